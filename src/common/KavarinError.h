@@ -1,0 +1,42 @@
+#pragma once
+// The one error type of the model and the computation: a number, the
+// program's name as source, and a description.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace kv {
+
+class KavarinError : public std::runtime_error {
+public:
+    KavarinError(int32_t number, std::string description);
+    int32_t Number() const { return number_; }
+    const std::string& Description() const { return description_; }
+    const std::string& Source() const { return source_; }
+
+private:
+    int32_t number_;
+    std::string description_;
+    std::string source_;
+};
+
+// Raises KavarinError with the given number and description; never returns.
+[[noreturn]] void RaiseError(int32_t number, const std::string& description);
+
+// Error numbers shared by the model and the computation.
+namespace err {
+constexpr int32_t AccessorFailure = 30000;
+constexpr int32_t NoPlots = 30001;
+constexpr int32_t PlotWithoutTrees = 30002;
+constexpr int32_t ValueOutOfRange = 30003;
+constexpr int32_t SpeciesNotGiven = 30004;
+constexpr int32_t SpeciesNotInCatalogue = 30005;
+constexpr int32_t BadCrownClass = 30006;
+constexpr int32_t TreeDimensionOutOfRange = 30007;
+constexpr int32_t AdditionalSpeciesFile = 30008;
+constexpr int32_t PlotWithoutIdentifier = 30009;
+constexpr int32_t EmptySpeciesCatalogue = 30010;
+constexpr int32_t StoppedByUser = 9999;
+}  // namespace err
+
+}  // namespace kv

@@ -1,0 +1,21 @@
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "main_window/frmKV2.h"
+
+namespace kv {
+namespace {
+
+TEST(MainWindowSmoke, OpensUnderItsObjectName) {
+    frmKV2 window;
+    window.show();
+    QWidget* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmKV2") found = w;
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(found->isVisible());
+}
+
+}  // namespace
+}  // namespace kv
