@@ -1,0 +1,48 @@
+#pragma once
+// Where the crown computation meets the species equation sets: the crown
+// weights of one tree through the set of its surrogate, and the bole and top
+// weights of its cut part.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/ComputationPrompts.h"
+
+namespace kv {
+
+class tree;
+class Species;
+class TreeSpecies;
+
+// Positions of the size classes in CrownWeights.
+enum SizeClass { Foliage = 0, OneHour = 1, TenHour = 2, HundredHour = 3, ThousandHour = 4 };
+
+// Crown weight of one tree in pounds: foliage, 1-hr, 10-hr, 100-hr, 1000-hr.
+using CrownWeights = std::array<double, 5>;
+// Weight of a cut tree's top in pounds: 10-hr, 100-hr, 1000-hr.
+using TopWeights = std::array<double, 3>;
+
+// What the equation sets read besides the tree itself.
+struct CrownEquationContext {
+    const TreeSpecies& species;   // the catalogue
+    int side = 0;                 // 0 Intermountain, 1 Northwest Pacific Coast
+    bool superUserMode = false;   // shows the diagnostic notices of some sets
+    ComputationPrompts& prompts;
+};
+
+// Fills `weights` for the tree through the equation set of `surrogate`
+// (trimmed, compared case-sensitively). `entry` is the catalogue entry of
+// the tree's own species. Returns false when the surrogate has no equation
+// set ("NTPA" included); `weights` are then left as they were.
+bool ComputeCrownBySurrogate(const std::string& surrogate, const tree& t, const Species& entry,
+                             CrownEquationContext& context, CrownWeights& weights);
+
+// Bole and top weights of the tree's cut part, pounds per tree; both 0 when
+// nothing is cut. Reads `crownWeights` as the equation set left them.
+// When `foldTopsIntoBole` is set the tops are added to the bole.
+void ComputeBoleAndTopWeights(const tree& t, TopWeights& tops, double& bole,
+                              const TreeSpecies& species, int16_t minimumTopDIB,
+                              bool foldTopsIntoBole, const CrownWeights& crownWeights,
+                              ComputationPrompts& prompts);
+
+}  // namespace kv
