@@ -1,4 +1,4 @@
-#include "crown/CrownEquations.h"
+#include "crown/equations/CrownEquations.h"
 
 // Placeholder until the equation sets land: no surrogate has a set.
 namespace kv {
