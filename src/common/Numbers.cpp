@@ -1,0 +1,218 @@
+#include "common/Numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/KavarinError.h"
+
+namespace kv {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Length of the number at the start of `text` ([sign] digits [. digits]
+// [exponent]); 0 when there is none. An exponent without digits is not part
+// of the number.
+std::size_t NumberLength(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        std::size_t expDigits = 0;
+        while (j < text.size() && IsDigit(text[j])) ++j, ++expDigits;
+        if (expDigits > 0) i = j;
+    }
+    return i;
+}
+
+// The number text as a double; nullopt beyond the range of a double.
+std::optional<double> ParseNumber(const std::string& number) {
+    double value = std::strtod(number.c_str(), nullptr);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+[[noreturn]] void RaiseOverflow() { RaiseError(err::Overflow, "Overflow"); }
+
+std::string Zeros(int count) { return std::string(count > 0 ? count : 0, '0'); }
+
+}  // namespace
+
+double LeadingValue(std::string_view text) {
+    std::string packed;
+    packed.reserve(text.size());
+    for (char c : text)
+        if (!IsBlank(c)) packed.push_back(c);
+    std::size_t length = NumberLength(packed);
+    if (length == 0) return 0.0;
+    auto value = ParseNumber(packed.substr(0, length));
+    if (!value) RaiseOverflow();
+    return *value;
+}
+
+namespace {
+enum class StrictResult { Number, NotANumber, OutOfRange };
+
+StrictResult ReadStrict(std::string_view text, double& value) {
+    std::size_t first = 0, last = text.size();
+    while (first < last && IsBlank(text[first])) ++first;
+    while (last > first && IsBlank(text[last - 1])) --last;
+    std::string_view core = text.substr(first, last - first);
+    if (core.empty() || NumberLength(core) != core.size()) return StrictResult::NotANumber;
+    auto parsed = ParseNumber(std::string(core));
+    if (!parsed) return StrictResult::OutOfRange;
+    value = *parsed;
+    return StrictResult::Number;
+}
+}  // namespace
+
+std::optional<double> TryStrictValue(std::string_view text) {
+    double value = 0.0;
+    if (ReadStrict(text, value) != StrictResult::Number) return std::nullopt;
+    return value;
+}
+
+double StrictValue(std::string_view text) {
+    double value = 0.0;
+    switch (ReadStrict(text, value)) {
+    case StrictResult::Number: return value;
+    case StrictResult::OutOfRange: RaiseOverflow();
+    case StrictResult::NotANumber: break;
+    }
+    RaiseError(err::TypeMismatch, "Type mismatch");
+}
+
+DecimalDigits DecimalDigits::Of(double value) {
+    if (!std::isfinite(value)) RaiseOverflow();
+    DecimalDigits result;
+    if (value == 0.0) return result;
+    result.negative = value < 0.0;
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    // buffer: d.dddddddddddddde[+-]XX
+    std::string digits;
+    const char* p = buffer;
+    for (; *p && *p != 'e'; ++p)
+        if (IsDigit(*p)) digits.push_back(*p);
+    int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    result.digits = std::move(digits);
+    result.pointPosition = exponent + 1;
+    if (result.digits.empty()) result.negative = false;
+    return result;
+}
+
+DecimalDigits DecimalDigits::Rounded(int places, bool halfAway) const {
+    const int n = static_cast<int>(digits.size());
+    const int kept = pointPosition + places;
+    if (IsZero() || kept >= n) return *this;
+    DecimalDigits result;
+    if (kept < 0) return result;
+    const char dropped = digits[kept];
+    const bool restNonZero = n > kept + 1;
+    const bool lastKeptOdd = kept > 0 && ((digits[kept - 1] - '0') % 2 == 1);
+    const bool up = dropped > '5' || (dropped == '5' && (restNonZero || halfAway || lastKeptOdd));
+    std::string keptDigits = digits.substr(0, kept);
+    int position = pointPosition;
+    if (up) {
+        int i = kept - 1;
+        while (i >= 0 && keptDigits[i] == '9') keptDigits[i--] = '0';
+        if (i < 0) {
+            keptDigits.insert(keptDigits.begin(), '1');
+            ++position;
+        } else {
+            ++keptDigits[i];
+        }
+    }
+    while (!keptDigits.empty() && keptDigits.back() == '0') keptDigits.pop_back();
+    if (keptDigits.empty()) return result;
+    result.negative = negative;
+    result.digits = std::move(keptDigits);
+    result.pointPosition = position;
+    return result;
+}
+
+double DecimalDigits::ToDouble() const {
+    if (IsZero()) return 0.0;
+    std::string text = (negative ? "-0." : "0.") + digits + "e" + std::to_string(pointPosition);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+namespace {
+double WholeNumberOf(double value, double low, double high) {
+    double whole = DecimalDigits::Of(value).Rounded(0, false).ToDouble();
+    if (whole < low || whole > high) RaiseOverflow();
+    return whole;
+}
+
+// Plain decimal notation of the digits, "0" before the point below 1.
+std::string PlainDigits(const DecimalDigits& d) {
+    if (d.IsZero()) return "0";
+    const int n = static_cast<int>(d.digits.size());
+    std::string text = d.negative ? "-" : "";
+    if (d.pointPosition <= 0)
+        text += "0." + Zeros(-d.pointPosition) + d.digits;
+    else if (d.pointPosition >= n)
+        text += d.digits + Zeros(d.pointPosition - n);
+    else
+        text += d.digits.substr(0, d.pointPosition) + "." + d.digits.substr(d.pointPosition);
+    return text;
+}
+}  // namespace
+
+int16_t ToInt16(double value) { return static_cast<int16_t>(WholeNumberOf(value, -32768.0, 32767.0)); }
+
+int32_t ToInt32(double value) {
+    return static_cast<int32_t>(WholeNumberOf(value, -2147483648.0, 2147483647.0));
+}
+
+double RoundHalfEven(double value, int places) {
+    return DecimalDigits::Of(value).Rounded(places, false).ToDouble();
+}
+
+double RoundHalfAway(double value, int places) {
+    return DecimalDigits::Of(value).Rounded(places, true).ToDouble();
+}
+
+double WholePart(double value) {
+    if (!std::isfinite(value)) RaiseOverflow();
+    return std::floor(value);
+}
+
+std::string PlainNumberText(double value) { return PlainDigits(DecimalDigits::Of(value)); }
+
+std::string GeneralNumberText(double value) {
+    DecimalDigits d = DecimalDigits::Of(value);
+    const int exponent = d.pointPosition - 1;
+    if (d.IsZero() || (exponent >= -4 && exponent < 15)) return PlainDigits(d);
+    // d.ddd...E+XX with at least two exponent digits
+    std::string text = d.negative ? "-" : "";
+    text += d.digits.substr(0, 1);
+    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return text + buffer;
+}
+
+std::string BlankLedNumberText(double value) {
+    std::string text = GeneralNumberText(value);
+    if (text.rfind("0.", 0) == 0)
+        text.erase(0, 1);
+    else if (text.rfind("-0.", 0) == 0)
+        text.erase(1, 1);
+    if (text[0] != '-') text.insert(text.begin(), ' ');
+    return text;
+}
+
+}  // namespace kv

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "common/KavarinError.h"
+#include "common/Numbers.h"
+
+namespace kv {
+namespace {
+
+int ErrorNumberOf(auto&& call) {
+    try {
+        call();
+    } catch (const KavarinError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+TEST(LeadingValue, ReadsTheNumberTheTextBeginsWith) {
+    struct Case { const char* text; double value; } cases[] = {
+        {"12  - 0.0123", 12}, {"N/C", 0}, {"", 0}, {"N/A", 0}, {"  3.5 ft", 3.5},
+        {"-.5", -0.5}, {"+7", 7}, {"1 2 3", 123}, {"1.5e2x", 150}, {"2e", 2},
+        {"2e+", 2}, {".", 0}, {"-", 0}, {"0.062", 0.062}, {"1.2.3", 1.2}, {"\t4\n", 4},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingValue(c.text), c.value) << c.text;
+    EXPECT_EQ(ErrorNumberOf([] { LeadingValue("1e400"); }), err::Overflow);
+}
+
+TEST(StrictValue, ConvertsOnlyAWholeNumberText) {
+    EXPECT_DOUBLE_EQ(StrictValue(" 12.5 "), 12.5);
+    EXPECT_DOUBLE_EQ(StrictValue("-3e2"), -300);
+    EXPECT_DOUBLE_EQ(StrictValue(".5"), 0.5);
+    EXPECT_DOUBLE_EQ(StrictValue("12."), 12);
+    for (const char* text : {"N/C", "", "  ", "12 ft", "1 2", ".", "-", "abc", "inf", "nan", "0x10"}) {
+        EXPECT_FALSE(TryStrictValue(text).has_value()) << text;
+        try {
+            StrictValue(text);
+            ADD_FAILURE() << "no failure for " << text;
+        } catch (const KavarinError& e) {
+            EXPECT_EQ(e.Number(), 13);
+            EXPECT_EQ(e.Description(), "Type mismatch");
+        }
+    }
+    EXPECT_FALSE(TryStrictValue("1e999").has_value());
+    EXPECT_EQ(ErrorNumberOf([] { StrictValue("1e999"); }), err::Overflow);
+}
+
+TEST(WholeNumbers, RoundHalfToEven) {
+    struct Case { double value; int32_t whole; } cases[] = {
+        {2.5, 2}, {3.5, 4}, {28.5, 28}, {29.5, 30}, {-2.5, -2}, {-3.5, -4}, {0.4, 0},
+        {0.5, 0}, {1.5, 2}, {2.4999, 2}, {2.5001, 3}, {-0.5, 0}, {0.0, 0},
+        // DBH + 0.1 for the 1-inch class: 0.4 -> 0, 1.4 -> 2, 2.4 -> 2, 3.4 -> 4
+        {0.4 + 0.1, 0}, {1.4 + 0.1, 2}, {2.4 + 0.1, 2}, {3.4 + 0.1, 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToInt16(c.value), c.whole) << c.value;
+        EXPECT_EQ(ToInt32(c.value), c.whole) << c.value;
+    }
+    EXPECT_EQ(ToInt32(0.00069 * 1000000), 690);
+}
+
+TEST(WholeNumbers, FailBeyondTheTypesRange) {
+    EXPECT_EQ(ToInt16(32767.0), 32767);
+    EXPECT_EQ(ToInt16(32767.4), 32767);
+    EXPECT_EQ(ToInt16(-32768.0), -32768);
+    EXPECT_EQ(ToInt16(-32768.5), -32768);  // the half goes to the even neighbour
+    for (double v : {32767.5, 32768.0, -32768.6, -40000.0, 1e10})
+        EXPECT_EQ(ErrorNumberOf([v] { ToInt16(v); }), err::Overflow) << v;
+    EXPECT_EQ(ToInt32(2147483647.0), 2147483647);
+    EXPECT_EQ(ToInt32(-2147483648.0), std::numeric_limits<int32_t>::min());
+    for (double v : {2147483647.5, 2147483648.0, -2147483649.0, 1e300})
+        EXPECT_EQ(ErrorNumberOf([v] { ToInt32(v); }), err::Overflow) << v;
+    const double bad[] = {std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
+    for (double v : bad) {
+        EXPECT_EQ(ErrorNumberOf([v] { ToInt16(v); }), err::Overflow);
+        EXPECT_EQ(ErrorNumberOf([v] { ToInt32(v); }), err::Overflow);
+    }
+    try {
+        ToInt16(40000);
+    } catch (const KavarinError& e) {
+        EXPECT_EQ(e.Description(), "Overflow");
+    }
+}
+
+TEST(Rounding, WorksOnTheDecimalValueAUserSees) {
+    // 2.675 and 1.005 are held just below the half in binary.
+    EXPECT_DOUBLE_EQ(RoundHalfAway(2.675, 2), 2.68);
+    EXPECT_DOUBLE_EQ(RoundHalfAway(1.005, 2), 1.01);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(2.675, 2), 2.68);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(2.665, 2), 2.66);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(RoundHalfAway(0.125, 2), 0.13);
+    EXPECT_DOUBLE_EQ(RoundHalfAway(-0.125, 2), -0.13);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_DOUBLE_EQ(RoundHalfAway(2.5), 3);
+    EXPECT_DOUBLE_EQ(RoundHalfAway(-2.5), -3);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(9.995, 2), 10.0);
+    EXPECT_DOUBLE_EQ(RoundHalfAway(0.00069, 4), 0.0007);
+    EXPECT_DOUBLE_EQ(RoundHalfAway(0.00004, 4), 0.0);
+    EXPECT_DOUBLE_EQ(RoundHalfAway(0.00005, 4), 0.0001);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(1234.5678, -2), 1200);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(1e20, 2), 1e20);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(0.1 * 3, 15), 0.3);
+    EXPECT_EQ(ErrorNumberOf([] { RoundHalfEven(std::nan("")); }), err::Overflow);
+}
+
+TEST(Rounding, WholePartRoundsDown) {
+    EXPECT_DOUBLE_EQ(WholePart(0.9), 0);
+    EXPECT_DOUBLE_EQ(WholePart(12.99), 12);
+    EXPECT_DOUBLE_EQ(WholePart(-0.5), -1);
+}
+
+TEST(NumberText, PlainTextHasALeadingZeroAndNoExponent) {
+    struct Case { double value; const char* text; } cases[] = {
+        {0.062, "0.062"}, {12.5, "12.5"}, {0, "0"}, {-0.0, "0"}, {0.1 * 3, "0.3"},
+        {-0.5, "-0.5"}, {105, "105"}, {1e-5, "0.00001"}, {123456789012345678.0, "123456789012346000"},
+        {1.0 / 3, "0.333333333333333"}, {2.0 / 3, "0.666666666666667"}, {1e6, "1000000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlainNumberText(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, BlankLedTextIsTheRuntimeStrForm) {
+    struct Case { double value; const char* text; } cases[] = {
+        {0.1 * 3, " .3"}, {7, " 7"}, {-0.5, "-.5"}, {0.1, " .1"}, {1, " 1"}, {105, " 105"},
+        {0, " 0"}, {-12.25, "-12.25"}, {1e-5, " 1E-05"}, {1e15, " 1E+15"}, {0.05 * 3, " .15"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BlankLedNumberText(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, GeneralTextSwitchesToExponentForVerySmallOrLargeValues) {
+    struct Case { double value; const char* text; } cases[] = {
+        {0.5, "0.5"}, {-0.5, "-0.5"}, {12.5, "12.5"}, {0, "0"}, {0.0001, "0.0001"},
+        {0.00012345, "0.00012345"}, {0.00001, "1E-05"}, {-0.0000123, "-1.23E-05"},
+        {123456789012345.0, "123456789012345"}, {1e15, "1E+15"}, {1.5e20, "1.5E+20"},
+        {1e100, "1E+100"}, {0.1 * 3, "0.3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GeneralNumberText(c.value), c.text) << c.value;
+}
+
+}  // namespace
+}  // namespace kv
