@@ -13,13 +13,6 @@
 
 namespace kv {
 
-// Runtime error numbers of a collection access that fails.
-namespace err {
-constexpr int32_t InvalidArgument = 5;
-constexpr int32_t SubscriptOutOfRange = 9;
-constexpr int32_t DuplicateKey = 457;
-}  // namespace err
-
 template <typename T>
 class Collection {
 public:

@@ -37,6 +37,13 @@ constexpr int32_t AdditionalSpeciesFile = 30008;
 constexpr int32_t PlotWithoutIdentifier = 30009;
 constexpr int32_t EmptySpeciesCatalogue = 30010;
 constexpr int32_t StoppedByUser = 9999;
+
+// Numbers of the runtime's own failures, kept where the program reports them.
+constexpr int32_t InvalidArgument = 5;        // "Invalid procedure call or argument"
+constexpr int32_t Overflow = 6;               // "Overflow"
+constexpr int32_t SubscriptOutOfRange = 9;    // "Subscript out of range"
+constexpr int32_t TypeMismatch = 13;          // "Type mismatch"
+constexpr int32_t DuplicateKey = 457;
 }  // namespace err
 
 }  // namespace kv

@@ -64,13 +64,30 @@ double LeadingValue(std::string_view text) {
 namespace {
 enum class StrictResult { Number, NotANumber, OutOfRange };
 
+// Thousands separators between digits of the whole part ("1,234.5") are
+// dropped; a comma anywhere else is left, so the text is not a number.
+std::string WithoutGroupSeparators(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    bool inWholePart = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '.' || c == 'e' || c == 'E') inWholePart = false;
+        if (c == ',' && inWholePart && i > 0 && IsDigit(text[i - 1]) && i + 1 < text.size() &&
+            IsDigit(text[i + 1]))
+            continue;
+        result.push_back(c);
+    }
+    return result;
+}
+
 StrictResult ReadStrict(std::string_view text, double& value) {
     std::size_t first = 0, last = text.size();
     while (first < last && IsBlank(text[first])) ++first;
     while (last > first && IsBlank(text[last - 1])) --last;
-    std::string_view core = text.substr(first, last - first);
+    std::string core = WithoutGroupSeparators(text.substr(first, last - first));
     if (core.empty() || NumberLength(core) != core.size()) return StrictResult::NotANumber;
-    auto parsed = ParseNumber(std::string(core));
+    auto parsed = ParseNumber(core);
     if (!parsed) return StrictResult::OutOfRange;
     value = *parsed;
     return StrictResult::Number;

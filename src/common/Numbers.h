@@ -9,12 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace kv {
+#include "common/KavarinError.h"
 
-namespace err {
-constexpr int32_t Overflow = 6;
-constexpr int32_t TypeMismatch = 13;
-}  // namespace err
+namespace kv {
 
 // The number formed by the leading characters of the text after every blank
 // (space, tab, line break) is dropped: optional sign, digits, one ".",
@@ -23,8 +20,9 @@ constexpr int32_t TypeMismatch = 13;
 // double raises Overflow.
 double LeadingValue(std::string_view text);
 
-// The whole text as a number (blanks around it allowed); none when the text is
-// not a number or lies beyond the range of a double.
+// The whole text as a number (blanks around it allowed, commas between the
+// digits of the whole part read as thousands separators: "1,234.5"); none
+// when the text is not a number or lies beyond the range of a double.
 std::optional<double> TryStrictValue(std::string_view text);
 // As TryStrictValue; raises TypeMismatch ("Type mismatch") when the text is
 // not a number and Overflow when it is one beyond the range of a double.

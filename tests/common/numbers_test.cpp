@@ -33,7 +33,9 @@ TEST(StrictValue, ConvertsOnlyAWholeNumberText) {
     EXPECT_DOUBLE_EQ(StrictValue("-3e2"), -300);
     EXPECT_DOUBLE_EQ(StrictValue(".5"), 0.5);
     EXPECT_DOUBLE_EQ(StrictValue("12."), 12);
-    for (const char* text : {"N/C", "", "  ", "12 ft", "1 2", ".", "-", "abc", "inf", "nan", "0x10"}) {
+    EXPECT_DOUBLE_EQ(StrictValue("1,234.5"), 1234.5);  // as "###,##0.00" writes it
+    for (const char* text : {"N/C", "", "  ", "12 ft", "1 2", ".", "-", "abc", "inf", "nan", "0x10",
+                             ",5", "5,", "1.2,5"}) {
         EXPECT_FALSE(TryStrictValue(text).has_value()) << text;
         try {
             StrictValue(text);
