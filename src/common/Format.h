@@ -1,0 +1,52 @@
+#pragma once
+// The one pattern engine for numbers, texts and dates.
+//
+// Number patterns: "0" a digit always shown, "#" a digit shown only when
+// significant, "." the decimal point, "," in the whole part groups thousands.
+// The value is rounded half away from zero (on its 15-digit decimal value) to
+// the pattern's decimals; whole digits beyond the pattern are all shown; a
+// pattern whose decimals are all "#" keeps the point ("12."); a pattern
+// without "0" shows nothing for 0; a negative number gets a leading "-".
+// Characters that are no placeholder are written as they stand.
+//
+// Text patterns: "@" a character (a blank when the text is shorter), filled
+// from the right; "!" in front fills from the left. A longer text is kept whole.
+//
+// Named patterns: "General Number" (the general number text), "Standard"
+// ("#,##0.00"), "Yes/No" ("No" for 0, "Yes" otherwise).
+//
+// Date patterns: "d", "dd", "m", "mm", "yy", "yyyy" and separators, for
+// example "mm/dd/yyyy"; the letters may be upper case.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// A number formatted with a pattern. A text pattern formats the general
+// number text; a date pattern takes the number as a day count from 30 Dec 1899.
+std::string FormatNumber(double value, std::string_view pattern);
+
+// A text formatted with a pattern. A number or date pattern formats a text
+// that reads as a number (or, for a date pattern, as a date) and returns any
+// other text unchanged ("N/C" stays "N/C"); "Yes/No" also turns "True" and
+// "False" into "Yes" and "No"; a text pattern formats any text.
+std::string FormatText(std::string_view text, std::string_view pattern);
+
+struct CalendarDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    bool operator==(const CalendarDate&) const = default;
+};
+
+// A date text in one of the forms "m/d/yyyy", "m/d/yy", "m-d-yyyy" or
+// "yyyy-mm-dd" (a time after the date is ignored); none when the text is no
+// valid calendar date. Two-digit years 00 to 29 are 2000 to 2029, 30 to 99
+// are 1930 to 1999.
+std::optional<CalendarDate> ReadDate(std::string_view text);
+
+// A calendar date written with a date pattern ("mm/dd/yyyy" gives 03/07/2024).
+std::string FormatDate(const CalendarDate& date, std::string_view pattern);
+
+}  // namespace kv
