@@ -1,0 +1,141 @@
+#include "model/TreeSpecies.h"
+
+namespace kv {
+
+namespace {
+
+struct BuiltInSpecies {
+    const char* code;
+    const char* name;
+    const char* surrogate;
+    double poundsPerCubicFeet;
+    const char* type;
+    bool excluded;
+};
+
+// The species the program knows without user data, in catalogue order.
+constexpr BuiltInSpecies kBuiltIn[] = {
+    {"NTPA", " No Trees", "NTPA", 0.0, "N", true},
+    {"PSME", "Douglas-fir", "PSME", 30.6, "N", false},
+    {"PIEN", "Spruce, Engelmann", "PIEN", 21.8, "N", false},
+    {"ABGR", "Fir, Grand", "ABGR", 23.1, "N", false},
+    {"PICO", "Pine, Lodgepole", "PICO", 25.6, "N", false},
+    {"PIPO", "Pine, Ponderosa", "PIPO", 25.0, "N", false},
+    {"ABLA", "Fir, Subalpine", "ABLA", 20.0, "N", false},
+    {"TSHE", "Hemlock, Western", "TSHE", 28.1, "N", false},
+    {"LAOC", "Larch, Western", "LAOC", 32.4, "N", false},
+    {"THPL", "Cedar, Western Red", "THPL", 20.0, "N", false},
+    {"PIMO3", "Pine, Western White", "PIMO3", 23.7, "N", false},
+    {"PIAL", "Pine, Whitebark", "PIAL", 23.1, "N", false},
+    {"ARME", "Madrone, Pacific", "ARME", 45.0, "N", true},
+    {"CACH6", "Chinkapin, Giant", "CACH6", 32.0, "N", true},
+    {"ACMA3", "Maple, Bigleaf", "ACMA3", 30.0, "N", true},
+    {"ALRU2", "Alder, Red", "ALRU2", 25.6, "N", true},
+    {"LIDE3", "Tanoak", "LIDE3", 40.5, "N", false},
+    {"PIBA2", "Pine, Jack", "PIBA2", 26.8, "N", false},
+    {"ABBA", "Fir, Balsam", "ABBA", 21.8, "N", false},
+    {"PIMA", "Spruce, Black", "PIMA", 28.7, "N", false},
+    {"TSCA", "Hemlock, Eastern", "TSCA", 25.0, "N", false},
+    {"PIST", "Pine, Eastern White", "PIST", 21.8, "N", false},
+    {"THOC2", "Cedar, Northern White", "THOC2", 19.3, "N", false},
+    {"PIRI", "Pine, Pitch", "PIRI", 32.4, "N", false},
+    {"PIRE", "Pine, Red", "PIRE", 28.7, "N", false},
+    {"PIRU", "Spruce, Red", "PIRU", 25.0, "N", false},
+    {"PIGL", "Spruce, White", "PIGL", 25.0, "N", false},
+    {"POTR5", "Aspen, Quaking", "POTR5", 23.7, "N", true},
+    {"BEPA", "Birch, Paper", "BEPA", 34.3, "N", true},
+    {"QURU", "Oak, Northern Red", "QURU", 39.3, "N", true},
+    {"QUAL", "Oak, White", "QUAL", 42.4, "N", true},
+    {"ACRU", "Maple, Red", "ACRU", 33.7, "N", true},
+    {"JUOS", "Juniper, Utah", "JUOS", 30.0, "N", false},
+    {"PIMO", "Pinyon, Singleleaf", "PIMO", 30.0, "N", false},
+    {"ALRH2", "Alder, White", "ALRU2", 25.6, "NS", true},
+    {"BEPAC", "Birch, Western Paper", "BEPA", 34.3, "NS", true},
+    {"BEAL2", "Birch, Yellow", "BEPA", 38.7, "NS", true},
+    {"CHNO", "Cedar, Alaska (Yellow)", "THPL", 27.5, "NS", false},
+    {"PREM", "Cherry, Bitter", "PRSE", 31.2, "NS", true},
+    {"CONU4", "Dogwood, Pacific", "ALRU2", 31.2, "NS", true},
+    {"ABMA", "Fir, California Red", "PSME", 23.7, "NS", false},
+    {"ABLAA", "Fir, Corkbark", "ABLA", 21.8, "NS", false},
+    {"HWAK", "Hardwoods (Alaska)", "ALRU2", 25.6, "NS", true},
+    {"CRXX", "Hawthorn", "PRSE", 25.6, "NS", true},
+    {"JUOC", "Juniper, Western", "JUOS", 30.0, "NS", false},
+    {"LALA", "Larch, Eastern", "LAOC", 32.4, "NS", false},
+    {"ACNI5", "Maple, Black", "ACRU", 35.4, "NS", true},
+    {"QUKE", "Oak, Black", "LIDE3", 38.1, "NS", true},
+    {"PIAR", "Pine, Bristlecone", "PICO", 25.0, "NS", false},
+    {"PIFL2", "Pine, Limber", "PIPO", 25.0, "NS", false},
+    {"PIST3", "Pine, Southwestern White", "PIMO3", 25.0, "NS", false},
+    {"PIED", "Pinyon, Twonneedle", "PIMO", 30.0, "NS", false},
+    {"SESE3", "Redwood, Coast", "PSME", 23.1, "NS", false},
+    {"SEGI2", "Sequoia, Giant", "PSME", 25.0, "NS", false},
+    {"PIPU", "Spruce, Blue", "PIEN", 25.0, "NS", false},
+    {"SAXX", "Willow, Pacific", "ALRU2", 24.3, "NS", true},
+    {"HDWD", "Hardwood, Generic", "ALRU2", 25.6, "NS", true},
+    {"OTAK", "Otr (AK-ALRU2)", "ALRU2", 25.6, "NS", false},
+    {"OTBM", "Otr (BM-PICO)", "PICO", 25.6, "NS", false},
+    {"OTCI", "Otr (CI-TSHE)", "TSHE", 21.8, "NS", false},
+    {"OTNI", "Otr (NI-TSHE)", "TSHE", 21.8, "NS", false},
+    {"OTCA", "Otr (EC-TSHE)", "TSHE", 21.8, "NS", false},
+    {"OTEM", "Otr (EM-PIPO)", "PIPO", 30.0, "NS", false},
+    {"OTPNW", "Otr (PNW-TSHE)", "TSHE", 21.8, "NS", false},
+    {"OTSCO", "Otr (SO NC-PIPO)", "PIPO", 30.0, "NS", false},
+    {"OTUT", "Otr (Utah-PIAL)", "PIAL", 23.1, "NS", false},
+    {"OTWC", "Otr (WC-TSHE)", "TSHE", 21.8, "NS", false},
+    {"OTSKM", "Otr SW (KM-PIPO)", "PICO", 25.6, "NS", false},
+    {"OTSWSN", "Otr SW (WS-PICO)", "PICO", 25.6, "NS", false},
+    {"OTHWSN", "Otr HW (WS-LIDE3)", "LIDE3", 38.1, "NS", false},
+    {"OTHRM", "Otr HW (RM-POTR5)", "POTR5", 21.8, "NS", true},
+    {"OTHKM", "Otr HW (KM-LIDE3)", "LIDE3", 38.1, "NS", false},
+    {"OTSRM", "Otr SW (RM-PICO)", "PICO", 25.6, "NS", false},
+    {"OTTE", "Otr (Tetons-PICO)", "PICO", 25.6, "NS", false},
+    {"ABSH", "Fir, Shasta Red", "PSME", 23.7, "NS", false},
+    {"ABPR", "Fir, Noble", "PSME", 24.3, "NS", false},
+    {"ABAM", "Fir, Pacific Silver", "PSME", 26.8, "NS", false},
+    {"PISI", "Spruce, Sitka", "PIEN", 22.5, "NS", false},
+    {"ABCO", "Fir, White", "ABGR", 24.3, "NS", false},
+    {"PIAT", "Pine, Knobcone", "PICO", 25.6, "NS", false},
+    {"PIJE", "Pine, Jeffery", "PIPO", 25.0, "NS", false},
+    {"TSME", "Hemlock, Mountain", "TSHE", 28.1, "NS", false},
+    {"LALY", "Larch, Subalpine", "LAOC", 32.4, "NS", false},
+    {"CADE27", "Incense cedar", "THPL", 23.1, "NS", false},
+    {"CHLA", "Cedar, Port-Orford", "THPL", 26.8, "NS", false},
+    {"PILA", "Pine, Sugar", "PIMO3", 22.5, "NS", false},
+    {"FRLA", "Ash, Oregon", "ALRU2", 34.3, "NS", true},
+    {"POBAT", "Cottonwood, Black", "ALRU2", 21.8, "NS", true},
+    {"QUXX", "Oak", "LIDE3", 32.0, "NS", true},
+    {"QUGA4", "Oak, Oregon White", "LIDE3", 42.4, "NS", true},
+    {"CAXX", "Hickory", "CAXX", 39.9, "N", true},
+    {"LITU", "Poplar, Yellow", "LITU", 26.2, "N", true},
+    {"QUGA", "Oak, Gambel", "LIDE3", 40.0, "NS", false},
+    {"TABR2", "Yew, Pacific", "ABGR", 20.0, "NS", false},
+    {"JUSC2", "Juniper, Rocky Mountain", "JUOS", 30.0, "NS", false},
+    {"FAGR", "Beech, American", "FAGR", 39.9, "N", true},
+    {"PRSE", "Cherry, Black", "PRSE", 31.2, "N", true},
+    {"PIPA2", "Pine, Longleaf", "PIPA2", 36.8, "N", false},
+    {"PITA", "Pine, Loblolly", "PITA", 31.8, "N", false},
+    {"PISE", "Pine, Pond", "PISE", 34.9, "N", false},
+    {"PICL", "Pine, Sand", "PICL", 30.0, "N", false},
+    {"PIEL", "Pine, Slash", "PIEL", 36.8, "N", false},
+    {"PIEC2", "Pine, Shortleaf", "PIEC2", 31.8, "N", false},
+    {"PINE", "Pine, Generic(Southern)", "PINE", 33.7, "N", false},
+    {"PIELN", "Pine, Slash", "PIEL", 36.8, "NS", false},
+    {"SPICO", "Snag Lodgepole Pine", "PICO", 25.6, "NS", false},
+    {"SPIPO", "Snag Ponderosa Pine", "PIPO", 25.0, "NS", false},
+    {"SPSME", "Snag Douglas-fir", "PSME", 30.6, "NS", false},
+    {"SJUSC2", "Snag Utah Juniper", "JUOS", 30.0, "NS", false},
+    {"SPOBAT", "Snag Cottonwood", "ALRU2", 21.8, "NS", true},
+    {"SPOTR5", "Snag Quaking Aspen", "POTR5", 23.7, "NS", true},
+    {"SCRXX", "Snag Hawthorn", "PRSE", 25.6, "NS", true},
+    {"CRDO", "Hawthorn, spp.", "PRSE", 25.7, "NS", true},
+};
+
+}  // namespace
+
+void LoadDefaultSpecies(TreeSpecies& catalogue) {
+    for (const auto& row : kBuiltIn)
+        catalogue.Add(row.code, row.name, row.surrogate, row.poundsPerCubicFeet, row.type, row.code,
+                      row.excluded);
+}
+
+}  // namespace kv

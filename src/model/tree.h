@@ -1,0 +1,48 @@
+#pragma once
+// One line of the tree list: a species, a size, the trees per acre it stands
+// for, the shares of its crown fuel, and what happens to it when it is cut.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/TreeOutput.h"
+
+namespace kv {
+
+class tree {
+public:
+    double TreeClass = 0;  // tree class of the scenario that gave the proportions
+    double RottenProportion = 0;     // of the bole volume of cut trees, 0-1
+    double BolesLeftProportion = 0;  // of the boles of cut trees left on site, 0-1
+    double CutProportion = 0;        // of the trees per acre, 0-1
+    double FuelBedBoleProportion = 0;  // kept for the tree table; nothing reads it
+    // Multipliers of the crown weight by size class, 0-2.
+    double Canopy1000HourProportion = 0;
+    double Canopy100HourProportion = 0;
+    double Canopy10HourProportion = 0;
+    kv::TreeOutput TreeOutput;
+    // Shares of the crown fuel of cut trees deposited on the ground, 0-1.
+    double FuelBed1000HourProportion = 0;
+    double FuelBed100HourProportion = 0;
+    double FuelBed10HourProportion = 0;
+    double FuelBed1HourProportion = 0;
+    double FuelBedNeedlesProportion = 0;
+    double CanopyNeedlesProportion = 0;
+    double Canopy1HourProportion = 0;
+    std::string CrownClass;  // "D", "CD", "I" or "S"
+    double CrownDia = 0;     // ft
+    double TreesPerAcre = 0;
+    double CrownRatio = 0;   // live crown length over height
+    int16_t Height = 0;      // ft
+    std::string SpeciesCode;
+    double DBH = 0;          // inches
+    std::string TreeNum;     // as read from the tree table; used in messages
+
+    // The crown diameter as the tree list shows it ("12.5", "0").
+    std::string CrownDiaText() const;
+    // Reads the crown diameter from a text; a text that is not a number raises
+    // 13 "Type mismatch" and leaves the value as it was.
+    void SetCrownDiaText(std::string_view text);
+};
+
+}  // namespace kv

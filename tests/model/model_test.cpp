@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "common/KavarinError.h"
+#include "model/BoundaryUnit.h"
+#include "model/TreeSpecies.h"
+
+namespace kv {
+namespace {
+
+int ErrorNumberOf(const std::function<void()>& action, std::string* description = nullptr) {
+    try {
+        action();
+    } catch (const KavarinError& e) {
+        if (description) *description = e.Description();
+        return e.Number();
+    }
+    return 0;
+}
+
+TEST(BoundaryUnit, NewAreaHoldsTheComputationDefaults) {
+    BoundaryUnit area;
+    EXPECT_EQ(area.DominantBiomassAdjust, 1.0);
+    EXPECT_EQ(area.CoDominantBiomassAdjust, 0.8);
+    EXPECT_EQ(area.IntermediateBiomassAdjust, 0.6);
+    EXPECT_EQ(area.SuppressedBiomassAdjust, 0.4);
+    EXPECT_EQ(area.CriticalBulkDensity, 0.00069);
+    EXPECT_EQ(area.RunningAverageMeanWindow, 3);
+    EXPECT_EQ(area.Proportion1hourFuelsCrowningContribution, 0.5);
+    EXPECT_EQ(area.EastWest, 0);
+    EXPECT_EQ(area.MinimumTopDIB, 0);
+    EXPECT_EQ(area.RunningAveragemeanwindowCBD, 0);
+    EXPECT_EQ(area.Name, "");
+    EXPECT_EQ(area.Plots.Count(), 0u);
+    EXPECT_EQ(area.BoundaryUnitOutput.CountPlotHeightsCalculated, 0);
+    EXPECT_EQ(area.BoundaryUnitOutput.CanopyBaseHeight, 0);
+    EXPECT_EQ(BoundaryUnit::Revision(), "3.0.58");
+}
+
+TEST(Plots, EmptyIdentifierIsRefusedAndKeysIgnoreCase) {
+    Plots plots;
+    std::string text;
+    EXPECT_EQ(ErrorNumberOf([&] { plots.Add("", ""); }, &text), err::PlotWithoutIdentifier);
+    EXPECT_EQ(text, "No Plot ID specified");
+    EXPECT_EQ(plots.Count(), 0u);
+
+    bplot& three = plots.Add("3", "3");
+    EXPECT_EQ(&plots.Item("3"), &three);
+    EXPECT_EQ(&plots.Item(1), &three);
+    EXPECT_EQ(ErrorNumberOf([&] { plots.Add("3", "3"); }), err::DuplicateKey);
+    plots.Add("A", "A");
+    EXPECT_EQ(ErrorNumberOf([&] { plots.Add("a", "a"); }), err::DuplicateKey);
+    EXPECT_EQ(plots.Count(), 2u);
+}
+
+TEST(Trees, AreReachedByPositionInTheOrderAdded) {
+    Trees trees;
+    auto add = [&](const char* number) {
+        return &trees.Add(number, 10, "PSME", 50, 12.5, 0.5, 100, 3, "D", 1, 1, 1, 1, 1, 0, 0, 0,
+                          0, 0, 0, 0, 0);
+    };
+    tree* first = add("1");
+    tree* second = add("2");
+    EXPECT_EQ(&trees.Item(2), second);
+    std::vector<tree*> seen;
+    for (tree& t : trees) seen.push_back(&t);
+    EXPECT_EQ(seen, (std::vector<tree*>{first, second}));
+    EXPECT_EQ(first->CrownDiaText(), "12.5");
+    EXPECT_EQ(ErrorNumberOf([&] { first->SetCrownDiaText("abc"); }), err::TypeMismatch);
+    EXPECT_EQ(first->CrownDiaText(), "12.5");
+    EXPECT_EQ(first->TreeClass, 3);
+    EXPECT_EQ(tree().CrownDiaText(), "0");
+}
+
+TEST(TreeOutput, NegativeAndNotANumberStoreAsZeroWhereResultsAreClamped) {
+    TreeOutput out;
+    out.CrownBaseHeight = -2.5;
+    out.WeightNetCrownPerAcre1Hour = std::nan("");
+    out.WeightBolePerAcre1000Hour = -2.5;
+    EXPECT_EQ(out.CrownBaseHeight, 0);
+    EXPECT_EQ(out.WeightNetCrownPerAcre1Hour, 0);
+    EXPECT_EQ(out.WeightBolePerAcre1000Hour, -2.5);
+    PlotOutput plot;
+    plot.CanopyBaseHeight = -999;
+    EXPECT_EQ(plot.CanopyBaseHeight, -999);
+}
+
+TEST(Segments, AddSetsTheGivenValuesOnly) {
+    Segments layers;
+    Segment& s = layers.Add(0, 0.004, 0, 0, 350);
+    EXPECT_EQ(s.RunningMean, 0.004);
+    EXPECT_EQ(s.WeightPerAcreFoliageand1Hour, 350);
+    EXPECT_EQ(s.SegmentNumber, 0);
+    EXPECT_FALSE(s.CriticalCrownBulkDensityFlag || s.MaxCrownBulkDensityFlag);
+    EXPECT_EQ(s.BulkDensityFoliageAnd1Hour, 0);
+    Segment& second = layers.Add(0, 0, 0, 0, 0, "k");
+    layers.Add(0, 0, 0, 0, 0);
+    EXPECT_EQ(ErrorNumberOf([&] { layers.Add(0, 0, 0, 0, 0, "K"); }), err::DuplicateKey);
+    layers.Remove(1);
+    EXPECT_EQ(&layers.Item(1), &second);
+    EXPECT_EQ(layers.Count(), 2u);
+}
+
+}  // namespace
+}  // namespace kv
