@@ -43,6 +43,10 @@ constexpr int32_t InvalidArgument = 5;        // "Invalid procedure call or argu
 constexpr int32_t Overflow = 6;               // "Overflow"
 constexpr int32_t SubscriptOutOfRange = 9;    // "Subscript out of range"
 constexpr int32_t TypeMismatch = 13;          // "Type mismatch"
+constexpr int32_t FileNotFound = 53;          // "File not found"
+constexpr int32_t InputPastEndOfFile = 62;    // "Input past end of file"
+constexpr int32_t FileAccess = 75;            // "Path/File access error"
+constexpr int32_t BadFileFormat = 321;        // "Invalid file format"
 constexpr int32_t DuplicateKey = 457;
 }  // namespace err
 
