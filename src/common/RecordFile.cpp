@@ -1,13 +1,9 @@
 #include "common/RecordFile.h"
 
-#include <fstream>
-#include <random>
-#include <sstream>
-#include <system_error>
-
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "common/TextCase.h"
+#include "common/TextFile.h"
 
 namespace kv {
 
@@ -82,12 +78,7 @@ Record ParseRecordLine(std::string_view line, int lineNumber) {
 RecordReader::RecordReader(std::string content) : content_(std::move(content)) {}
 
 RecordReader RecordReader::FromFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) RaiseError(err::FileNotFound, "File not found: " + path.string());
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) RaiseError(err::FileAccess, "Cannot read the file " + path.string());
-    return RecordReader(buffer.str());
+    return RecordReader(ReadTextFile(path));
 }
 
 bool RecordReader::AtEnd() const { return position_ >= content_.size(); }
@@ -140,29 +131,7 @@ std::vector<Record> ReadRecordFile(const std::filesystem::path& path) {
 void WriteRecordFile(const std::filesystem::path& path, const std::vector<Record>& records) {
     std::string content;
     for (const Record& record : records) content += RecordLine(record);
-
-    // A temporary name in the same folder, so that the rename cannot cross
-    // file systems and replaces the old file in one step.
-    std::random_device random;
-    std::filesystem::path temporary = path;
-    temporary += ".tmp" + std::to_string(random() % 1000000);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            RaiseError(err::FileAccess, "Cannot write the file " + path.string());
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        RaiseError(err::FileAccess, "Cannot replace the file " + path.string() + ": " + error.message());
-    }
+    ReplaceTextFile(path, content);
 }
 
 std::string FieldText(const RecordField& field) {
