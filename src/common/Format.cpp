@@ -240,7 +240,9 @@ std::string FormatText(std::string_view text, std::string_view pattern) {
         if (EqualsNoCase(trimmed, "False")) return "No";
     }
     if (kind == PatternKind::Date) {
+        // Only a text that reads as a date: "2024" stays "2024".
         if (auto date = ReadDate(text)) return FormatDate(*date, pattern);
+        return std::string(text);
     }
     if (auto value = TryStrictValue(text)) return FormatNumber(*value, pattern);
     return std::string(text);

@@ -27,9 +27,9 @@ namespace kv {
 // number text; a date pattern takes the number as a day count from 30 Dec 1899.
 std::string FormatNumber(double value, std::string_view pattern);
 
-// A text formatted with a pattern. A number or date pattern formats a text
-// that reads as a number (or, for a date pattern, as a date) and returns any
-// other text unchanged ("N/C" stays "N/C"); "Yes/No" also turns "True" and
+// A text formatted with a pattern. A number pattern formats a text that reads
+// as a number, a date pattern one that reads as a date; any other text is
+// returned unchanged ("N/C" stays "N/C"); "Yes/No" also turns "True" and
 // "False" into "Yes" and "No"; a text pattern formats any text.
 std::string FormatText(std::string_view text, std::string_view pattern);
 

@@ -163,7 +163,9 @@ DecimalDigits DecimalDigits::Rounded(int places, bool halfAway) const {
 double DecimalDigits::ToDouble() const {
     if (IsZero()) return 0.0;
     std::string text = (negative ? "-0." : "0.") + digits + "e" + std::to_string(pointPosition);
-    return std::strtod(text.c_str(), nullptr);
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(value)) RaiseOverflow();  // rounded up beyond the largest double
+    return value;
 }
 
 namespace {

@@ -198,6 +198,7 @@ TEST(Dates, ReadAndWrittenAsMonthDayYear) {
         {"2/29/2023", "2/29/2023"},  // no such day: unchanged
         {"13/1/2024", "13/1/2024"},
         {"3/7-2024", "3/7-2024"},
+        {"2024", "2024"},  // a number is no date
         {"N/C", "N/C"},
         {"", ""},
         {" ", " "},

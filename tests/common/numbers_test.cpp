@@ -108,6 +108,7 @@ TEST(Rounding, WorksOnTheDecimalValueAUserSees) {
     EXPECT_DOUBLE_EQ(RoundHalfEven(1e20, 2), 1e20);
     EXPECT_DOUBLE_EQ(RoundHalfEven(0.1 * 3, 15), 0.3);
     EXPECT_EQ(ErrorNumberOf([] { RoundHalfEven(std::nan("")); }), err::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { RoundHalfAway(std::numeric_limits<double>::max()); }), err::Overflow);
 }
 
 TEST(Rounding, WholePartRoundsDown) {
