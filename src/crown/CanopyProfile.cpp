@@ -1,0 +1,113 @@
+#include "crown/CanopyProfile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/Numbers.h"
+#include "model/BoundaryUnit.h"
+
+namespace kv {
+
+namespace {
+
+constexpr double kSquareFeetPerAcre = 43560;
+constexpr double kNoHeight = -999;
+
+// Half of a window in layers, whole part; a window below 1 counts as 1 so
+// that the mean always has the layer itself in its divisor.
+int HalfWidth(double window) { return std::max(0, static_cast<int>(std::floor(window / 2))); }
+
+}  // namespace
+
+double LayerRunningMean(const std::vector<double>& densities, std::size_t c, int halfWidth) {
+    const std::size_t top = densities.size();
+    if (!(densities[c - 1] > 0)) return 0;
+    const std::size_t h = static_cast<std::size_t>(halfWidth);
+    const std::size_t first = c > h ? c - h : 1;
+    const std::size_t last = c + h;
+    double sum = 0;
+    for (std::size_t j = first; j <= std::min(last, top); ++j)
+        if (densities[j - 1] > 0) sum += densities[j - 1];
+    const double count = static_cast<double>(last - first + 1);
+    return RoundHalfAway(sum / count, 4);
+}
+
+void BuildCanopyProfile(const BoundaryUnit& unit, bplot& plot, int tallest,
+                        BoundaryUnitOutput& area) {
+    PlotOutput& out = plot.PlotOutput;
+    const std::size_t n = static_cast<std::size_t>(std::max(0, tallest));
+    std::vector<double> densities(n, 0.0);
+    out.Segments.Reserve(out.Segments.Count() + n);
+    std::vector<Segment*> layers;
+    layers.reserve(n);
+    for (std::size_t l = 1; l <= n; ++l) {
+        Segment& layer = out.Segments.Add(0, 0, 0, 0, 0);
+        layer.SegmentNumber = static_cast<double>(l - 1);
+        double load = 0;
+        // A crown adds its full per-foot load to every layer it reaches into.
+        for (const tree& t : plot.Trees) {
+            const TreeOutput& to = t.TreeOutput;
+            if (to.CrownBaseHeight < static_cast<double>(l) && static_cast<double>(l - 1) < t.Height) {
+                load += to.WeightNetPerAcreFoliageSegment;
+                load += to.WeightNetPerAcre1HourSegment;
+            }
+        }
+        layer.WeightPerAcreFoliageand1Hour = load;
+        layer.BulkDensityFoliageAnd1Hour = load / kSquareFeetPerAcre;
+        densities[l - 1] = layer.BulkDensityFoliageAnd1Hour;
+        layers.push_back(&layer);
+    }
+
+    // Bulk density from the widest mean of its own window; the flags from the other.
+    const int densityHalf = HalfWidth(unit.RunningAveragemeanwindowCBD);
+    const int flagHalf = HalfWidth(unit.RunningAverageMeanWindow);
+    double best = 0;
+    for (std::size_t c = 1; c <= n; ++c) best = std::max(best, LayerRunningMean(densities, c, densityHalf));
+    double best2 = 0;
+    for (std::size_t c = 1; c <= n; ++c) {
+        layers[c - 1]->RunningMean = LayerRunningMean(densities, c, flagHalf);
+        best2 = std::max(best2, layers[c - 1]->RunningMean);
+    }
+    for (Segment* layer : layers) {
+        layer->MaxCrownBulkDensityFlag = layer->RunningMean == best2;
+        layer->CriticalCrownBulkDensityFlag = layer->RunningMean > unit.CriticalBulkDensity;
+    }
+
+    auto lowest = std::find_if(layers.begin(), layers.end(),
+                               [](const Segment* s) { return s->CriticalCrownBulkDensityFlag; });
+    if (lowest == layers.end()) {
+        out.CanopyBaseHeight = kNoHeight;
+        out.CanopyCeilingHeight = kNoHeight;
+        out.CanopyHeightsCalculated = false;
+    } else {
+        out.CanopyBaseHeight = (*lowest)->SegmentNumber;
+        out.CanopyHeightsCalculated = true;
+        area.CountPlotHeightsCalculated += 1;
+        auto highest = std::find_if(layers.rbegin(), layers.rend(),
+                                    [](const Segment* s) { return s->CriticalCrownBulkDensityFlag; });
+        out.CanopyCeilingHeight = (*highest)->SegmentNumber + 1;
+    }
+    out.CanopyBulkDensity = best;
+}
+
+void AddPlotCanopyToArea(const PlotOutput& plot, BoundaryUnitOutput& area) {
+    if (plot.CanopyHeightsCalculated) {
+        area.CanopyBaseHeight += plot.CanopyBaseHeight;
+        area.CanopyCeilingHeight += plot.CanopyCeilingHeight;
+    }
+    area.CanopyBulkDensity += plot.CanopyBulkDensity;
+}
+
+void FinishAreaCanopy(BoundaryUnitOutput& area, std::size_t plotCount) {
+    const int k = area.CountPlotHeightsCalculated;
+    if (k != 0) {
+        area.CanopyBaseHeight = std::max(1.0, area.CanopyBaseHeight / k);
+        area.CanopyCeilingHeight = area.CanopyCeilingHeight / k;
+    } else {
+        area.CanopyBaseHeight = kNoHeight;
+        area.CanopyCeilingHeight = kNoHeight;
+    }
+    if (plotCount > 0) area.CanopyBulkDensity /= static_cast<double>(plotCount);
+}
+
+}  // namespace kv
