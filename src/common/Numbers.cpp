@@ -170,7 +170,15 @@ double DecimalDigits::ToDouble() const {
 
 namespace {
 double WholeNumberOf(double value, double low, double high) {
-    double whole = DecimalDigits::Of(value).Rounded(0, false).ToDouble();
+    double whole;
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    // Taking the value to 15 digits moves it by less than 1e-14 of itself, so
+    // it can change the nearest whole number only for fractions near one half.
+    if (std::isfinite(value) && std::fabs(fraction - 0.5) > std::fabs(value) * 1e-14)
+        whole = fraction < 0.5 ? below : below + 1.0;
+    else
+        whole = DecimalDigits::Of(value).Rounded(0, false).ToDouble();
     if (whole < low || whole > high) RaiseOverflow();
     return whole;
 }

@@ -61,6 +61,11 @@ TEST(WholeNumbers, RoundHalfToEven) {
         EXPECT_EQ(ToInt32(c.value), c.whole) << c.value;
     }
     EXPECT_EQ(ToInt32(0.00069 * 1000000), 690);
+    // Halves are judged on the value as a user sees it (15 digits), so results
+    // of arithmetic that land a hair beside a half count as the half.
+    EXPECT_EQ(ToInt16(3.4999999999999996), 4);
+    EXPECT_EQ(ToInt16(2.5000000000000004), 2);
+    EXPECT_EQ(ToInt32(0.1 * 3 * 5 + 1), 2);  // 2.5 after 15 digits
 }
 
 TEST(WholeNumbers, FailBeyondTheTypesRange) {
