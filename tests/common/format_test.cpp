@@ -53,6 +53,13 @@ TEST(FormatNumber, ExamplesOfTheConventions) {
         {1, "0.######", "1."},
         {3.25, "#.#", "3.3"},
         {1e20, "0.00", "100000000000000000000.00"},
+        {0.5, "###0.0###", "0.5"},
+        {1, "###0.0###", "1.0"},
+        {0.123456, "###0.0###", "0.1235"},
+        {0, "#.0####", ".0"},
+        {2000 * 0.0005, "###0.00", "1.00"},
+        {100 * 0.004, "###", ""},  // a probability that rounds to 0 % leaves the box empty
+        {100 * 0.126, "###", "13"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " with " << c.pattern;
