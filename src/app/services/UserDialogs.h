@@ -1,0 +1,61 @@
+#pragma once
+// Every message box and file dialog of the program goes through this
+// interface, so that tests can answer them without a window blocking.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kv {
+
+enum class MessageIcon { None, Information, Exclamation, Critical, Question };
+enum class MessageButtons { Ok, YesNo, OkCancel, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+// The title every message box shows when it names none.
+inline const char* const kDefaultMessageTitle = "KV";
+// The program's own title, used for messages "under the program's title".
+inline const char* const kProgramTitle = "Kavarin";
+
+struct MessageRequest {
+    QString text;
+    QString title = kDefaultMessageTitle;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+struct FileDialogRequest {
+    QString caption;
+    QString folder;        // initial folder
+    QString proposedName;  // file name proposed in the name box
+    QString filter;        // Qt filter text: "Kavarin Files (*.kv3);;..."
+};
+
+struct FileDialogAnswer {
+    QString path;            // empty when cancelled
+    QString selectedFilter;  // the filter the user chose
+    bool Cancelled() const { return path.isEmpty(); }
+};
+
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+    virtual MessageAnswer Message(QWidget* parent, const MessageRequest& request) = 0;
+    virtual FileDialogAnswer SaveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual FileDialogAnswer OpenFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+    // The system beep of error messages.
+    virtual void Beep() = 0;
+};
+
+// The dialogs in use: Qt's own message boxes and file dialogs unless a test
+// has installed its own answers.
+UserDialogs& Dialogs();
+// Installs `dialogs` (not owned); nullptr goes back to Qt's dialogs.
+void SetDialogs(UserDialogs* dialogs);
+
+// Shorthands for the common messages.
+MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::None,
+                          MessageButtons buttons = MessageButtons::Ok,
+                          const QString& title = kDefaultMessageTitle);
+
+}  // namespace kv

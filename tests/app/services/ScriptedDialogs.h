@@ -1,0 +1,64 @@
+#pragma once
+// Answers the program's message boxes and file dialogs from a script and
+// keeps what they would have shown.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QSettings>
+#include <deque>
+#include <vector>
+
+#include "app/services/UserDialogs.h"
+
+namespace kv::test {
+
+class ScriptedDialogs : public UserDialogs {
+public:
+    ScriptedDialogs() { SetDialogs(this); }
+    ~ScriptedDialogs() override { SetDialogs(nullptr); }
+
+    MessageAnswer Message(QWidget*, const MessageRequest& request) override {
+        messages.push_back(request);
+        if (answers.empty()) return request.buttons == MessageButtons::YesNo ? MessageAnswer::No
+                                                                             : MessageAnswer::Ok;
+        const MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    FileDialogAnswer SaveFileName(QWidget*, const FileDialogRequest& request) override {
+        fileRequests.push_back(request);
+        return NextFile();
+    }
+    FileDialogAnswer OpenFileName(QWidget*, const FileDialogRequest& request) override {
+        fileRequests.push_back(request);
+        return NextFile();
+    }
+    void Beep() override { ++beeps; }
+
+    std::deque<MessageAnswer> answers;
+    std::deque<FileDialogAnswer> files;  // an empty path cancels
+    std::vector<MessageRequest> messages;
+    std::vector<FileDialogRequest> fileRequests;
+    int beeps = 0;
+
+private:
+    FileDialogAnswer NextFile() {
+        if (files.empty()) return {};
+        FileDialogAnswer answer = files.front();
+        files.pop_front();
+        return answer;
+    }
+};
+
+// A settings store and program folder of the test's own.
+class TemporarySettings {
+public:
+    TemporarySettings() {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + "/settings");
+        qputenv("KAVARIN_HOME", (dir.path() + "/home").toUtf8());
+        QDir().mkpath(dir.path() + "/home");
+    }
+    QString Home() const { return dir.path() + "/home"; }
+    QTemporaryDir dir;
+};
+
+}  // namespace kv::test
