@@ -68,8 +68,6 @@ void CheckTreeValues(const bplot& plot, const tree& t, const TreeSpecies& specie
     if (t.SpeciesCode.empty()) fail(err::SpeciesNotGiven, ", Species not specified");
     if (!SpeciesListed(species, t.SpeciesCode))
         fail(err::SpeciesNotInCatalogue, ", Invalid Species Code: " + t.SpeciesCode);
-    // A surrogate that cannot scale the tree's weights would divide by zero later.
-    if (auto problem = SurrogateProblem(t.SpeciesCode, species)) fail(err::SpeciesNotInCatalogue, ", " + *problem);
     if (!(t.CrownRatio >= 0 && t.CrownRatio <= 1)) fail(err::ValueOutOfRange, ", Crown Ratio Out of Range");
     if (!IsCrownClass(t.CrownClass)) fail(err::BadCrownClass, ", Invalid Crown Class Code");
     if (!(t.CrownDia >= 0 && t.CrownDia <= 100))
@@ -112,6 +110,10 @@ void CheckTreeValues(const bplot& plot, const tree& t, const TreeSpecies& specie
         if (check.value > check.upper || check.value != check.value) fail(err::ValueOutOfRange, check.aboveText);
         if (check.value < 0) fail(err::ValueOutOfRange, check.belowText);
     }
+    // A surrogate that cannot scale the tree's woody weights would divide by
+    // zero in the computation.
+    if (auto problem = SurrogateProblem(t.SpeciesCode, species))
+        fail(err::SpeciesNotInCatalogue, ", " + *problem);
 }
 
 }  // namespace
