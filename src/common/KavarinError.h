@@ -42,6 +42,7 @@ constexpr int32_t StoppedByUser = 9999;
 constexpr int32_t InvalidArgument = 5;        // "Invalid procedure call or argument"
 constexpr int32_t Overflow = 6;               // "Overflow"
 constexpr int32_t SubscriptOutOfRange = 9;    // "Subscript out of range"
+constexpr int32_t DivisionByZero = 11;        // "Division by zero"
 constexpr int32_t TypeMismatch = 13;          // "Type mismatch"
 constexpr int32_t FileNotFound = 53;          // "File not found"
 constexpr int32_t InputPastEndOfFile = 62;    // "Input past end of file"
