@@ -1,0 +1,137 @@
+#include "project/Database.h"
+
+#include <atomic>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include "project/StorageError.h"
+
+namespace kv {
+
+namespace {
+std::atomic<int> connectionCounter{0};
+}
+
+bool ColumnInfo::IsShortText() const {
+    const QString type = declaredType.toUpper();
+    if (type.contains("LONG") || type.contains("MEMO")) return false;
+    return type.contains("TEXT") || type.contains("CHAR");
+}
+
+Database::Database(const QString& path, Mode mode) : path_(path) {
+    if (!QFileInfo(path).isFile())
+        RaiseStorageError(err::FileFailure, QString("The file %1 does not exist.").arg(path));
+    connectionName_ = QString("kv_db_%1").arg(++connectionCounter);
+    db_ = QSqlDatabase::addDatabase("QSQLITE", connectionName_);
+    db_.setDatabaseName(path);
+    QString options = "QSQLITE_BUSY_TIMEOUT=2000";
+    if (mode == Mode::ReadOnly) options += ";QSQLITE_OPEN_READONLY";
+    db_.setConnectOptions(options);
+    if (!db_.open()) {
+        const QString detail = db_.lastError().text();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        RaiseStorageError(err::NotAProjectFile,
+                          QString("The file %1 cannot be opened as a database: %2").arg(path, detail));
+    }
+}
+
+Database::~Database() {
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+void Database::Fail(const QString& what, const QString& detail) const {
+    int32_t number = err::DatabaseFailure;
+    if (detail.contains("not a database", Qt::CaseInsensitive)) number = err::NotAProjectFile;
+    if (detail.contains("malformed", Qt::CaseInsensitive)) number = err::DamagedDatabase;
+    RaiseStorageError(number, QString("%1 (%2): %3").arg(what, path_, detail));
+}
+
+QSqlQuery Database::Exec(const QString& sql, const QVariantList& values) {
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) Fail(sql, query.lastError().text());
+    for (const QVariant& value : values) query.addBindValue(value);
+    if (!query.exec()) Fail(sql, query.lastError().text());
+    return query;
+}
+
+void Database::ExecScript(const QString& script) {
+    QString statement;
+    for (const QString& line : script.split('\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith("--")) continue;
+        statement += line + '\n';
+        if (trimmed.endsWith(';')) {
+            Exec(statement.trimmed());
+            statement.clear();
+        }
+    }
+    if (!statement.trimmed().isEmpty()) Exec(statement.trimmed());
+}
+
+void Database::Begin() {
+    if (!db_.transaction()) Fail("Begin transaction", db_.lastError().text());
+}
+
+void Database::Commit() {
+    if (!db_.commit()) Fail("Commit", db_.lastError().text());
+}
+
+void Database::Rollback() { db_.rollback(); }
+
+QStringList Database::Tables() {
+    QStringList names;
+    QSqlQuery query = Exec("SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (query.next()) names << query.value(0).toString();
+    return names;
+}
+
+bool Database::HasTable(const QString& table) {
+    return Tables().contains(table, Qt::CaseInsensitive);
+}
+
+QList<ColumnInfo> Database::Columns(const QString& table) {
+    // The name only ever comes from our own lists or from sqlite_master, and
+    // is checked against the database's own tables before it reaches SQL.
+    QString actual;
+    for (const QString& name : Tables())
+        if (name.compare(table, Qt::CaseInsensitive) == 0) actual = name;
+    if (actual.isEmpty())
+        RaiseStorageError(err::NotAProjectFile,
+                          QString("The database %1 has no table %2.").arg(path_, table));
+    QList<ColumnInfo> columns;
+    QSqlQuery query = Exec(QString("PRAGMA table_info(\"%1\")").arg(actual));
+    while (query.next()) columns.append({query.value(1).toString(), query.value(2).toString()});
+    return columns;
+}
+
+void CreateDatabaseFromScript(const QString& path, const QString& script) {
+    if (QFileInfo::exists(path))
+        RaiseStorageError(err::FileFailure, QString("The file %1 already exists.").arg(path));
+    {
+        // SQLite creates the file on open; our Database refuses missing
+        // files, so create an empty one first.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            RaiseStorageError(err::FileFailure,
+                              QString("The file %1 cannot be created: %2").arg(path, file.errorString()));
+    }
+    Database db(path);
+    db.Begin();
+    try {
+        db.ExecScript(script);
+        db.Commit();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+}
+
+}  // namespace kv

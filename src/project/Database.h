@@ -1,0 +1,62 @@
+#pragma once
+// One SQLite connection of our own, closed and released when it goes out of
+// scope. Every failure raises a KavarinError that names the file and what
+// the database said.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+namespace kv {
+
+struct ColumnInfo {
+    QString name;
+    QString declaredType;  // as the table was created ("TEXT", "DOUBLE", "LONGTEXT", ...)
+    // Short text columns: the ones whose empty cells become a blank or "?"
+    // in a conversion. Long texts (notes) count as other columns.
+    bool IsShortText() const;
+};
+
+class Database {
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+
+    // Opens an existing database file; a missing file is refused rather than
+    // created.
+    explicit Database(const QString& path, Mode mode = Mode::ReadWrite);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QSqlDatabase Handle() const { return db_; }
+    const QString& Path() const { return path_; }
+
+    // Runs one statement with its values bound in order.
+    QSqlQuery Exec(const QString& sql, const QVariantList& values = {});
+    // Runs a script of statements, each ended by ";" at the end of a line;
+    // lines starting with "--" are comments.
+    void ExecScript(const QString& script);
+
+    void Begin();
+    void Commit();
+    void Rollback();  // never raises
+
+    QStringList Tables();
+    bool HasTable(const QString& table);  // without regard to case
+    QList<ColumnInfo> Columns(const QString& table);
+
+    [[noreturn]] void Fail(const QString& what, const QString& detail) const;
+
+private:
+    QString path_;
+    QString connectionName_;
+    QSqlDatabase db_;
+};
+
+// Creates a new database file from SQL text (replacing nothing: the file
+// must not exist).
+void CreateDatabaseFromScript(const QString& path, const QString& script);
+
+}  // namespace kv

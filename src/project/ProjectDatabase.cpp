@@ -1,0 +1,217 @@
+#include "project/ProjectDatabase.h"
+
+#include <cstdio>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+
+#include "common/KavarinError.h"
+#include "common/Numbers.h"
+#include "project/Database.h"
+#include "project/FileCopy.h"
+#include "project/StorageError.h"
+
+namespace kv {
+
+QStringList ProjectTables() {
+    return {"Environment", "BoundaryUnit", "EditTrees", "TreeClass",
+            "DBinformation", "Plots", "Trees", "Segments"};
+}
+
+QString FormatStructureVersion(const QString& version) {
+    const auto value = TryStrictValue(version.toStdString());
+    if (!value) return version;
+    return QString::number(RoundHalfAway(*value, 1), 'f', 1);
+}
+
+bool StructureVersionsEqual(const QString& a, const QString& b) {
+    return FormatStructureVersion(a).compare(FormatStructureVersion(b), Qt::CaseInsensitive) == 0;
+}
+
+QString ReadStructureVersion(Database& db) {
+    QSqlQuery query = db.Exec("SELECT TableStructureVersion FROM DBinformation");
+    if (!query.next())
+        RaiseStorageError(err::NotAProjectFile,
+                          QString("%1 is not a Kavarin project file: it holds no structure version.")
+                              .arg(db.Path()));
+    return query.value(0).toString();
+}
+
+QString CheckProjectFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        RaiseStorageError(err::FileFailure,
+                          QString("Unable to read %1: %2").arg(path, file.errorString()));
+    const QByteArray header = file.read(16);
+    file.close();
+    if (header != QByteArray("SQLite format 3", 16))
+        RaiseStorageError(err::NotAProjectFile,
+                          QString("%1 is not a Kavarin project file.").arg(path));
+    try {
+        Database db(path, Database::Mode::ReadOnly);
+        QSqlQuery check = db.Exec("PRAGMA quick_check");
+        const QString verdict = check.next() ? check.value(0).toString() : QString();
+        check = QSqlQuery();
+        if (verdict != "ok")
+            RaiseStorageError(err::DamagedDatabase,
+                              QString("%1 is damaged: %2").arg(path, verdict));
+        for (const char* table : {"Environment", "BoundaryUnit", "EditTrees", "DBinformation"})
+            if (!db.HasTable(table))
+                RaiseStorageError(err::NotAProjectFile,
+                                  QString("%1 is not a Kavarin project file: it has no table %2.")
+                                      .arg(path, table));
+        const QString version = ReadStructureVersion(db);
+        if (StructureVersionsEqual(version, CurrentStructureVersion))
+            for (const QString& table : ProjectTables())
+                if (!db.HasTable(table))
+                    RaiseStorageError(err::DamagedDatabase,
+                                      QString("%1 is damaged: the table %2 is missing.").arg(path, table));
+        return version;
+    } catch (const KavarinError& e) {
+        // A statement the file could not answer means the file is damaged.
+        const QString description = QString::fromStdString(e.Description());
+        const bool ours = description.startsWith(path + " is");
+        if (!ours && (e.Number() == err::DatabaseFailure || e.Number() == err::DamagedDatabase))
+            RaiseStorageError(err::DamagedDatabase, QString("%1 is damaged: %2").arg(path, description));
+        throw;
+    }
+}
+
+void UpgradeMasterDatabase(const QString& masterPath) {
+    Database db(masterPath);
+    if (ReadStructureVersion(db).compare(CurrentStructureVersion, Qt::CaseInsensitive) == 0) return;
+    db.Begin();
+    try {
+        QStringList existing;
+        for (const ColumnInfo& column : db.Columns("Environment")) existing << column.name;
+        for (const char* column : {"SpotCanopyDownWind", "Spot1HrFMSpotIgniteRef"}) {
+            if (!existing.contains(column, Qt::CaseInsensitive))
+                db.Exec(QString("ALTER TABLE Environment ADD COLUMN %1 Double").arg(column));
+        }
+        db.Exec("UPDATE Environment SET Spot1HrFMSpotIgniteRef = 0, SpotCanopyDownWind = 0 "
+                "WHERE ID = (SELECT MIN(ID) FROM Environment)");
+        db.Exec("UPDATE DBinformation SET TableStructureVersion = ?", {CurrentStructureVersion});
+        db.Commit();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+}
+
+namespace {
+
+QString Quoted(const QString& name) { return '"' + name + '"'; }
+
+// Carries the rows of one table from the old database into the same table of
+// the new one, column by column by name. A new row starts with every column
+// but the first preset (short texts to `textPreset`, all others to 0); an old
+// text that is not blank comes over trimmed, any other old value as it is.
+void CarryTable(Database& from, Database& to, const QString& table, const QString& textPreset,
+                bool firstRowOnly) {
+    if (!from.HasTable(table)) return;
+    const QList<ColumnInfo> newColumns = to.Columns(table);
+    const QList<ColumnInfo> oldColumns = from.Columns(table);
+
+    // Target columns (all but the first) with their presets, and for each
+    // the old column it is carried from (-1: none).
+    QStringList names;
+    QVariantList presets;
+    QList<int> sourceIndex;
+    QList<bool> sourceIsText;
+    for (int i = 1; i < newColumns.size(); ++i) {
+        names << Quoted(newColumns[i].name);
+        presets << (newColumns[i].IsShortText() ? QVariant(textPreset) : QVariant(0));
+        int found = -1;
+        for (int j = 1; j < oldColumns.size(); ++j)
+            if (oldColumns[j].name.compare(newColumns[i].name, Qt::CaseInsensitive) == 0) found = j;
+        sourceIndex << found;
+        sourceIsText << (found >= 0 && oldColumns[found].IsShortText());
+    }
+    QStringList oldNames;
+    for (const ColumnInfo& column : oldColumns) oldNames << Quoted(column.name);
+
+    QString select = QString("SELECT %1 FROM %2 ORDER BY %3")
+                         .arg(oldNames.join(", "), Quoted(table), oldNames.first());
+    if (firstRowOnly) select += " LIMIT 1";
+    QSqlQuery rows = from.Exec(select);
+
+    QStringList marks;
+    for (int i = 0; i < names.size(); ++i) marks << "?";
+    QSqlQuery insert(to.Handle());
+    insert.prepare(QString("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(Quoted(table), names.join(", "), marks.join(", ")));
+    if (!rows.next()) return;  // nothing to carry: the new table keeps its rows
+    // A single-row table gets the old row in place of the master's.
+    if (firstRowOnly) to.Exec(QString("DELETE FROM %1").arg(Quoted(table)));
+
+    do {
+        for (int i = 0; i < names.size(); ++i) {
+            QVariant value = presets[i];
+            if (sourceIndex[i] >= 0) {
+                value = rows.value(sourceIndex[i]);
+                if (sourceIsText[i] && !value.isNull()) {
+                    const QString trimmed = value.toString().trimmed();
+                    if (!trimmed.isEmpty()) value = trimmed;
+                }
+            }
+            insert.bindValue(i, value);
+        }
+        if (!insert.exec()) to.Fail("Carrying " + table, insert.lastError().text());
+    } while (rows.next());
+}
+
+// Replaces `target` by `built` in one rename.
+void ReplaceFile(const QString& built, const QString& target) {
+    if (std::rename(QFile::encodeName(built).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(built);
+        RaiseStorageError(err::FileFailure, QString("Unable to replace %1.").arg(target));
+    }
+}
+
+}  // namespace
+
+void ConvertProjectDatabase(const QString& source, const QString& masterPath, const QString& target) {
+    QString built;
+    {
+        QTemporaryFile temp(QDir(QFileInfo(target).absolutePath()).filePath("kvconvert.XXXXXX"));
+        temp.setAutoRemove(false);
+        if (!temp.open())
+            RaiseStorageError(err::FileFailure,
+                              QString("Unable to convert %1: %2").arg(source, temp.errorString()));
+        built = temp.fileName();
+    }
+    try {
+        QFile::remove(built);
+        CopyFileAtomically(masterPath, built);
+        {
+            Database from(source, Database::Mode::ReadOnly);
+            Database to(built);
+            to.Begin();
+            try {
+                CarryTable(from, to, "Environment", " ", true);
+                CarryTable(from, to, "BoundaryUnit", " ", true);
+                CarryTable(from, to, "EditTrees", "?", false);
+                // The tree class scenario of the project belongs to its trees'
+                // TreeClass values, so it travels with them.
+                if (from.HasTable("TreeClass")) {
+                    to.Exec("DELETE FROM TreeClass");
+                    CarryTable(from, to, "TreeClass", " ", false);
+                }
+                to.Commit();
+            } catch (...) {
+                to.Rollback();
+                throw;
+            }
+        }
+        ReplaceFile(built, target);
+    } catch (...) {
+        QFile::remove(built);
+        throw;
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,375 @@
+#include "project/ProjectFiles.h"
+
+#include <exception>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include "common/KavarinError.h"
+#include "project/Database.h"
+#include "project/FamilyFileList.h"
+#include "project/MasterDatabases.h"
+#include "project/ProjectDatabase.h"
+#include "project/StorageError.h"
+
+namespace kv {
+
+namespace {
+
+const QString ProjectFilter = QStringLiteral("Kavarin Files(*.kv3)");
+const QString Version2Filter = QStringLiteral("Kavarin Files v2(*.kvi)");
+
+struct Failure {
+    int number = 0;
+    QString description;
+};
+
+// The number and text of the exception being handled.
+Failure CurrentFailure() {
+    try {
+        throw;
+    } catch (const KavarinError& e) {
+        return {e.Number(), QString::fromStdString(e.Description())};
+    } catch (const std::exception& e) {
+        return {0, QString::fromLocal8Bit(e.what())};
+    } catch (...) {
+        return {0, QStringLiteral("Unknown failure")};
+    }
+}
+
+class BusyPointer {
+public:
+    explicit BusyPointer(ProjectWindow& window) : window_(window) { window_.SetBusy(true); }
+    ~BusyPointer() { window_.SetBusy(false); }
+private:
+    ProjectWindow& window_;
+};
+
+// Files on optical discs cannot be worked on: the work copy and the saves
+// need a writable folder beside them.
+bool IsOnOpticalDisc(const QString& path) {
+    const QByteArray type = QStorageInfo(QFileInfo(path).absolutePath()).fileSystemType();
+    return type == "iso9660" || type == "udf";
+}
+
+QString WithKv3Ending(const QString& path) { return path.left(path.size() - 3) + "kv3"; }
+
+}  // namespace
+
+ProjectFiles::ProjectFiles(QString programFolder, ProjectDialogs& dialogs, ProjectWindow& window)
+    : programFolder_(std::move(programFolder)), dialogs_(dialogs), window_(window) {}
+
+ProjectFiles::~ProjectFiles() = default;
+
+QString ProjectFiles::WorkCopyPath() const { return QDir(programFolder_).filePath(WorkCopyFileName); }
+QString ProjectFiles::DataFolderPath() const { return QDir(programFolder_).filePath("Data"); }
+QString ProjectFiles::MasterPath() const { return QDir(programFolder_).filePath(MasterProjectFileName); }
+
+QSqlDatabase ProjectFiles::ProjectConnection() const {
+    return workCopy_ ? workCopy_->Handle() : QSqlDatabase();
+}
+
+bool ProjectFiles::IsVersion2File(const QString& path) {
+    return path.endsWith(".kvi", Qt::CaseInsensitive);
+}
+
+QString ProjectFiles::ConvertedCopyPath(const QString& version2Path) {
+    const QFileInfo info(WithKv3Ending(version2Path));
+    const QDir folder = info.absoluteDir();
+    // An earlier converted copy may hold work saved since: never replace it.
+    QString candidate = folder.filePath("C_" + info.fileName());
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = folder.filePath(QString("C_%1_%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
+    return candidate;
+}
+
+void ProjectFiles::OpenWorkCopy() {
+    if (!workCopy_) workCopy_ = std::make_unique<Database>(WorkCopyPath());
+}
+
+void ProjectFiles::CloseWorkCopy() { workCopy_.reset(); }
+
+void ProjectFiles::Hook(SaveStep step) {
+    if (saveHook_) saveHook_(step);
+}
+
+// ---- dialogs ----
+
+int ProjectFiles::ChooseFileToOpen(QString& chosen) {
+    FileDialogRequest request{"Open Existing File",
+                              AllowVersion2Files == 1 ? ProjectFilter + ";;" + Version2Filter : ProjectFilter,
+                              DataFolderPath(), QString()};
+    const auto answer = dialogs_.ChooseFileToOpen(request);
+    if (!answer) return DialogCancelled;
+    if (IsOnOpticalDisc(*answer)) {
+        dialogs_.ShowMessage("You cannot open a file stored on a CD-ROM.\rCopy the file to the "
+                             "computer's hard drive\rand open it from there.",
+                             ApplicationTitle, MessageIcon::Exclamation);
+        return DialogCancelled;
+    }
+    chosen = *answer;
+    return 0;
+}
+
+int ProjectFiles::ChooseSaveAsFile(QString& chosen) {
+    if (currentProjectFile_.endsWith("kvi", Qt::CaseInsensitive))
+        currentProjectFile_ = WithKv3Ending(currentProjectFile_);
+    const auto answer = dialogs_.ChooseFileToSave(
+        {"Save File as ...", ProjectFilter, DataFolderPath(), currentProjectFile_});
+    if (!answer) return DialogCancelled;
+    chosen = *answer;
+    return 0;
+}
+
+int ProjectFiles::ChooseNewFileName(QString& chosen) {
+    const auto answer = dialogs_.ChooseFileToSave(
+        {"Create New File, Save as ...", ProjectFilter, DataFolderPath(), ProposeNewFileName()});
+    if (!answer) return DialogCancelled;
+    chosen = *answer;
+    return 0;
+}
+
+QString ProjectFiles::ProposeNewFileName() const {
+    const QDir data(DataFolderPath());
+    for (int n = 1; n <= 32767; ++n) {
+        const QString name = QString("Kavarin%1.kv3").arg(n);
+        if (!QFileInfo::exists(data.filePath(name))) return name;
+    }
+    return QString();
+}
+
+int ProjectFiles::ConfirmReplaceFile(const QString& path) {
+    if (!QFileInfo::exists(path)) return AnswerYes;
+    return dialogs_.AskYesNo(path + " exists. Do you wish to replace it?", QString(),
+                             MessageIcon::Exclamation)
+               ? AnswerYes
+               : AnswerNo;
+}
+
+// ---- new and open ----
+
+bool ProjectFiles::PrepareMaster() {
+    UpgradeMasterDatabase(MasterPath());
+    const QString version = CheckProjectFile(MasterPath());
+    if (StructureVersionsEqual(version, CurrentStructureVersion)) return true;
+    dialogs_.ShowMessage(
+        "Warning - You do not have the correct version of the KV3 master file installed\r"
+        "which is version 3.9. Please refer to the website " + SupportWebSite +
+            " for more information, closing KV3",
+        ApplicationTitle, MessageIcon::Critical);
+    window_.EndProgram();
+    return false;
+}
+
+bool ProjectFiles::NewProjectFile(const QString& path) {
+    if (!QFileInfo::exists(MasterPath())) {
+        dialogs_.ShowMessage("Unable to create new file due to\rmissing master KV database(" +
+                                 MasterProjectFileName + ".)",
+                             ApplicationTitle, MessageIcon::None);
+        return false;
+    }
+    BusyPointer busy(window_);
+    try {
+        if (!PrepareMaster()) return false;
+        window_.ReleaseTreeTable();
+        CloseWorkCopy();
+        CopyFileAtomically(MasterPath(), WorkCopyPath());
+    } catch (...) {
+        const Failure failure = CurrentFailure();
+        // The work copy is replaced in one rename, so it still holds the
+        // previous project: keep that one open.
+        if (!currentProjectFile_.isEmpty() || QFileInfo::exists(WorkCopyPath())) {
+            try {
+                OpenWorkCopy();
+                window_.BindTreeTable(ProjectConnection());
+            } catch (...) {
+            }
+        }
+        dialogs_.ShowMessage("Unable to create a new project:\r" + failure.description,
+                             ApplicationTitle, MessageIcon::Exclamation);
+        return false;
+    }
+    currentProjectFile_ = path;
+    // From here each step goes on when one before it failed: the work copy
+    // already is the new project.
+    auto step = [](auto&& action) {
+        try {
+            action();
+        } catch (...) {
+        }
+    };
+    step([&] { OpenWorkCopy(); });
+    step([&] { window_.BindTreeTable(ProjectConnection()); });
+    step([&] { window_.SetCaption(ApplicationTitle + " (" + currentProjectFile_ + ")"); });
+    step([&] { window_.LoadSettings(ProjectConnection()); });
+    step([&] { window_.ApplyNewProjectPreferences(); });
+    return true;
+}
+
+bool ProjectFiles::OpenProjectFile(const QString& path) {
+    BusyPointer busy(window_);
+    bool workCopyReplaced = false;
+    try {
+        // Everything that can refuse the file runs before anything changes.
+        const QString version = CheckProjectFile(path);
+        QString file = path;
+        if (IsVersion2File(path)) {
+            if (!PrepareMaster()) return false;
+            file = ConvertedCopyPath(path);
+            if (StructureVersionsEqual(version, CurrentStructureVersion)) {
+                CopyFileAtomically(path, file);
+            } else {
+                ConvertProjectDatabase(path, MasterPath(), file);
+                window_.ShowStatus(0, "Database Converted to New Structure");
+            }
+        } else if (!StructureVersionsEqual(version, CurrentStructureVersion)) {
+            if (!PrepareMaster()) return false;
+            ConvertProjectDatabase(path, MasterPath(), file);
+            window_.ShowStatus(0, "Database Converted to New Structure");
+        }
+
+        window_.PrepareOpen();
+        window_.ReleaseTreeTable();
+        CloseWorkCopy();
+        CopyFileAtomically(file, WorkCopyPath());
+        workCopyReplaced = true;
+        currentProjectFile_ = file;
+        OpenWorkCopy();
+        window_.LoadSettings(ProjectConnection());
+        TrimTreeTableTexts(*workCopy_);
+        window_.BindTreeTable(ProjectConnection());
+        window_.SetCaption(ProductName + " (" + currentProjectFile_ + ")  Ver. " + ProgramVersion);
+        window_.ProjectOpened();
+        return true;
+    } catch (...) {
+        const Failure failure = CurrentFailure();
+        if (!workCopyReplaced && !workCopy_ && QFileInfo::exists(WorkCopyPath()) &&
+            !currentProjectFile_.isEmpty()) {
+            // Nothing was replaced: the project that was open stays open.
+            try {
+                OpenWorkCopy();
+                window_.BindTreeTable(ProjectConnection());
+            } catch (...) {
+            }
+        }
+        dialogs_.ShowMessage("Unable to open " + path + "\r" + failure.description,
+                             ApplicationTitle, MessageIcon::Exclamation);
+        return false;
+    }
+}
+
+// ---- save ----
+
+void ProjectFiles::ReportSaveError(int number, const QString& description) {
+    dialogs_.ShowMessage(QString("Error while saving file: \rError: %1 %2").arg(number).arg(description),
+                         ApplicationTitle, MessageIcon::None);
+}
+
+void ProjectFiles::RecordInFileList(const QString& path) {
+    AddToFileList(programFolder_, path, "kv3", [this](const QString& message) {
+        dialogs_.ShowMessage(message, QString(), MessageIcon::None);
+    });
+}
+
+bool ProjectFiles::SaveProjectFile() {
+    BusyPointer busy(window_);
+    if (!workCopy_) {
+        ReportSaveError(err::FileFailure, "No project is open.");
+        return false;
+    }
+    try {
+        window_.CommitGridEdit();
+        window_.SaveSettings(ProjectConnection());
+        Hook(SaveStep::SettingsWritten);
+    } catch (...) {
+        const Failure failure = CurrentFailure();
+        ReportSaveError(failure.number, failure.description);
+        return false;
+    }
+
+    QString target = currentProjectFile_;
+    if (IsVersion2File(target)) target = WithKv3Ending(target);  // never write a version-2 file
+    bool saved = false;
+    bool failed = false;
+    window_.ReleaseTreeTable();
+    CloseWorkCopy();
+    try {
+        Hook(SaveStep::ConnectionClosed);
+        CopyFileAtomically(WorkCopyPath(), target, saveHook_);
+        saved = true;
+        currentProjectFile_ = target;
+    } catch (...) {
+        const Failure failure = CurrentFailure();
+        ReportSaveError(failure.number, failure.description);
+        failed = true;
+    }
+    // Whatever happened to the copy, the work copy still holds the whole
+    // project: open it again.
+    try {
+        OpenWorkCopy();
+        Hook(SaveStep::WorkCopyReopened);
+    } catch (...) {
+        const Failure failure = CurrentFailure();
+        ReportSaveError(failure.number, failure.description);
+        failed = true;
+    }
+    if (saved) RecordInFileList(currentProjectFile_);
+    if (workCopy_) window_.BindTreeTable(ProjectConnection());
+    return saved && !failed;
+}
+
+bool ProjectFiles::SaveProjectFileAs(const QString& target) {
+    {
+        BusyPointer busy(window_);
+        if (!workCopy_) {
+            ReportSaveError(err::FileFailure, "No project is open.");
+            return false;
+        }
+        try {
+            window_.CommitGridEdit();
+            window_.SaveSettings(ProjectConnection());
+            Hook(SaveStep::SettingsWritten);
+        } catch (...) {
+            const Failure failure = CurrentFailure();
+            ReportSaveError(failure.number, failure.description);
+            return false;
+        }
+        window_.ReleaseTreeTable();
+        CloseWorkCopy();
+        bool saved = false;
+        try {
+            Hook(SaveStep::ConnectionClosed);
+            // The replaced file (the user agreed) goes only when its
+            // replacement is complete.
+            CopyFileAtomically(WorkCopyPath(), target, saveHook_);
+            saved = true;
+        } catch (...) {
+            const Failure failure = CurrentFailure();
+            ReportSaveError(failure.number, failure.description);
+        }
+        try {
+            OpenWorkCopy();
+            Hook(SaveStep::WorkCopyReopened);
+        } catch (...) {
+            const Failure failure = CurrentFailure();
+            ReportSaveError(failure.number, failure.description);
+        }
+        if (workCopy_) window_.BindTreeTable(ProjectConnection());
+        if (!saved) return false;
+        RecordInFileList(target);
+    }
+    return OpenProjectFile(target);
+}
+
+void TrimTreeTableTexts(Database& db) {
+    db.Exec(
+        "UPDATE EditTrees SET PlotID = TRIM(COALESCE(PlotID, '')), "
+        "SpeciesCode = TRIM(COALESCE(SpeciesCode, '')), CrownClass = TRIM(COALESCE(CrownClass, '')), "
+        "SpeciesText = TRIM(COALESCE(SpeciesText, '')) "
+        "WHERE PlotID IS NULL OR SpeciesCode IS NULL OR CrownClass IS NULL OR SpeciesText IS NULL "
+        "OR PlotID <> TRIM(PlotID) OR SpeciesCode <> TRIM(SpeciesCode) "
+        "OR CrownClass <> TRIM(CrownClass) OR SpeciesText <> TRIM(SpeciesText)");
+}
+
+}  // namespace kv

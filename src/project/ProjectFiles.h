@@ -1,0 +1,102 @@
+#pragma once
+// Project files: New, Open, Save and Save As through the work copy, and the
+// file dialogs and the replace question in front of them.
+//
+// The program never edits a project file in place: the work copy
+// KV_W_O_R_K.MDB in the program folder is what is open, and a save writes a
+// complete copy of it next to the project file and renames it over the file.
+// CurrentProjectFile always names the project the work copy really holds.
+#include <memory>
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include "project/FileCopy.h"
+#include "project/ProjectDialogs.h"
+#include "project/ProjectWindow.h"
+
+namespace kv {
+
+class Database;
+
+// Answers of the dialogs as the callers test them.
+constexpr int DialogCancelled = 32755;
+constexpr int AnswerYes = 6;
+constexpr int AnswerNo = 7;
+
+inline const QString ApplicationTitle = QStringLiteral("KV");
+inline const QString ProductName = QStringLiteral("KV3 EXE");
+inline const QString ProgramVersion = QStringLiteral("3.0.58");
+inline const QString SupportWebSite = QStringLiteral("https://kavarin.org/support");
+
+class ProjectFiles {
+public:
+    ProjectFiles(QString programFolder, ProjectDialogs& dialogs, ProjectWindow& window);
+    ~ProjectFiles();
+    ProjectFiles(const ProjectFiles&) = delete;
+    ProjectFiles& operator=(const ProjectFiles&) = delete;
+
+    const QString& CurrentProjectFile() const { return currentProjectFile_; }
+    QString WorkCopyPath() const;
+    QString DataFolderPath() const;
+    QString MasterPath() const;
+    int AllowVersion2Files = 1;
+
+    // The open connection to the work copy (invalid while no project is open).
+    QSqlDatabase ProjectConnection() const;
+    bool IsOpen() const { return workCopy_ != nullptr; }
+
+    // Tests make a save fail after any step.
+    void SetSaveStepHook(SaveStepHook hook) { saveHook_ = std::move(hook); }
+
+    // The dialogs: 0 with the chosen path, or DialogCancelled. None of them
+    // changes CurrentProjectFile: only a project that is really opened,
+    // created or saved under a name does.
+    int ChooseFileToOpen(QString& chosen);
+    int ChooseSaveAsFile(QString& chosen);
+    int ChooseNewFileName(QString& chosen);
+    // AnswerYes without asking when no such file exists.
+    int ConfirmReplaceFile(const QString& path);
+    // KavarinN.kv3, the first N whose file is not in the Data folder.
+    QString ProposeNewFileName() const;
+
+    // A fresh copy of the master template becomes the open project; `path`
+    // is the name its first save will write. False when nothing changed.
+    bool NewProjectFile(const QString& path);
+    // Opens a project file (a version-2 file through a converted copy).
+    // A file that is not a project, or is damaged, is refused with a message
+    // and the open project stays as it was. False on failure.
+    bool OpenProjectFile(const QString& path);
+    // Writes the window's settings into the work copy and the work copy over
+    // the project file. A failure is reported and leaves the file as it was.
+    bool SaveProjectFile();
+    // Saves to `target` (already confirmed) and opens it afresh.
+    bool SaveProjectFileAs(const QString& target);
+
+    // The name under which a version-2 file is opened: C_ + its name with
+    // the extension kv3, in its folder, never one that already exists.
+    static QString ConvertedCopyPath(const QString& version2Path);
+    static bool IsVersion2File(const QString& path);
+
+private:
+    void OpenWorkCopy();
+    void CloseWorkCopy();
+    // False after the master-version message (the program must end).
+    bool PrepareMaster();
+    void ReportSaveError(int number, const QString& description);
+    void RecordInFileList(const QString& path);
+    void Hook(SaveStep step);
+
+    QString programFolder_;
+    ProjectDialogs& dialogs_;
+    ProjectWindow& window_;
+    QString currentProjectFile_;
+    std::unique_ptr<Database> workCopy_;
+    SaveStepHook saveHook_;
+};
+
+// Blanks around plot identifiers, species codes, crown classes and species
+// names go, and empty ones become empty texts.
+void TrimTreeTableTexts(Database& db);
+
+}  // namespace kv

@@ -1,0 +1,43 @@
+#pragma once
+// What the project files need of the main window: its settings written into
+// and read from the work copy, the tree-list grid bound to the work copy, and
+// the caption, pointer and status line. The main window implements it;
+// tests implement it with plain values.
+#include <QSqlDatabase>
+#include <QString>
+
+namespace kv {
+
+class ProjectWindow {
+public:
+    virtual ~ProjectWindow() = default;
+
+    // Writes the analysis-area settings and the fire environment into the
+    // work copy; raises when they cannot be written (the save then stops).
+    virtual void SaveSettings(QSqlDatabase workCopy) = 0;
+    // Fills the window from the work copy's analysis area and environment.
+    virtual void LoadSettings(QSqlDatabase workCopy) = 0;
+
+    // A new project takes the organisation and side of the preferences.
+    virtual void ApplyNewProjectPreferences() {}
+    // Opening starts in tree-list mode.
+    virtual void PrepareOpen() {}
+    // The open is done: the first pages are shown and the crown calculation
+    // is marked as needed.
+    virtual void ProjectOpened() {}
+
+    virtual void CommitGridEdit() {}
+    // Every query the window holds on the work copy must be let go before
+    // the work copy is closed, and may be bound again afterwards.
+    virtual void ReleaseTreeTable() {}
+    virtual void BindTreeTable(QSqlDatabase /*workCopy*/) {}
+
+    virtual void SetCaption(const QString& /*caption*/) {}
+    virtual void SetBusy(bool /*busy*/) {}
+    // Kinds: 0 information, 1 error, 2 clear, 99 plain information.
+    virtual void ShowStatus(int /*kind*/, const QString& /*text*/) {}
+    // The installed master template is unusable: the program cannot go on.
+    virtual void EndProgram() {}
+};
+
+}  // namespace kv

@@ -1,0 +1,20 @@
+#pragma once
+// Error numbers of the storage layer. The errors are KavarinError, so the
+// windows report them like every other failure.
+#include <cstdint>
+
+#include <QString>
+
+namespace kv {
+
+namespace err {
+constexpr int32_t NotAProjectFile = 30100;   // not a database, or not of this program
+constexpr int32_t DamagedDatabase = 30101;   // a database that fails its own check
+constexpr int32_t DatabaseFailure = 30102;   // a statement the database refused
+constexpr int32_t FileFailure = 30103;       // a file that cannot be read, written or renamed
+constexpr int32_t MasterMissing = 30104;     // a master database not in the program folder
+}  // namespace err
+
+[[noreturn]] void RaiseStorageError(int32_t number, const QString& description);
+
+}  // namespace kv

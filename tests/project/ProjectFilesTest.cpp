@@ -1,0 +1,211 @@
+// New, Open, Save and Save As through the work copy, version-2 files and the
+// file dialogs.
+#include <QFileInfo>
+#include <QSqlQuery>
+
+#include "ProjectFixture.h"
+#include "project/ProjectDatabase.h"
+
+namespace kv::test {
+namespace {
+
+using ProjectFilesTest = ProjectFixture;
+
+TEST_F(ProjectFilesTest, NewProjectIsWrittenByItsFirstSaveAndListed) {
+    const QString path = DataPath("Kavarin1.kv3");
+    ASSERT_TRUE(files->NewProjectFile(path));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(files->CurrentProjectFile(), path);
+    EXPECT_EQ(window.caption, "KV (" + path + ")");
+    EXPECT_EQ(window.loadedName, "Untitled");
+    EXPECT_TRUE(window.bound);
+
+    AddTrees(2);
+    window.areaName = "First stand";
+    ASSERT_TRUE(files->SaveProjectFile());
+    EXPECT_EQ(Scalar(path, "SELECT Name FROM BoundaryUnit").toString(), "First stand");
+    EXPECT_EQ(Scalar(path, "SELECT COUNT(*) FROM EditTrees").toInt(), 2);
+    EXPECT_TRUE(window.bound);
+    EXPECT_TRUE(Bytes(Path("TMKFileList3.txt")).startsWith("\"kv3\",\"" + path.toUtf8() + "\","));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ProjectFilesTest, OpenLoadsTheProjectAndTrimsTreeTexts) {
+    const QString path = DataPath("stand.kv3");
+    MakeSavedProject(path, "Stand B", 0);
+    {
+        Database db(path);
+        db.Exec("INSERT INTO EditTrees (PlotID, TreeNum, SpeciesCode, CrownClass, SpeciesText) "
+                "VALUES (' 7 ', 1, ' PSME', NULL, 'Douglas-fir  ')");
+    }
+    ASSERT_TRUE(files->NewProjectFile(DataPath("other.kv3")));
+    ASSERT_TRUE(files->OpenProjectFile(path));
+    EXPECT_EQ(files->CurrentProjectFile(), path);
+    EXPECT_EQ(window.loadedName, "Stand B");
+    EXPECT_EQ(window.caption, "KV3 EXE (" + path + ")  Ver. 3.0.58");
+    QSqlQuery row("SELECT PlotID, SpeciesCode, CrownClass, SpeciesText FROM EditTrees", files->ProjectConnection());
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toString(), "7");
+    EXPECT_EQ(row.value(1).toString(), "PSME");
+    EXPECT_FALSE(row.value(2).isNull());
+    EXPECT_EQ(row.value(2).toString(), "");
+    EXPECT_EQ(row.value(3).toString(), "Douglas-fir");
+}
+
+TEST_F(ProjectFilesTest, MissingMasterLeavesTheOpenProjectAsItWas) {
+    const QString path = DataPath("stand.kv3");
+    MakeSavedProject(path, "Stand C");
+    QFile::remove(Path(MasterProjectFileName));
+    EXPECT_FALSE(files->NewProjectFile(DataPath("Kavarin2.kv3")));
+    EXPECT_EQ(dialogs.messages.last(), "Unable to create new file due to\rmissing master KV database(MasterKV3.Mdb.)");
+    EXPECT_EQ(files->CurrentProjectFile(), path);
+    EXPECT_TRUE(files->IsOpen());
+    QSqlQuery count("SELECT COUNT(*) FROM EditTrees", files->ProjectConnection());
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(count.value(0).toInt(), 3);
+}
+
+TEST_F(ProjectFilesTest, ProposedNameIsTheFirstFreeNumber) {
+    EXPECT_EQ(files->ProposeNewFileName(), "Kavarin1.kv3");
+    for (const char* name : {"Kavarin1.kv3", "Kavarin2.kv3", "Kavarin4.kv3"}) WriteBytes(DataPath(name), "x");
+    EXPECT_EQ(files->ProposeNewFileName(), "Kavarin3.kv3");
+
+    dialogs.fileAnswers.push_back(DataPath("Chosen.kv3"));
+    QString chosen;
+    EXPECT_EQ(files->ChooseNewFileName(chosen), 0);
+    EXPECT_EQ(chosen, DataPath("Chosen.kv3"));
+    EXPECT_EQ(dialogs.requests.last().fileName, "Kavarin3.kv3");
+    EXPECT_EQ(dialogs.requests.last().title, "Create New File, Save as ...");
+    EXPECT_EQ(dialogs.requests.last().folder, QDir(folder).filePath("Data"));
+}
+
+TEST_F(ProjectFilesTest, CancelledOrDeclinedChoicesLeaveTheCurrentProject) {
+    const QString path = DataPath("stand.kv3");
+    MakeSavedProject(path, "Stand D");
+    QString chosen;
+    dialogs.fileAnswers.push_back(std::nullopt);
+    EXPECT_EQ(files->ChooseFileToOpen(chosen), DialogCancelled);
+    EXPECT_EQ(dialogs.requests.last().filter, "Kavarin Files(*.kv3);;Kavarin Files v2(*.kvi)");
+    files->AllowVersion2Files = 0;
+    dialogs.fileAnswers.push_back(DataPath("x.kv3"));
+    EXPECT_EQ(files->ChooseFileToOpen(chosen), 0);
+    EXPECT_EQ(dialogs.requests.last().filter, "Kavarin Files(*.kv3)");
+
+    // Choosing a new name that exists and declining to replace it: a later
+    // save still writes the project that is open to its own file.
+    const QString other = DataPath("other.kv3");
+    MakeSavedProject(other, "Other");
+    ASSERT_TRUE(files->OpenProjectFile(path));
+    dialogs.fileAnswers.push_back(other);
+    ASSERT_EQ(files->ChooseNewFileName(chosen), 0);
+    dialogs.yesNoAnswers.push_back(false);
+    EXPECT_EQ(files->ConfirmReplaceFile(chosen), AnswerNo);
+    EXPECT_EQ(dialogs.questions.last(), other + " exists. Do you wish to replace it?");
+    EXPECT_EQ(files->CurrentProjectFile(), path);
+    window.areaName = "Stand D again";
+    ASSERT_TRUE(files->SaveProjectFile());
+    EXPECT_EQ(Scalar(other, "SELECT Name FROM BoundaryUnit").toString(), "Other");
+    EXPECT_EQ(Scalar(path, "SELECT Name FROM BoundaryUnit").toString(), "Stand D again");
+
+    EXPECT_EQ(files->ConfirmReplaceFile(DataPath("missing.kv3")), AnswerYes);
+    EXPECT_EQ(dialogs.questions.size(), 1);
+}
+
+TEST_F(ProjectFilesTest, RefusedFilesChangeNothing) {
+    const QString path = DataPath("stand.kv3");
+    MakeSavedProject(path, "Stand E");
+    const QByteArray workCopy = Bytes(files->WorkCopyPath());
+
+    const QString text = DataPath("notes.kv3");
+    WriteBytes(text, "This is a letter, not a project.");
+    const QString foreign = DataPath("foreign.kv3");
+    CreateDatabaseFromScript(foreign, "CREATE TABLE Things (ID INTEGER PRIMARY KEY);");
+    const QString damaged = DataPath("damaged.kv3");
+    QByteArray bytes = Bytes(path);
+    WriteBytes(damaged, bytes.left(bytes.size() / 2));
+    const QString scribbled = DataPath("scribbled.kv3");
+    for (qsizetype i = 1024; i < bytes.size(); i += 7) bytes[i] = char(0xA5);
+    WriteBytes(scribbled, bytes);
+
+    struct Case { QString file; QString says; };
+    for (const Case& c : {Case{text, "is not a Kavarin project file"},
+                          Case{foreign, "has no table Environment"},
+                          Case{damaged, "damaged"},
+                          Case{scribbled, "damaged"},
+                          Case{DataPath("gone.kv3"), "gone.kv3"}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QByteArray candidate = Bytes(c.file);
+        EXPECT_FALSE(files->OpenProjectFile(c.file));
+        ASSERT_FALSE(dialogs.messages.isEmpty());
+        EXPECT_TRUE(dialogs.messages.last().startsWith("Unable to open " + c.file));
+        EXPECT_TRUE(dialogs.messages.last().contains(c.says)) << dialogs.messages.last().toStdString();
+        EXPECT_EQ(files->CurrentProjectFile(), path);
+        EXPECT_TRUE(files->IsOpen());
+        EXPECT_EQ(Bytes(c.file), candidate);
+    }
+    EXPECT_EQ(Bytes(files->WorkCopyPath()), workCopy);
+    window.areaName = "still mine";
+    EXPECT_TRUE(files->SaveProjectFile());
+    EXPECT_EQ(Scalar(path, "SELECT Name FROM BoundaryUnit").toString(), "still mine");
+}
+
+TEST_F(ProjectFilesTest, OldStructureIsConvertedWhenOpened) {
+    const QString path = DataPath("old.kv3");
+    MakeSavedProject(path, "Old stand");
+    { Database db(path); db.Exec("UPDATE DBinformation SET TableStructureVersion = '3.8'"); }
+    ASSERT_TRUE(files->OpenProjectFile(path));
+    EXPECT_EQ(window.statuses.last(), "Database Converted to New Structure");
+    EXPECT_EQ(Scalar(path, "SELECT TableStructureVersion FROM DBinformation").toString(), "3.9");
+    EXPECT_EQ(Scalar(path, "SELECT COUNT(*) FROM EditTrees").toInt(), 3);
+    EXPECT_EQ(window.loadedName, "Old stand");
+}
+
+TEST_F(ProjectFilesTest, Version2FileOpensThroughAConvertedCopy) {
+    const QString made = DataPath("made.kv3");
+    MakeSavedProject(made, "Version two");
+    const QString old = DataPath("old.KVI");
+    ASSERT_TRUE(QFile::rename(made, old));
+    { Database db(old); db.Exec("UPDATE DBinformation SET TableStructureVersion = '2.0'"); }
+    const QByteArray original = Bytes(old);
+
+    ASSERT_TRUE(files->OpenProjectFile(old));
+    const QString copy = DataPath("C_old.kv3");
+    EXPECT_EQ(files->CurrentProjectFile(), copy);
+    EXPECT_EQ(Bytes(old), original);
+    EXPECT_EQ(CheckProjectFile(copy), "3.9");
+    EXPECT_EQ(window.loadedName, "Version two");
+
+    window.areaName = "Worked on";
+    ASSERT_TRUE(files->SaveProjectFile());
+    EXPECT_EQ(Scalar(copy, "SELECT Name FROM BoundaryUnit").toString(), "Worked on");
+
+    // Opening the version-2 file again keeps the work saved in C_old.kv3.
+    ASSERT_TRUE(files->OpenProjectFile(old));
+    EXPECT_EQ(files->CurrentProjectFile(), DataPath("C_old_2.kv3"));
+    EXPECT_EQ(Scalar(copy, "SELECT Name FROM BoundaryUnit").toString(), "Worked on");
+    EXPECT_EQ(Bytes(old), original);
+}
+
+TEST_F(ProjectFilesTest, SaveAsReplacesAConfirmedFileAndOpensIt) {
+    const QString path = DataPath("stand.kv3");
+    MakeSavedProject(path, "Stand F");
+    const QString target = DataPath("copy.kv3");
+    WriteBytes(target, "an old file the user agreed to replace");
+
+    dialogs.fileAnswers.push_back(target);
+    QString chosen;
+    ASSERT_EQ(files->ChooseSaveAsFile(chosen), 0);
+    EXPECT_EQ(dialogs.requests.last().fileName, path);
+    dialogs.yesNoAnswers.push_back(true);
+    ASSERT_EQ(files->ConfirmReplaceFile(chosen), AnswerYes);
+    window.areaName = "Stand F copy";
+    ASSERT_TRUE(files->SaveProjectFileAs(chosen));
+    EXPECT_EQ(files->CurrentProjectFile(), target);
+    EXPECT_EQ(window.caption, "KV3 EXE (" + target + ")  Ver. 3.0.58");
+    EXPECT_EQ(Scalar(target, "SELECT Name FROM BoundaryUnit").toString(), "Stand F copy");
+    EXPECT_EQ(Scalar(path, "SELECT Name FROM BoundaryUnit").toString(), "Stand F");
+    EXPECT_TRUE(Bytes(Path("TMKFileList3.txt")).contains(target.toUtf8()));
+}
+
+}  // namespace
+}  // namespace kv::test
