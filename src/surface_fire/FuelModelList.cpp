@@ -1,0 +1,72 @@
+#include "surface_fire/FuelModelList.h"
+
+#include "common/Format.h"
+#include "common/Numbers.h"
+
+namespace kv {
+
+const std::array<const char*, FuelModelListColumnCount>& FuelModelListHeaders() {
+    static const std::array<const char*, FuelModelListColumnCount> headers = {
+        "Fuel Model", "Wt. % Diff.", "ID", "Total", "Fuelbed Depth",
+        "1-hr", "10-hr", "100-hr", "Live Herb", "Live Shrub",
+        "1-hr SA/V", "Live Herb SA/V", "Live Shrub SA/V", "Moist. of Extinction",
+        "Dead Heat Content", "Herb Heat Content", "Shrub Heat Content",
+        "Fuel Model Category", "Herb Type",
+        "Desc Sort", "Score Sort", "ID Sort", "Tot Sort", "BD Sort",
+        "1hr Sort", "10hr Sort", "100 Sort", "LH Sort", "LW Sort",
+        "SV1 Sort", "SVH Sort", "SVW Sort", "MOE Sort", "HCD Sort",
+        "HCLH Sort", "HCLW Sort", "FC Sort", "Seq"};
+    return headers;
+}
+
+std::string FuelCategoryText(double category) {
+    if (category == 1) return "1 - Grass";
+    if (category == 2) return "2 - Brush";
+    if (category == 3) return "3 - Timber/Litter";
+    if (category == 4) return "4 - Slash";
+    return "5 - Unknown";
+}
+
+FuelModelListRow MakeFuelModelListRow(const FuelModel& m, int sequence) {
+    const std::string title = m.FuelModelID + " - " + m.Description;
+    const double loads[5] = {m.Loading1Hour, m.Loading10Hour, m.Loading100Hour, m.LoadingLiveHerb,
+                             m.LoadingLiveWoody};
+    const double total = loads[0] + loads[1] + loads[2] + loads[3] + loads[4];
+    const double savs[3] = {m.SurfaceToVolume1Hour, m.SurfaceToVolumeLiveHerb, m.SurfaceToVolumeLiveWoody};
+    const double heats[3] = {m.HeatContentDead, m.HeatContentLiveHerb, m.HeatContentLiveWoody};
+    auto twoDecimals = [](double v) { return FormatNumber(v, "####0.00"); };
+
+    FuelModelListRow row;
+    row[0] = (m.HerbType == 2 ? "d: " : "") + title;
+    row[2] = m.FuelModelID;
+    row[3] = twoDecimals(total);
+    row[4] = twoDecimals(m.BulkDensityDepth);
+    for (int i = 0; i < 5; ++i) row[5 + i] = twoDecimals(loads[i]);
+    for (int i = 0; i < 3; ++i) row[10 + i] = GeneralNumberText(savs[i]);
+    row[13] = GeneralNumberText(m.MoistureOfExtinction);
+    for (int i = 0; i < 3; ++i) row[14 + i] = GeneralNumberText(heats[i]);
+    row[17] = FuelCategoryText(m.FuelCat);
+    row[18] = GeneralNumberText(m.HerbType);
+
+    row[19] = title;
+    row[21] = m.FuelModelID;
+    row[22] = FormatNumber(total, "000000000.00");
+    row[23] = FormatNumber(m.BulkDensityDepth, "00000.00");
+    for (int i = 0; i < 5; ++i) row[24 + i] = FormatNumber(loads[i], "00000.00");
+    for (int i = 0; i < 3; ++i) row[29 + i] = FormatNumber(savs[i], "000000.00");
+    row[32] = FormatNumber(m.MoistureOfExtinction, "000000.00");
+    for (int i = 0; i < 3; ++i) row[33 + i] = FormatNumber(heats[i], "000000.00");
+    row[36] = GeneralNumberText(m.FuelCat);
+    row[37] = FormatNumber(sequence, "00000");
+    return row;
+}
+
+std::vector<FuelModelListRow> MakeFuelModelListRows(const FuelModels& models) {
+    std::vector<FuelModelListRow> rows;
+    rows.reserve(models.Count());
+    int sequence = 0;
+    for (const FuelModel& m : models) rows.push_back(MakeFuelModelListRow(m, ++sequence));
+    return rows;
+}
+
+}  // namespace kv

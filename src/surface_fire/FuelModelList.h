@@ -1,0 +1,34 @@
+#pragma once
+// The rows of the fuel model list, as plain texts: the item text and the
+// sub-items 1 to 37. Sub-items 19 to 37 are hidden sort keys, zero-padded so
+// that their order as text is the order of the values.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "surface_fire/FuelModel.h"
+#include "surface_fire/FuelModels.h"
+
+namespace kv {
+
+constexpr int FuelModelListColumnCount = 38;
+// Sub-items 19 and up are sort keys: a click on column i sorts by i + 19.
+constexpr int FuelModelListFirstSortKey = 19;
+
+using FuelModelListRow = std::array<std::string, FuelModelListColumnCount>;
+
+// Column headers, the item text's first.
+const std::array<const char*, FuelModelListColumnCount>& FuelModelListHeaders();
+
+// The sort key column of a visible column (0 to 18).
+constexpr int FuelModelListSortKeyOf(int column) { return column + FuelModelListFirstSortKey; }
+
+// "1 - Grass", "2 - Brush", "3 - Timber/Litter", "4 - Slash", else "5 - Unknown".
+std::string FuelCategoryText(double category);
+
+// The row of a model at `sequence` (from 1) in its collection.
+FuelModelListRow MakeFuelModelListRow(const FuelModel& model, int sequence);
+// One row per model, in collection order.
+std::vector<FuelModelListRow> MakeFuelModelListRows(const FuelModels& models);
+
+}  // namespace kv
