@@ -1,17 +1,159 @@
 #include "crown/equations/CrownEquations.h"
 
-// Placeholder until the equation sets land: no surrogate has a set.
+#include <functional>
+#include <map>
+
+#include "common/KavarinError.h"
+#include "common/TextCase.h"
+#include "crown/equations/BoleAndTopMethods.h"
+#include "crown/equations/EquationMath.h"
+#include "crown/equations/NorthEasternConiferTables.h"
+#include "crown/equations/NorthEasternCrown.h"
+#include "crown/equations/NorthEasternHardwoodTables.h"
+#include "crown/equations/PinyonJuniperCrown.h"
+#include "crown/equations/SouthernPineCrown.h"
+#include "crown/equations/WesternConiferCrown.h"
+#include "crown/equations/WesternHardwoodCrown.h"
+#include "model/Species.h"
+#include "model/TreeSpecies.h"
+#include "model/tree.h"
+
 namespace kv {
 
-bool ComputeCrownBySurrogate(const std::string&, const tree&, const Species&,
-                             CrownEquationContext&, CrownWeights&) {
-    return false;
+namespace {
+
+EquationTree EquationTreeOf(const tree& t) {
+    EquationTree e;
+    e.DBH = t.DBH;
+    e.Height = t.Height;
+    e.TreeNum = t.TreeNum;
+    e.CutProportion = t.CutProportion;
+    e.RottenProportion = t.RottenProportion;
+    e.BolesLeftProportion = t.BolesLeftProportion;
+    e.FuelBed10HourProportion = t.FuelBed10HourProportion;
+    e.FuelBed100HourProportion = t.FuelBed100HourProportion;
+    e.FuelBed1000HourProportion = t.FuelBed1000HourProportion;
+    return e;
 }
 
-void ComputeBoleAndTopWeights(const tree&, TopWeights& tops, double& bole, const TreeSpecies&,
-                              int16_t, bool, const CrownWeights&, ComputationPrompts&) {
+// What a set is given besides the tree and the weights.
+struct SetCall {
+    const EquationTree& tree;
+    const Species& entry;
+    CrownEquationContext& context;
+    CrownWeights& weights;
+};
+using EquationSet = std::function<void(const SetCall&)>;
+
+EquationSet WithSide(void (*set)(const EquationTree&, CrownWeights&, int)) {
+    return [set](const SetCall& c) { set(c.tree, c.weights, c.context.side); };
+}
+EquationSet Plain(void (*set)(const EquationTree&, CrownWeights&)) {
+    return [set](const SetCall& c) { set(c.tree, c.weights); };
+}
+EquationSet WoodlandSet(void (*set)(const EquationTree&, CrownWeights&, bool,
+                                    ComputationPrompts&)) {
+    return [set](const SetCall& c) {
+        set(c.tree, c.weights, c.context.superUserMode, c.context.prompts);
+    };
+}
+
+// Every surrogate with an equation set. The surrogates are distinct, so the
+// order of the published dispatch changes nothing.
+const std::map<std::string, EquationSet>& EquationSets() {
+    static const std::map<std::string, EquationSet> sets = [] {
+        std::map<std::string, EquationSet> m;
+        // Western conifers; the side picks the Intermountain or coastal variant.
+        m["PIEN"] = WithSide(ComputeCrownPIEN);
+        m["ABGR"] = WithSide(ComputeCrownABGR);
+        m["PIMO3"] = WithSide(ComputeCrownPIMO3);
+        m["PICO"] = WithSide(ComputeCrownPICO);
+        m["PIPO"] = WithSide(ComputeCrownPIPO);
+        m["TSHE"] = WithSide(ComputeCrownTSHE);
+        m["THPL"] = WithSide(ComputeCrownTHPL);
+        // Giant sequoia and coast redwood always take the coastal Douglas-fir.
+        m["PSME"] = [](const SetCall& c) {
+            bool coastal = c.entry.SpeciesCode == "SEGI2" || c.entry.SpeciesCode == "SESE3";
+            ComputeCrownPSME(c.tree, c.weights, coastal ? 1 : c.context.side);
+        };
+        m["ABLA"] = Plain(ComputeCrownABLA);
+        m["LAOC"] = Plain(ComputeCrownLAOC);
+        m["PIAL"] = Plain(ComputeCrownPIAL);
+        // Western hardwoods pick their set from the surrogate as stored.
+        for (const char* s : {"LIDE3", "ACMA3", "CACH6", "ALRU2", "ARME"})
+            m[s] = [](const SetCall& c) {
+                ComputeCrownWesternHardwood(c.tree, c.entry.Surrogate, c.weights);
+            };
+        // Southern pines.
+        m["PIPA2"] = Plain(ComputeCrownPIPA2);
+        m["PITA"] = Plain(ComputeCrownPITA);
+        m["PISE"] = Plain(ComputeCrownPISE);
+        m["PICL"] = Plain(ComputeCrownPICL);
+        m["PIEL"] = Plain(ComputeCrownPIEL);
+        m["PIEC2"] = Plain(ComputeCrownPIEC2);
+        m["PINE"] = Plain(ComputeCrownPINE);
+        // North-eastern equations with share tables.
+        m["BEPA"] = Plain(ComputeCrownBEPA);
+        m["PIRU"] = Plain(ComputeCrownPIRU);
+        m["TSCA"] = Plain(ComputeCrownTSCA);
+        m["PIST"] = Plain(ComputeCrownPIST);
+        m["THOC2"] = Plain(ComputeCrownTHOC2);
+        // North-eastern conifer tables.
+        m["PIRI"] = Plain(ComputeCrownPIRI);
+        m["PIGL"] = Plain(ComputeCrownPIGL);
+        m["PIMA"] = Plain(ComputeCrownPIMA);
+        m["ABBA"] = Plain(ComputeCrownABBA);
+        m["PIRE"] = Plain(ComputeCrownPIRE);
+        m["PIBA2"] = Plain(ComputeCrownPIBA2);
+        // North-eastern hardwood tables.
+        m["QUAL"] = Plain(ComputeCrownQUAL);
+        m["QURU"] = Plain(ComputeCrownQURU);
+        m["LITU"] = Plain(ComputeCrownLITU);
+        m["PRSE"] = Plain(ComputeCrownPRSE);
+        m["CAXX"] = Plain(ComputeCrownCAXX);
+        m["ACRU"] = Plain(ComputeCrownACRU);
+        m["FAGR"] = Plain(ComputeCrownFAGR);
+        m["POTR5"] = Plain(ComputeCrownPOTR5);
+        // Pinyon and juniper.
+        m["PIMO"] = WoodlandSet(ComputeCrownPIMO);
+        m["JUOS"] = WoodlandSet(ComputeCrownJUOS);
+        return m;
+    }();
+    return sets;
+}
+
+}  // namespace
+
+bool HasCrownEquationSet(const std::string& surrogate) {
+    return EquationSets().count(Trim(surrogate)) > 0;
+}
+
+bool ComputeCrownBySurrogate(const std::string& surrogate, const tree& t, const Species& entry,
+                             CrownEquationContext& context, CrownWeights& weights) {
+    auto it = EquationSets().find(Trim(surrogate));
+    if (it == EquationSets().end()) return false;
+    EquationTree e = EquationTreeOf(t);
+    it->second(SetCall{e, entry, context, weights});
+    RequireFiniteWeights(weights, Trim(surrogate));
+    return true;
+}
+
+void ComputeBoleAndTopWeights(const tree& t, TopWeights& tops, double& bole,
+                              const TreeSpecies& species, int16_t minimumTopDIB,
+                              bool foldTopsIntoBole, const CrownWeights& crownWeights,
+                              ComputationPrompts& prompts) {
     tops = {0, 0, 0};
     bole = 0;
+    if (t.CutProportion == 0) return;
+    const Species* entry = species.Item(Trim(t.SpeciesCode));
+    if (!entry)
+        RaiseError(err::SpeciesNotInCatalogue, "Invalid Species Code: " + Trim(t.SpeciesCode));
+    BoleSpecies sp;
+    sp.surrogate = Trim(entry->Surrogate);
+    sp.density = entry->PoundsPerCubicFeet;
+    if (const Species* set = species.Item(sp.surrogate)) sp.pinyonJuniperSet = Trim(set->Surrogate);
+    ComputeBoleAndTops(EquationTreeOf(t), sp, minimumTopDIB, foldTopsIntoBole, crownWeights,
+                       prompts, tops, bole);
 }
 
 }  // namespace kv

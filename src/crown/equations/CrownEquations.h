@@ -37,6 +37,9 @@ struct CrownEquationContext {
 bool ComputeCrownBySurrogate(const std::string& surrogate, const tree& t, const Species& entry,
                              CrownEquationContext& context, CrownWeights& weights);
 
+// True when `surrogate` (trimmed) has an equation set of its own.
+bool HasCrownEquationSet(const std::string& surrogate);
+
 // Bole and top weights of the tree's cut part, pounds per tree; both 0 when
 // nothing is cut. Reads `crownWeights` as the equation set left them.
 // When `foldTopsIntoBole` is set the tops are added to the bole.
