@@ -23,9 +23,4 @@ Species& TreeSpecies::Add(const std::string& SpeciesCode, const std::string& Spe
     return list_.Add(std::move(entry), sKey);
 }
 
-Species* TreeSpecies::Item(long long position) const {
-    if (position < 1 || static_cast<unsigned long long>(position) > list_.Count()) return nullptr;
-    return &list_.Item(position);
-}
-
 }  // namespace kv

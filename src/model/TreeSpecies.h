@@ -25,7 +25,11 @@ public:
                  const std::string& SType, const std::string& sKey, bool exclude);
 
     // nullptr when the position or key is not held.
-    Species* Item(long long position) const;
+    template <std::integral I>
+    Species* Item(I position) const {
+        if (position < 1 || static_cast<unsigned long long>(position) > list_.Count()) return nullptr;
+        return &list_.Item(position);
+    }
     Species* Item(const std::string& key) const { return list_.Find(key); }
     Species* Item(const char* key) const { return list_.Find(key); }
     std::size_t Count() const { return list_.Count(); }

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "common/KavarinError.h"
+#include "common/TextFile.h"
+#include "model/TreeSpecies.h"
+
+namespace kv {
+namespace {
+
+TEST(BuiltInSpecies, OrderCountAndLookups) {
+    TreeSpecies catalogue;
+    ASSERT_EQ(catalogue.Count(), 113u);
+    std::vector<std::string> codes;
+    int typeN = 0, excluded = 0;
+    for (const Species& s : catalogue) {
+        codes.push_back(s.SpeciesCode);
+        typeN += s.SType == "N";
+        excluded += s.exclude;
+        // Every surrogate is a species of type "N" in the list.
+        const Species* surrogate = catalogue.Item(s.Surrogate);
+        ASSERT_NE(surrogate, nullptr) << s.SpeciesCode;
+        EXPECT_EQ(surrogate->SType, "N") << s.SpeciesCode;
+    }
+    EXPECT_EQ(typeN, 45);
+    EXPECT_EQ(excluded, 34);
+    EXPECT_EQ(std::vector<std::string>(codes.begin(), codes.begin() + 3),
+              (std::vector<std::string>{"NTPA", "PSME", "PIEN"}));
+    EXPECT_EQ(codes[111], "SCRXX");
+    EXPECT_EQ(codes[112], "CRDO");
+
+    const Species& sequoia = *catalogue.Item("SEGI2");
+    EXPECT_EQ(sequoia.SpeciesName, "Sequoia, Giant");
+    EXPECT_EQ(sequoia.Surrogate, "PSME");
+    EXPECT_EQ(sequoia.PoundsPerCubicFeet, 25.0);
+    EXPECT_EQ(sequoia.SType, "NS");
+    EXPECT_FALSE(sequoia.exclude);
+    EXPECT_EQ(catalogue.Item("NTPA")->SpeciesName, " No Trees");
+    EXPECT_EQ(catalogue.Item("NTPA")->PoundsPerCubicFeet, 0);
+    EXPECT_TRUE(catalogue.Item("NTPA")->exclude);
+    EXPECT_EQ(catalogue.Item("PIMO")->SpeciesName, "Pinyon, Singleleaf");
+    EXPECT_EQ(catalogue.Item("CRDO")->PoundsPerCubicFeet, 25.7);
+    EXPECT_EQ(catalogue.Item("CRXX")->PoundsPerCubicFeet, 25.6);
+    EXPECT_EQ(catalogue.Item("OTSKM")->Surrogate, "PICO");
+    EXPECT_EQ(catalogue.Item("psme"), catalogue.Item("PSME"));
+    EXPECT_EQ(catalogue.Item("XXXX"), nullptr);
+    EXPECT_EQ(catalogue.Item(0), nullptr);
+    EXPECT_EQ(catalogue.Item(114), nullptr);
+    EXPECT_EQ(catalogue.Item(2)->SpeciesCode, "PSME");
+}
+
+TEST(TreeSpecies, AddRefusesAnEmptyCodeOrName) {
+    TreeSpecies catalogue;
+    for (auto [code, name] : {std::pair{"", "Name"}, {"CODE", ""}}) {
+        try {
+            catalogue.Add(code, name, "PSME", 20, "I", code, false);
+            ADD_FAILURE() << "accepted";
+        } catch (const KavarinError& e) {
+            EXPECT_EQ(e.Number(), 30004);
+            EXPECT_EQ(e.Description(), "Species must be specified");
+        }
+    }
+    EXPECT_EQ(catalogue.Count(), 113u);
+}
+
+class AdditionalSpecies : public ::testing::Test {
+protected:
+    std::filesystem::path folder;
+    std::filesystem::path file;
+    TreeSpecies catalogue;
+
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("kv_species_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+        file = folder / "addspecies3.txt";
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    void Write(const std::string& content) { std::ofstream(file, std::ios::binary) << content; }
+    // Number and description of what the import raised; 0 when nothing.
+    std::pair<int, std::string> Import() {
+        try {
+            catalogue.ImportFile(file);
+        } catch (const KavarinError& e) {
+            return {e.Number(), e.Description()};
+        }
+        return {0, ""};
+    }
+};
+
+TEST_F(AdditionalSpecies, EmptyFileAddsNothing) {
+    Write("");
+    EXPECT_EQ(Import().first, 0);
+    EXPECT_EQ(catalogue.Count(), 113u);
+}
+
+TEST_F(AdditionalSpecies, RecordIsAddedAfterTheBuiltInSpecies) {
+    Write("\"ABCD\",\"Fir, my own\",\"ABGR\",24.3,#FALSE#\r\n\"EFGH\",\"Other\",\"PSME\",30,#TRUE#\r\n");
+    EXPECT_EQ(Import().first, 0);
+    ASSERT_EQ(catalogue.Count(), 115u);
+    const Species& added = *catalogue.Item(114);
+    EXPECT_EQ(added.SpeciesCode, "ABCD");
+    EXPECT_EQ(added.SpeciesName, "Fir, my own");
+    EXPECT_EQ(added.Surrogate, "ABGR");
+    EXPECT_EQ(added.PoundsPerCubicFeet, 24.3);
+    EXPECT_EQ(added.SType, "I");
+    EXPECT_FALSE(added.exclude);
+    EXPECT_TRUE(catalogue.Item("EFGH")->exclude);
+}
+
+TEST_F(AdditionalSpecies, BuiltInCodeRefusesTheWholeFileUnchanged) {
+    const std::string content = "\"ABCD\",\"Mine\",\"ABGR\",24.3,#FALSE#\r\n\" PSME \",\"Again\",\"PSME\",30,#FALSE#\r\n";
+    Write(content);
+    auto [number, text] = Import();
+    EXPECT_EQ(number, 30008);
+    EXPECT_EQ(text, "Duplicate species encountered:  PSME ");
+    EXPECT_EQ(catalogue.Count(), 113u);
+    EXPECT_EQ(ReadTextFile(file), content);
+}
+
+TEST_F(AdditionalSpecies, CaseVariantsAndRepeatsAreSkippedSilently) {
+    Write("\"psme\",\"Lower\",\"PSME\",30,#FALSE#\r\n\"ABCD\",\"First\",\"ABGR\",24,#FALSE#\r\n"
+          "\"abcd\",\"Second\",\"ABGR\",25,#FALSE#\r\n");
+    EXPECT_EQ(Import().first, 0);
+    EXPECT_EQ(catalogue.Count(), 114u);
+    EXPECT_EQ(catalogue.Item("ABCD")->SpeciesName, "First");
+    EXPECT_EQ(catalogue.Item("PSME")->SpeciesName, "Douglas-fir");
+}
+
+TEST_F(AdditionalSpecies, UnreadableRecordsAreReportedByLineAndTheRestRead) {
+    const std::string content =
+        "\"ABCD\",\"Good\",\"ABGR\",24.3,#FALSE#\r\n"
+        "\r\n"
+        "\"SHORT\",\"Only two\"\r\n"
+        "\"BADD\",\"Bad density\",\"ABGR\",heavy,#FALSE#\r\n"
+        "\"NSUR\",\"On a borrowed surrogate\",\"SEGI2\",25,#FALSE#\r\n"
+        "\"NOTR\",\"On no trees\",\"NTPA\",25,#FALSE#\r\n"
+        "\"EFGH\",\"Also good\",\"PIPO\",25,#TRUE#\r\n"
+        "\r\n";
+    Write(content);
+    auto [number, text] = Import();
+    EXPECT_EQ(number, 30008);
+    EXPECT_EQ(text.rfind("Problem reading additional species: line 3: File not correctly formatted", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("\rline 4: "), std::string::npos);
+    EXPECT_NE(text.find("\rline 5: surrogate SEGI2 of species NSUR"), std::string::npos);
+    EXPECT_NE(text.find("\rline 6: surrogate NTPA of species NOTR"), std::string::npos);
+    EXPECT_EQ(text.find("line 2:"), std::string::npos);  // blank lines are skipped
+    EXPECT_NE(text.find("kept as addspecies3.bak"), std::string::npos);
+    EXPECT_EQ(catalogue.Count(), 115u);
+    EXPECT_NE(catalogue.Item("ABCD"), nullptr);
+    EXPECT_NE(catalogue.Item("EFGH"), nullptr);
+    // The file stays, and a copy is kept for when it is next rewritten.
+    EXPECT_EQ(ReadTextFile(file), content);
+    EXPECT_EQ(ReadTextFile(folder / "addspecies3.bak"), content);
+}
+
+TEST_F(AdditionalSpecies, MissingFileIsReportedNotCreated) {
+    auto [number, text] = Import();
+    EXPECT_EQ(number, 30008);
+    EXPECT_EQ(text.rfind("Problem reading additional species: ", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(catalogue.Count(), 113u);
+}
+
+}  // namespace
+}  // namespace kv
