@@ -1,0 +1,17 @@
+#pragma once
+// Crown scorch height (Van Wagner 1973, in the US units of Albini 1976).
+#include <optional>
+#include <string>
+
+namespace kv {
+
+// T air temperature (deg F), U midflame wind (mi/h), I fireline intensity
+// (Btu/ft/s). Returns the scorch height in ft: 0 when T or I is 0 (or I is
+// below 0); none when the air is at or above 140 deg F, the lethal
+// temperature of foliage, where the model has no answer.
+std::optional<double> ComputeScorchHeight(double T, double U, double I);
+
+// The scorch height as its box shows it: "##0.0", or "N/C" when not computed.
+std::string ScorchHeightText(const std::optional<double>& scorchHeight);
+
+}  // namespace kv

@@ -1,0 +1,169 @@
+// Scorch height (Van Wagner 1973), crown volume scorched and mortality (Ryan
+// and Reinhardt 1988) worked by hand from the published equations, and the
+// rows of the tree effects list.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ScriptedPrompts.h"
+#include "fire_run/BarkFactors.h"
+#include "fire_run/ScorchHeight.h"
+#include "fire_run/TreeEffectsList.h"
+#include "fire_run/TreeMortality.h"
+
+namespace kv {
+namespace {
+
+using test::ScriptedPrompts;
+namespace col = tree_effects_column;
+
+TEST(ScorchHeight, AgreesWithVanWagner) {
+    // hs = I^(7/6) / sqrt(U^3 + I) x 63 / (140 - T):
+    // 100^(7/6) = 215.443, sqrt(125 + 100) = 15, x 63/70 -> 12.927 ft.
+    EXPECT_NEAR(*ComputeScorchHeight(70, 5, 100), 12.9266, 0.001);
+    EXPECT_EQ(ScorchHeightText(ComputeScorchHeight(70, 5, 100)), "12.9");
+    // 500^(7/6) = 1408.4, sqrt(508) = 22.539, x 63/50 -> 78.75 ft.
+    EXPECT_NEAR(*ComputeScorchHeight(90, 2, 500), 78.7475, 0.001);
+}
+
+TEST(ScorchHeight, EdgeCases) {
+    EXPECT_EQ(*ComputeScorchHeight(0, 5, 100), 0.0);  // 0 deg F
+    EXPECT_EQ(ScorchHeightText(ComputeScorchHeight(0, 5, 100)), "0.0");
+    EXPECT_EQ(*ComputeScorchHeight(70, 5, 0), 0.0);
+    // At or above the lethal temperature of foliage the model has no answer.
+    EXPECT_FALSE(ComputeScorchHeight(140, 5, 100));
+    EXPECT_FALSE(ComputeScorchHeight(150, 5, 100));
+    EXPECT_EQ(ScorchHeightText(std::nullopt), "N/C");
+}
+
+TEST(TreeMortality, AgreesWithRyanAndReinhardt) {
+    // Pm = 100 / (1 + e^t), t = -1.941 + 6.316 (1 - e^-BT) - 0.000535 CVS^2.
+    struct Case {
+        const char* what;
+        double hs, Ht, CL, BT;
+        double cvs, pm;
+    } const cases[] = {
+        // PSME 10 in: BT 0.63; CL 50 of 100 ft scorched 14.6447 ft -> CVS 50;
+        // t = -1.941 + 2.952149 - 1.3375 = -0.326351 -> 58.087 %.
+        {"PSME 10 in, half the crown volume", 64.6447, 100, 50, 0.63, 50.0, 58.087},
+        // PIPO 20 in: BT 1.26, scorch below the crown: t = 2.583442 -> 7.021 %.
+        {"PIPO 20 in, below the crown", 30, 60, 24, 1.26, 0, 7.0212},
+        // The same tree shorter than the scorch height: CVS 100 -> 94.084 %.
+        {"PIPO 20 in, whole crown", 70, 60, 24, 1.26, 100, 94.0842},
+        // No bark (NTPA): 87.446 % with no scorch.
+        {"no bark", 5, 60, 24, 0, 0, 87.4462},
+    };
+    for (const Case& c : cases) {
+        const TreeMortality m = ComputeTreeMortality(c.hs, c.Ht, c.CL, c.BT);
+        EXPECT_NEAR(m.crownVolumeScorched, c.cvs, 0.01) << c.what;
+        EXPECT_NEAR(m.probabilityOfMortality, c.pm, 0.001) << c.what;
+    }
+}
+
+TEST(TreeMortality, CrownLengthScorched) {
+    EXPECT_EQ(ComputeTreeMortality(70, 60, 24, 1).crownLengthScorched, 24);  // taller scorch
+    EXPECT_EQ(ComputeTreeMortality(40, 60, 24, 1).crownLengthScorched, 4);   // 40 - 36
+    EXPECT_EQ(ComputeTreeMortality(30, 60, 24, 1).crownLengthScorched, 0);   // below the crown
+}
+
+TEST(BarkFactors, TableHoldsEveryCodeOnce) {
+    EXPECT_EQ(BarkFactorCodeCount(), 102u);
+    EXPECT_EQ(*BarkFactorOf("PSME"), 0.063);
+    EXPECT_EQ(*BarkFactorOf("CHNO"), 0.022);
+    EXPECT_EQ(*BarkFactorOf("SESE3"), 0.081);
+    EXPECT_EQ(*BarkFactorOf("ABGR"), 0.046);
+    EXPECT_FALSE(BarkFactorOf("psme"));  // case matters
+    EXPECT_FALSE(BarkFactorOf("NTPA"));
+}
+
+TEST(BarkThickness, WarnsOncePerFillUntilSilenced) {
+    ScriptedPrompts prompts;
+    BarkWarningState warning;
+    EXPECT_DOUBLE_EQ(BarkThickness(10, "PSME", warning, prompts), 0.63);
+    EXPECT_EQ(BarkThickness(10, "NTPA", warning, prompts), 0.0);
+    EXPECT_TRUE(prompts.asked.empty());
+
+    prompts.answers = {false, true};
+    EXPECT_DOUBLE_EQ(BarkThickness(10, "XXXX", warning, prompts), 0.4);
+    EXPECT_EQ(prompts.asked.back(),
+              "Could not find XXXX species code, using Other for bark thickness. \n"
+              "Press Yes to ignore this warning or No to continue the warning.");
+    BarkThickness(10, "YYYY", warning, prompts);  // No before: asks again, answered Yes
+    BarkThickness(10, "ZZZZ", warning, prompts);  // silenced
+    EXPECT_EQ(prompts.asked.size(), 2u);
+}
+
+// A small stand: PSME, an added species standing in for PIPO, one without
+// bark factor, and a tree with no crown.
+struct StandFixture : ::testing::Test {
+    std::vector<TreeEffectsTree> trees{
+        {"1", "1", "PSME", 10, 100, 0.5, 50, 0.2, "D", 50},
+        {"1", "2", "MYPI", 20, 60, 0.4, 30, 0, "CD", 36},
+        {"2", "3", "ODD", 10, 40, 0.5, 12.5, 1, "I", 20},
+        {"2", "4", "PSME", 4, 20, 0, 100, 0, "S", 20},
+    };
+    TreeEffectsSpeciesLookup lookup = [](const std::string& code) -> std::optional<TreeEffectsSpecies> {
+        if (code == "PSME") return TreeEffectsSpecies{"N", "PSME", "PSME", "Douglas-fir"};
+        if (code == "MYPI") return TreeEffectsSpecies{"I", "MYPI", "PIPO", "My pine"};
+        if (code == "ODD") return TreeEffectsSpecies{"N", "ODD", "ODD", "Odd tree"};
+        return std::nullopt;
+    };
+    ScriptedPrompts prompts;
+};
+
+TEST_F(StandFixture, RowsShowEachTreeWithItsSortKeys) {
+    prompts.answers = {true};
+    const auto rows = FillTreeEffectsList(trees, 64.6447, lookup, prompts);
+    ASSERT_EQ(rows.size(), 4u);
+    const std::array<std::string, col::Count> first{
+        "1", "1", "10.0", "Douglas-fir", "100", "0.50", "40.000", "D", "58", "50",
+        "000001", "010", "PSME", "0100", "000.50", "0000040", " D", "0058", "0050", "   1"};
+    EXPECT_EQ(rows[0].cells, first);
+    // The added species takes the bark of PIPO (1.26 in); its scorch is
+    // 64.6447 > 60 ft, the whole crown: 94.08 %.
+    EXPECT_EQ(rows[1].cells[col::Species], "My pine");
+    EXPECT_EQ(rows[1].cells[col::CrownVolumeScorch], "100");
+    EXPECT_EQ(rows[1].cells[col::Mortality], "94");
+    // A code without bark factor warns once; a tree cut entirely is listed.
+    EXPECT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(rows[2].cells[col::TreesRemaining], "0.000");
+    EXPECT_EQ(rows[2].cells[col::FirstSortKey + 2], "ODD ");
+}
+
+// Mended: a tree without crown showed the values of the tree listed before
+// it. It now shows its own: no crown volume ("n/a") and the mortality of its
+// bark alone (PSME 4 in: BT 0.252, t = -1.941 + 6.316 x 0.222696 = -0.534458,
+// 100 / (1 + e^t) = 63.05 %).
+TEST_F(StandFixture, TreeWithoutCrownShowsItsOwnValues) {
+    const auto rows = FillTreeEffectsList(trees, 64.6447, lookup, prompts);
+    EXPECT_EQ(rows[3].cells[col::CrownVolumeScorch], "n/a");
+    EXPECT_EQ(rows[3].cells[col::Mortality], "63");
+    EXPECT_NEAR(*rows[3].probabilityOfMortality, 63.052, 0.01);
+    EXPECT_NE(rows[3].cells[col::Mortality], rows[2].cells[col::Mortality]);
+}
+
+TEST_F(StandFixture, FillStopsAtTreeWithoutSpeciesAndWarnsAfresh) {
+    trees[2].speciesCode.clear();
+    EXPECT_EQ(FillTreeEffectsList(trees, 10, lookup, prompts).size(), 2u);
+    trees[2].speciesCode = "ODD";
+    prompts.answers = {true, true};
+    FillTreeEffectsList(trees, 10, lookup, prompts);
+    FillTreeEffectsList(trees, 10, lookup, prompts);
+    EXPECT_EQ(prompts.asked.size(), 2u);  // one warning in each fill
+}
+
+TEST_F(StandFixture, ScorchNotComputedShowsNotComputed) {
+    const auto rows = FillTreeEffectsList(trees, std::nullopt, lookup, prompts);
+    EXPECT_EQ(rows[0].cells[col::Mortality], "N/C");
+    EXPECT_EQ(rows[0].cells[col::CrownVolumeScorch], "N/C");
+    EXPECT_FALSE(rows[0].probabilityOfMortality);
+}
+
+TEST(TreeEffectsSort, ColumnsSortByTheirHiddenCopies) {
+    EXPECT_EQ(TreeEffectsSortSubItem(1), 19);  // "Plot ID"
+    EXPECT_EQ(TreeEffectsSortSubItem(2), 10);  // "Tree No."
+    EXPECT_EQ(TreeEffectsSortSubItem(10), 18); // "Crown Volume Scorch(%)"
+}
+
+}  // namespace
+}  // namespace kv
