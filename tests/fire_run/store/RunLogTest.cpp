@@ -1,0 +1,191 @@
+// Appending fire behaviour runs to a log made from the master log.
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "common/KavarinError.h"
+#include "fire_run/store/RunLog.h"
+#include "project/Database.h"
+#include "project/MasterDatabases.h"
+
+namespace kv::test {
+namespace {
+
+class RunLogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        WriteMissingMasterDatabases(dir.path());
+        QDir(dir.path()).mkpath("Logs");
+        state.RunLogFile = QDir(dir.path()).filePath("Logs/" + ProposeNewLogName(dir.path() + "/Logs"));
+        ASSERT_TRUE(CreateNewLog(dir.path(), state.RunLogFile));
+        state.FireRunLogOpen = true;
+    }
+
+    static FireRunShown ComputedRun() {
+        FireRunShown s;
+        s.AreaName = "Ridge";
+        s.Organization = "District 4";
+        s.DateTaken = "06/01/2024";
+        s.FuelModelCaption = "d: GR2 Low load, dry climate grass";
+        s.CBHUsed = "12.5";
+        s.ManualCBH = " 20";
+        s.CanopyCeilingHeight = "N/C";
+        s.BasalArea = 123.4;
+        s.CriticalBulkDensity = "0.0069";
+        s.CBDUsed = "0.0062";
+        s.Slope = "30";
+        s.SurfaceRateOfSpread = "4.56";
+        s.SurfaceFlameLength = "2.1";
+        s.CanopyFuelLoadingForCrowning = "0.45";
+        s.CrownRateOfSpread = "n/c";
+        s.FireFlameLength = "N/C ";
+        s.RateOfActiveCrowning = "40.2";
+        s.ProbabilityOfIgnition = "55";
+        s.SpotDistanceSurface = "0.1";
+        s.SpotDistanceTrees = "N/C";
+        s.CrownFractionMethod = "RMRS RP-29";
+        s.CrownFractionBurned = "0.35";
+        s.MaxRateOfSpread = "N/C";
+        s.TorchingIndex = "25.3";
+        s.CrowningIndex = "31";
+        s.FireType = "Passive";
+        s.Hours = "2";
+        s.FireSizeAcres = "1,234.5";
+        QStringList tree(20);
+        tree[0] = "1"; tree[1] = "    7"; tree[2] = "  12.3"; tree[3] = "Douglas-fir"; tree[4] = "80";
+        tree[5] = "0.40"; tree[6] = "   100.000"; tree[7] = "CD"; tree[8] = " 45"; tree[9] = "N/A";
+        tree[12] = "PSME";
+        QStringList second = tree;
+        second[9] = " 12";
+        second[12] = "AB";
+        s.TreeEffects = {tree, second};
+        return s;
+    }
+
+    QVariant Value(const QString& sql) {
+        Database db(state.RunLogFile, Database::Mode::ReadOnly);
+        QSqlQuery q = db.Exec(sql);
+        return q.next() ? q.value(0) : QVariant();
+    }
+
+    QTemporaryDir dir;
+    RunLogState state;
+};
+
+TEST_F(RunLogTest, RunIdentifiersKeepAllDigits) {
+    EXPECT_EQ(RunIdentifier("RUN", 0), "RUN-0000");
+    EXPECT_EQ(RunIdentifier("RUN", 7), "RUN-0007");
+    EXPECT_EQ(RunIdentifier("RUN", 9999), "RUN-9999");
+    EXPECT_EQ(RunIdentifier("RUN", 10000), "RUN-10000");
+}
+
+TEST_F(RunLogTest, AppendsTheShownRunWithNotComputedAsMinus99) {
+    FireRunShown run = ComputedRun();
+    LogFireBehaviorRun(state, run);
+    EXPECT_EQ(state.NextRunNumber, 1);
+    EXPECT_EQ(Value("SELECT runID FROM FBAreaResults").toString(), "RUN-0000");
+    EXPECT_EQ(Value("SELECT FuelModel FROM FBAreaResults").toString(), "GR2 Low load, dry climate grass");
+    EXPECT_EQ(Value("SELECT OverideCBHUsed FROM FBAreaResults").toInt(), 0);
+    EXPECT_DOUBLE_EQ(Value("SELECT CanopyBaseHeight FROM FBAreaResults").toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(Value("SELECT CanopyCeilingHeight FROM FBAreaResults").toDouble(), -99);
+    EXPECT_DOUBLE_EQ(Value("SELECT BasalArea FROM FBAreaResults").toDouble(), 123.4);
+    EXPECT_EQ(Value("SELECT CanopyBulkDensitykgm3 FROM FBAreaResults").toString(), "0.0993");
+    EXPECT_EQ(Value("SELECT CanopyFuelLoadingForCrowning FROM FBAreaResults").toString(), "    0.45");
+    EXPECT_DOUBLE_EQ(Value("SELECT ResultantROS FROM FBAreaResults").toDouble(), -99);
+    // Only the exact text "N/C" counts: with a trailing blank it reads 0.
+    EXPECT_DOUBLE_EQ(Value("SELECT ResultantFL FROM FBAreaResults").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(Value("SELECT SpottingDistanceFromTorchingTrees FROM FBAreaResults").toDouble(), -99);
+    EXPECT_DOUBLE_EQ(Value("SELECT MaxRateOfSpread FROM FBAreaResults").toDouble(), -99);
+    EXPECT_DOUBLE_EQ(Value("SELECT EllipticalFireSize FROM FBAreaResults").toDouble(), 1234.5);
+
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM FBTreeEffects WHERE runID = 'RUN-0000'").toInt(), 2);
+    EXPECT_EQ(Value("SELECT SpeciesCode FROM FBTreeEffects WHERE ID = 2").toString(), "AB  ");
+    EXPECT_EQ(Value("SELECT CrownVolumeScorched FROM FBTreeEffects WHERE ID = 1").toString(), "-99");
+    EXPECT_EQ(Value("SELECT CrownVolumeScorched FROM FBTreeEffects WHERE ID = 2").toString(), " 12");
+    EXPECT_EQ(Value("SELECT TreeNum FROM FBTreeEffects WHERE ID = 1").toString(), "    7");
+    EXPECT_EQ(Value("SELECT ProbabiltyOfMortality FROM FBTreeEffects WHERE ID = 1").toString(), " 45");
+
+    LogFireBehaviorRun(state, run);
+    EXPECT_EQ(Value("SELECT runID FROM FBAreaResults WHERE ID = 2").toString(), "RUN-0001");
+    EXPECT_EQ(LastRunIdentifier(state.RunLogFile), std::optional<QString>("RUN-0001"));
+}
+
+TEST_F(RunLogTest, FireOnlyRunLogsTheManualBaseAndNoTrees) {
+    FireRunShown run = ComputedRun();
+    run.FireOnlyMode = true;
+    run.CanopyFuelLoadingForCrowning.clear();
+    LogFireBehaviorRun(state, run);
+    EXPECT_DOUBLE_EQ(Value("SELECT CanopyBaseHeight FROM FBAreaResults").toDouble(), 20);
+    EXPECT_EQ(Value("SELECT CanopyFuelLoadingForCrowning FROM FBAreaResults").toString(), "-99");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM FBTreeEffects").toInt(), 0);
+
+    run = ComputedRun();
+    run.OverrideCBH = true;
+    run.CBHUsed = "N/C";
+    run.TreeEffects.clear();
+    LogFireBehaviorRun(state, run);
+    EXPECT_DOUBLE_EQ(Value("SELECT CanopyBaseHeight FROM FBAreaResults WHERE ID = 2").toDouble(), 20);
+    EXPECT_EQ(Value("SELECT OverideCBHUsed FROM FBAreaResults WHERE ID = 2").toInt(), 1);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM FBTreeEffects").toInt(), 0);
+}
+
+TEST_F(RunLogTest, EmptyIdentificationIsFilledAndLogged) {
+    FireRunShown run = ComputedRun();
+    run.AreaName.clear();
+    run.Organization.clear();
+    run.DateTaken.clear();
+    run.FuelModelCaption = "D: 10 Timber";
+    LogFireBehaviorRun(state, run, QDate(2024, 7, 3));
+    EXPECT_EQ(run.AreaName, "Untitled");
+    EXPECT_EQ(run.Organization, "Not Entered");
+    EXPECT_EQ(run.DateTaken, "07/03/2024");
+    EXPECT_EQ(Value("SELECT AreaName || '|' || Organization || '|' || DateTaken FROM FBAreaResults").toString(),
+              "Untitled|Not Entered|07/03/2024");
+    EXPECT_EQ(Value("SELECT DISTINCT AreaName FROM FBTreeEffects").toString(), "Untitled");
+    EXPECT_EQ(Value("SELECT FuelModel FROM FBAreaResults").toString(), "10 Timber");
+    FireRunShown blanks = ComputedRun();
+    blanks.AreaName = " ";
+    FillEmptyIdentification(blanks, QDate(2024, 7, 3));
+    EXPECT_EQ(blanks.AreaName, " ");
+}
+
+TEST_F(RunLogTest, FailedAppendWritesNothingAndKeepsTheNumber) {
+    state.NextRunNumber = 41;
+    { Database db(state.RunLogFile); db.Exec("DROP TABLE FBTreeEffects"); }
+    FireRunShown run = ComputedRun();
+    EXPECT_THROW(LogFireBehaviorRun(state, run), KavarinError);
+    EXPECT_EQ(state.NextRunNumber, 41);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM FBAreaResults").toInt(), 0);
+
+    state.RunLogFile = QDir(dir.path()).filePath("Logs/gone.mdb");
+    EXPECT_THROW(LogFireBehaviorRun(state, run), KavarinError);
+    EXPECT_EQ(state.NextRunNumber, 41);
+}
+
+TEST_F(RunLogTest, NewLogsAndContinuedLogs) {
+    const QString logs = QDir(dir.path()).filePath("Logs");
+    QFile(QDir(logs).filePath("KavarinFBLog3.mdb")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(ProposeNewLogName(logs), "KavarinFBLog2.mdb");
+    EXPECT_EQ(LastRunIdentifier(state.RunLogFile), std::nullopt);
+
+    const QString letter = QDir(logs).filePath("letter.mdb");
+    QFile file(letter);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a database at all, just words");
+    file.close();
+    try {
+        LastRunIdentifier(letter);
+        FAIL() << "a letter was taken for a log";
+    } catch (const KavarinError& e) {
+        EXPECT_EQ(e.Description(), "The file selected is not a Kavarin log file");
+    }
+    QFile::remove(QDir(dir.path()).filePath(MasterLogFileName));
+    EXPECT_FALSE(CreateNewLog(dir.path(), QDir(logs).filePath("new.mdb")));
+}
+
+}  // namespace
+}  // namespace kv::test
