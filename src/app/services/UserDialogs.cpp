@@ -1,6 +1,7 @@
 #include "app/services/UserDialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -63,6 +64,8 @@ public:
 UserDialogs* installed = nullptr;
 
 }  // namespace
+
+int UserDialogs::RunModal(QDialog& dialog) { return dialog.exec(); }
 
 UserDialogs& Dialogs() {
     static QtDialogs qtDialogs;

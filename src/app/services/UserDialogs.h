@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 namespace kv {
@@ -45,6 +46,8 @@ public:
     virtual FileDialogAnswer OpenFileName(QWidget* parent, const FileDialogRequest& request) = 0;
     // The system beep of error messages.
     virtual void Beep() = 0;
+    // Shows a dialog modally and returns when it has closed.
+    virtual int RunModal(QDialog& dialog);
 };
 
 // The dialogs in use: Qt's own message boxes and file dialogs unless a test

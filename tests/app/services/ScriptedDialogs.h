@@ -1,7 +1,9 @@
 #pragma once
 // Answers the program's message boxes and file dialogs from a script and
 // keeps what they would have shown.
+#include <QDialog>
 #include <QDir>
+#include <functional>
 #include <QTemporaryDir>
 #include <QSettings>
 #include <deque>
@@ -33,7 +35,20 @@ public:
         return NextFile();
     }
     void Beep() override { ++beeps; }
+    // Runs the next scripted step on the shown dialog instead of waiting.
+    int RunModal(QDialog& dialog) override {
+        dialog.show();
+        if (!modalSteps.empty()) {
+            auto step = modalSteps.front();
+            modalSteps.pop_front();
+            step(dialog);
+        }
+        const int result = dialog.result();
+        dialog.hide();
+        return result;
+    }
 
+    std::deque<std::function<void(QDialog&)>> modalSteps;
     std::deque<MessageAnswer> answers;
     std::deque<FileDialogAnswer> files;  // an empty path cancels
     std::vector<MessageRequest> messages;
