@@ -1,11 +1,372 @@
 #include "main_window/frmKV2.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "main_window/Controls.h"
+#include "main_window/KeyedToolBar.h"
+#include "main_window/KvTabWidget.h"
+#include "main_window/MessageBoxes.h"
+#include "main_window/ProgramState.h"
+#include "main_window/frmAbout.h"
+#include "main_window/frmNotes.h"
+
 namespace kv {
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+// Below this width the statistics charts get a compact placement.
+constexpr int kWideWindowTwips = 12000;
+constexpr int kInputsTab = 0;
+constexpr int kQuickResultsTab = 1;
+constexpr int kSummaryTab = 0;
+constexpr int kSurfaceFuelModelTab = 1;
+}  // namespace
 
 frmKV2::frmKV2(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmKV2");
     setWindowTitle("KV3 EXE");
-    resize(1024, 720);
+    resize(1280, 800);
+
+    BuildMenus();
+    BuildToolbar();
+
+    auto* central = new QWidget;
+    central->setObjectName("frmKV2_Client");
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    tabMain = new KvTabWidget;
+    tabMain->setObjectName("tabMain");
+    tabMain->addTab(BuildInputsPage(), "Inputs");
+    tabMain->addTab(BuildQuickResultsPage(), "Quick Results");
+    tabMain->addTab(BuildFireAssessmentPage(), "Fire Behavior Assessment");
+    tabMain->addTab(BuildReportPage(), "Report");
+    layout->addWidget(tabMain);
+    setCentralWidget(central);
+    BuildPickers(central);
+    BuildStatusLine();
+    ConnectShell();
+    FormLoad();
+}
+
+frmKV2::~frmKV2() { qApp->removeEventFilter(this); }
+
+void frmKV2::BuildStatusLine() {
+    lblStatus[0] = new QLabel;
+    lblStatus[0]->setObjectName(controls::ArrayName("lblStatus", 0));
+    lblStatus[0]->setAutoFillBackground(true);
+    lblStatus[0]->setMinimumHeight(20);
+    lblStatus[0]->installEventFilter(this);
+    eleMessageIcon = new QLabel;
+    eleMessageIcon->setObjectName("eleMessageIcon");
+    eleMessageIcon->setFixedSize(20, 20);
+    statusBar()->setSizeGripEnabled(true);
+    statusBar()->addWidget(eleMessageIcon);
+    statusBar()->addWidget(lblStatus[0], 1);
+}
+
+void frmKV2::ConnectShell() {
+    qApp->installEventFilter(this);  // every key reaches the window first
+    tabMain->tabBar()->installEventFilter(this);
+    connect(tabMain, &KvTabWidget::switching, this, &frmKV2::OnMainTabSwitching);
+    connect(tabStats, &KvTabWidget::switching, this, &frmKV2::OnStatsTabSwitching);
+    for (QLineEdit* box : {txtName, txtOrg, txtInventoryBy, txtDate}) box->installEventFilter(this);
+    connect(cmdCalendar, &QPushButton::clicked, this, &frmKV2::CalendarClicked);
+    connect(calDate, &QCalendarWidget::clicked, this, &frmKV2::CalendarDateChosen);
+    connect(cmdNotes, &QPushButton::clicked, this, &frmKV2::OpenNotes);
+    connect(chkSeg, &QCheckBox::clicked, this, [this] {
+        if (hooks.CalculateCrownCommand) hooks.CalculateCrownCommand();
+    });
+    connect(cmdPrintTest, &QPushButton::clicked, this, [this] {
+        if (hooks.PrintDetailedOutput) {
+            hooks.PrintDetailedOutput();
+            return;
+        }
+        QPrinter printer;
+        QPrintDialog dialog(&printer, this);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, rtOut->textCursor().hasSelection());
+        if (dialog.exec() != QDialog::Accepted) return;
+        rtOut->print(&printer);  // prints the selection when that was chosen
+    });
+}
+
+// ---- Load and activation ----
+
+void frmKV2::FormLoad() {
+    cboCFBMethod->clear();
+    cboCFBMethod->addItem("RMRS RP-29");
+    cboCFBMethod->addItem("RMRS RP-4");
+    cboCFBMethod->setCurrentIndex(0);
+    QAction* log = barMain->button("Log");
+    log->setEnabled(false);
+    log->setToolTip("Fire Behavior Results Logging Off");
+    Program().FireRunLogOpen = false;
+    Program().RunLogFile = "Logging Off";
+    Program().RunIdPrefix = "RUN";
+    SetCrownCalcState(0);
+}
+
+void frmKV2::FormActivate() {
+    if (SkipNextActivate) {
+        SkipNextActivate = false;
+        return;
+    }
+    mnuImport->setEnabled(true);
+    setWindowTitle("KV3 EXE (" + Program().CurrentProjectFile + ")  Ver. " +
+                   ApplicationVersionText());
+    SpeciesCodeColumn = 4;
+    try {
+        const int rows = hooks.TreeRowCount ? hooks.TreeRowCount() : 0;
+        if (rows >= 1 && !Program().FireOnlyMode && CrownCalculationNeeded()) SetCrownCalcState(0);
+    } catch (...) {
+        // A tree list that cannot be counted leaves the crown state as it is.
+    }
+    Program().OpenedFromCommandLine = false;
+    if (!Program().SuperUserMode) {
+        freSuperUser->hide();
+        tabMain->setTabEnabled(3, false);
+        tabMain->SetCaptions("Inputs|Quick Results|Fire Behavior Assessment|   ");
+    }
+    tabCrownFire->setCurrentIndex(kSurfaceFuelModelTab);
+}
+
+void frmKV2::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+// ---- Closing ----
+
+void frmKV2::StoreOpenNotes() {
+    if (notes_) notes_->StoreText();
+}
+
+void frmKV2::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        // The notes being edited belong to what "Save Changes?" saves.
+        StoreOpenNotes();
+        const MsgAnswer answer = Messages().Show(this, "Save Changes?", MsgButtons::YesNoCancel,
+                                                 MsgIcon::Question, QString());
+        if (answer == MsgAnswer::Cancel) {
+            event->ignore();
+            return;
+        }
+        if (answer == MsgAnswer::Yes) {
+            if (hooks.CommitGrid) hooks.CommitGrid();
+            const bool saved = hooks.SaveProjectFile ? hooks.SaveProjectFile() : true;
+            if (!saved) {  // keep the window, and with it the unsaved work
+                event->ignore();
+                return;
+            }
+        }
+    }
+    event->accept();
+    // Closing the main window ends the program: every other window goes too,
+    // the last opened first.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (*it != this && (*it)->isVisible()) (*it)->close();
+}
+
+// ---- Resizing, clicks and keys ----
+
+void frmKV2::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    lstCrownClass->hide();
+    lstSpecies->hide();
+    lstProp->hide();
+    LayOutStatisticsCharts();
+}
+
+void frmKV2::LayOutStatisticsCharts() {
+    const bool wide = width() * kTwipsPerPixel > kWideWindowTwips;
+    for (int i = 0; i <= 2; ++i) {
+        QChart* chart = chtStat[i]->chart();
+        // Narrow windows give the plotting area the room of the margins.
+        chart->setMargins(wide ? QMargins(20, 20, 20, 20) : QMargins(4, 4, 4, 4));
+        chart->legend()->setVisible(wide);
+        eleStat[i]->update();
+    }
+}
+
+void frmKV2::mousePressEvent(QMouseEvent* event) {
+    ShowStatus(2, QString());
+    QMainWindow::mousePressEvent(event);
+}
+
+bool frmKV2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget == QApplication::focusWidget() && widget->window() == this) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                // The control still gets its Enter; then the focus moves on as with Tab.
+                QTimer::singleShot(0, this, [this] { focusNextChild(); });
+            }
+            ShowStatus(0, QString());
+        }
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == lblStatus[0]) StatusLineClicked();
+        if (watched == tabMain->tabBar() && calDate->isVisible()) CalendarClicked();
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched);
+            box && (box == txtName || box == txtOrg || box == txtInventoryBy || box == txtDate))
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- Tab switches ----
+
+void frmKV2::OnMainTabSwitching(int /*oldTab*/, int newTab, bool* cancel) {
+    ShowStatus(2, QString());
+    tabCrownFire->setCurrentIndex(0);
+    tabCrownFire->setCurrentIndex(kSurfaceFuelModelTab);
+    if (Program().FireOnlyMode) return;
+    if (newTab != kInputsTab) {
+        if (newTab == kQuickResultsTab && tabStats->currentIndex() != kSummaryTab)
+            StatsCheckHeightCalc();
+        if (!CrownCalculationNeeded()) return;
+        // Until the crown calculation is installed there is nothing to run.
+        if (hooks.CalculateCrownWeights) {
+            ShowStatus(0, "Computing Kavarin");
+            const bool calculated = hooks.CalculateCrownWeights();
+            if (hooks.RestoreGridSort) hooks.RestoreGridSort();
+            if (!calculated) {
+                *cancel = true;
+                return;
+            }
+        }
+    }
+    tabCrownFire->setCurrentIndex(kSurfaceFuelModelTab);
+}
+
+void frmKV2::OnStatsTabSwitching(int /*oldTab*/, int newTab, bool* /*cancel*/) {
+    ShowStatus(2, QString());
+    if (newTab != kSummaryTab) StatsCheckHeightCalc();
+    LayOutStatisticsCharts();
+}
+
+// ---- Calendar ----
+
+void frmKV2::CalendarClicked() {
+    // Below the date box, in the calendar's own coordinates.
+    const QPoint dateBox = txtDate->mapTo(calDate->parentWidget(), QPoint(0, 0));
+    calDate->move(dateBox.x() + 100 / kTwipsPerPixel,
+                  dateBox.y() + txtDate->height() + 450 / kTwipsPerPixel);
+    calDate->adjustSize();
+    calDate->show();
+    calDate->raise();
+    if (cmdCalendar->text() != "Calendar...") {
+        cmdCalendar->setText("Calendar...");
+        cmdCalendar->setFocus();
+        txtDate->setFocus();
+        calDate->hide();
+        return;
+    }
+    cmdCalendar->setText("Close Calendar");
+    const QDate typed = QDate::fromString(txtDate->text().trimmed(), "MM/dd/yyyy");
+    const QDate loose = typed.isValid() ? typed : QDate::fromString(txtDate->text().trimmed(), "M/d/yyyy");
+    calDate->setSelectedDate(loose.isValid() ? loose : QDate::currentDate());
+    calDate->setFocus();
+}
+
+void frmKV2::CalendarDateChosen(const QDate& date) {
+    txtDate->setText(date.toString("MM/dd/yyyy"));
+    CalendarClicked();
+}
+
+// ---- Notes and About ----
+
+void frmKV2::OpenNotes() {
+    if (!notes_) notes_ = new frmNotes(notesStore_, this);
+    notes_->show();
+    notes_->raise();
+    notes_->activateWindow();
+}
+
+void frmKV2::OpenAbout() {
+    if (!about_) about_ = new frmAbout(this);
+    about_->show();
+    about_->raise();
+}
+
+// ---- Status line ----
+
+void frmKV2::ShowStatus(int kind, const QString& text) {
+    if (!isVisible()) return;
+    QLabel* panel = lblStatus[0];
+    QPalette palette = panel->palette();
+    QFont font = panel->font();
+    const QColor messageBlue(0x00, 0x00, 0xC0);
+    auto icon = [this](QStyle::StandardPixmap which) {
+        eleMessageIcon->setPixmap(style()->standardIcon(which).pixmap(16, 16));
+    };
+    switch (kind) {
+        case 0:
+            panel->setVisible(true);
+            palette.setColor(QPalette::WindowText, messageBlue);
+            panel->setPalette(palette);
+            panel->setText(text);
+            icon(QStyle::SP_MessageBoxInformation);
+            break;
+        case 1:
+            palette.setColor(QPalette::Window, Qt::red);
+            palette.setColor(QPalette::WindowText, Qt::white);
+            panel->setPalette(palette);
+            font.setBold(true);
+            panel->setFont(font);
+            panel->setText(text);
+            icon(QStyle::SP_MessageBoxCritical);
+            QApplication::beep();
+            break;
+        case 2:
+            palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+            panel->setPalette(palette);
+            font.setBold(false);
+            panel->setFont(font);
+            panel->clear();
+            icon(QStyle::SP_MessageBoxInformation);
+            break;
+        case 99:
+            palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+            palette.setColor(QPalette::WindowText, messageBlue);
+            panel->setPalette(palette);
+            font.setBold(true);
+            panel->setFont(font);
+            panel->setText(text);
+            icon(QStyle::SP_MessageBoxInformation);
+            break;
+        default:
+            break;
+    }
+    panel->repaint();
 }
 
 }  // namespace kv

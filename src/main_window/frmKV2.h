@@ -1,13 +1,367 @@
 #pragma once
-// The main window.
+// The main window: the outer tabs with their pages, the menus and toolbar,
+// the status line and the window-wide behaviour. The controls are public so
+// that the start-up, project and calculation code can read and write them;
+// every control's objectName is its name here (array members get "_<index>").
+#include <array>
+#include <cstdint>
+
 #include <QMainWindow>
+#include <QPointer>
+
+#include "main_window/MainWindowHooks.h"
+#include "main_window/frmAbout.h"
+#include "main_window/frmNotes.h"
+
+class QAction;
+class QCalendarWidget;
+class QChartView;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QTextEdit;
+class QTreeWidget;
+class QWidget;
 
 namespace kv {
+
+class KeyedToolBar;
+class KvTabWidget;
+class NotesStore;
 
 class frmKV2 : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmKV2(QWidget* parent = nullptr);
+    ~frmKV2() override;
+
+    MainWindowHooks hooks;
+
+    // ---- Calculation state of the commands ----
+    void SetCrownCalcState(int16_t state);  // -1 results current, other values: needed
+    void SetFireCalcState(int16_t state);
+    bool CrownCalculationNeeded() const;    // the key "CalcCrown" is enabled
+
+    // ---- Canopy height messages ----
+    void CheckHeightCalc();
+    void StatsCheckHeightCalc();
+    void StatusLineClicked();
+
+    // ---- Status line (until the shared one is in place) ----
+    void ShowStatus(int kind, const QString& text);
+
+    // ---- Window events that tests and other code run directly ----
+    void FormLoad();       // once, while hidden (run by the constructor)
+    void FormActivate();
+    void OpenNotes();
+    void OpenAbout();
+    void RunToolbarKey(const QString& key);
+    void CalendarClicked();
+    void CalendarDateChosen(const QDate& date);
+
+    // Where the notes editor keeps its text (the project's analysis-area row).
+    void SetNotesStore(NotesStore* store) { notesStore_ = store; }
+    frmNotes* NotesWindow() const { return notes_; }
+    frmAbout* AboutWindow() const { return about_; }
+
+    // ---- Form state ----
+    bool SkipNextActivate = false;
+    bool HeightMessagePending = false;
+    int SpeciesCodeColumn = 4;
+    bool PickerOpening = false;
+    bool ScenarioDialogOpen = false;
+    QString EnvironmentErrors;
+
+    // ---- Menus ----
+    QMenu* mnuFile = nullptr;
+    QAction* mnuNew = nullptr;
+    QAction* mnuOpen = nullptr;
+    QAction* mnu1 = nullptr;
+    QAction* mnuSave = nullptr;
+    QAction* mnuSaveAs = nullptr;
+    QAction* mnu22 = nullptr;
+    QAction* mnuImport = nullptr;
+    QAction* mnu3 = nullptr;
+    QAction* mnuPrinterSetup = nullptr;
+    QAction* mnuManageFM = nullptr;
+    QAction* mnuPreferences = nullptr;
+    QAction* mnuXX = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuData = nullptr;
+    QAction* mnuViewTreeSpecies = nullptr;
+    QAction* mnuViewTreeClass = nullptr;
+    QAction* mnuValidate = nullptr;
+    QMenu* mnuTools = nullptr;
+    QAction* mnuCalculateCrown = nullptr;
+    QAction* mnuCalculateFire = nullptr;
+    QMenu* mnuReports = nullptr;
+    QAction* mnuKavarinReportsInput = nullptr;
+    QAction* mnuKavarinReportsOutputs = nullptr;
+    QAction* mnuLoadingGraph = nullptr;
+    QAction* mnuBulkDensityGraph = nullptr;
+    QAction* mnuFireBehaviorReports = nullptr;
+    QAction* mnuSpa = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuWebHelp = nullptr;
+    QAction* mnuAbout = nullptr;
+    QAction* mnuS4 = nullptr;
+    QAction* mnuLog = nullptr;
+
+    // ---- Toolbar and status line ----
+    KeyedToolBar* barMain = nullptr;
+    std::array<QLabel*, 1> lblStatus{};
+    QLabel* eleMessageIcon = nullptr;
+
+    // ---- Outer tabs ----
+    KvTabWidget* tabMain = nullptr;
+    KvTabWidget* tabBU = nullptr;        // "Inputs"
+    KvTabWidget* tabStats = nullptr;     // "Quick Results"
+    KvTabWidget* tabCrownFire = nullptr; // "Fire Behavior Assessment"
+
+    // ---- Inputs / Analysis Area and Plots ----
+    QLineEdit* txtName = nullptr;
+    QLineEdit* txtOrg = nullptr;
+    QLineEdit* txtInventoryBy = nullptr;
+    QLineEdit* txtDate = nullptr;
+    QPushButton* cmdCalendar = nullptr;
+    QCalendarWidget* calDate = nullptr;
+    QComboBox* cboEastWest = nullptr;
+    std::array<QComboBox*, 2> cboSlope{};  // 0 analysis area, 1 fire environment
+    QPushButton* cmdNotes = nullptr;
+    std::array<QFrame*, 5> vse1{};         // 3 the tree-list keys, 4 the grid
+    QTableView* grdinput = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdDup = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdSort = nullptr;
+    QPushButton* cmdDelAll = nullptr;
+    QCheckBox* chkViewAllCols = nullptr;
+    QCheckBox* chkAutoDup = nullptr;
+    QCheckBox* chkAutoDupSD = nullptr;
+    // Pop-up pickers of the grid, hidden until a cell asks for one.
+    QListWidget* lstSpecies = nullptr;
+    QListWidget* lstTreeClass = nullptr;
+    QListWidget* lstCrownClass = nullptr;
+    QListWidget* lstProp = nullptr;
+    QListWidget* lstPropCrwn = nullptr;
+
+    // ---- Inputs / Assumptions ----
+    QGroupBox* Frecanopyfactors = nullptr;
+    QComboBox* cboCBDAdjust = nullptr;
+    QComboBox* cboCBHAdjust = nullptr;
+    std::array<QComboBox*, 4> cboBioAdjust{};  // 1 to 3
+    QComboBox* cboRunMeanCBD = nullptr;
+    QComboBox* cboRunMean = nullptr;
+    QComboBox* cboCrownProp = nullptr;
+    QLineEdit* txtCBD = nullptr;
+    QLabel* lblCBDkg3m = nullptr;
+    std::array<QPushButton*, 2> cmdCCBD{};    // 0 assumptions, 1 canopy fire
+    QComboBox* cboPreDomSpecies = nullptr;
+    QComboBox* cboActivity = nullptr;
+    QComboBox* cboTip = nullptr;
+    QPushButton* cmdReset = nullptr;
+    QGroupBox* freSuperUser = nullptr;
+    QLineEdit* txtAvgCBD = nullptr;
+    std::array<QRadioButton*, 1> optCBDMethod{};
+    QComboBox* cboCanopyBaseHeightPlay = nullptr;
+    QComboBox* cboCrownFireMOdel = nullptr;
+    QComboBox* cboTreeClassSelected = nullptr;
+    QPushButton* cmdTreeClasses = nullptr;
+    QLineEdit* txtWFSmall = nullptr;
+    QLineEdit* txtWF1Hour = nullptr;
+    QLineEdit* txtWFDepth = nullptr;
+    QLabel* lblWeightTotal = nullptr;
+    QComboBox* cboFireCarry = nullptr;
+
+    // ---- Quick Results ----
+    std::array<QChartView*, 5> chtStat{};
+    std::array<QFrame*, 3> eleStat{};
+    QLabel* lblBURpt = nullptr;
+
+    // ---- Fire Behavior Assessment / Canopy Characteristics ----
+    QLineEdit* txtStandHeight = nullptr;
+    std::array<QLineEdit*, 2> txtCanopyHeight{};
+    QLineEdit* txtAreaCBD = nullptr;
+    QLineEdit* txtAreaCBDMetric = nullptr;
+    QLineEdit* txtAvgCrownFuel = nullptr;
+    QLineEdit* txtbasal = nullptr;  // hidden
+    QGroupBox* frePlotCRWN = nullptr;
+    QLineEdit* txtPlotStandHeight = nullptr;
+    QLineEdit* txtPlotCanopyBaseHeight = nullptr;
+    QLineEdit* txtPlotCanopyCeilingHeight = nullptr;
+    QLineEdit* txtPlotCBD = nullptr;
+    QLineEdit* txtPlotCBDMetric = nullptr;
+    QLineEdit* txtPlotAvgCrownFuel = nullptr;
+    QChartView* gphGraph = nullptr;
+    QComboBox* cboPlot = nullptr;
+    QCheckBox* chkMaxSiteCB = nullptr;
+    QPushButton* cmdVertGraph = nullptr;
+
+    // ---- Fire Behavior Assessment / Surface Fuel Model ----
+    // Columns by index: 8, 0, 1, 2 ... 7, 9 (the crown row has no 7 and 9).
+    std::array<QLineEdit*, 10> txtKVSurf{};
+    std::array<QLineEdit*, 10> txtDDWSurf{};
+    std::array<QLineEdit*, 10> txtTotSurf{};
+    std::array<QLineEdit*, 10> txtFMSurf{};
+    std::array<QLabel*, 2> lblModelSelected{};  // 0 surface table, 1 fire results
+    QLineEdit* txtDDWPCFile = nullptr;
+    QPushButton* cmdDDW = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QPushButton* cmdSuggestFBD = nullptr;
+    QTreeWidget* lstView = nullptr;
+    QComboBox* cboFuelModelSet = nullptr;
+    std::array<QCheckBox*, 5> chkFMDisplay{};  // 1 to 4
+    QPushButton* cmdDefaultSort = nullptr;
+    QPushButton* cmdSmartFind = nullptr;
+
+    // ---- Fire Behavior Assessment / Environment ----
+    QLineEdit* txt1HrFMReference = nullptr;
+    QLineEdit* txt1HrFM = nullptr;
+    QLineEdit* txt10hrFM = nullptr;
+    QLineEdit* txt100hrFM = nullptr;
+    QLineEdit* txtHerbFM = nullptr;
+    QLineEdit* txtWoodyFM = nullptr;
+    QLineEdit* txtWS = nullptr;
+    QComboBox* cboWindReduce = nullptr;
+    QLineEdit* txtMidFlameWind = nullptr;
+    QLineEdit* txtTemp = nullptr;
+    QLineEdit* txtAASlope = nullptr;
+    QComboBox* cboMoistContent = nullptr;
+    QPushButton* cmd1HrRefAsst = nullptr;
+    QPushButton* cmd1HrAsst = nullptr;
+    QPushButton* cmdHerbFMAssist = nullptr;
+    QPushButton* cmdWoodFMAssist = nullptr;
+    QPushButton* cmdWindAdjustAsst = nullptr;
+    QGroupBox* freSpotting = nullptr;
+    QCheckBox* chkCalcSpot = nullptr;
+    QLineEdit* txt1HrFMSpotIgniteRef = nullptr;
+    QLineEdit* txt1HrFMSpotIgnite = nullptr;
+    QLineEdit* txtTempSpotIgnite = nullptr;
+    QComboBox* cboShading = nullptr;
+    QLineEdit* txtWSSpotIgnite = nullptr;
+    QLineEdit* txtTreeHeightSpotIgnite = nullptr;
+    QLineEdit* txtCoverHeightSpot = nullptr;
+    QComboBox* cboCanopyDownWind = nullptr;
+    QComboBox* cboSpeciesSpot = nullptr;
+    QLineEdit* txtDBHSpot = nullptr;
+    QLineEdit* txtTreesTorch = nullptr;
+    QPushButton* cmd1HrRefAsstSpot = nullptr;
+    QPushButton* cmd1HrAsstSpot = nullptr;
+
+    // ---- Fire Behavior Assessment / Fire Behavior Results ----
+    QLineEdit* txtROS = nullptr;
+    std::array<QLineEdit*, 2> txtFLI{};
+    std::array<QLineEdit*, 2> txtFlameLen{};
+    QLineEdit* txtHPUA = nullptr;     // shown in Super User Mode only
+    QLineEdit* txtROSSA = nullptr;    // shown in Super User Mode only
+    QLineEdit* txtROSInit = nullptr;  // shown in Super User Mode only
+    QLineEdit* txtWSMet = nullptr;
+    QComboBox* cboCFBMethod = nullptr;
+    QLineEdit* txtCrownFractBurnt = nullptr;
+    QLineEdit* txtCriticalFlameLen = nullptr;
+    QLineEdit* txtCriticalFLI = nullptr;
+    QLabel* lblFl = nullptr;
+    QLabel* lblFli = nullptr;
+    QLabel* lblROS = nullptr;
+    QLineEdit* txtCrownROS = nullptr;
+    QLineEdit* txtRateOfActiveCrowning = nullptr;
+    QLineEdit* txtMaxROS = nullptr;
+    QRadioButton* optCalcCBH = nullptr;
+    QRadioButton* optOverRideCBH = nullptr;
+    QLabel* lblManCBH = nullptr;
+    QLineEdit* txtCBHUsed = nullptr;
+    QComboBox* cboCBHPlay = nullptr;
+    QLabel* lblManualCCH = nullptr;
+    QComboBox* cboCCHPlay = nullptr;
+    QLabel* lblCBD = nullptr;
+    QLineEdit* txtCBDUsed = nullptr;
+    QLabel* lblCBDkgFB = nullptr;
+    QLineEdit* txtCritCBD = nullptr;
+    QLineEdit* txtTCBDmetric = nullptr;
+    QLineEdit* txtCritCBH = nullptr;
+    QLineEdit* txtTorchingIndex = nullptr;
+    QLineEdit* txtCrowingIndex = nullptr;
+    QLineEdit* txtTransRatio = nullptr;
+    QLineEdit* txtActRatio = nullptr;
+    QLineEdit* txtFireType = nullptr;
+    QLineEdit* txtFireROS = nullptr;
+    QLineEdit* txtCanopyFLI = nullptr;  // shown in Super User Mode only
+    QLineEdit* txtCanopyFireFlameLen = nullptr;
+    QLineEdit* txtFirePower = nullptr;
+    QLineEdit* txtWindPower = nullptr;
+    QLineEdit* txtSpotDistSurf = nullptr;
+    QLineEdit* txtSpotDistTrees = nullptr;
+    QLineEdit* txtProbIgnite = nullptr;
+
+    // ---- Fire Behavior Assessment / Fire Effects ----
+    QTreeWidget* lstTreeEffects = nullptr;
+    QLineEdit* txtHours = nullptr;
+    QLineEdit* txtAcresSE = nullptr;
+    QLineEdit* txtAcresDE = nullptr;
+    QLabel* lblROSUsed = nullptr;
+    QLineEdit* txtScorchHeight = nullptr;
+
+    // ---- Report ----
+    QTextEdit* rtOut = nullptr;
+    QCheckBox* chkSeg = nullptr;
+    QPushButton* cmdPrintTest = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Construction, one page per file.
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildStatusLine();
+    QWidget* BuildInputsPage();
+    QWidget* BuildAssumptionsTab();
+    QWidget* BuildAnalysisAreaTab();
+    void BuildPickers(QWidget* owner);
+    QWidget* BuildQuickResultsPage();
+    QWidget* BuildFireAssessmentPage();
+    QWidget* BuildCanopyTab();
+    QWidget* BuildSurfaceFuelTab();
+    QWidget* BuildEnvironmentTab();
+    QWidget* BuildFireResultsTab();
+    QWidget* BuildFireEffectsTab();
+    QWidget* BuildReportPage();
+    void ConnectShell();
+
+    // Commands.
+    void MenuNew();
+    void MenuOpen();
+    void MenuSave();
+    void MenuSaveAs();
+    void MenuValidate();
+    void MenuPreferences();
+    void MenuViewTreeClass();
+    void MenuLog();
+    void ToolbarLog();
+    void HidePickers();
+    bool SaveBeforeLeaving(bool withCancel, bool* cancelled);
+    void StoreOpenNotes();
+
+    void OnMainTabSwitching(int oldTab, int newTab, bool* cancel);
+    void OnStatsTabSwitching(int oldTab, int newTab, bool* cancel);
+    void LayOutStatisticsCharts();
+
+    QPointer<frmNotes> notes_;
+    QPointer<frmAbout> about_;
+    NotesStore* notesStore_ = nullptr;
 };
 
 }  // namespace kv

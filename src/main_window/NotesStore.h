@@ -1,0 +1,34 @@
+#pragma once
+// Where the notes of the analysis area live: the Notes field of the project's
+// single BoundaryUnit row in the work copy.
+#include <functional>
+#include <optional>
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace kv {
+
+class NotesStore {
+public:
+    virtual ~NotesStore() = default;
+    // The stored notes; nothing when the field is Null or there is no row.
+    virtual std::optional<QString> ReadNotes() = 0;
+    // Stores `notes` (an empty text is stored as empty); false when it failed.
+    virtual bool WriteNotes(const QString& notes) = 0;
+};
+
+// The notes in the BoundaryUnit table of a database connection. The
+// connection is asked for at every read and write, so a save that replaces
+// the project connection while the editor is open does not strand it.
+class SqlNotesStore : public NotesStore {
+public:
+    explicit SqlNotesStore(std::function<QSqlDatabase()> connection);
+    std::optional<QString> ReadNotes() override;
+    bool WriteNotes(const QString& notes) override;
+
+private:
+    std::function<QSqlDatabase()> connection_;
+};
+
+}  // namespace kv

@@ -1,0 +1,10 @@
+#include "main_window/ProgramState.h"
+
+namespace kv {
+
+ProgramState& Program() {
+    static ProgramState state;
+    return state;
+}
+
+}  // namespace kv
