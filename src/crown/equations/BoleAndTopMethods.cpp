@@ -1,6 +1,9 @@
 #include "crown/equations/BoleAndTopMethods.h"
 
 
+#include <cmath>
+
+#include "common/KavarinError.h"
 #include "crown/equations/EasternBole.h"
 #include "crown/equations/PinyonJuniperBole.h"
 #include "crown/equations/WesternBoleAndTops.h"
@@ -42,6 +45,9 @@ void ComputeBoleAndTops(const EquationTree& t, const BoleSpecies& sp, int minimu
     tops[0] *= t.FuelBed10HourProportion;
     tops[1] *= t.FuelBed100HourProportion;
     tops[2] *= t.FuelBed1000HourProportion;
+    for (double w : {tops[0], tops[1], tops[2], bole})
+        if (!std::isfinite(w))
+            RaiseError(err::Overflow, "The bole and top weights of " + s + " gave no finite weight");
     if (!(bole > 0)) bole = 0;
     if (foldTopsIntoBole) {
         for (double& top : tops) {

@@ -135,7 +135,9 @@ TEST(NorthEasternCrown, ShareTablesAsTranscribed) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.table.LastNumberedClass(), c.lastNumbered);
         // Classes 1 and 2 share one row where a foliage column exists.
-        if (std::string(c.name) != "BEPA") EXPECT_EQ(c.table.Row(1), c.table.Row(2));
+        if (std::string(c.name) != "BEPA") {
+            EXPECT_EQ(c.table.Row(1), c.table.Row(2));
+        }
         // Rows are used as they stand: several add up to 1.01 or 1.02.
         for (int k = 1; k <= c.lastNumbered + 1; ++k) {
             const ClassRow& r = c.table.Row(k);

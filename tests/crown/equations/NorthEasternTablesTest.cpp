@@ -82,7 +82,9 @@ TEST(NorthEasternTables, TablesAsTranscribed) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.table.LastNumberedClass(), c.lastNumbered);
         for (int k = 1; k <= c.zeroThousandHourClasses; ++k) EXPECT_EQ(c.table.Row(k)[4], 0);
-        if (c.zeroThousandHourClasses) EXPECT_GT(c.table.Row(c.zeroThousandHourClasses + 1)[4], 0);
+        if (c.zeroThousandHourClasses) {
+            EXPECT_GT(c.table.Row(c.zeroThousandHourClasses + 1)[4], 0);
+        }
         // Foliage grows with the class in every table (a slipped digit shows).
         for (int k = 2; k <= c.lastNumbered + 1; ++k)
             EXPECT_GE(c.table.Row(k)[0], c.table.Row(k - 1)[0]) << "class " << k;

@@ -149,7 +149,9 @@ TEST(EasternBole, ClassTablesAsTranscribed) {
     // The deductions of four softwoods are the class addends of their crowns.
     for (int k = 0; k <= 25; ++k) {
         SCOPED_TRACE(k);
-        if (k >= 6) EXPECT_EQ(*kTopDeductionTSCA.For(k), kAddendTSCA.For(k));
+        if (k >= 6) {
+            EXPECT_EQ(*kTopDeductionTSCA.For(k), kAddendTSCA.For(k));
+        }
         EXPECT_EQ(*kTopDeductionPIRU.For(k), kAddendPIRU.For(k));
         EXPECT_EQ(*kTopDeductionTHOC2.For(k), kAddendTHOC2.For(k));
         EXPECT_EQ(*kTopDeductionPIST.For(k), kAddendPIST.For(k));
