@@ -17,6 +17,16 @@ constexpr double kNoHeight = -999;
 // that the mean always has the layer itself in its divisor.
 int HalfWidth(double window) { return std::max(0, static_cast<int>(std::floor(window / 2))); }
 
+// Four decimals, a half away from zero, as the density is shown. Only a value
+// close to a half needs the decimal rounding; elsewhere the nearest multiple
+// of 0.0001 is the same and far cheaper (an area has ~10^5 layers).
+double RoundToFourDecimals(double value) {
+    const double scaled = value * 1e4;
+    const double fraction = scaled - std::floor(scaled);
+    if (std::fabs(fraction - 0.5) < 1e-6) return RoundHalfAway(value, 4);
+    return std::round(scaled) / 1e4;
+}
+
 }  // namespace
 
 double LayerRunningMean(const std::vector<double>& densities, std::size_t c, int halfWidth) {
@@ -29,7 +39,7 @@ double LayerRunningMean(const std::vector<double>& densities, std::size_t c, int
     for (std::size_t j = first; j <= std::min(last, top); ++j)
         if (densities[j - 1] > 0) sum += densities[j - 1];
     const double count = static_cast<double>(last - first + 1);
-    return RoundHalfAway(sum / count, 4);
+    return RoundToFourDecimals(sum / count);
 }
 
 void BuildCanopyProfile(const BoundaryUnit& unit, bplot& plot, int tallest,
@@ -37,28 +47,35 @@ void BuildCanopyProfile(const BoundaryUnit& unit, bplot& plot, int tallest,
     PlotOutput& out = plot.PlotOutput;
     const std::size_t n = static_cast<std::size_t>(std::max(0, tallest));
     std::vector<double> densities(n, 0.0);
-    out.Segments.Reserve(out.Segments.Count() + n);
+    // Load of each layer: a crown adds its full per-foot load to every layer
+    // it reaches into (bottom below the layer's top, top above its bottom).
+    // Trees are taken in collection order, so each layer sums them in that order.
+    std::vector<double> loads(n, 0.0);
+    for (const tree& t : plot.Trees) {
+        const TreeOutput& to = t.TreeOutput;
+        const double foliage = to.WeightNetPerAcreFoliageSegment;
+        const double oneHour = to.WeightNetPerAcre1HourSegment;
+        if (foliage == 0 && oneHour == 0) continue;
+        const double base = to.CrownBaseHeight;
+        const std::size_t first = static_cast<std::size_t>(std::max(1.0, std::floor(base) + 1));
+        const std::size_t last = std::min<std::size_t>(n, static_cast<std::size_t>(std::max(0, static_cast<int>(t.Height))));
+        for (std::size_t l = first; l <= last; ++l) {
+            loads[l - 1] += foliage;
+            loads[l - 1] += oneHour;
+        }
+    }
     std::vector<Segment*> layers;
     layers.reserve(n);
     for (std::size_t l = 1; l <= n; ++l) {
         Segment& layer = out.Segments.Add(0, 0, 0, 0, 0);
         layer.SegmentNumber = static_cast<double>(l - 1);
-        double load = 0;
-        // A crown adds its full per-foot load to every layer it reaches into.
-        for (const tree& t : plot.Trees) {
-            const TreeOutput& to = t.TreeOutput;
-            if (to.CrownBaseHeight < static_cast<double>(l) && static_cast<double>(l - 1) < t.Height) {
-                load += to.WeightNetPerAcreFoliageSegment;
-                load += to.WeightNetPerAcre1HourSegment;
-            }
-        }
-        layer.WeightPerAcreFoliageand1Hour = load;
-        layer.BulkDensityFoliageAnd1Hour = load / kSquareFeetPerAcre;
+        layer.WeightPerAcreFoliageand1Hour = loads[l - 1];
+        layer.BulkDensityFoliageAnd1Hour = loads[l - 1] / kSquareFeetPerAcre;
         densities[l - 1] = layer.BulkDensityFoliageAnd1Hour;
         layers.push_back(&layer);
     }
 
-    // Bulk density from the widest mean of its own window; the flags from the other.
+    // Bulk density: the largest mean over its own window. Flags: the means over the other.
     const int densityHalf = HalfWidth(unit.RunningAveragemeanwindowCBD);
     const int flagHalf = HalfWidth(unit.RunningAverageMeanWindow);
     double best = 0;

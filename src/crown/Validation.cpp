@@ -29,6 +29,9 @@ bool IsCrownClass(const std::string& code) {
 
 bool SpeciesListed(const TreeSpecies& species, const std::string& code) {
     const std::string trimmed = Trim(code);
+    // The key of a species is its code, so the keyed look-up settles most trees.
+    if (const Species* keyed = species.Item(trimmed); keyed && keyed->SpeciesCode == trimmed)
+        return true;
     for (const Species& entry : species)
         if (entry.SpeciesCode == trimmed) return true;
     return false;
