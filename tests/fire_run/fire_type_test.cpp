@@ -1,0 +1,135 @@
+// The fire type decision row by row, the two crown fraction burned methods
+// and the values not computed. Expected texts from the independent Python
+// working of the run's steps (see fire_run_test.cpp).
+#include <gtest/gtest.h>
+
+#include "RunFixtures.h"
+#include "ScriptedPrompts.h"
+#include "fire_run/FireBehaviorRun.h"
+
+namespace kv {
+namespace {
+
+struct Canopy {
+    const char* ws;
+    const char* waf;
+    const char* midflame;
+    const char* cbh;
+    const char* cbd;     // used
+    const char* avgCbd;  // the area's, before adjustment
+};
+
+FireRunInput StandWith(const Canopy& c, int method = 0) {
+    FireRunInput in = test::DryStandInput();
+    in.txtWS = c.ws;
+    in.cboWindReduce = c.waf;
+    in.environment.txtMidFlameWind = c.midflame;
+    in.txtCBHUsed = in.cboCBHPlay = in.txtCanopyHeight_0 = c.cbh;
+    in.txtCBDUsed = c.cbd;
+    in.txtAvgCBD = c.avgCbd;
+    in.cboCFBMethodIndex = method;
+    in.chkCalcSpot = false;
+    return in;
+}
+
+FireRunOutput RunStand(const FireRunInput& in) {
+    test::ScriptedPrompts prompts;
+    FireRunOutput out = CalculateFireBehavior(in, prompts);
+    EXPECT_FALSE(out.failure) << *out.failure;
+    return out;
+}
+
+const char* kUnrealistic = "Surface rate of spread is greater than the maximum crown fire rate of spread.";
+
+TEST(FireType, EachRowOfTheDecision) {
+    struct Case {
+        const char* row;
+        Canopy canopy;
+        int method;
+        const char* type;
+        const char* fireRos;
+        const char* crownRos;
+        const char* crownFraction;
+        bool unrealistic;
+    } const cases[] = {
+        // Surface 104.7 ch/h at or above the maximum crown rate 63.2.
+        {"2", {"20", "0.4", "8.00", "40", "0.01", "0.0125"}, 0,
+         "Surface Fire (Note: Env. Conditions Appear Unrealistic)", "104.7", "N/C", "0.00", true},
+        {"3", {"20", "0.4", "8.00", "4", "0.01", "0.0125"}, 0,
+         "Passive Crown Fire (Note: Env. Conditions Appear Unrealistic)", "104.7", "N/C", "1.00", true},
+        // No initiation (critical flame 5.8 > 5.7 ft): active crowning 18.6 <= 26.5.
+        {"4", {"12", "0.3", "3.60", "10", "0.01", "0.03"}, 0, "Surface Fire, but conditional",
+         "26.5", "26.5", "0.00", false},
+        {"5", {"12", "0.3", "3.60", "10", "0.01", "0.0125"}, 0, "Surface Fire", "26.5", "26.5",
+         "0.00", false},
+        // Passive under RP-4 spreads at the surface rate, under RP-29 at the crown rate.
+        {"6, RP-4", {"12", "0.3", "3.60", "4", "0.01", "0.0125"}, 1, "Passive Crown Fire", "26.5",
+         "30.5", "0.73", false},
+        {"6, RP-29", {"12", "0.3", "3.60", "4", "0.01", "0.0125"}, 0, "Passive Crown Fire", "28.8",
+         "28.8", "0.42", false},
+        // A linear fraction of 2.95 shows 1.00.
+        {"7", {"12", "0.3", "3.60", "4", "0.03", "0.03"}, 0, "Active Crown Fire, Plume-dominated",
+         "32.0", "32.0", "1.00", false},
+    };
+    for (const Case& c : cases) {
+        const FireRunOutput out = RunStand(StandWith(c.canopy, c.method));
+        EXPECT_EQ(out.Text("txtFireType"), c.type) << c.row;
+        EXPECT_EQ(out.Text("txtFireROS"), c.fireRos) << c.row;
+        EXPECT_EQ(out.Text("txtCrownROS"), c.crownRos) << c.row;
+        EXPECT_EQ(out.Text("txtCrownFractBurnt"), c.crownFraction) << c.row;
+        EXPECT_EQ(!out.status.empty() && out.status[0].text == kUnrealistic, c.unrealistic) << c.row;
+    }
+}
+
+TEST(FireType, CanopyBaseHeightNotComputedGivesSurfaceFire) {
+    FireRunInput in = StandWith({"12", "0.3", "3.60", "4", "0.01", "0.0125"});
+    in.txtCBHUsed = "N/C";
+    const FireRunOutput out = RunStand(in);
+    EXPECT_EQ(out.Text("txtFireType"), "Surface Fire");
+    EXPECT_EQ(out.Text("txtFireROS"), "26.5");
+    for (const char* name : {"txtCriticalFlameLen", "txtCriticalFLI", "txtCrownFractBurnt",
+                             "txtMaxROS", "txtCrownROS", "txtRateOfActiveCrowning"}) {
+        EXPECT_EQ(out.Text(name), "N/C") << name;
+    }
+}
+
+// Bulk density used 0 with the adjusted base height: critical intensity "0",
+// "Surface Fire", and seven crown boxes "N/C" with the marks blanked.
+TEST(FireType, NoBulkDensityShowsNothingOfCrownFire) {
+    const FireRunOutput out = RunStand(StandWith({"12", "0.3", "3.60", "4", "0", "0"}));
+    EXPECT_EQ(out.Text("txtFireType"), "Surface Fire");
+    for (const char* name : {"txtCriticalFlameLen", "txtCriticalFLI", "txtTorchingIndex",
+                             "txtCrowingIndex", "txtCrownFractBurnt", "txtMaxROS", "txtCrownROS",
+                             "txtRateOfActiveCrowning", "txtCritCBD", "txtCritCBH"}) {
+        EXPECT_EQ(out.Text(name), "N/C") << name;
+    }
+    for (const char* name : {"lblFl", "lblFli", "lblROS"}) EXPECT_EQ(out.Text(name), "") << name;
+    EXPECT_EQ(out.Text("txtTCBDmetric"), "0.0000");
+    EXPECT_EQ(out.Text("txtCanopyFLI"), "253.5");
+    EXPECT_EQ(out.Text("txtScorchHeight"), "38.7");
+    EXPECT_EQ(out.Text("txtAcresSE"), "135.67");
+}
+
+TEST(CrownFractionBurned, ExponentialMethod) {
+    const FireRunOutput out = RunStand(StandWith({"12", "0.3", "3.60", "4", "0.01", "0.0125"}, 1));
+    EXPECT_EQ(out.Text("txtCrownFractBurnt"), "0.73");
+    EXPECT_EQ(out.controls.at("txtCrownFractBurnt").toolTip, "0.73");
+    EXPECT_EQ(out.Text("txtROSSA"), "RP4 Method");
+    EXPECT_EQ(out.Text("txtCrowingIndex"), "N/C");
+    EXPECT_EQ(out.Text("txtCritCBD"), "N/C");
+    // Active crowning at or below the initiation rate burns the whole crown:
+    // area density 0.2 gives 2.8 ch/h, below Rinit 6.88 ch/h.
+    const FireRunOutput whole = RunStand(StandWith({"12", "0.3", "3.60", "4", "0.01", "0.2"}, 1));
+    EXPECT_EQ(whole.Text("txtCrownFractBurnt"), "1.00");
+    EXPECT_EQ(whole.lastCrownFractionBurned, 1.0);
+}
+
+TEST(CrownFractionBurned, LinearMethodBeyondOneShowsOne) {
+    const FireRunOutput out = RunStand(StandWith({"12", "0.3", "3.60", "4", "0.03", "0.03"}));
+    EXPECT_EQ(out.Text("txtCrownFractBurnt"), "1.00");
+    EXPECT_NEAR(std::stod(*out.controls.at("txtCrownFractBurnt").toolTip), 2.94785253946609, 1e-4);
+    EXPECT_EQ(out.lastCrownFractionBurned, 1.0);
+}
+
+}  // namespace
+}  // namespace kv
