@@ -1,0 +1,158 @@
+#include "crown_run/ResultsStore.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "model/BoundaryUnit.h"
+#include "project/StorageError.h"
+
+namespace kv {
+
+namespace {
+
+[[noreturn]] void StoreFailed(const QString& what, const QSqlError& error) {
+    RaiseStorageError(err::DatabaseFailure,
+                      QString("Unable to store the results (%1): %2").arg(what, error.text()));
+}
+
+QSqlQuery Prepared(QSqlDatabase& db, const QString& sql) {
+    QSqlQuery query(db);
+    if (!query.prepare(sql)) StoreFailed(sql, query.lastError());
+    return query;
+}
+
+void Run(QSqlQuery& query, const QString& what) {
+    if (!query.exec()) StoreFailed(what, query.lastError());
+}
+
+void Exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery query = Prepared(db, sql);
+    for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
+    Run(query, sql);
+}
+
+// The eighteen result columns that plots and trees share, in table order;
+// the plot's canopy base height stands where a tree's crown base height does.
+const char* const ValueColumns =
+    "WeightCrownSurfacePerAcreFoliage, WeightCrownSurfacePerAcre1Hour, "
+    "WeightCrownSurfacePerAcre10Hour, WeightCrownSurfacePerAcre100Hour, "
+    "WeightCrownSurfacePerAcre1000Hour, %1, BasalArea, WeightPerAcreFoliageSegment, "
+    "WeightNetCrownPerAcreFoliage, WeightNetCrownPerAcre1HourSegment, WeightNetCrownPerAcre1Hour, "
+    "WeightNetCrownPerAcre10Hour, WeightNetCrownPerAcre100Hour, WeightNetCrownPerAcre1000Hour, "
+    "WeightBolePerAcre1000Hour, WeightTopPerAcre1000Hour, WeightTopPerAcre100Hour, "
+    "WeightTopPerAcre10Hour";
+
+template <typename Output>
+void BindValues(QSqlQuery& query, int first, const Output& o, double baseHeight) {
+    const double values[18] = {
+        o.WeightCrownSurfacePerAcreFoliage, o.WeightCrownSurfacePerAcre1Hour,
+        o.WeightCrownSurfacePerAcre10Hour, o.WeightCrownSurfacePerAcre100Hour,
+        o.WeightCrownSurfacePerAcre1000Hour, baseHeight, o.BasalArea,
+        o.WeightNetPerAcreFoliageSegment, o.WeightNetCrownPerAcreFoliage,
+        o.WeightNetPerAcre1HourSegment, o.WeightNetCrownPerAcre1Hour,
+        o.WeightNetCrownPerAcre10Hour, o.WeightNetCrownPerAcre100Hour,
+        o.WeightNetCrownPerAcre1000Hour, o.WeightBolePerAcre1000Hour,
+        o.WeightTopPerAcre1000Hour, o.WeightTopPerAcre100Hour, o.WeightTopPerAcre10Hour};
+    for (int i = 0; i < 18; ++i) query.bindValue(first + i, values[i]);
+}
+
+QString Marks(int count) {
+    QStringList marks;
+    for (int i = 0; i < count; ++i) marks << "?";
+    return marks.join(", ");
+}
+
+// The area's own row is updated in place, so the notes and every setting
+// the calculation does not write stay as they are.
+void SaveBoundaryUnitResults(QSqlDatabase& db, const BoundaryUnit& unit, const QString& cbhAdjustText,
+                             const QString& cbdAdjustText) {
+    QSqlQuery first = Prepared(db, "SELECT ID, Notes FROM BoundaryUnit ORDER BY ID LIMIT 1");
+    Run(first, "BoundaryUnit");
+    QVariant id;
+    QString notes = " ";
+    if (first.next()) {
+        id = first.value(0);
+        if (!first.value(1).isNull()) notes = first.value(1).toString();
+    }
+    first = QSqlQuery();
+    if (id.isNull()) {
+        Exec(db, "INSERT INTO BoundaryUnit (Notes) VALUES (?)", {notes});
+        QSqlQuery added = Prepared(db, "SELECT MAX(ID) FROM BoundaryUnit");
+        Run(added, "BoundaryUnit");
+        added.next();
+        id = added.value(0);
+    }
+    Exec(db, "DELETE FROM BoundaryUnit WHERE ID <> ?", {id});
+    if (!unit.Name.empty())
+        Exec(db, "UPDATE BoundaryUnit SET Name = ? WHERE ID = ?", {QString::fromStdString(unit.Name), id});
+    Exec(db,
+         "UPDATE BoundaryUnit SET DominantBiomassAdjust = ?, "
+         "FOCanopyBaseHeight = COALESCE(FOCanopyBaseHeight, 0), "
+         "FOCanopyBulkDensity = COALESCE(FOCanopyBulkDensity, 0), CoDominantBiomassAdjust = ?, "
+         "IntermediateBiomassAdjust = ?, SuppressedBiomassAdjust = ?, CriticalBulkDensity = ?, "
+         "RunningAverageMeanWindow = ?, EastWest = ?, Proportion1hourFuelsCrowningContribution = ?, "
+         "cbHadjust = ?, cbdadjust = ?, Notes = ?, MinimumTopDIB = ? WHERE ID = ?",
+         {unit.DominantBiomassAdjust, unit.CoDominantBiomassAdjust, unit.IntermediateBiomassAdjust,
+          unit.SuppressedBiomassAdjust, unit.CriticalBulkDensity, unit.RunningAverageMeanWindow,
+          static_cast<int>(unit.EastWest), unit.Proportion1hourFuelsCrowningContribution, cbhAdjustText,
+          cbdAdjustText, notes, static_cast<int>(unit.MinimumTopDIB), id});
+}
+
+void SaveAll(QSqlDatabase& db, const BoundaryUnit& unit, const QString& cbhAdjustText,
+             const QString& cbdAdjustText) {
+    Exec(db, "DELETE FROM Trees");
+    Exec(db, "DELETE FROM Segments");
+    Exec(db, "DELETE FROM Plots");
+    SaveBoundaryUnitResults(db, unit, cbhAdjustText, cbdAdjustText);
+
+    QSqlQuery plots = Prepared(db, QString("INSERT INTO Plots (PlotNum, %1) VALUES (%2)")
+                                       .arg(QString(ValueColumns).arg("CanopyBaseHeight"), Marks(19)));
+    QSqlQuery trees = Prepared(db, QString("INSERT INTO Trees (PlotID, %1) VALUES (%2)")
+                                       .arg(QString(ValueColumns).arg("CrownBaseHeight"), Marks(19)));
+    QSqlQuery segments = Prepared(
+        db, "INSERT INTO Segments (PlotID, RunningMean, BulkDensityFoliage, BulkDensity1Hour, "
+            "WeightPerAcreFoliageand1Hour, BulkDensityFoliageAnd1Hour, MaxCrownBulkDensityFlag, "
+            "CriticalCrownBulkDensityFlag) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+
+    for (const bplot& plot : unit.Plots) {
+        plots.bindValue(0, QString::fromStdString(plot.PlotNum));
+        BindValues(plots, 1, plot.PlotOutput, plot.PlotOutput.CanopyBaseHeight);
+        Run(plots, "Plots");
+        // The database's own key, whatever its size.
+        const qint64 key = plots.lastInsertId().toLongLong();
+
+        for (const tree& t : plot.Trees) {
+            trees.bindValue(0, key);
+            BindValues(trees, 1, t.TreeOutput, t.TreeOutput.CrownBaseHeight);
+            Run(trees, "Trees");
+        }
+        for (const Segment& layer : plot.PlotOutput.Segments) {
+            segments.bindValue(0, key);
+            segments.bindValue(1, layer.RunningMean);
+            segments.bindValue(2, layer.BulkDensityFoliage);
+            segments.bindValue(3, layer.BulkDensity1Hour);
+            segments.bindValue(4, layer.WeightPerAcreFoliageand1Hour);
+            segments.bindValue(5, layer.BulkDensityFoliageAnd1Hour);
+            segments.bindValue(6, layer.MaxCrownBulkDensityFlag ? 1 : 0);
+            segments.bindValue(7, layer.CriticalCrownBulkDensityFlag ? 1 : 0);
+            Run(segments, "Segments");
+        }
+    }
+}
+
+}  // namespace
+
+void SaveCalculationResults(QSqlDatabase workCopy, const BoundaryUnit& unit, const QString& cbhAdjustText,
+                            const QString& cbdAdjustText) {
+    if (!workCopy.transaction()) StoreFailed("begin", workCopy.lastError());
+    try {
+        SaveAll(workCopy, unit, cbhAdjustText, cbdAdjustText);
+        if (!workCopy.commit()) StoreFailed("commit", workCopy.lastError());
+    } catch (...) {
+        workCopy.rollback();
+        throw;
+    }
+}
+
+}  // namespace kv

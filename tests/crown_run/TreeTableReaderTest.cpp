@@ -1,0 +1,133 @@
+// Reading the tree table into an analysis area.
+#include "WorkCopyFixture.h"
+#include "common/KavarinError.h"
+#include "crown_run/TreeTableReader.h"
+#include "model/BoundaryUnit.h"
+#include "model/TreeSpecies.h"
+
+namespace kv::test {
+namespace {
+
+class TreeTableReaderTest : public WorkCopyFixture {
+protected:
+    // A complete row; `changes` overrides columns (a null QVariant empties one).
+    void AddRow(const QString& plot, int treeNum, const QVariantMap& changes = {}) {
+        QVariantMap row{{"PlotID", plot}, {"TreeNum", treeNum}, {"DBH", 10.0}, {"SpeciesCode", "PSME"},
+                        {"Height", 60.0}, {"CrownDia", 8.0}, {"CrownRatio", 0.5}, {"TreesPerAcre", 20.0},
+                        {"TreeClass", 1}, {"CrownClass", "D"}, {"CanopyNeedlesProportion", 1.0},
+                        {"Canopy1HourProportion", 1.0}, {"Canopy10HourProportion", 1.0},
+                        {"Canopy100HourProportion", 1.0}, {"Canopy1000HourProportion", 1.0},
+                        {"CutProportion", 0.0}, {"FuelBedNeedlesProportion", 0.0},
+                        {"FuelBed1HourProportion", 0.0}, {"FuelBed10HourProportion", 0.0},
+                        {"FuelBed100HourProportion", 0.0}, {"FuelBed1000HourProportion", 0.0},
+                        {"BolesLeftProportion", 0.0}, {"RottenProportion", 0.0}};
+        for (auto it = changes.begin(); it != changes.end(); ++it) row[it.key()] = it.value();
+        QStringList marks;
+        QVariantList values;
+        for (auto it = row.begin(); it != row.end(); ++it) {
+            marks << "?";
+            values << it.value();
+        }
+        db->Exec(QString("INSERT INTO EditTrees (%1) VALUES (%2)").arg(row.keys().join(", "), marks.join(", ")), values);
+    }
+
+    TreeTableReading Read(const AreaAssumptions& assumptions = {}) {
+        return ReadAnalysisArea(db->Handle(), assumptions, species, unit);
+    }
+
+    TreeSpecies species;
+    BoundaryUnit unit;
+};
+
+TEST_F(TreeTableReaderTest, AssumptionsComeFromTheFactorsPage) {
+    AddRow("1", 1);
+    AreaAssumptions a;
+    a.Name = "Ridge";
+    a.EastWestIndex = 1;
+    a.MinimumTopDIB = "5 in";
+    a.CoDominantAdjust = "0.7";
+    a.CriticalBulkDensity = "0.0011 lb";
+    a.RunningMean = "5";
+    a.RunningMeanCBD = "15";
+    Read(a);
+    EXPECT_EQ(unit.Name, "Ridge");
+    EXPECT_EQ(unit.EastWest, 1);
+    EXPECT_EQ(unit.MinimumTopDIB, 5);
+    EXPECT_DOUBLE_EQ(unit.DominantBiomassAdjust, 1.0);
+    EXPECT_DOUBLE_EQ(unit.CoDominantBiomassAdjust, 0.7);
+    EXPECT_DOUBLE_EQ(unit.CriticalBulkDensity, 0.0011);
+    EXPECT_DOUBLE_EQ(unit.RunningAverageMeanWindow, 5);
+    EXPECT_DOUBLE_EQ(unit.RunningAveragemeanwindowCBD, 15);
+
+    a.SuppressedAdjust = "x";
+    EXPECT_THROW(Read(a), KavarinError);
+}
+
+TEST_F(TreeTableReaderTest, PlotsGroupInPlotAndTreeOrder) {
+    AddRow("8", 1);
+    AddRow("7", 2);
+    AddRow(" 7 ", 1);
+    AddRow("8", 0, {{"DBH", 4.0}});
+    AddRow(QString(), 3, {{"PlotID", QVariant()}});
+    AddRow("   ", 4);
+    const TreeTableReading reading = Read();
+    ASSERT_EQ(unit.Plots.Count(), 2u);
+    EXPECT_EQ(unit.Plots.Item(1).PlotNum, "7");
+    EXPECT_EQ(unit.Plots.Item(2).PlotNum, "8");
+    ASSERT_EQ(unit.Plots.Item(1).Trees.Count(), 2u);
+    EXPECT_EQ(unit.Plots.Item(1).Trees.Item(1).TreeNum, "1");
+    EXPECT_EQ(unit.Plots.Item(1).Trees.Item(2).TreeNum, "2");
+    EXPECT_EQ(unit.Plots.Item(2).Trees.Item(1).TreeNum, "0");
+    // Rows without a plot give no tree but count for spotting.
+    ASSERT_EQ(reading.Skipped.size(), 2u);
+    EXPECT_EQ(reading.Skipped[0].Reason, "the row belongs to no plot");
+    EXPECT_DOUBLE_EQ(reading.TpaSum, 6 * 20.0);
+    EXPECT_DOUBLE_EQ(reading.DbhSum, 5 * 10.0 * 20 + 4.0 * 20);
+}
+
+TEST_F(TreeTableReaderTest, LettersCaseDoesNotMakeAPlotTwice) {
+    AddRow("a", 1);
+    AddRow("A", 2);
+    EXPECT_THROW(Read(), KavarinError);
+    EXPECT_EQ(unit.Plots.Count(), 1u);
+}
+
+TEST_F(TreeTableReaderTest, EmptyCellsAreRepairedOrTheRowIsReported) {
+    AddRow("1", 1, {{"DBH", QVariant()}, {"CrownDia", QVariant()}, {"TreeClass", QVariant()},
+                    {"CutProportion", QVariant()}, {"BolesLeftProportion", QVariant()},
+                    {"RottenProportion", QVariant()}});
+    AddRow("1", 2, {{"Height", QVariant()}});
+    AddRow("1", 3, {{"CrownRatio", QVariant()}});
+    AddRow("1", 4, {{"TreesPerAcre", "many"}});
+    AddRow("1", 5, {{"Canopy10HourProportion", QVariant()}});
+    AddRow("1", 6, {{"Height", 40000}});
+    AddRow("1", 7, {{"Height", 250}, {"SpeciesCode", " NTPA "}});
+    const TreeTableReading reading = Read();
+
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM EditTrees WHERE DBH = 0 AND CrownDia = 0 AND TreeClass = 0 "
+                    "AND CutProportion = 0 AND BolesLeftProportion = 0 AND RottenProportion = 0").toInt(), 1);
+    EXPECT_TRUE(Value("SELECT Height FROM EditTrees WHERE TreeNum = 2").isNull());
+    EXPECT_EQ(Value("SELECT Height FROM EditTrees WHERE TreeNum = 7").toInt(), 250);
+
+    const Trees& trees = unit.Plots.Item(1).Trees;
+    ASSERT_EQ(trees.Count(), 2u);
+    EXPECT_EQ(trees.Item(1).DBH, 0.0);
+    EXPECT_EQ(trees.Item(2).Height, 200);
+    EXPECT_EQ(trees.Item(2).SpeciesCode, " NTPA ");
+
+    ASSERT_EQ(reading.Skipped.size(), 5u);
+    const QStringList reasons = {"Height is empty", "CrownRatio is empty", "TreesPerAcre is not a number",
+                                 "Canopy10HourProportion is empty", "Height is out of range"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(reading.Skipped[i].Reason, reasons[i]);
+        EXPECT_EQ(reading.Skipped[i].TreeNum, QString::number(i + 2));
+        EXPECT_EQ(reading.Skipped[i].PlotID, "1");
+    }
+    // NTPA is excluded from the spotting sums, as is the row without a number
+    // of trees; the others count.
+    EXPECT_DOUBLE_EQ(reading.TpaSum, 5 * 20.0);
+    EXPECT_DOUBLE_EQ(reading.DbhSum, (0 + 4 * 10.0) * 20);
+}
+
+}  // namespace
+}  // namespace kv::test
