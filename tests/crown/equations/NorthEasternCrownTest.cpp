@@ -34,20 +34,21 @@ TEST(OneInchClass, RoundsDbhPlusATenthHalfToEven) {
 
 TEST(NorthEasternCrown, HemlockAtTenInchesAndFiftyFeet) {
     CrownWeights w = WeightsOf(ComputeCrownTSCA, 10, 50);
-    EXPECT_NEAR(Sum(w), 80.962, 0.0005 * 5);
-    EXPECT_NEAR(Sum(w) - 18.1, 62.862, 0.0005 * 5);
+    EXPECT_NEAR(Sum(w), 80.962, 0.0005);
+    EXPECT_NEAR(Sum(w) - 18.1, 62.862, 0.0005);
     ExpectWeights(w, {25.908, 13.764, 17.812, 15.383, 8.096}, 0.0005);
 }
 
 TEST(NorthEasternCrown, RedSpruce) {
     CrownWeights w = WeightsOf(ComputeCrownPIRU, 7.3, 40);
     ExpectWeights(w, {24.067, 13.22, 12.881, 9.491, 8.135}, 0.0005);
-    EXPECT_NEAR(Sum(w) - 21.9, 45.894, 0.0025);
+    EXPECT_NEAR(Sum(w) - 21.9, 45.894, 0.0005);
     // 7.0 and 7.3 in take the same addend (class 7).
     EXPECT_EQ(kAddendPIRU.For(OneInchClass(7.0)), kAddendPIRU.For(OneInchClass(7.3)));
     // The small-tree branch: the addend dominates.
     CrownWeights small = WeightsOf(ComputeCrownPIRU, 3, 20);
-    EXPECT_NEAR(Sum(small), 44.896 * (0.295 + 0.145 + 0.125 + 0.215 + 0.22), 0.003);
+    EXPECT_NEAR(Sum(small), 44.896, 0.0005);
+    EXPECT_NEAR(Sum(small) - 24, 20.896, 0.0005);
 }
 
 TEST(NorthEasternCrown, WhitePineTakesTheClassForTheDbh) {
@@ -95,7 +96,7 @@ TEST(NorthEasternCrown, ClassZeroTakesTheClassOneRow) {
 TEST(NorthEasternCrown, PaperBirch) {
     CrownWeights w = WeightsOf(ComputeCrownBEPA, 8, 50);
     ExpectWeights(w, {13.389, 3.273, 15.054, 37.307, 9.818}, 0.0005);
-    EXPECT_NEAR(w[1] + w[2] + w[3] + w[4], 65.451, 0.002);
+    EXPECT_NEAR(w[1] + w[2] + w[3] + w[4], 65.451, 0.0005);
     CrownWeights big = WeightsOf(ComputeCrownBEPA, 25, 100);
     EXPECT_NEAR(big[0], 50.951, 0.0005);
     double T = Sum(big) - big[0];
