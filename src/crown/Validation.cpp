@@ -65,8 +65,9 @@ void AskAboutDbh(const bplot& plot, const tree& t, ComputationPrompts& prompts) 
 
 void CheckTreeValues(const bplot& plot, const tree& t, const TreeSpecies& species,
                      ComputationPrompts& prompts) {
-    const std::string context = TreeContext(plot, t);
-    auto fail = [&](int32_t number, const std::string& text) { RaiseError(number, context + text); };
+    auto fail = [&](int32_t number, const std::string& text) {
+        RaiseError(number, TreeContext(plot, t) + text);
+    };
 
     if (t.SpeciesCode.empty()) fail(err::SpeciesNotGiven, ", Species not specified");
     if (!SpeciesListed(species, t.SpeciesCode))
