@@ -83,7 +83,12 @@ QString CheckProjectFile(const QString& path) {
 
 void UpgradeMasterDatabase(const QString& masterPath) {
     Database db(masterPath);
-    if (ReadStructureVersion(db).compare(CurrentStructureVersion, Qt::CaseInsensitive) == 0) return;
+    const QString version = ReadStructureVersion(db);
+    if (version.compare(CurrentStructureVersion, Qt::CaseInsensitive) == 0) return;
+    // Only an older master can be brought up; a newer or unreadable version
+    // is left for the caller to refuse.
+    const auto number = TryStrictValue(version.toStdString());
+    if (!number || *number > TryStrictValue(CurrentStructureVersion.toStdString()).value()) return;
     db.Begin();
     try {
         QStringList existing;

@@ -27,8 +27,8 @@ QString ReadStructureVersion(Database& db);
 // with a message naming the file and the fault; the file is only read.
 QString CheckProjectFile(const QString& path);
 
-// Brings the master template to the current structure when it is at
-// another one (adds the two spotting columns of the environment).
+// Brings the master template to the current structure when it is at an
+// older one (adds the two spotting columns of the environment).
 void UpgradeMasterDatabase(const QString& masterPath);
 
 // Builds at `target` a project at the master's structure that carries the

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 
 #include "ProjectFixture.h"
+#include "project/ProgramFolder.h"
 #include "project/ProjectDatabase.h"
 
 namespace kv::test {
@@ -63,6 +64,27 @@ TEST_F(ProjectFilesTest, MissingMasterLeavesTheOpenProjectAsItWas) {
     QSqlQuery count("SELECT COUNT(*) FROM EditTrees", files->ProjectConnection());
     ASSERT_TRUE(count.next());
     EXPECT_EQ(count.value(0).toInt(), 3);
+}
+
+TEST_F(ProjectFilesTest, MasterOfAnotherVersionEndsTheProgram) {
+    { Database db(Path(MasterProjectFileName)); db.Exec("UPDATE DBinformation SET TableStructureVersion = '4.0'"); }
+    EXPECT_FALSE(files->NewProjectFile(DataPath("Kavarin1.kv3")));
+    EXPECT_TRUE(window.ended);
+    EXPECT_EQ(dialogs.messages.last(),
+              "Warning - You do not have the correct version of the KV3 master file installed\r"
+              "which is version 3.9. Please refer to the website " + SupportWebSite +
+                  " for more information, closing KV3");
+    EXPECT_FALSE(files->IsOpen());
+}
+
+TEST(ProgramFolderTest, HomeFromTheEnvironment) {
+    const QByteArray saved = qgetenv("KAVARIN_HOME");
+    qputenv("KAVARIN_HOME", "/tmp/kavarin-home/");
+    EXPECT_EQ(ProgramFolder(), "/tmp/kavarin-home");
+    EXPECT_EQ(ProgramFile("addspecies3.txt"), "/tmp/kavarin-home/addspecies3.txt");
+    qunsetenv("KAVARIN_HOME");
+    EXPECT_FALSE(ProgramFolder().isEmpty());
+    if (!saved.isEmpty()) qputenv("KAVARIN_HOME", saved);
 }
 
 TEST_F(ProjectFilesTest, ProposedNameIsTheFirstFreeNumber) {

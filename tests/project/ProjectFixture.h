@@ -60,6 +60,7 @@ public:
     bool failSettingsSave = false;
     int loads = 0;
     bool bound = false;
+    bool ended = false;
 
     void SaveSettings(QSqlDatabase db) override {
         if (failSettingsSave) throw std::runtime_error("settings refused");
@@ -77,6 +78,7 @@ public:
     void BindTreeTable(QSqlDatabase) override { bound = true; }
     void SetCaption(const QString& text) override { caption = text; }
     void ShowStatus(int, const QString& text) override { statuses << text; }
+    void EndProgram() override { ended = true; }
 };
 
 class ProjectFixture : public ::testing::Test {
