@@ -1,5 +1,7 @@
 #include "main_window/Controls.h"
 
+#include "app/services/QtColor.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,8 +15,8 @@
 namespace kv::controls {
 
 namespace {
-// Light grey of the locked boxes (0xE0E0E0 is the same in either byte order).
-const QColor kLockedBackground(0xE0, 0xE0, 0xE0);
+// Light grey of the locked boxes.
+const QColor kLockedBackground = ColorFromBgr(0xE0E0E0);
 }  // namespace
 
 QString ArrayName(const QString& base, int index) {

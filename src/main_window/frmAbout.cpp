@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "main_window/MessageBoxes.h"
+#include "app/services/ButtonLooks.h"
+#include "app/services/QtColor.h"
+#include "app/services/UserDialogs.h"
 
 namespace kv {
 
@@ -50,7 +52,7 @@ frmAbout::frmAbout(QWidget* opener) : QDialog(opener) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(5730 / 15, 3600 / 15);
-    setWindowTitle("About " + kApplicationTitle);
+    setWindowTitle(QStringLiteral("About ") + kDefaultMessageTitle);
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
@@ -64,7 +66,9 @@ frmAbout::frmAbout(QWidget* opener) : QDialog(opener) {
     lblTitle->setObjectName("lblTitle");
     lblTitle->setGeometry(Twips(1875, 120, 3255, 510));
     lblTitle->setFont(SansSerif(24, true));
-    lblTitle->setStyleSheet("color: #C00000;");  // dark red
+    QPalette titlePalette = lblTitle->palette();
+    titlePalette.setColor(QPalette::WindowText, ColorFromBgr(bgr::DarkRed));
+    lblTitle->setPalette(titlePalette);
 
     Label1 = new QLabel(QString(QChar(174)), this);
     Label1->setObjectName("Label1");
@@ -81,12 +85,13 @@ frmAbout::frmAbout(QWidget* opener) : QDialog(opener) {
     lblVersion->setGeometry(Twips(180, 1140, 5220, 315));
     lblVersion->setFont(SansSerif(9.75, false));
 
-    Line(this, "Line1_1", 90, 2445, 5654, 1, QColor(0x80, 0x80, 0x80));
+    Line(this, "Line1_1", 90, 2445, 5654, 1, ColorFromBgr(0x808080));
     Line(this, "Line1_0", 105, 2460, 5654, 2, Qt::white);
 
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setGeometry(Twips(4350, 2670, 1215, 345));
+    ConnectButtonLook(cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
 
     if (opener) move(opener->frameGeometry().center() - rect().center());

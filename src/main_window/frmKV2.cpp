@@ -24,10 +24,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/services/ButtonLooks.h"
+#include "app/services/FlatBorders.h"
+#include "app/services/StatusLine.h"
+#include "app/services/UserDialogs.h"
 #include "main_window/Controls.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/KvTabWidget.h"
-#include "main_window/MessageBoxes.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmAbout.h"
 #include "main_window/frmNotes.h"
@@ -66,6 +69,7 @@ frmKV2::frmKV2(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
     BuildPickers(central);
     BuildStatusLine();
+    SetStatusWindow(this);
     ConnectShell();
     FormLoad();
 }
@@ -95,6 +99,8 @@ void frmKV2::ConnectShell() {
     connect(cmdCalendar, &QPushButton::clicked, this, &frmKV2::CalendarClicked);
     connect(calDate, &QCalendarWidget::clicked, this, &frmKV2::CalendarDateChosen);
     connect(cmdNotes, &QPushButton::clicked, this, &frmKV2::OpenNotes);
+    ConnectButtonLook(cmdCalendar);
+    ConnectButtonLook(cmdNotes);
     connect(chkSeg, &QCheckBox::clicked, this, [this] {
         if (hooks.CalculateCrownCommand) hooks.CalculateCrownCommand();
     });
@@ -115,6 +121,7 @@ void frmKV2::ConnectShell() {
 // ---- Load and activation ----
 
 void frmKV2::FormLoad() {
+    FlattenFormControls(this);
     cboCFBMethod->clear();
     cboCFBMethod->addItem("RMRS RP-29");
     cboCFBMethod->addItem("RMRS RP-4");
@@ -167,13 +174,13 @@ void frmKV2::closeEvent(QCloseEvent* event) {
     if (isVisible()) {
         // The notes being edited belong to what "Save Changes?" saves.
         StoreOpenNotes();
-        const MsgAnswer answer = Messages().Show(this, "Save Changes?", MsgButtons::YesNoCancel,
-                                                 MsgIcon::Question, QString());
-        if (answer == MsgAnswer::Cancel) {
+        const MessageAnswer answer = ShowMessage(this, "Save Changes?", MessageIcon::Question,
+                                                 MessageButtons::YesNoCancel);
+        if (answer == MessageAnswer::Cancel) {
             event->ignore();
             return;
         }
-        if (answer == MsgAnswer::Yes) {
+        if (answer == MessageAnswer::Yes) {
             if (hooks.CommitGrid) hooks.CommitGrid();
             const bool saved = hooks.SaveProjectFile ? hooks.SaveProjectFile() : true;
             if (!saved) {  // keep the window, and with it the unsaved work
@@ -315,58 +322,6 @@ void frmKV2::OpenAbout() {
     if (!about_) about_ = new frmAbout(this);
     about_->show();
     about_->raise();
-}
-
-// ---- Status line ----
-
-void frmKV2::ShowStatus(int kind, const QString& text) {
-    if (!isVisible()) return;
-    QLabel* panel = lblStatus[0];
-    QPalette palette = panel->palette();
-    QFont font = panel->font();
-    const QColor messageBlue(0x00, 0x00, 0xC0);
-    auto icon = [this](QStyle::StandardPixmap which) {
-        eleMessageIcon->setPixmap(style()->standardIcon(which).pixmap(16, 16));
-    };
-    switch (kind) {
-        case 0:
-            panel->setVisible(true);
-            palette.setColor(QPalette::WindowText, messageBlue);
-            panel->setPalette(palette);
-            panel->setText(text);
-            icon(QStyle::SP_MessageBoxInformation);
-            break;
-        case 1:
-            palette.setColor(QPalette::Window, Qt::red);
-            palette.setColor(QPalette::WindowText, Qt::white);
-            panel->setPalette(palette);
-            font.setBold(true);
-            panel->setFont(font);
-            panel->setText(text);
-            icon(QStyle::SP_MessageBoxCritical);
-            QApplication::beep();
-            break;
-        case 2:
-            palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-            panel->setPalette(palette);
-            font.setBold(false);
-            panel->setFont(font);
-            panel->clear();
-            icon(QStyle::SP_MessageBoxInformation);
-            break;
-        case 99:
-            palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-            palette.setColor(QPalette::WindowText, messageBlue);
-            panel->setPalette(palette);
-            font.setBold(true);
-            panel->setFont(font);
-            panel->setText(text);
-            icon(QStyle::SP_MessageBoxInformation);
-            break;
-        default:
-            break;
-    }
-    panel->repaint();
 }
 
 }  // namespace kv

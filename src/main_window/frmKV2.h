@@ -55,9 +55,6 @@ public:
     void StatsCheckHeightCalc();
     void StatusLineClicked();
 
-    // ---- Status line (until the shared one is in place) ----
-    void ShowStatus(int kind, const QString& text);
-
     // ---- Window events that tests and other code run directly ----
     void FormLoad();       // once, while hidden (run by the constructor)
     void FormActivate();

@@ -3,6 +3,7 @@
 // graph menus.
 #include <QAction>
 
+#include "app/services/StatusLine.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"

@@ -4,7 +4,8 @@
 
 #include "common/Format.h"
 #include "common/Numbers.h"
-#include "main_window/MessageBoxes.h"
+#include "app/services/StatusLine.h"
+#include "app/services/UserDialogs.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 
@@ -85,7 +86,7 @@ void frmKV2::StatusLineClicked() {
                     QString::fromStdString(FormatNumber(plot.canopyBulkDensity, "0.######"));
         }
     }
-    Messages().Show(this, text, MsgButtons::OK, MsgIcon::None, kApplicationTitle);
+    ShowMessage(this, text);
 }
 
 }  // namespace kv

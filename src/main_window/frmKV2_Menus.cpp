@@ -11,7 +11,8 @@
 
 #include "main_window/KeyedToolBar.h"
 #include "main_window/KvTabWidget.h"
-#include "main_window/MessageBoxes.h"
+#include "app/services/StatusLine.h"
+#include "app/services/UserDialogs.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 
@@ -171,8 +172,7 @@ void frmKV2::RunToolbarKey(const QString& key) {
         if (hooks.OpenHelp)
             hooks.OpenHelp();
         else
-            Messages().Show(this, "No help file is installed.", MsgButtons::OK,
-                            MsgIcon::Information, QString());
+            ShowMessage(this, "No help file is installed.", MessageIcon::Information);
     } else if (key == "Notes") {
         OpenNotes();
     } else if (key == "Log") {
@@ -190,14 +190,14 @@ void frmKV2::HidePickers() {
 // the user cancelled, or the save failed (so nothing unsaved is dropped).
 bool frmKV2::SaveBeforeLeaving(bool withCancel, bool* cancelled) {
     StoreOpenNotes();
-    const MsgAnswer answer = Messages().Show(
-        this, "Save Changes?", withCancel ? MsgButtons::YesNoCancel : MsgButtons::YesNo,
-        MsgIcon::Question, QString());
-    if (answer == MsgAnswer::Cancel) {
+    const MessageAnswer answer =
+        ShowMessage(this, "Save Changes?", MessageIcon::Question,
+                    withCancel ? MessageButtons::YesNoCancel : MessageButtons::YesNo);
+    if (answer == MessageAnswer::Cancel) {
         if (cancelled) *cancelled = true;
         return false;
     }
-    if (answer != MsgAnswer::Yes) return true;
+    if (answer != MessageAnswer::Yes) return true;
     Run(hooks.SaveBoundaryUnit);
     return hooks.SaveProjectFile ? hooks.SaveProjectFile() : true;
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/services/ButtonLooks.h"
 #include "main_window/NotesStore.h"
 
 namespace kv {
@@ -31,6 +32,7 @@ frmNotes::frmNotes(NotesStore* store, QWidget* opener)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(txtNotes, 1);
     layout->addLayout(buttons);
+    ConnectButtonLook(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &frmNotes::CloseEditor);
 
     if (store_) {

@@ -1,0 +1,40 @@
+#pragma once
+// A shown main window with scripted dialogs and fresh program state.
+#include <QAction>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "app/services/ScriptedDialogs.h"
+#include "app/services/StatusLine.h"
+#include "main_window/KeyedToolBar.h"
+#include "main_window/KvTabWidget.h"
+#include "main_window/ProgramState.h"
+#include "main_window/frmKV2.h"
+
+namespace kv::test {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() {
+        Program() = ProgramState{};
+        window = std::make_unique<frmKV2>();
+        window->resize(1280, 800);
+        window->show();
+    }
+    ~MainWindowTest() override {
+        // Leaving without questions: the window is hidden first.
+        window->hide();
+        window.reset();
+    }
+    QAction* Key(const char* key) const { return window->barMain->button(key); }
+    QString LastMessage() const {
+        return dialogs.messages.empty() ? QString() : dialogs.messages.back().text;
+    }
+    QString StatusText() const;
+
+    ScriptedDialogs dialogs;
+    std::unique_ptr<frmKV2> window;
+};
+
+}  // namespace kv::test
