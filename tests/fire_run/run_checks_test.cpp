@@ -173,5 +173,26 @@ TEST(FireRun, ClosedCanopyDownwindUsesTheFullCoverHeight) {
     EXPECT_EQ(RunInput(in).Text("txtSpotDistSurf"), "0.18");
 }
 
+TEST(FireRun, CrownRunTakesFourTenthsOfTheTwentyFootWind) {
+    FireRunInput in = DryStandInput();
+    in.txtWS = "20";
+    in.cboWindReduce = "0.3";
+    EXPECT_EQ(RunInput(in).crownFireSpread.WindSpeed, 8);
+}
+
+TEST(FireRun, NoCriticalFlameLengthLeavesTheMarksBlank) {
+    // A canopy base at the ground: critical intensity ".0", flame length "0.0".
+    FireRunInput in = DryStandInput();
+    in.txtCBHUsed = "0";
+    const FireRunOutput out = RunInput(in);
+    EXPECT_EQ(out.Text("txtCriticalFLI"), ".0");
+    EXPECT_EQ(out.Text("txtCriticalFlameLen"), ".0");
+    for (const char* mark : {"lblFl", "lblFli"}) {
+        EXPECT_EQ(out.Text(mark), " ") << mark;
+        EXPECT_EQ(out.controls.at(mark).foreColor, RunColor::Black) << mark;
+    }
+    EXPECT_EQ(out.Text("txtTransRatio"), "0.00");
+}
+
 }  // namespace
 }  // namespace kv
