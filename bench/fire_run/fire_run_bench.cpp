@@ -73,6 +73,6 @@ void FullFireRun(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(FullFireRun)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullFireRun)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "fire_run/BarkFactors.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kv {
@@ -50,21 +52,25 @@ const std::vector<FactorGroup>& Groups() {
     return groups;
 }
 
+const std::unordered_map<std::string_view, double>& FactorByCode() {
+    static const std::unordered_map<std::string_view, double> byCode = [] {
+        std::unordered_map<std::string_view, double> map;
+        for (const FactorGroup& group : Groups()) {
+            for (std::string_view code : group.codes) map.emplace(code, group.factor);
+        }
+        return map;
+    }();
+    return byCode;
+}
+
 }  // namespace
 
 std::optional<double> BarkFactorOf(std::string_view code) {
-    for (const FactorGroup& group : Groups()) {
-        for (std::string_view known : group.codes) {
-            if (known == code) return group.factor;
-        }
-    }
+    const auto& byCode = FactorByCode();
+    if (auto found = byCode.find(code); found != byCode.end()) return found->second;
     return std::nullopt;
 }
 
-size_t BarkFactorCodeCount() {
-    size_t count = 0;
-    for (const FactorGroup& group : Groups()) count += group.codes.size();
-    return count;
-}
+size_t BarkFactorCodeCount() { return FactorByCode().size(); }
 
 }  // namespace kv

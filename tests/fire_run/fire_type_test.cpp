@@ -81,6 +81,23 @@ TEST(FireType, EachRowOfTheDecision) {
     }
 }
 
+// Published criteria in the run's units:
+// - Van Wagner (1977) initiation, (0.010 CBH (460 + 25.9 FMC))^1.5 kW/m: a
+//   6 m base at 100 % foliar moisture gives 183^1.5 = 2475.6 kW/m, which is
+//   715.2 Btu/ft/s (3.46146 kW/m each); 6 m is 19.685 ft.
+// - Van Wagner (1977) active crowning, 3.0 / CBD m/min: 0.0125 lb/ft3 is
+//   0.200231 kg/m3, so 14.983 m/min = 44.69 ch/h (20.1168 m each).
+// - Rothermel (1991): crown fire spreads 3.34 times as fast as fuel model 10
+//   at 0.4 of the 20-ft wind; the independent script gives 18.911 ch/h for
+//   fuel model 10 at 8 mi/h midflame and these moistures: 63.16 ch/h.
+TEST(CrownFireCriteria, AgreeWithPublishedCriteria) {
+    FireRunInput in = StandWith({"20", "0.4", "8.00", "19.685", "0.01", "0.0125"});
+    const FireRunOutput out = RunStand(in);
+    EXPECT_NEAR(std::stod(out.Text("txtCriticalFLI")) * 3.46146, 2475.6, 2475.6 * 0.01);
+    EXPECT_NEAR(std::stod(out.Text("txtRateOfActiveCrowning")), 44.69, 0.05);
+    EXPECT_EQ(out.Text("txtMaxROS"), "63.2");
+}
+
 TEST(FireType, CanopyBaseHeightNotComputedGivesSurfaceFire) {
     FireRunInput in = StandWith({"12", "0.3", "3.60", "4", "0.01", "0.0125"});
     in.txtCBHUsed = "N/C";
