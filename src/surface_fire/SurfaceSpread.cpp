@@ -22,25 +22,25 @@ constexpr double SaV100Hour = 30.0;
 // The arithmetic below must never hand inf or NaN on: each operation that can
 // leave the range of a double says so with a clear error instead.
 [[noreturn]] void Fail(int32_t number, const std::string& what) {
-    const char* kind = number == spread_error::DivisionByZero ? "division by zero"
-                       : number == spread_error::Overflow     ? "overflow"
+    const char* kind = number == err::DivisionByZero ? "division by zero"
+                       : number == err::Overflow     ? "overflow"
                                                               : "invalid argument";
     RaiseError(number, std::string("Surface fire spread: ") + kind + " (" + what + ")");
 }
 
 double Finite(double value, const char* what) {
-    if (!std::isfinite(value)) Fail(spread_error::Overflow, what);
+    if (!std::isfinite(value)) Fail(err::Overflow, what);
     return value;
 }
 
 double Divide(double numerator, double denominator, const char* what) {
-    if (denominator == 0.0) Fail(spread_error::DivisionByZero, what);
+    if (denominator == 0.0) Fail(err::DivisionByZero, what);
     return Finite(numerator / denominator, what);
 }
 
 double Power(double base, double exponent, const char* what) {
-    if (base == 0.0 && exponent < 0.0) Fail(spread_error::DivisionByZero, what);
-    if (base < 0.0 && exponent != std::floor(exponent)) Fail(spread_error::InvalidArgument, what);
+    if (base == 0.0 && exponent < 0.0) Fail(err::DivisionByZero, what);
+    if (base < 0.0 && exponent != std::floor(exponent)) Fail(err::InvalidArgument, what);
     return Finite(std::pow(base, exponent), what);
 }
 

@@ -4,7 +4,6 @@
 // 30 1/ft), no 1000-h class, fixed mineral content, and the transfer of live
 // herb to dead cured herb for dynamic fuel models.
 #include <array>
-#include <cstdint>
 
 namespace kv {
 
@@ -39,13 +38,6 @@ constexpr int Count = 5;
 using FuelValues = std::array<double, fuel_value::Count>;
 using MoistureValues = std::array<double, moisture_value::Count>;
 
-// Error numbers of a spread computation whose arithmetic cannot be done.
-namespace spread_error {
-constexpr int32_t InvalidArgument = 5;  // a power of a negative number
-constexpr int32_t Overflow = 6;
-constexpr int32_t DivisionByZero = 11;
-}  // namespace spread_error
-
 // What one computation yields besides the rate of spread.
 struct SurfaceSpreadResults {
     double RateOfSpread = 0;      // ch/h
@@ -69,7 +61,8 @@ struct SurfaceSpreadResults {
 // Computes one surface fire. `fuel` element LoadingLiveHerb comes back lowered
 // by the transferred herb load; `herbType` comes back 1 when it was 0.
 // `windSpeed` is at midflame (mi/h), `slope` in percent. `fireHours` is not
-// used. Raises KavarinError (spread_error numbers) when the fuel complex
+// used. Raises KavarinError (err::DivisionByZero, err::Overflow, or
+// err::InvalidArgument for a power of a negative number) when the fuel complex
 // leaves the arithmetic undefined (no depth, no surface area, no extinction
 // moisture, live fuel without fine dead fuel, or a result beyond a double).
 SurfaceSpreadResults ComputeSurfaceSpread(FuelValues& fuel, const MoistureValues& moisture,

@@ -131,6 +131,60 @@ TEST(FireSpreadWorked, PublishedModelsAgreeWithHandWorkedValues) {
     }
 }
 
+// Model 1 worked step by step: one dead class (0.74 t/ac, SA/V 3500, 1-h
+// moisture 6 %, extinction 12 %), 5 mi/h midflame wind, 30 % slope. With a
+// single class every weight is 1 and sigma = 3500.
+//   rho_b   = 0.74 x 0.04591 / 1 ft                        = 0.0339734 lb/ft3
+//   beta    = rho_b / 32                                    = 0.001061669
+//   beta_op = 3.348 x 3500^-0.8189                          = 0.004193225
+//   sum3    = (250 + 1116 x 0.06) x exp(-138 / 3500)        = 304.7059 Btu/lb
+//   xi      = exp((0.792 + 0.681 x 3500^0.5)(beta + 0.1)) / (192 + 0.2595 x 3500)
+//                                                           = 0.0577502
+//   C = 7.47 exp(-0.133 x 3500^0.55) = 5.424786e-5, B = 0.02526 x 3500^0.54
+//     = 2.071238, E = 0.715 exp(-0.000359 x 3500) = 0.2035237
+//   phi_s   = 5.275 x beta^-0.3 x 0.3^2                     = 3.703977
+//   eta_M   = 1 - 2.59 (0.5) + 5.11 (0.5)^2 - 3.52 (0.5)^3  = 0.5425
+//   eta_S   = 0.174 x 0.01^-0.19                            = 0.4173969
+//   Gamma   = Gamma_max r^A exp(A (1 - r)) with r = beta / beta_op = 0.2531867,
+//             A = 133 x 3500^-0.7913 = 0.2086559, Gamma_max = 16.1837 -> 14.19963
+//   I_R     = Gamma x 0.74 x 0.04591 x 0.9445 x 8000 x eta_S x eta_M = 825.3857
+TEST(FireSpreadWorked, IntermediateQuantitiesOfModel1) {
+    const FireSpread s = Computed(Model1);
+    struct Quantity {
+        const char* name;
+        double actual, expected;
+    };
+    const Quantity quantities[] = {
+        {"rhob", s.rhob, 0.0339734},   {"beta", s.beta, 0.001061669}, {"betaop", s.betaop, 0.004193225},
+        {"sum3", s.sum3, 304.7059},    {"xi", s.xi, 0.0577502},       {"c", s.c, 5.424786e-5},
+        {"b", s.b, 2.071238},          {"d", s.d, 0.2035237},         {"phis", s.phis, 3.703977},
+        {"xir", s.xir, 825.3857},
+    };
+    for (const Quantity& q : quantities) ExpectWithin(q.actual, q.expected, 1e-6, q.name);
+}
+
+// The torching and crowning indices invert R = I_R xi (1 + phi_w + phi_s) /
+// (rho_b sum3) with phi_w = C U^B (beta / beta_op)^-E; the exposed quantities
+// must rebuild the rate of spread that way whenever the wind limit is not met.
+TEST(FireSpreadWorked, ExposedQuantitiesRebuildTheRateOfSpread) {
+    for (const Worked& w : kWorked) {
+        if (w.limited) continue;
+        const FireSpread s = Computed(w.fuel);
+        const double phiw = s.c * std::pow(5.0 * 88, s.b) * std::pow(s.beta / s.betaop, -s.d);
+        const double ftPerMin = s.xir * s.xi * (1 + phiw + s.phis) / (s.rhob * s.sum3);
+        ExpectWithin(s.RateOfSpread, ftPerMin / 1.1, 1e-9, w.id);
+        ExpectWithin(s.FireLineIntensity, s.HeatPerUnitArea * ftPerMin / 60, 1e-9, w.id);
+    }
+    // The indices hold the bulk density, packing ratio and optimum packing
+    // ratio of the fixed fuel-model-10 complex of crown fire spread as
+    // constants: 0.5519557296 lb/ft3, 0.01724861655 and 0.007347859.
+    const FireSpread crown =
+        Computed({1, 3.00564, 2.00376, 5.0094, 0, 2.0038, 2000, 0, 1500, 0.25});
+    ExpectWithin(crown.rhob, 0.5519557296, 1e-5, "crown complex rhob");
+    ExpectWithin(crown.beta, 0.01724861655, 1e-5, "crown complex beta");
+    ExpectWithin(crown.betaop, 0.007347859, 1e-5, "crown complex betaop");
+}
+
 // Same working, other environments and unusual complexes.
 TEST(FireSpreadWorked, OtherEnvironmentsAndUnusualClasses) {
     struct Case {
@@ -350,7 +404,7 @@ TEST(FireSpread, UndefinedComplexesFailAndKeepTheLastResults) {
             bad.Compute();
             ADD_FAILURE() << c.what << ": no error";
         } catch (const KavarinError& e) {
-            EXPECT_TRUE(e.Number() == 11 || e.Number() == 6) << c.what << ": " << e.Number();
+            EXPECT_TRUE(e.Number() == err::DivisionByZero || e.Number() == err::Overflow) << c.what << ": " << e.Number();
             EXPECT_NE(e.Description().find("Surface fire spread"), std::string::npos) << c.what;
         }
         EXPECT_EQ(bad.RateOfSpread, ros) << c.what;
