@@ -30,7 +30,8 @@ std::vector<TreeEffectsRow> FillTreeEffectsList(const std::vector<TreeEffectsTre
     for (const TreeEffectsTree& tree : trees) {
         if (tree.speciesCode.empty()) break;
         const std::string code = Trimmed(tree.speciesCode);
-        const std::optional<TreeEffectsSpecies> species = lookup(code);
+        const std::optional<TreeEffectsSpecies> species =
+            lookup ? lookup(code) : std::optional<TreeEffectsSpecies>();
         // A species added by the user has the bark of the species it stands in for.
         std::string barkCode = code;
         if (species) barkCode = species->sType == "I" ? species->surrogate : species->speciesCode;
