@@ -30,15 +30,18 @@ struct MainWindowHooks {
     std::function<void()> CommitGrid;          // the grid's pending edit into the tree table
     std::function<void()> SaveBoundaryUnit;
     std::function<bool()> SaveProjectFile;     // false when the save failed
-    std::function<ChosenFile()> ChooseNewFileName;  // sets CurrentProjectFile on a choice
+    // The dialogs only propose a name: the current project file changes only
+    // when a project is really created, opened or saved under that name.
+    std::function<ChosenFile()> ChooseNewFileName;
     std::function<bool(const QString&)> ConfirmReplaceFile;  // true: go ahead
-    std::function<void()> NewProjectFile;
-    std::function<ChosenFile()> ChooseFileToOpen;   // sets CurrentProjectFile on a choice
-    std::function<bool()> OpenProjectFile;
+    std::function<bool(const QString&)> NewProjectFile;
+    std::function<ChosenFile()> ChooseFileToOpen;
+    std::function<bool(const QString&)> OpenProjectFile;
     std::function<void()> HideUnusedCrownDiaColumn;
     std::function<void()> ResetFuelModelOrder;      // the fuel model list's default order
     std::function<ChosenFile()> ChooseSaveAsFile;
-    std::function<void(const QString&)> SaveProjectFileAs;
+    std::function<bool(const QString&)> SaveProjectFileAs;
+    std::function<QString()> CurrentProjectFile;
     std::function<void()> ImportTreeList;
 
     // Calculations.

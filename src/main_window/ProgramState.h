@@ -9,7 +9,6 @@ struct ProgramState {
     bool FireOnlyMode = false;
     bool SuperUserMode = false;
     bool OpenedFromCommandLine = false;
-    QString CurrentProjectFile;
 
     // Fire behaviour run log.
     bool FireRunLogOpen = false;

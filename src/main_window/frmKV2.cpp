@@ -141,8 +141,12 @@ void frmKV2::FormActivate() {
         return;
     }
     mnuImport->setEnabled(true);
-    setWindowTitle("KV3 EXE (" + Program().CurrentProjectFile + ")  Ver. " +
-                   ApplicationVersionText());
+    try {
+        const QString project = hooks.CurrentProjectFile ? hooks.CurrentProjectFile() : QString();
+        setWindowTitle("KV3 EXE (" + project + ")  Ver. " + ApplicationVersionText());
+    } catch (...) {
+        // Activation goes on without a new caption.
+    }
     SpeciesCodeColumn = 4;
     try {
         const int rows = hooks.TreeRowCount ? hooks.TreeRowCount() : 0;

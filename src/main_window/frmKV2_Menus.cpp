@@ -205,25 +205,15 @@ bool frmKV2::SaveBeforeLeaving(bool withCancel, bool* cancelled) {
 void frmKV2::MenuNew() {
     Run(hooks.CommitGrid);
     if (!SaveBeforeLeaving(false, nullptr)) return;
-    // The new-file dialog makes the chosen name current; keep the old one so
-    // that a refused replacement leaves the open project under its own name.
-    const QString previousFile = Program().CurrentProjectFile;
-    Program().CurrentProjectFile = "MasterKV3.Mdb";
     const ChosenFile chosen = hooks.ChooseNewFileName ? hooks.ChooseNewFileName() : std::nullopt;
-    if (!chosen) {
-        Program().CurrentProjectFile = previousFile;
-        return;
-    }
-    Program().CurrentProjectFile = *chosen;
-    const bool replace = hooks.ConfirmReplaceFile ? hooks.ConfirmReplaceFile(*chosen) : true;
-    if (replace) {
+    if (!chosen) return;
+    // Declining to replace creates nothing; the open project keeps its name.
+    if (!hooks.ConfirmReplaceFile || hooks.ConfirmReplaceFile(*chosen)) {
         try {
-            Run(hooks.NewProjectFile);
+            if (hooks.NewProjectFile) hooks.NewProjectFile(*chosen);
         } catch (const std::exception& error) {
             ShowStatus(1, QString::fromUtf8(error.what()));
         }
-    } else {
-        Program().CurrentProjectFile = previousFile;
     }
     tabMain->setCurrentIndex(0);
     tabCrownFire->setCurrentIndex(1);
@@ -239,10 +229,9 @@ void frmKV2::MenuOpen() {
     for (int i : {0, 1, 2, 3, 4, 5, 6, 8}) txtKVSurf[i]->clear();
     const ChosenFile chosen = hooks.ChooseFileToOpen ? hooks.ChooseFileToOpen() : std::nullopt;
     if (!chosen) return;
-    Program().CurrentProjectFile = *chosen;
     bool opened = false;
     try {
-        opened = hooks.OpenProjectFile && hooks.OpenProjectFile();
+        opened = hooks.OpenProjectFile && hooks.OpenProjectFile(*chosen);
     } catch (const std::exception& error) {
         ShowStatus(1, QString::fromUtf8(error.what()));
     }

@@ -119,7 +119,7 @@ TEST_F(ShellTest, EveryOuterSwitchLeavesTheFireTabsOnSurfaceFuelModel) {
 }
 
 TEST_F(ShellTest, ActivationSetsCaptionCrownStateAndHidesSuperUserParts) {
-    Program().CurrentProjectFile = "/data/Kavarin1.kv3";
+    window->hooks.CurrentProjectFile = [] { return QString("/data/Kavarin1.kv3"); };
     Program().OpenedFromCommandLine = true;
     QCoreApplication::setApplicationVersion("3.1.4");
     window->mnuImport->setEnabled(false);

@@ -1,0 +1,240 @@
+// The menu tree, the toolbar and the commands they run.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+
+#include "main_window/MainWindowFixture.h"
+
+namespace kv::test {
+namespace {
+
+using MenusTest = MainWindowTest;
+
+TEST_F(MenusTest, TheMenuTreeHasItsCaptionsInOrder) {
+    QStringList tree;
+    for (QAction* top : window->menuBar()->actions()) {
+        tree << top->objectName() + "=" + top->text();
+        if (QMenu* menu = top->menu())
+            for (QAction* item : menu->actions())
+                tree << "  " + item->objectName() + "=" + (item->isSeparator() ? "-" : item->text());
+    }
+    const QStringList expected = {
+        "mnuFile=File", "  mnuNew=New Kavarin", "  mnuOpen=Open Kavarin", "  mnu1=-",
+        "  mnuSave=Save Kavarin", "  mnuSaveAs=Save Kavarin As", "  mnu22=-",
+        "  mnuImport=Import Tree List", "  mnu3=-", "  mnuPrinterSetup=Printer Setup",
+        "  mnuManageFM=Manage Fuel Models", "  mnuPreferences=Preferences", "  mnuXX=-",
+        "  mnuExit=Exit", "mnuData=Data", "  mnuViewTreeSpecies=View Tree Species",
+        "  mnuViewTreeClass=View Tree Class Scenario ", "  mnuValidate=Validate Data",
+        "mnuTools=Calculate",
+        "  mnuCalculateCrown=Calculate Crown Weights and Surface Deposition",
+        "  mnuCalculateFire=Calculate Fire Behavior/Effects", "mnuReports=Reports",
+        "  mnuKavarinReportsInput=Fuel Loading Inputs",
+        "  mnuKavarinReportsOutputs=Fuel Loading Outputs",
+        "  mnuLoadingGraph=Print Loading Summary Graph",
+        "  mnuBulkDensityGraph=Print Bulk Density Graph",
+        "  mnuFireBehaviorReports=Fire Behavior Summary", "mnuSpa=", "mnuHelp=Help",
+        "  mnuHelpContents=Help Contents", "  mnuWebHelp=Web Based Support", "  mnuAbout=About",
+        "mnuS4=", "mnuLog=Fire Behavior Logging (off)"};
+    EXPECT_EQ(tree, expected);
+}
+
+TEST_F(MenusTest, TheToolbarHasItsKeysAndTooltipsInOrder) {
+    QStringList buttons;
+    for (QAction* action : window->barMain->actions())
+        buttons << (action->isSeparator() ? QString("|") : action->data().toString() + "=" + action->toolTip());
+    // Log's tooltip is the one the window's load gives it.
+    const QStringList expected = {
+        "New=New Inventory", "Open=Open Inventory", "|", "Save=Save", " = ",
+        "Validate=Validate Data", "CalcCrown=Calculate Kavarin",
+        "CalcFire=Calculate Kavarin First", "Notes=Edit Notes", "|",
+        "Log=Fire Behavior Results Logging Off", "|", "Exit=Exit", "|", "Help=Help"};
+    EXPECT_EQ(buttons, expected);
+}
+
+TEST_F(MenusTest, ToolbarKeysRunTheirCommandsAndTheSpacerNothing) {
+    QStringList ran;
+    window->hooks.CalculateCrownCommand = [&] { ran << "crown"; };
+    window->hooks.CalculateFireCommand = [&] { ran << "fire"; };
+    window->hooks.ValidateInventory = [&] { ran << "validate"; };
+    window->hooks.CommitGrid = [&] { ran << "commit"; };
+    window->hooks.SaveProjectFile = [&] { return ran << "save", true; };
+    window->hooks.OpenHelp = [&] { ran << "help"; };
+    for (const char* key : {"CalcCrown", "CalcFire", "Validate", "Save", "Help", " "})
+        window->RunToolbarKey(key);
+    EXPECT_EQ(ran, QStringList({"crown", "fire", "commit", "validate", "commit", "save", "help"}));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MenusTest, OpeningAMenuOrUsingTheToolbarHidesThePickers) {
+    for (QListWidget* list : {window->lstSpecies, window->lstProp, window->lstCrownClass})
+        list->show();
+    emit window->mnuReports->aboutToShow();
+    EXPECT_FALSE(window->lstSpecies->isVisible());
+    EXPECT_FALSE(window->lstProp->isVisible());
+    EXPECT_FALSE(window->lstCrownClass->isVisible());
+    window->lstSpecies->show();
+    window->RunToolbarKey(" ");
+    EXPECT_FALSE(window->lstSpecies->isVisible());
+}
+
+TEST_F(MenusTest, LoggingOnWaitsForAFireCalculationAndTheKeyLogsOnce) {
+    window->hooks.ShowRunLogSettings = [] {
+        Program().FireRunLogOpen = true;
+        Program().RunLogFile = "/logs/runs.kvl";
+    };
+    int logged = 0;
+    window->hooks.LogFireBehaviorRun = [&] { ++logged; };
+    window->mnuLog->trigger();
+    EXPECT_EQ(window->mnuLog->text(), "Fire Behavior Logging (On)");
+    EXPECT_EQ(Key("Log")->toolTip(), "Log Fire Behavior Results");
+    EXPECT_EQ(StatusText(), "Logging is turned on");
+    EXPECT_FALSE(Key("Log")->isEnabled());
+
+    window->SetCrownCalcState(-1);
+    window->SetFireCalcState(-1);
+    ASSERT_TRUE(Key("Log")->isEnabled());
+    Key("Log")->trigger();
+    EXPECT_EQ(logged, 1);
+    EXPECT_FALSE(Key("Log")->isEnabled());
+    EXPECT_EQ(StatusText(), "Logged to file: /logs/runs.kvl");
+
+    window->hooks.ShowRunLogSettings = [] { Program().FireRunLogOpen = false; };
+    window->SetFireCalcState(-1);
+    window->mnuLog->trigger();
+    EXPECT_FALSE(Key("Log")->isEnabled());
+    EXPECT_EQ(Key("Log")->toolTip(), "Fire Behavior Results Logging Off");
+    EXPECT_EQ(window->mnuLog->text(), "Fire Behavior Logging (Off)");
+    EXPECT_EQ(StatusText(), "Logging is turned off");
+}
+
+// New, Open and Save As with their questions.
+class ProjectCommandsTest : public MainWindowTest {
+protected:
+    ProjectCommandsTest() {
+        auto& h = window->hooks;
+        h.CommitGrid = [this] { calls << "commit"; };
+        h.SaveBoundaryUnit = [this] { calls << "saveArea"; };
+        h.SaveProjectFile = [this] { return calls << "save", saveWorks; };
+        h.ChooseNewFileName = [this] { return calls << "chooseNew", chosen; };
+        h.ChooseFileToOpen = [this] { return calls << "chooseOpen", chosen; };
+        h.ChooseSaveAsFile = [this] { return calls << "chooseSaveAs", chosen; };
+        h.ConfirmReplaceFile = [this](const QString& path) {
+            return calls << "replace " + path, replace;
+        };
+        h.NewProjectFile = [this](const QString& path) { return calls << "new " + path, true; };
+        h.OpenProjectFile = [this](const QString& path) {
+            return calls << "open " + path, opens;
+        };
+        h.SaveProjectFileAs = [this](const QString& path) { return calls << "saveAs " + path, true; };
+        h.HideUnusedCrownDiaColumn = [this] { calls << "crownDia"; };
+        h.ResetFuelModelOrder = [this] { calls << "modelOrder"; };
+        // Leave the crown results current so that a reset shows.
+        window->SetCrownCalcState(-1);
+    }
+    QStringList calls;
+    bool saveWorks = true, replace = true, opens = true;
+    ChosenFile chosen = QString("/data/Kavarin2.kv3");
+};
+
+TEST_F(ProjectCommandsTest, NewAsksYesNoSavesAndCreatesTheProject) {
+    dialogs.answers = {MessageAnswer::Yes};
+    window->tabMain->setCurrentIndex(2);
+    window->optOverRideCBH->setChecked(true);
+    window->mnuNew->trigger();
+    EXPECT_EQ(calls, QStringList({"commit", "saveArea", "save", "chooseNew",
+                                  "replace /data/Kavarin2.kv3", "new /data/Kavarin2.kv3",
+                                  "modelOrder"}));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(window->tabMain->currentIndex(), 0);
+    EXPECT_EQ(window->tabCrownFire->currentIndex(), 1);
+    EXPECT_TRUE(window->optCalcCBH->isChecked());
+    EXPECT_TRUE(window->CrownCalculationNeeded());
+}
+
+TEST_F(ProjectCommandsTest, NewStopsWhenTheSaveBeforeItFails) {
+    dialogs.answers = {MessageAnswer::Yes};
+    saveWorks = false;
+    window->mnuNew->trigger();
+    EXPECT_EQ(calls, QStringList({"commit", "saveArea", "save"}));
+    EXPECT_FALSE(window->CrownCalculationNeeded());
+}
+
+TEST_F(ProjectCommandsTest, NewWithACancelledDialogStopsAndARefusedReplaceStillResets) {
+    dialogs.answers = {MessageAnswer::No};
+    chosen.reset();
+    window->mnuNew->trigger();
+    EXPECT_EQ(calls, QStringList({"commit", "chooseNew"}));
+    EXPECT_FALSE(window->CrownCalculationNeeded());
+
+    calls.clear();
+    chosen = QString("/data/Kavarin1.kv3");
+    replace = false;
+    window->mnuNew->trigger();
+    EXPECT_EQ(calls, QStringList({"commit", "chooseNew", "replace /data/Kavarin1.kv3",
+                                  "modelOrder"}));
+    EXPECT_TRUE(window->CrownCalculationNeeded());
+}
+
+TEST_F(ProjectCommandsTest, OpenEmptiesTheSurfaceLoadsAndActsOnTheResult) {
+    window->txtTotSurf[8]->setText("4.00");
+    window->txtKVSurf[0]->setText("1.00");
+    window->txtDDWSurf[3]->setText("2.00");
+    chosen.reset();
+    window->mnuOpen->trigger();  // cancelled: the boxes stay empty
+    EXPECT_EQ(window->txtTotSurf[8]->text(), "");
+    EXPECT_EQ(window->txtKVSurf[0]->text(), "");
+    EXPECT_EQ(window->txtDDWSurf[3]->text(), "2.00");
+    EXPECT_EQ(calls, QStringList({"commit", "chooseOpen"}));
+
+    calls.clear();
+    chosen = QString("/data/a.kv3");
+    window->mnuOpen->trigger();
+    EXPECT_EQ(calls, QStringList({"commit", "chooseOpen", "open /data/a.kv3", "crownDia",
+                                  "modelOrder"}));
+
+    calls.clear();
+    opens = false;
+    window->SetCrownCalcState(-1);
+    window->mnuOpen->trigger();
+    EXPECT_EQ(calls, QStringList({"commit", "chooseOpen", "open /data/a.kv3"}));
+    EXPECT_TRUE(window->CrownCalculationNeeded());
+}
+
+TEST_F(ProjectCommandsTest, OpenStopsWhenTheSaveBeforeItFails) {
+    dialogs.answers = {MessageAnswer::Yes};
+    saveWorks = false;
+    window->mnuOpen->trigger();
+    EXPECT_EQ(calls, QStringList({"commit", "saveArea", "save"}));
+}
+
+TEST_F(ProjectCommandsTest, SaveAsDoesNothingWhenTheUserKeepsTheExistingFile) {
+    replace = false;
+    window->mnuSaveAs->trigger();
+    EXPECT_EQ(calls, QStringList({"commit", "chooseSaveAs", "replace /data/Kavarin2.kv3"}));
+    calls.clear();
+    replace = true;
+    window->mnuSaveAs->trigger();
+    EXPECT_EQ(calls.last(), "saveAs /data/Kavarin2.kv3");
+}
+
+TEST_F(ProjectCommandsTest, ViewTreeClassNeedsAScenarioAndPreferencesMarkTheCrownStale) {
+    int views = 0;
+    bool rows = false;
+    window->hooks.TreeClassTableHasRows = [&] { return rows; };
+    window->hooks.ViewTreeClasses = [&] { ++views; };
+    window->mnuViewTreeClass->trigger();
+    EXPECT_EQ(views, 0);
+    rows = true;
+    window->mnuViewTreeClass->trigger();
+    EXPECT_EQ(views, 1);
+
+    window->hooks.ShowPreferences = [] {};
+    window->mnuPreferences->trigger();
+    EXPECT_TRUE(window->CrownCalculationNeeded());
+}
+
+}  // namespace
+}  // namespace kv::test
