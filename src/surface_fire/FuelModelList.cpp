@@ -19,12 +19,16 @@ const std::array<const char*, FuelModelListColumnCount>& FuelModelListHeaders() 
     return headers;
 }
 
+int KnownFuelCategory(double category) {
+    for (int code = 1; code <= 4; ++code)
+        if (category == code) return code;
+    return 0;
+}
+
 std::string FuelCategoryText(double category) {
-    if (category == 1) return "1 - Grass";
-    if (category == 2) return "2 - Brush";
-    if (category == 3) return "3 - Timber/Litter";
-    if (category == 4) return "4 - Slash";
-    return "5 - Unknown";
+    static const char* const texts[] = {"5 - Unknown", "1 - Grass", "2 - Brush", "3 - Timber/Litter",
+                                        "4 - Slash"};
+    return texts[KnownFuelCategory(category)];
 }
 
 FuelModelListRow MakeFuelModelListRow(const FuelModel& m, int sequence) {

@@ -23,6 +23,9 @@ const std::array<const char*, FuelModelListColumnCount>& FuelModelListHeaders();
 // The sort key column of a visible column (0 to 18).
 constexpr int FuelModelListSortKeyOf(int column) { return column + FuelModelListFirstSortKey; }
 
+// The category code 1 to 4 (grass, brush, timber/litter, slash), or 0 for any
+// other value: such a model has no filter box and shows as "5 - Unknown".
+int KnownFuelCategory(double category);
 // "1 - Grass", "2 - Brush", "3 - Timber/Litter", "4 - Slash", else "5 - Unknown".
 std::string FuelCategoryText(double category);
 

@@ -46,8 +46,9 @@ std::vector<std::string> ListSets(FuelModelSetFields fields, const FuelModelSetR
 }
 
 bool Shown(const FuelModelSetRequest& request, double category) {
-    if (category >= 1 && category <= 4) return request.ShowCategory[static_cast<std::size_t>(category)];
-    return true;  // no box filters an unknown category: better shown than silently hidden
+    const int code = KnownFuelCategory(category);
+    // No box filters an unknown category: better shown than silently hidden.
+    return code == 0 || request.ShowCategory[static_cast<std::size_t>(code)];
 }
 
 void AddModel(FuelModels& models, const FuelModelRecord& r) {

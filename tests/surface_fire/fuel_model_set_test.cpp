@@ -115,6 +115,19 @@ TEST_F(FuelModelSetTest, UnknownNameWithoutStoredDefaultEndsAtTmkMaster) {
     EXPECT_FALSE(load.ShowNoSetWarning);  // the text ends with "[End]"
 }
 
+// No built-in set is named "TMK Master": the last fallback finds a set only in
+// the user's file.
+TEST_F(FuelModelSetTest, LastFallbackLoadsTheUsersTmkMasterSet) {
+    WriteUserFile(UserSet("tmk master ", {UserModel("T1"), UserModel("T2")}) + End);
+    FuelModelSetRequest r = Request("No such set");
+    r.StoredDefaultSetName = "Not listed either";
+    const FuelModelSetLoad load = LoadFuelModelSet(r);
+    EXPECT_FALSE(load.Found);
+    EXPECT_EQ(load.SetName, "TMK Master");
+    EXPECT_EQ(Ids(*load.Models), (std::vector<std::string>{"T1", "T2"}));
+    EXPECT_EQ(load.Rows.size(), 2u);
+}
+
 TEST_F(FuelModelSetTest, FallbackComparesWithTheListShownWhenNotRefilled) {
     FuelModelSetRequest r = Request("No such set");
     r.RefillSetList = false;
@@ -207,6 +220,33 @@ TEST_F(FuelModelSetTest, UserCategoryZeroIsGrass) {
     r.ShowCategory = {false, false, true, true, true};
     load = LoadFuelModelSet(r);
     EXPECT_EQ(Ids(*load.Models), (std::vector<std::string>{"T1"}));
+}
+
+// A category without a filter box (anything but the codes 1 to 4) is loaded
+// whatever the boxes say and listed as "5 - Unknown".
+TEST_F(FuelModelSetTest, UnknownCategoriesAreLoadedAndShownAsUnknown) {
+    WriteUserFile(UserSet("Mine", {UserModel("K5", "five", 5), UserModel("K15", "one and a half", 1.5),
+                                   UserModel("KN", "negative", -2), UserModel("G1", "grass", 1)}) +
+                  End);
+    FuelModelSetRequest r = Request("Mine");
+    r.ShowCategory = {false, false, false, false, false};
+    const FuelModelSetLoad load = LoadFuelModelSet(r);
+    EXPECT_EQ(Ids(*load.Models), (std::vector<std::string>{"K5", "K15", "KN"}));
+    ASSERT_EQ(load.Rows.size(), 3u);
+    for (const FuelModelListRow& row : load.Rows) EXPECT_EQ(row[17], "5 - Unknown") << row[2];
+    EXPECT_EQ(load.Rows[0][36], "5");
+    EXPECT_EQ(load.Rows[1][36], "1.5");
+}
+
+// A header without ",Count:" has no name: it is neither listed nor loaded, and
+// the fields after it are skipped like any other.
+TEST_F(FuelModelSetTest, HeaderWithoutCountIsSkipped) {
+    WriteUserFile("\"[FuelModelSet:Nameless]\"\r\n" + UserModel("N1") +
+                  UserSet("Mine", {UserModel("M1")}) + End);
+    const FuelModelSetLoad load = LoadFuelModelSet(Request("Mine"));
+    EXPECT_EQ(load.SetList.size(), 4u);
+    EXPECT_EQ(load.SetList.back(), "Mine");
+    EXPECT_EQ(Ids(*load.Models), (std::vector<std::string>{"M1"}));
 }
 
 TEST_F(FuelModelSetTest, UserSetNamedLikeABuiltInSetAddsBehindIt) {
