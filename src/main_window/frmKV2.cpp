@@ -81,7 +81,6 @@ void frmKV2::BuildStatusLine() {
     lblStatus[0]->setObjectName(controls::ArrayName("lblStatus", 0));
     lblStatus[0]->setAutoFillBackground(true);
     lblStatus[0]->setMinimumHeight(20);
-    lblStatus[0]->installEventFilter(this);
     eleMessageIcon = new QLabel;
     eleMessageIcon->setObjectName("eleMessageIcon");
     eleMessageIcon->setFixedSize(20, 20);
@@ -91,11 +90,11 @@ void frmKV2::BuildStatusLine() {
 }
 
 void frmKV2::ConnectShell() {
-    qApp->installEventFilter(this);  // every key reaches the window first
-    tabMain->tabBar()->installEventFilter(this);
+    // Every key reaches the window first; clicks on the status line and the
+    // tabs, and the focus of the identity boxes, are seen here too.
+    qApp->installEventFilter(this);
     connect(tabMain, &KvTabWidget::switching, this, &frmKV2::OnMainTabSwitching);
     connect(tabStats, &KvTabWidget::switching, this, &frmKV2::OnStatsTabSwitching);
-    for (QLineEdit* box : {txtName, txtOrg, txtInventoryBy, txtDate}) box->installEventFilter(this);
     connect(cmdCalendar, &QPushButton::clicked, this, &frmKV2::CalendarClicked);
     connect(calDate, &QCalendarWidget::clicked, this, &frmKV2::CalendarDateChosen);
     connect(cmdNotes, &QPushButton::clicked, this, &frmKV2::OpenNotes);

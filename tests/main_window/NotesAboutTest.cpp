@@ -1,0 +1,101 @@
+// The notes editor on the work copy's analysis-area row, and the About box.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "main_window/MainWindowFixture.h"
+#include "main_window/NotesStore.h"
+#include "main_window/frmAbout.h"
+#include "main_window/frmNotes.h"
+
+namespace kv::test {
+namespace {
+
+class NotesTest : public MainWindowTest {
+protected:
+    NotesTest() {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", kConnection);
+        db.setDatabaseName(":memory:");
+        db.open();
+        QSqlQuery(db).exec("CREATE TABLE BoundaryUnit (ID INTEGER PRIMARY KEY, Notes TEXT)");
+        QSqlQuery(db).exec("INSERT INTO BoundaryUnit (Notes) VALUES (NULL)");
+        window->SetNotesStore(&store);
+    }
+    ~NotesTest() override {
+        if (window->NotesWindow()) delete window->NotesWindow();
+        QSqlDatabase::database(kConnection).close();
+        QSqlDatabase::removeDatabase(kConnection);
+    }
+    QVariant StoredNotes() {
+        QSqlQuery query(QSqlDatabase::database(kConnection));
+        query.exec("SELECT Notes FROM BoundaryUnit");
+        query.next();
+        return query.value(0);
+    }
+    frmNotes* Open() {
+        window->OpenNotes();
+        return window->NotesWindow();
+    }
+
+    static constexpr const char* kConnection = "notes_test";
+    SqlNotesStore store{[] { return QSqlDatabase::database(kConnection); }};
+};
+
+TEST_F(NotesTest, NewNotesAreStoredOnCloseAndShownAgain) {
+    frmNotes* notes = Open();
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->windowTitle(), "Notes");
+    EXPECT_EQ(notes->txtNotes->toPlainText(), "");
+    notes->txtNotes->setPlainText("Thinned in 2019.");
+    notes->cmdClose->click();
+    EXPECT_EQ(StoredNotes().toString(), "Thinned in 2019.");
+    QApplication::processEvents();
+    EXPECT_EQ(Open()->txtNotes->toPlainText(), "Thinned in 2019.");
+}
+
+TEST_F(NotesTest, EmptiedNotesAreStoredAsEmpty) {
+    Open()->txtNotes->setPlainText("old");
+    window->NotesWindow()->cmdClose->click();
+    QApplication::processEvents();
+    frmNotes* notes = Open();
+    notes->txtNotes->clear();
+    notes->cmdClose->click();
+    EXPECT_EQ(StoredNotes().toString(), "");
+    EXPECT_FALSE(StoredNotes().isNull());
+}
+
+TEST_F(NotesTest, NotesBeingEditedAreKeptBySaveAndByClosingTheWindow) {
+    QVariant atSave;
+    window->hooks.SaveProjectFile = [&] { return atSave = StoredNotes(), true; };
+    Open()->txtNotes->setPlainText("typed, not closed");
+    window->mnuSave->trigger();
+    EXPECT_EQ(atSave.toString(), "typed, not closed");
+
+    window->NotesWindow()->txtNotes->setPlainText("typed before closing");
+    dialogs.answers = {MessageAnswer::Yes};
+    window->close();
+    EXPECT_EQ(atSave.toString(), "typed before closing");
+}
+
+TEST_F(NotesTest, OpeningTwiceBringsTheSameEditorForward) {
+    frmNotes* first = Open();
+    EXPECT_EQ(Open(), first);
+    EXPECT_FALSE(first->isModal());
+}
+
+TEST(AboutBox, ShowsTitleAndVersion) {
+    QCoreApplication::setApplicationVersion("3.0.58");
+    frmAbout about(nullptr);
+    EXPECT_EQ(about.windowTitle(), "About KV");
+    EXPECT_EQ(about.lblTitle->text(), "Kavarin");
+    EXPECT_EQ(about.Label1->text(), QString(QChar(174)));
+    EXPECT_EQ(about.lblVersion->text(), "Version: 3.0.58");
+    QCoreApplication::setApplicationVersion("3.1");
+    EXPECT_EQ(ApplicationVersionText(), "3.1.0");
+}
+
+}  // namespace
+}  // namespace kv::test
