@@ -18,6 +18,18 @@ kv::FireSpread Environment(kv::FireSpread s) {
     return s;
 }
 
+// Computes the prepared complex over and over, at midflame winds of 0 to 20 mi/h.
+void Run(benchmark::State& state, kv::FireSpread s) {
+    double wind = 0;
+    for (auto _ : state) {
+        s.WindSpeed = wind;  // vary the input so nothing is hoisted
+        wind = wind < 20 ? wind + 0.5 : 0;
+        s.Compute();
+        benchmark::DoNotOptimize(s.RateOfSpread);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_Model10(benchmark::State& state) {
     kv::FireSpread s;
     s.BulkDensityDepth = 1;
@@ -29,15 +41,7 @@ void BM_Model10(benchmark::State& state) {
     s.SurfaceToVolumeLiveWoody = 1500;
     s.MoistureOfExtinction = 0.25;
     s.HerbType = 1;
-    s = Environment(s);
-    double wind = 0;
-    for (auto _ : state) {
-        s.WindSpeed = wind;  // vary the input so nothing is hoisted
-        wind = wind < 20 ? wind + 0.5 : 0;
-        s.Compute();
-        benchmark::DoNotOptimize(s.RateOfSpread);
-    }
-    state.SetItemsProcessed(state.iterations());
+    Run(state, Environment(s));
 }
 BENCHMARK(BM_Model10);
 
@@ -53,15 +57,7 @@ void BM_GS02Dynamic(benchmark::State& state) {
     s.SurfaceToVolumeLiveWoody = 1800;
     s.MoistureOfExtinction = 0.15;
     s.HerbType = 2;
-    s = Environment(s);
-    double wind = 0;
-    for (auto _ : state) {
-        s.WindSpeed = wind;
-        wind = wind < 20 ? wind + 0.5 : 0;
-        s.Compute();
-        benchmark::DoNotOptimize(s.RateOfSpread);
-    }
-    state.SetItemsProcessed(state.iterations());
+    Run(state, Environment(s));
 }
 BENCHMARK(BM_GS02Dynamic);
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <ctime>
-#include <fstream>
 #include <system_error>
 
 #include "common/KavarinError.h"
@@ -82,13 +81,6 @@ std::string CorrectedText(const std::filesystem::path& user) {
     return out;
 }
 
-void WriteWhole(const std::filesystem::path& path, const std::string& content) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << content;
-    file.close();
-    if (!file) RaiseError(err::FileAccess, path.string() + ": the file cannot be written");
-}
-
 }  // namespace
 
 void CorrectCustomFuelModels(const std::filesystem::path& programFolder, const std::string& correctedAt) {
@@ -104,7 +96,7 @@ void CorrectCustomFuelModels(const std::filesystem::path& programFolder, const s
     const std::filesystem::path temporary = programFolder / CustomCorrectionTemporaryFileName;
     std::filesystem::remove(temporary, ec);
     try {
-        WriteWhole(temporary, corrected);
+        WriteSetFile(temporary, corrected);
         std::filesystem::rename(temporary, user);
     } catch (const std::filesystem::filesystem_error& e) {
         std::filesystem::remove(temporary, ec);

@@ -1,6 +1,7 @@
 #include "surface_fire/FuelModelSetFile.h"
 
 #include <cmath>
+#include <fstream>
 
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
@@ -75,10 +76,15 @@ std::string FuelModelRecordLine(const FuelModelRecord& model) {
 
 // --- the field stream -------------------------------------------------------
 
-void FuelModelSetFields::Append(const std::string& source, std::string_view text, bool dropEndLines) {
-    sources_.push_back(source);
-    const std::size_t index = sources_.size() - 1;
-    int number = 0;
+void WriteSetFile(const std::filesystem::path& path, std::string_view content) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << content;
+    file.close();
+    if (!file) RaiseError(err::FileAccess, path.string() + ": the file cannot be written");
+}
+
+std::vector<std::string_view> SetFileLines(std::string_view text) {
+    std::vector<std::string_view> lines;
     std::size_t position = 0;
     while (position < text.size()) {
         std::size_t end = text.find('\n', position);
@@ -86,11 +92,20 @@ void FuelModelSetFields::Append(const std::string& source, std::string_view text
         if (end == std::string_view::npos) end = text.size();
         std::size_t stop = end;
         if (stop > position && text[stop - 1] == '\r') --stop;
+        lines.push_back(text.substr(position, stop - position));
+        position = next;
+    }
+    return lines;
+}
+
+void FuelModelSetFields::Append(const std::string& source, std::string_view text, bool dropEndLines) {
+    sources_.push_back(source);
+    const std::size_t index = sources_.size() - 1;
+    int number = 0;
+    for (std::string_view line : SetFileLines(text)) {
         ++number;
-        const std::string_view line = text.substr(position, stop - position);
         if (!(dropEndLines && line.find(FuelModelSetEndField) != std::string_view::npos))
             lines_.push_back({std::string(line), index, number});
-        position = next;
     }
 }
 

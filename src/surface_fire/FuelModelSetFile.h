@@ -5,6 +5,7 @@
 // file is read as one stream of fields, so where its lines break does not
 // matter; every place named in an error is a file and a line.
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,13 @@ std::string FuelModelSetHeaderLine(std::string_view name, std::size_t count,
 // A model as one record line: identifier and description quoted, numbers plain.
 std::string FuelModelRecordLine(const FuelModelRecord& model);
 Record FuelModelRecordFields(const FuelModelRecord& model);
+
+// Writes the whole file as it is given, over any file of that name;
+// FileAccess naming the file when it cannot be written.
+void WriteSetFile(const std::filesystem::path& path, std::string_view content);
+
+// The lines of a text, without their line ends (CR LF or LF).
+std::vector<std::string_view> SetFileLines(std::string_view text);
 
 // The fields of one or more set texts read as one stream, each field knowing
 // the file and line it came from.

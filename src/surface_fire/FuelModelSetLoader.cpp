@@ -1,5 +1,6 @@
 #include "surface_fire/FuelModelSetLoader.h"
 
+#include <string_view>
 #include <system_error>
 
 #include "common/KavarinError.h"
@@ -12,17 +13,40 @@ namespace {
 
 constexpr const char* BuiltInSource = "the built-in fuel model sets";
 
-// The built-in sets, then the user's sets and the user's end field.
+// The merge file: the built-in lines without the one holding "[End]", then
+// every line of the user's file, each line ended by CR LF.
+std::string MergedSetText(std::string_view builtIn, std::string_view user) {
+    std::string merged;
+    for (std::string_view line : SetFileLines(builtIn))
+        if (line.find(FuelModelSetEndField) == std::string_view::npos) (merged += line) += "\r\n";
+    for (std::string_view line : SetFileLines(user)) (merged += line) += "\r\n";
+    return merged;
+}
+
+// The built-in sets, then the user's sets and the user's end field. The same
+// text is left in the program folder as the working set file (with the merge
+// file it was copied from); the fields keep the file and line they came from,
+// so that a message names the user's file rather than the working copy.
 FuelModelSetFields WorkingSetFields(const std::filesystem::path& programFolder) {
-    FuelModelSetFields fields;
     const std::filesystem::path user = programFolder / UserFuelModelFileName;
+    const std::filesystem::path working = programFolder / WorkingFuelModelSetFileName;
+    const std::filesystem::path merge = programFolder / MergeFuelModelSetFileName;
     std::error_code ec;
+    std::filesystem::remove(working, ec);
+    std::filesystem::remove(merge, ec);
+
+    const std::string& builtIn = BuiltInFuelModelSetText();
+    FuelModelSetFields fields;
     if (std::filesystem::exists(user, ec)) {
         const std::string text = ReadTextFile(user);
-        fields.Append(BuiltInSource, BuiltInFuelModelSetText(), /*dropEndLines=*/true);
+        WriteSetFile(merge, MergedSetText(builtIn, text));
+        std::filesystem::copy_file(merge, working, std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) RaiseError(err::FileAccess, working.string() + ": the working set file cannot be written");
+        fields.Append(BuiltInSource, builtIn, /*dropEndLines=*/true);
         fields.Append(user.string(), text);
     } else {
-        fields.Append(BuiltInSource, BuiltInFuelModelSetText());
+        WriteSetFile(working, builtIn);
+        fields.Append(BuiltInSource, builtIn);
     }
     return fields;
 }

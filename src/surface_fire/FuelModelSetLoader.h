@@ -19,6 +19,10 @@
 namespace kv {
 
 inline constexpr const char* UserFuelModelFileName = "MyFuelModels.TMX";
+// Rebuilt in the program folder at every load and left there: the working set
+// file (built-in sets, then the user's) and the merge file it is copied from.
+inline constexpr const char* WorkingFuelModelSetFileName = "_KV_TMKFuelModels.tmp";
+inline constexpr const char* MergeFuelModelSetFileName = "_KV_WORK.tmp";
 // The last fallback set name (no built-in set bears it).
 inline constexpr const char* FallbackFuelModelSetName = "TMK Master";
 

@@ -201,6 +201,26 @@ TEST_F(FuelModelSetTest, UserSetsRoundTripThroughTheirFile) {
     EXPECT_EQ(load.Models->Item(2).Description, "");
 }
 
+// Each load leaves the working set file in the program folder: the built-in
+// text alone, or the built-in lines without "[End]" followed by every line of
+// the user's file (CR LF after each), copied from the merge file.
+TEST_F(FuelModelSetTest, WorkingSetFilesAreRebuiltAtEveryLoad) {
+    const fs::path working = folder_ / "_KV_TMKFuelModels.tmp";
+    const fs::path merge = folder_ / "_KV_WORK.tmp";
+    std::ofstream(merge) << "stale";
+    LoadFuelModelSet(Request(FuelModelSet1982Name));
+    EXPECT_EQ(ReadFile(working), BuiltInFuelModelSetText());
+    EXPECT_FALSE(fs::exists(merge));
+
+    const std::string user = UserSet("Mine", {UserModel("M1")}) + "\"[End]\"";  // no line end at the end
+    WriteUserFile(user);
+    EXPECT_EQ(LoadFuelModelSet(Request("Mine")).Models->Count(), 1u);
+    const std::string& builtIn = BuiltInFuelModelSetText();
+    const std::string expected = builtIn.substr(0, builtIn.rfind("\"[End]\"")) + user + "\r\n";
+    EXPECT_EQ(ReadFile(merge), expected);
+    EXPECT_EQ(ReadFile(working), expected);
+}
+
 TEST_F(FuelModelSetTest, NumbersMayLackALeadingZeroAndCarryTrailingZeros) {
     WriteUserFile("\"[FuelModelSet:Odd,Count:1]\"\r\n"
                   "\"X1\",\"odd numbers\",.4,\"2\",2.00,0,0,0,2000.00,0,0,.15,8000,8000,8000,1,1\r\n" + End);
