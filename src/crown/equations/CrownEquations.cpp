@@ -59,7 +59,7 @@ EquationSet WoodlandSet(void (*set)(const EquationTree&, CrownWeights&, bool,
 }
 
 // Every surrogate with an equation set. The surrogates are distinct, so the
-// order of the published dispatch changes nothing.
+// order in which they are tested changes nothing.
 const std::map<std::string, EquationSet>& EquationSets() {
     static const std::map<std::string, EquationSet> sets = [] {
         std::map<std::string, EquationSet> m;

@@ -89,6 +89,45 @@ TEST(BoleAndTops, SouthernPinesTakeTheConiferMethodOfGroupFour) {
     EXPECT_EQ(small.TopSum(), 0);
 }
 
+// Every reachable cell of the top-volume tables (tops of 3 to 6 in, four
+// groups) and every species' top factor, worked from the published values:
+// T = density x 10^(A + B log D + C log D log H) x factor, at 15 in and 80 ft.
+TEST(BoleAndTops, TopVolumeOfEveryGroupAndTop) {
+    struct Case {
+        const char* surrogate;
+        int top;
+        double A, B, C, factor;
+    };
+    const Case cases[] = {
+        {"PIPO", 3, 0.299133, -2.22255, 0.699746, 1.209},
+        {"PIPO", 4, 0.842466, -2.13641, 0.5907, 1.209},
+        {"PIPO", 5, 1.26403, -2.20809, 0.5898, 1.209},
+        {"PIPO", 6, 1.80585, -2.68641, 0.719723, 1.209},
+        {"PICO", 3, 0.376276, -2.49626, 0.779565, 1.114},
+        {"PIAL", 4, 0.860507, -2.48286, 0.741235, 1.209},
+        {"PIAL", 5, 1.29058, -2.52686, 0.720985, 1.209},
+        {"PICO", 6, 1.86838, -2.97158, 0.810267, 1.114},
+        {"LAOC", 3, 0.574917, -3.0534, 1.00746, 1.18},
+        {"LAOC", 4, 1.20417, -3.35498, 1.06157, 1.18},
+        {"LAOC", 5, 1.71647, -3.44297, 1.02285, 1.18},
+        {"LAOC", 6, 2.11511, -3.43175, 0.958133, 1.18},
+        {"THPL", 3, 0.2284, -2.13544, 0.68846, 1.173},
+        {"ABGR", 4, 0.7769, -2.19153, 0.64755, 1.324},
+        {"PIEN", 4, 0.7769, -2.19153, 0.64755, 1.267},
+        {"PIMO3", 4, 0.7769, -2.19153, 0.64755, 1.232},
+        {"ABLA", 4, 0.7769, -2.19153, 0.64755, 1.161},
+        {"PSME", 5, 1.2797, -2.37428, 0.66145, 1.17},
+        {"TSHE", 6, 1.69009, -2.58148, 0.70505, 1.2},
+        {"PIEC2", 6, 1.69009, -2.58148, 0.70505, 1.114},
+    };
+    const double logD = std::log10(15.0), logH = std::log10(80.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.surrogate) + " top " + std::to_string(c.top));
+        double T = 30 * std::pow(10, c.A + c.B * logD + c.C * logD * logH) * c.factor;
+        EXPECT_NEAR(Compute(CutTree(15, 80), c.surrogate, 30, c.top).TopSum(), T, 1e-9);
+    }
+}
+
 TEST(BoleAndTops, FiveInchesIsStillASmallTree) {
     Result at5 = Compute(CutTree(5.0, 40), "PIPO", 25);
     EXPECT_EQ(at5.bole, 0);

@@ -2,12 +2,14 @@
 // and the bole and top weights read through the tree and the catalogue.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 
 #include "EquationTestSupport.h"
 #include "ScriptedPrompts.h"
+#include "common/KavarinError.h"
 #include "common/TextCase.h"
 #include "crown/equations/CrownEquations.h"
 #include "crown/equations/NorthEasternConiferTables.h"
@@ -224,6 +226,72 @@ TEST(BoleAndTopWeights, ReadThroughTheTreeAndTheCatalogue) {
                              CrownWeights{}, prompts);
     EXPECT_GT(bole, 0);
     EXPECT_EQ(tops[0] + tops[1] + tops[2], 0);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+using namespace testing_support;
+
+// Which sets can weigh a tree below 0.5 in, once the user has let it through
+// the DBH warning. Sets that take the logarithm or a real power of the DBH
+// cannot weigh a DBH of 0 and stop the run with an error naming the set; the
+// southern pines have no branchwood class below 0.5 in. The table sets and
+// the north-eastern equations weigh such a tree as one of class 1, and
+// subalpine fir needs no logarithm below 1 in.
+TEST(CrownDispatch, TreesBelowHalfAnInch) {
+    const std::set<std::string> refuseZero = {
+        "PIEN", "ABGR", "PIMO3", "PICO", "PIPO", "TSHE", "THPL", "PSME", "LAOC", "PIAL",
+        "LIDE3", "ACMA3", "CACH6", "ALRU2", "ARME", "PIPA2", "PITA", "PISE", "PICL", "PIEL",
+        "PIEC2", "PINE", "PIMO", "JUOS"};
+    const std::set<std::string> refuseBelowHalf = {"PIPA2", "PITA", "PISE", "PICL",
+                                                   "PIEL",  "PIEC2", "PINE"};
+    TreeSpecies catalogue;
+    SilentPrompts prompts;
+    std::set<std::string> seen;
+    for (const auto& entry : catalogue) {
+        const std::string surrogate = Trim(entry.Surrogate);
+        if (!HasCrownEquationSet(surrogate) || !seen.insert(surrogate).second) continue;
+        for (double dbh : {0.0, 0.3}) {
+            SCOPED_TRACE(surrogate + " at " + std::to_string(dbh));
+            CrownEquationContext context{catalogue, 0, false, prompts};
+            CrownWeights w{};
+            tree t = TreeOfSpecies(entry.SpeciesCode, dbh, 30);
+            const bool refused = (dbh == 0 ? refuseZero : refuseBelowHalf).count(surrogate) > 0;
+            if (refused) {
+                try {
+                    ComputeCrownBySurrogate(surrogate, t, entry, context, w);
+                    ADD_FAILURE() << "no error";
+                } catch (const KavarinError& e) {
+                    EXPECT_TRUE(e.Number() == err::InvalidArgument ||
+                                e.Number() == err::SubscriptOutOfRange)
+                        << e.Number();
+                    EXPECT_FALSE(e.Description().empty());
+                }
+                continue;
+            }
+            ASSERT_TRUE(ComputeCrownBySurrogate(surrogate, t, entry, context, w));
+            double sum = 0;
+            for (double v : w) {
+                EXPECT_TRUE(std::isfinite(v));
+                sum += v;
+            }
+            EXPECT_GT(sum, 0);  // a kept tree is never weightless
+
+            // Cut, a tree of no DBH leaves no bole and no tops: it is below
+            // every bole method's threshold and has no small-tree class.
+            if (dbh > 0) continue;
+            tree cut = CutTreeOfSpecies(entry.SpeciesCode, dbh, 30);
+            TopWeights tops{1, 1, 1};
+            double bole = 1;
+            ComputeBoleAndTopWeights(cut, tops, bole, catalogue, 4, false, w, prompts);
+            EXPECT_EQ(bole, 0);
+            EXPECT_EQ(tops[0] + tops[1] + tops[2], 0);
+        }
+    }
+    EXPECT_EQ(seen.size(), 44u);
 }
 
 }  // namespace

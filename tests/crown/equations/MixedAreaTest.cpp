@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ScriptedPrompts.h"
+#include "common/KavarinError.h"
 #include "model/BoundaryUnit.h"
 #include "model/TreeSpecies.h"
 
@@ -131,6 +132,31 @@ TEST_F(MixedArea, AreaLoadsAreThePlotMeans) {
     const tree& pinyon = unit.Plots.Item(1).Trees.Item(5);
     EXPECT_GT(pinyon.TreeOutput.WeightBolePerAcre1000Hour, 0);
     EXPECT_EQ(pinyon.TreeOutput.WeightTopPerAcre100Hour, 0);
+}
+
+// A tree of no DBH that the user keeps at the DBH warning: the tables weigh
+// it as one of class 1; the ponderosa pine equations cannot weigh it, and the
+// run stops there with the trees before it computed.
+TEST(TreesOfNoDbh, KeptAtTheWarning) {
+    TreeSpecies species;
+    BoundaryUnit unit;
+    unit.MinimumTopDIB = 4;
+    bplot& plot = unit.Plots.Add("1");
+    AddLine(plot, {"PIRE", 0, 3, 100, 0}, 1);
+    AddLine(plot, {"PIPO", 0, 3, 100, 0}, 2);
+    ScriptedPrompts prompts;
+    prompts.answers = {true};
+    try {
+        unit.Compute(species, prompts);
+        ADD_FAILURE() << "no error";
+    } catch (const KavarinError& e) {
+        EXPECT_EQ(e.Number(), err::InvalidArgument);
+        EXPECT_NE(e.Description().find("PIPO"), std::string::npos) << e.Description();
+    }
+    EXPECT_EQ(prompts.asked.size(), 1u);  // the one DBH warning
+    const tree& pire = plot.Trees.Item(1);
+    EXPECT_NEAR(pire.TreeOutput.WeightNetCrownPerAcreFoliage, 0.5 * 100, 1e-9);
+    EXPECT_NEAR(pire.TreeOutput.WeightNetCrownPerAcre100Hour, 0.9 * 100, 1e-9);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "EquationTestSupport.h"
 #include "ScriptedPrompts.h"
 #include "common/KavarinError.h"
+#include "common/Numbers.h"
 #include "crown/equations/PinyonJuniperCrown.h"
 
 namespace kv {
@@ -75,6 +76,32 @@ TEST(PinyonJuniperCrown, DiagnosticBoxesUntilNo) {
     ComputeCrownJUOS(t, b, true, prompts);
     EXPECT_TRUE(quiet.asked.empty());
     ExpectWeights(a, b, 0);
+}
+
+// The whole text of each box: one line per value, joined by a carriage
+// return alone, numbers in their plain text.
+TEST(PinyonJuniperCrown, DiagnosticBoxTexts) {
+    const double D = 10 * 2.540005, Hm = 20 * 0.3048006;
+    const double dsh = 2.118 * std::pow(D, 0.8242) + 2.113 * std::pow(D, -0.2271);
+    const double pinyonCd = 1.53972 - 0.16046 * Hm + 0.18447 * D - 0.000676 * D * D;
+    const double juniperCd = 2.13241 - 0.31559 * Hm + 0.22356 * D - 0.00107 * D * D;
+    ScriptedPrompts prompts;
+    EquationTree t = TreeOf(10, 20);
+    t.TreeNum = "A7";
+    CrownWeights w{};
+    ComputeCrownPIMO(t, w, true, prompts);
+    ComputeCrownJUOS(t, w, true, prompts);
+    ASSERT_EQ(prompts.asked.size(), 2u);
+    EXPECT_EQ(prompts.asked[0], "Singleleaf Pinyon\rTree: A7\r DSH(cm) = " + PlainNumberText(dsh) +
+                                    "\r DBH(cm) = 25.40005\r Height(m) = 6.096012\r Crown Dia(m) = " +
+                                    PlainNumberText(pinyonCd) + "\r Continue to show this box? ");
+    EXPECT_EQ(prompts.asked[1], "Utah Juniper\rTree: A7\r DBH(cm) = 25.40005\r Height(m) = "
+                                "6.096012\r Crown Dia(m) = " +
+                                    PlainNumberText(juniperCd) + "\r Continue to show this box? ");
+    // A crown diameter replaced by 1 m is shown as 1.
+    ComputeCrownJUOS(TreeOf(2, 60), w, true, prompts);
+    ASSERT_EQ(prompts.asked.size(), 3u);
+    EXPECT_NE(prompts.asked[2].find("\r Crown Dia(m) = 1\r"), std::string::npos);
 }
 
 TEST(PinyonJuniperCrown, DbhOfZeroIsRefused) {

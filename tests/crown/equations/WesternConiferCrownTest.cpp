@@ -111,6 +111,40 @@ TEST(WesternConiferCrown, LargeTreeLimits) {
     EXPECT_NEAR(w[1], 0.01 * W + Wd * 0.004, 1e-9);
 }
 
+// Above their size limits several species take fixed live and dead shares in
+// place of the share equations; worked from the tables for side 0.
+TEST(WesternConiferCrown, FixedSharesOfTheLargestTrees) {
+    auto E = [](double d) { return std::exp(0.0168 + 1.949 * std::log(d)); };
+    struct Case {
+        const char* name;
+        SetWithSide set;
+        double d, W, p1, p2, p3, Wd, q1, q2;
+    };
+    const double pipoW = 2 * E(45), abgrW = std::exp(1.3094 + 1.6076 * std::log(38.0));
+    const double picoW = std::exp(0.1224 + 1.882 * std::log(31.0));
+    const Case cases[] = {
+        {"PIPO", ComputeCrownPIPO, 45, pipoW, 0.0833, 0.0933, 0.2848,
+         std::exp(-3.7398 + 2.8376 * std::log(34.0)), 0.004, 0.06},
+        {"ABGR", ComputeCrownABGR, 38, abgrW, 0.286, 0.378, 0.488, 0.38 * abgrW, 0.01,
+         1.2623 * std::exp(-0.0347 * 38)},
+        {"PIEN", ComputeCrownPIEN, 42, 1.24 * E(42), 0.158, 0.277, 0.423,
+         std::exp(-6.686 + 3.6172 * std::log(23.0)), 1.4657 * std::pow(42.0, -0.6454),
+         1 / (0.847 + 0.01678 * 42)},
+        {"TSHE", ComputeCrownTSHE, 42, std::exp(0.3157 + 1.907 * std::log(42.0)), 0.125, 0.183,
+         0.361, std::exp(-6.6768 + 3.3664 * std::log(21.0)), 0.005, 1 / (0.2772 + 0.06141 * 42)},
+        {"PICO", ComputeCrownPICO, 31, picoW, 0.1432, 0.3375, 0.6388, 0.235 * picoW, 0.139, 0.226},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CrownWeights w = WeightsOf(c.set, c.d, 0);
+        EXPECT_NEAR(w[0], c.W * c.p1, 1e-9);
+        EXPECT_NEAR(w[1], c.W * (c.p2 - c.p1) + c.Wd * c.q1, 1e-9);
+        EXPECT_NEAR(w[2], c.W * (c.p3 - c.p2) + c.Wd * (c.q2 - c.q1), 1e-9);
+    }
+    // PIPO keeps live 1000-hr wood: W - W p4 with p4 = 0.5606.
+    EXPECT_NEAR(WeightsOf(ComputeCrownPIPO, 45, 0)[4], pipoW * (1 - 0.5606), 1e-9);
+}
+
 TEST(WesternConiferCrown, DeadBranchwoodOnlyAboveOneInch) {
     // Just above 1 in PICO on the Intermountain side has Wd = (0.026 D - 0.025) W.
     double d = 1.01;
