@@ -391,6 +391,10 @@ TEST(FireSpread, UndefinedComplexesFailAndKeepTheLastResults) {
         {"extinction moisture 0", {1, 0.74, 0, 0, 0, 0, 3500, 0, 0, 0}},
         {"live fuel without dead fuel", {1, 0, 0, 0, 0, 2, 2000, 0, 1500, 0.25}},
         {"live fuel beside dead fuel of SA/V 0", {1, 1, 0, 0, 0, 2, 0, 0, 1500, 0.25}},
+        // Cured herb counts only beside 1-h, 10-h or 100-h load: here two
+        // thirds of the herb are cured and ignored, the rest is live fuel
+        // without dead fuel.
+        {"dynamic herb without dead load", {1, 0, 0, 0, 1, 0, 2000, 1800, 0, 0.15, 2}},
         {"bed beyond a double", {1e-320, 0.74, 0, 0, 0, 0, 3500, 0, 0, 0.12}},
     };
     for (const Case& c : cases) {
