@@ -97,11 +97,15 @@ void TreeSpecies::ImportFile(const std::filesystem::path& FilePath) {
         }
     }
 
-    // A code the catalogue already knows refuses the whole file, unchanged.
+    // A code the catalogue already knows refuses the whole file, unchanged;
+    // none of its species are used, so the copy keeps them from being lost
+    // when the file is next rewritten.
     for (const SpeciesRecord& r : records)
         for (const Species& known : *this)
-            if (Trim(known.SpeciesCode) == Trim(r.code))
+            if (Trim(known.SpeciesCode) == Trim(r.code)) {
+                KeepCopy(FilePath);
                 RaiseError(err::AdditionalSpeciesFile, "Duplicate species encountered: " + r.code);
+            }
 
     for (const SpeciesRecord& r : records) {
         if (auto problem = SurrogateProblem(*this, r)) {

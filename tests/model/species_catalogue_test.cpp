@@ -120,6 +120,7 @@ TEST_F(AdditionalSpecies, BuiltInCodeRefusesTheWholeFileUnchanged) {
     EXPECT_EQ(text, "Duplicate species encountered:  PSME ");
     EXPECT_EQ(catalogue.Count(), 113u);
     EXPECT_EQ(ReadTextFile(file), content);
+    EXPECT_EQ(ReadTextFile(folder / "addspecies3.bak"), content);
 }
 
 TEST_F(AdditionalSpecies, CaseVariantsAndRepeatsAreSkippedSilently) {
