@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStorageInfo>
 
 #include "common/KavarinError.h"
@@ -56,6 +57,13 @@ bool IsOnOpticalDisc(const QString& path) {
 QString WithKv3Ending(const QString& path) { return path.left(path.size() - 3) + "kv3"; }
 
 }  // namespace
+
+QString SupportWebSite(const QString& programFolder) {
+    // The same per-user store as every other setting of the program.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Tamarok 3", "Tamarok 3");
+    const QVariant value = settings.value("General/Support Web Site");
+    return value.isValid() ? value.toString() : QDir(programFolder).filePath("help");
+}
 
 ProjectFiles::ProjectFiles(QString programFolder, ProjectDialogs& dialogs, ProjectWindow& window)
     : programFolder_(std::move(programFolder)), dialogs_(dialogs), window_(window) {}
@@ -155,7 +163,7 @@ bool ProjectFiles::PrepareMaster() {
     if (StructureVersionsEqual(version, CurrentStructureVersion)) return true;
     dialogs_.ShowMessage(
         "Warning - You do not have the correct version of the KV3 master file installed\r"
-        "which is version 3.9. Please refer to the website " + SupportWebSite +
+        "which is version 3.9. Please refer to the website " + SupportWebSite(programFolder_) +
             " for more information, closing KV3",
         ApplicationTitle, MessageIcon::Critical);
     window_.EndProgram();
@@ -208,6 +216,10 @@ bool ProjectFiles::NewProjectFile(const QString& path) {
 }
 
 bool ProjectFiles::OpenProjectFile(const QString& path) {
+    return OpenProject(path, OpenFailureMessage::Open);
+}
+
+bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) {
     BusyPointer busy(window_);
     bool workCopyReplaced = false;
     try {
@@ -253,8 +265,11 @@ bool ProjectFiles::OpenProjectFile(const QString& path) {
             } catch (...) {
             }
         }
-        dialogs_.ShowMessage("Unable to open " + path + "\r" + failure.description,
-                             ApplicationTitle, MessageIcon::Exclamation);
+        if (message == OpenFailureMessage::Save)
+            ReportSaveError(failure.number, failure.description);
+        else
+            dialogs_.ShowMessage("Unable to open " + path + "\r" + failure.description,
+                                 ApplicationTitle, MessageIcon::Exclamation);
         return false;
     }
 }
@@ -272,8 +287,7 @@ void ProjectFiles::RecordInFileList(const QString& path) {
     });
 }
 
-bool ProjectFiles::SaveProjectFile() {
-    BusyPointer busy(window_);
+bool ProjectFiles::WriteSettingsForSave() {
     if (!workCopy_) {
         ReportSaveError(err::FileFailure, "No project is open.");
         return false;
@@ -282,16 +296,38 @@ bool ProjectFiles::SaveProjectFile() {
         window_.CommitGridEdit();
         window_.SaveSettings(ProjectConnection());
         Hook(SaveStep::SettingsWritten);
+        return true;
     } catch (...) {
         const Failure failure = CurrentFailure();
         ReportSaveError(failure.number, failure.description);
         return false;
     }
+}
+
+bool ProjectFiles::ReopenAfterSave(const QString& savedPath) {
+    // Whatever happened to the copy, the work copy still holds the whole
+    // project: open it again.
+    bool reopened = true;
+    try {
+        OpenWorkCopy();
+        Hook(SaveStep::WorkCopyReopened);
+    } catch (...) {
+        const Failure failure = CurrentFailure();
+        ReportSaveError(failure.number, failure.description);
+        reopened = false;
+    }
+    if (!savedPath.isEmpty()) RecordInFileList(savedPath);
+    if (workCopy_) window_.BindTreeTable(ProjectConnection());
+    return reopened;
+}
+
+bool ProjectFiles::SaveProjectFile() {
+    BusyPointer busy(window_);
+    if (!WriteSettingsForSave()) return false;
 
     QString target = currentProjectFile_;
     if (IsVersion2File(target)) target = WithKv3Ending(target);  // never write a version-2 file
     bool saved = false;
-    bool failed = false;
     window_.ReleaseTreeTable();
     CloseWorkCopy();
     try {
@@ -302,39 +338,15 @@ bool ProjectFiles::SaveProjectFile() {
     } catch (...) {
         const Failure failure = CurrentFailure();
         ReportSaveError(failure.number, failure.description);
-        failed = true;
     }
-    // Whatever happened to the copy, the work copy still holds the whole
-    // project: open it again.
-    try {
-        OpenWorkCopy();
-        Hook(SaveStep::WorkCopyReopened);
-    } catch (...) {
-        const Failure failure = CurrentFailure();
-        ReportSaveError(failure.number, failure.description);
-        failed = true;
-    }
-    if (saved) RecordInFileList(currentProjectFile_);
-    if (workCopy_) window_.BindTreeTable(ProjectConnection());
-    return saved && !failed;
+    const bool reopened = ReopenAfterSave(saved ? currentProjectFile_ : QString());
+    return saved && reopened;
 }
 
 bool ProjectFiles::SaveProjectFileAs(const QString& target) {
     {
         BusyPointer busy(window_);
-        if (!workCopy_) {
-            ReportSaveError(err::FileFailure, "No project is open.");
-            return false;
-        }
-        try {
-            window_.CommitGridEdit();
-            window_.SaveSettings(ProjectConnection());
-            Hook(SaveStep::SettingsWritten);
-        } catch (...) {
-            const Failure failure = CurrentFailure();
-            ReportSaveError(failure.number, failure.description);
-            return false;
-        }
+        if (!WriteSettingsForSave()) return false;
         window_.ReleaseTreeTable();
         CloseWorkCopy();
         bool saved = false;
@@ -348,18 +360,11 @@ bool ProjectFiles::SaveProjectFileAs(const QString& target) {
             const Failure failure = CurrentFailure();
             ReportSaveError(failure.number, failure.description);
         }
-        try {
-            OpenWorkCopy();
-            Hook(SaveStep::WorkCopyReopened);
-        } catch (...) {
-            const Failure failure = CurrentFailure();
-            ReportSaveError(failure.number, failure.description);
-        }
-        if (workCopy_) window_.BindTreeTable(ProjectConnection());
+        ReopenAfterSave(saved ? target : QString());
         if (!saved) return false;
-        RecordInFileList(target);
     }
-    return OpenProjectFile(target);
+    // A failure while opening the saved file is a failure of the save as.
+    return OpenProject(target, OpenFailureMessage::Save);
 }
 
 void TrimTreeTableTexts(Database& db) {

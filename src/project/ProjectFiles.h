@@ -27,7 +27,11 @@ constexpr int AnswerNo = 7;
 inline const QString ApplicationTitle = QStringLiteral("KV");
 inline const QString ProductName = QStringLiteral("KV3 EXE");
 inline const QString ProgramVersion = QStringLiteral("3.0.58");
-inline const QString SupportWebSite = QStringLiteral("https://kavarin.org/support");
+
+// The address the master-version message refers the user to: the setting
+// "Support Web Site" of section General under "Tamarok 3", by default the
+// program's help folder.
+QString SupportWebSite(const QString& programFolder);
 
 class ProjectFiles {
 public:
@@ -83,6 +87,15 @@ private:
     void CloseWorkCopy();
     // False after the master-version message (the program must end).
     bool PrepareMaster();
+    enum class OpenFailureMessage { Open, Save };
+    bool OpenProject(const QString& path, OpenFailureMessage message);
+    // The first step of both saves: the grid's edit and the window's
+    // settings into the work copy. False after the save error message.
+    bool WriteSettingsForSave();
+    // The work copy goes back to the window after a save, whatever happened
+    // to the copy, and a written file goes into the family file list; false
+    // when the work copy could not be opened again.
+    bool ReopenAfterSave(const QString& savedPath);
     void ReportSaveError(int number, const QString& description);
     void RecordInFileList(const QString& path);
     void Hook(SaveStep step);

@@ -1,6 +1,7 @@
 // New, Open, Save and Save As through the work copy, version-2 files and the
 // file dialogs.
 #include <QFileInfo>
+#include <QSettings>
 #include <QSqlQuery>
 
 #include "ProjectFixture.h"
@@ -67,14 +68,31 @@ TEST_F(ProjectFilesTest, MissingMasterLeavesTheOpenProjectAsItWas) {
 }
 
 TEST_F(ProjectFilesTest, MasterOfAnotherVersionEndsTheProgram) {
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     { Database db(Path(MasterProjectFileName)); db.Exec("UPDATE DBinformation SET TableStructureVersion = '4.0'"); }
-    EXPECT_FALSE(files->NewProjectFile(DataPath("Kavarin1.kv3")));
-    EXPECT_TRUE(window.ended);
-    EXPECT_EQ(dialogs.messages.last(),
-              "Warning - You do not have the correct version of the KV3 master file installed\r"
-              "which is version 3.9. Please refer to the website " + SupportWebSite +
-                  " for more information, closing KV3");
-    EXPECT_FALSE(files->IsOpen());
+    // The address comes from the user's settings; without one the message
+    // names the program's own help folder.
+    struct Case { QString setting; QString address; };
+    for (const Case& c : {Case{QString(), folder + "/help"},
+                          Case{"/usr/share/doc/kavarin/index.html", "/usr/share/doc/kavarin/index.html"}}) {
+        SCOPED_TRACE(c.address.toStdString());
+        {
+            QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Tamarok 3", "Tamarok 3");
+            if (c.setting.isNull())
+                settings.remove("General/Support Web Site");
+            else
+                settings.setValue("General/Support Web Site", c.setting);
+        }
+        window.ended = false;
+        EXPECT_FALSE(files->NewProjectFile(DataPath("Kavarin1.kv3")));
+        EXPECT_TRUE(window.ended);
+        EXPECT_EQ(dialogs.messages.last(),
+                  "Warning - You do not have the correct version of the KV3 master file installed\r"
+                  "which is version 3.9. Please refer to the website " + c.address +
+                      " for more information, closing KV3");
+        EXPECT_FALSE(files->IsOpen());
+    }
 }
 
 TEST(ProgramFolderTest, HomeFromTheEnvironment) {
@@ -227,6 +245,20 @@ TEST_F(ProjectFilesTest, SaveAsReplacesAConfirmedFileAndOpensIt) {
     EXPECT_EQ(Scalar(target, "SELECT Name FROM BoundaryUnit").toString(), "Stand F copy");
     EXPECT_EQ(Scalar(path, "SELECT Name FROM BoundaryUnit").toString(), "Stand F");
     EXPECT_TRUE(Bytes(Path("TMKFileList3.txt")).contains(target.toUtf8()));
+}
+
+TEST_F(ProjectFilesTest, SaveAsWhoseReopeningFailsShowsTheSaveError) {
+    const QString path = DataPath("stand.kv3");
+    MakeSavedProject(path, "Stand G");
+    const QString target = DataPath("copy.kv3");
+    window.areaName = "Stand G copy";
+    window.failSettingsLoad = true;
+    EXPECT_FALSE(files->SaveProjectFileAs(target));
+    EXPECT_EQ(dialogs.messages.last(), "Error while saving file: \rError: 0 settings unreadable");
+    // The copy itself was written whole, and it is the project now open.
+    EXPECT_EQ(Scalar(target, "SELECT Name FROM BoundaryUnit").toString(), "Stand G copy");
+    EXPECT_EQ(files->CurrentProjectFile(), target);
+    EXPECT_TRUE(files->IsOpen());
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ public:
     QString caption;
     QStringList statuses;
     bool failSettingsSave = false;
+    bool failSettingsLoad = false;
     int loads = 0;
     bool bound = false;
     bool ended = false;
@@ -71,6 +72,7 @@ public:
     }
     void LoadSettings(QSqlDatabase db) override {
         ++loads;
+        if (failSettingsLoad) throw std::runtime_error("settings unreadable");
         QSqlQuery query("SELECT Name FROM BoundaryUnit", db);
         loadedName = query.next() ? query.value(0).toString() : QString();
     }
