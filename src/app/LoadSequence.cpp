@@ -1,0 +1,56 @@
+#include "app/LoadSequence.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+
+#include "app/SingleInstance.h"
+#include "app/StartUp.h"
+#include "app/StartupEnvironment.h"
+#include "app/frmSplash.h"
+#include "app/services/ProgramObjects.h"
+#include "app/services/UserDialogs.h"
+
+namespace kv {
+
+bool RunLoadSequence(StartupEnvironment& env, SingleInstance& instance, frmSplash& splash) {
+    splash.BeginLoading();
+    Shared().AllowVersion2Files = 1;
+    if (env.correctCustomFuelModels) env.correctCustomFuelModels();
+    if (!instance.Claim()) {
+        ShowMessage(nullptr, "Error: you alrady have Kavarin Running", MessageIcon::Critical,
+                    MessageButtons::Ok, kProgramTitle);
+        return false;
+    }
+    QCoreApplication::processEvents();
+
+    // Folders that cannot be made or entered are passed over.
+    const QDir folder(env.programFolder);
+    folder.mkpath("Logs");
+    Shared().DataFolderPath = folder.filePath("Data");
+    folder.mkpath("Data");
+    QDir::setCurrent(Shared().DataFolderPath);
+    Shared().WorkCopyPath = folder.filePath("KV_W_O_R_K.MDB");
+
+    splash.lblApp->setText(
+        frmSplash::ReleaseText(KAVARIN_VERSION_MAJOR, KAVARIN_VERSION_MINOR, KAVARIN_VERSION_PATCH));
+    splash.lblCopyRight->setText(QString());  // the version information holds no legal notice
+    splash.show();
+    QCoreApplication::processEvents();
+
+    if (env.loadMainWindow) env.mainWindow = env.loadMainWindow();
+    return true;
+}
+
+bool LaunchProgram(StartupEnvironment& env, SingleInstance& instance) {
+    auto* splash = new frmSplash;
+    if (!RunLoadSequence(env, instance, *splash)) {
+        delete splash;
+        return false;
+    }
+    QObject::connect(splash, &frmSplash::handOver, [&env] { StartUp(env); });
+    splash->EndLoading();
+    return true;
+}
+
+}  // namespace kv

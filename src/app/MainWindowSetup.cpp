@@ -1,0 +1,68 @@
+#include "app/MainWindowSetup.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTreeWidget>
+
+#include "app/ControlLookup.h"
+#include "app/StartupEnvironment.h"
+#include "app/services/ReportLists.h"
+#include "app/services/TreeGridLayout.h"
+#include "app/services/UserDialogs.h"
+
+namespace kv {
+namespace {
+
+// The lookup database file in the program folder, found without regard to case.
+QString FindFileIgnoringCase(const QString& folder, const QString& name) {
+    const QStringList entries = QDir(folder).entryList(QDir::Files);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return QDir(folder).filePath(entry);
+    return QString();
+}
+
+void OpenTreeClassLookup(const QString& path) {
+    if (QSqlDatabase::contains(kTreeClassLookupConnection))
+        QSqlDatabase::removeDatabase(kTreeClassLookupConnection);
+    QSqlDatabase lookup = QSqlDatabase::addDatabase("QSQLITE", kTreeClassLookupConnection);
+    lookup.setDatabaseName(path);
+    lookup.setConnectOptions("QSQLITE_OPEN_READWRITE");  // never creates a database
+    const bool opened = lookup.open();
+    QSqlQuery sets(lookup);
+    if (!opened || !sets.exec("Select * from Sets"))
+        ShowMessage(nullptr, "Error unable to find file LUTreeClass3.mdb, Unable to start Kavarin3",
+                    MessageIcon::None, MessageButtons::Ok, kProgramTitle);
+}
+
+}  // namespace
+
+void InitializeMainWindow(QWidget* w, bool superUserMode, const StartupEnvironment& env) {
+    LayOutTreeGrid(Find<QTableView>(w, "grdinput"));
+
+    LayOutReportList(Find<QTreeWidget>(w, "lstView"), FuelModelListColumns());
+    LayOutReportList(Find<QTreeWidget>(w, "lstTreeEffects"), TreeEffectsListColumns());
+    FillFireCarry(Find<QComboBox>(w, "cboFireCarry"), superUserMode);
+    FillShading(Find<QComboBox>(w, "cboShading"));
+    FillSpeciesSpot(Find<QComboBox>(w, "cboSpeciesSpot"));
+    FillCanopyDownWind(Find<QComboBox>(w, "cboCanopyDownWind"));
+
+    // The user's scenarios live in the lookup database: an existing one is
+    // never replaced; a missing one starts as a copy of the master.
+    const QString folder = env.programFolder;
+    QString lookup = FindFileIgnoringCase(folder, kTreeClassLookupFile);
+    if (lookup.isEmpty()) {
+        if (env.writeTreeClassMaster) env.writeTreeClassMaster(folder);
+        lookup = QDir(folder).filePath(kTreeClassLookupFile);
+        const QString master = QDir(folder).filePath(kTreeClassMasterFile);
+        if (!QFile::copy(master, lookup))
+            RaiseError(err::FileNotFound, ("File not found: " + master).toStdString());
+    }
+    OpenTreeClassLookup(lookup);
+}
+
+}  // namespace kv

@@ -1,0 +1,207 @@
+#include "app/StartUp.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "app/CommandLine.h"
+#include "app/ControlLookup.h"
+#include "app/FixedLists.h"
+#include "app/MainWindowSetup.h"
+#include "app/StartupEnvironment.h"
+#include "app/frmEntrance.h"
+#include "app/services/AdditionalSpecies.h"
+#include "app/services/ProgramFolder.h"
+#include "app/services/ProgramObjects.h"
+#include "app/services/SpeciesList.h"
+#include "app/services/TreeGridLayout.h"
+#include "app/services/UserDialogs.h"
+#include "common/Format.h"
+#include "common/Numbers.h"
+#include "model/BoundaryUnit.h"
+#include "model/TreeSpecies.h"
+
+namespace kv {
+namespace {
+
+// Until an existing species file has been read, a failing step ends
+// start-up with "Start up Error "; afterwards failing steps are passed over.
+class StepPolicy {
+public:
+    // False when start-up has to end.
+    template <typename Step>
+    bool Run(Step&& step) {
+        try {
+            step();
+            return true;
+        } catch (const std::exception& error) {
+            if (passOver_) return true;
+            ShowMessage(nullptr, QString("Start up Error ") + error.what(), MessageIcon::None,
+                        MessageButtons::Ok, kProgramTitle);
+            return false;
+        }
+    }
+    void PassOverFailures() { passOver_ = true; }
+
+private:
+    bool passOver_ = false;
+};
+
+void SetTabs(QWidget* w) {
+    auto* stats = Find<QTabWidget>(w, "tabStats");
+    for (int i = 1; i <= 3 && i < stats->count(); ++i) stats->setTabEnabled(i, false);
+    stats->setCurrentIndex(0);
+    Find<QTabWidget>(w, "tabMain")->setCurrentIndex(0);
+    Find<QTabWidget>(w, "tabBU")->setCurrentIndex(1);
+}
+
+void EmptySurfaceLoadBoxes(QWidget* w) {
+    for (int i = 0; i <= 5; ++i)
+        for (const char* row : {"txtKVSurf", "txtDDWSurf", "txtTotSurf"})
+            Find<QLineEdit>(w, QString("%1_%2").arg(row).arg(i))->clear();
+    for (int i = 0; i <= 7; ++i) Find<QLineEdit>(w, QString("txtFMSurf_%1").arg(i))->clear();
+}
+
+void ShowMidFlameWind(QWidget* w) {
+    const double wind = LeadingValue(Find<QLineEdit>(w, "txtWS")->text().toStdString());
+    const double factor = LeadingValue(Find<QComboBox>(w, "cboWindReduce")->currentText().toStdString());
+    Find<QLineEdit>(w, "txtMidFlameWind")->setText(QString::fromStdString(FormatNumber(wind * factor, "##0.00")));
+}
+
+// An ordinary file: a folder, or a hidden file, counts as missing.
+bool IsOrdinaryFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && !info.isHidden();
+}
+
+void ShowMainWindow(StartupEnvironment& env) {
+    env.mainWindow->show();
+    env.mainWindow->raise();
+}
+
+// The project named on the command line, or a new one when no such file exists.
+StartupOutcome OpenFromCommandLine(StartupEnvironment& env, const QString& argument) {
+    const QString path = ResolveProjectPath(argument, env.startFolder);
+    if (IsOrdinaryFile(path)) {
+        env.setCurrentProjectFile(path);
+        bool opened = false;
+        try {
+            opened = env.openProjectFile && env.openProjectFile();
+        } catch (const std::exception& error) {
+            ShowMessage(nullptr, QString("The project could not be opened: ") + error.what(),
+                        MessageIcon::Critical);
+        }
+        if (opened) {
+            ShowMainWindow(env);
+            return StartupOutcome::MainWindowShown;
+        }
+        // The main window never shows a project that is not open: offer the
+        // start dialog instead.
+        ShowStartDialog(env);
+        return StartupOutcome::StartDialogShown;
+    }
+    env.setCurrentProjectFile("MasterKV3.Mdb");
+    const std::optional<QString> chosen = env.chooseNewFileName ? env.chooseNewFileName() : std::nullopt;
+    if (!chosen) {
+        env.quit();
+        return StartupOutcome::Ended;
+    }
+    if (env.confirmReplaceFile && !env.confirmReplaceFile(*chosen)) {
+        ShowStartDialog(env);
+        return StartupOutcome::StartDialogShown;
+    }
+    try {
+        if (env.newProjectFile) env.newProjectFile();
+    } catch (const std::exception& error) {
+        ShowMessage(nullptr, QString("The new project could not be created: ") + error.what(),
+                    MessageIcon::Critical);
+        ShowStartDialog(env);
+        return StartupOutcome::StartDialogShown;
+    }
+    ShowMainWindow(env);
+    return StartupOutcome::MainWindowShown;
+}
+
+}  // namespace
+
+StartupOutcome StartUp(StartupEnvironment& env) {
+    QWidget* w = env.mainWindow;
+    const bool superUser = ShowMessage(nullptr, "Enable Super User Mode?", MessageIcon::None,
+                                       MessageButtons::YesNo, kProgramTitle) == MessageAnswer::Yes;
+    if (env.setSuperUserMode) env.setSuperUserMode(superUser);
+
+    StepPolicy policy;
+    auto ended = [&env] {
+        env.quit();
+        return StartupOutcome::Ended;
+    };
+
+    if (!policy.Run([&] {
+            Shared().CurrentBoundaryUnit = std::make_unique<BoundaryUnit>();
+            Shared().SpeciesCatalogue = std::make_unique<TreeSpecies>();
+        }))
+        return ended();
+
+    const QString speciesFile = QDir(env.programFolder).filePath(kAdditionalSpeciesFile);
+    if (QFile::exists(speciesFile)) {
+        policy.PassOverFailures();
+        try {
+            SpeciesCatalogue().ImportFile(speciesFile.toStdString());
+        } catch (const KavarinError& error) {
+            ShowMessage(nullptr, QString::fromStdString(error.Description()), MessageIcon::Critical);
+        }
+    } else if (!policy.Run([&] {
+                   QFile empty(speciesFile);
+                   if (!empty.open(QIODevice::WriteOnly))
+                       RaiseError(err::FileAccess, ("Cannot create " + speciesFile).toStdString());
+               })) {
+        return ended();
+    }
+
+    // The species picker is rebuilt here and after the preferences and the
+    // species editor have changed the choices.
+    SetSpeciesListRefresher([w, superUser] {
+        auto* grid = Find<QTableView>(w, "grdinput");
+        FillSpeciesList(SpeciesCatalogue(), superUser, Find<QListWidget>(w, "lstSpecies"),
+                        [grid] { grid->setColumnHidden(grid::CrownDia, true); }, w);
+    });
+
+    // Each remaining step either ends start-up or is passed over, as the policy says.
+    const std::vector<std::function<void()>> steps = {
+        [&] { InitializeMainWindow(w, superUser, env); },
+        [&] { SetTabs(w); },
+        [&] {
+            if (env.setCrownCalcState) env.setCrownCalcState(0);
+            if (env.setFireCalcState) env.setFireCalcState(0);
+        },
+        [&] { Find<QPushButton>(w, "cmdSmartFind")->setEnabled(false); },
+        [&] { EmptySurfaceLoadBoxes(w); },
+        [&] { FillFirstFixedLists(w); },
+        [&] { RefreshSpeciesList(); },
+        [&] {
+            auto* model = Find<QComboBox>(w, "cboCrownFireMOdel");
+            model->clear();
+            model->addItem("Fixed - Van Wagner");
+            model->setCurrentIndex(0);
+        },
+        [&] { FillCrownClassAndTopLists(w); },
+        [&] { ShowMidFlameWind(w); },
+        [&] { Find<QComboBox>(w, "cboCanopyBaseHeightPlay")->setEnabled(false); },
+    };
+    for (const auto& step : steps)
+        if (!policy.Run(step)) return ended();
+
+    const QString argument = FirstArgument(env.arguments);
+    if (env.setOpenedFromCommandLine) env.setOpenedFromCommandLine(!argument.isEmpty());
+    if (!argument.isEmpty()) return OpenFromCommandLine(env, argument);
+    ShowStartDialog(env);
+    return StartupOutcome::StartDialogShown;
+}
+
+}  // namespace kv

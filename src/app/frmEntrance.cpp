@@ -1,0 +1,182 @@
+#include "app/frmEntrance.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/StartupEnvironment.h"
+#include "app/services/ButtonLooks.h"
+#include "app/services/CommandButton.h"
+#include "app/services/FlatBorders.h"
+#include "app/services/ProgramPicture.h"
+#include "app/services/UserDialogs.h"
+
+namespace kv {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+QFont SansSerif(double points) {
+    QFont font("MS Sans Serif");
+    font.setPointSizeF(points);
+    return font;
+}
+
+}  // namespace
+
+frmEntrance::frmEntrance(StartupEnvironment& env, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint), env_(env) {
+    setObjectName("frmEntrance");
+    setWindowTitle(QString());
+    setFixedSize(5520 / kTwipsPerPixel, 3405 / kTwipsPerPixel);
+    setWindowIcon(QIcon(ProgramPicture(64, 64)));
+
+    Image1 = new QLabel;
+    Image1->setObjectName("Image1");
+    Image1->setPixmap(ProgramPicture(870 / kTwipsPerPixel, 750 / kTwipsPerPixel));
+    Label1 = new QLabel("What would you like to do?");
+    Label1->setObjectName("Label1");
+    Label1->setFont(SansSerif(18));
+
+    tabEntrance = new QTabWidget;
+    tabEntrance->setObjectName("tabEntrance");
+    auto* page = new QWidget;
+    optNew_0 = new QRadioButton("Start a new inventory");
+    optNew_0->setObjectName("optNew_0");
+    optNew_0->setToolTip("Double Click to Start a New Inventory");
+    optExisting_0 = new QRadioButton("Open an existing  inventory");
+    optExisting_0->setObjectName("optExisting_0");
+    optExisting_0->setToolTip("Double Click to Open an Inventory");
+    optNew_0->setChecked(true);
+    auto* options = new QVBoxLayout(page);
+    options->addWidget(optNew_0);
+    options->addWidget(optExisting_0);
+    options->addStretch();
+    tabEntrance->addTab(page, "Kavarin Inventory");
+
+    auto makeButton = [](const char* name, const char* caption, const char* tip) {
+        auto* button = new CommandButton(caption);
+        button->setObjectName(name);
+        button->setToolTip(tip);
+        button->setFixedSize(1395 / kTwipsPerPixel, 360 / kTwipsPerPixel);
+        button->setFont(SansSerif(8.25));
+        return button;
+    };
+    cmdContinue = makeButton("cmdContinue", "Continue", "Proceed with Selected Action");
+    cmdCancel = makeButton("cmdCancel", "Exit", "Close Program");
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Image1);
+    top->addWidget(Label1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdContinue);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(tabEntrance, 1);
+    layout->addLayout(buttons);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FlattenFormControls(this);
+    ConnectButtonLooks(this);
+    optNew_0->installEventFilter(this);
+    optExisting_0->installEventFilter(this);
+    connect(cmdContinue, &QPushButton::clicked, this, [this] { Continue(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { Exit(); });
+}
+
+bool frmEntrance::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick && (watched == optNew_0 || watched == optExisting_0)) {
+        static_cast<QRadioButton*>(watched)->setChecked(true);
+        Continue();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmEntrance::Continue() {
+    const bool tookOver = optNew_0->isChecked() ? StartNewInventory() : OpenExistingInventory();
+    if (tookOver) HandOverToMainWindow();
+    return tookOver;
+}
+
+bool frmEntrance::StartNewInventory() {
+    env_.setCurrentProjectFile("MasterKV3.Mdb");
+    const std::optional<QString> chosen = env_.chooseNewFileName ? env_.chooseNewFileName() : std::nullopt;
+    if (!chosen) return false;
+    if (env_.confirmReplaceFile && !env_.confirmReplaceFile(*chosen)) return false;
+    try {
+        if (env_.newProjectFile) env_.newProjectFile();
+    } catch (const std::exception& error) {
+        ShowMessage(this, QString("The new inventory could not be created: ") + error.what(),
+                    MessageIcon::Critical);
+        return false;
+    }
+    return true;
+}
+
+bool frmEntrance::OpenExistingInventory() {
+    const std::optional<QString> chosen = env_.chooseFileToOpen ? env_.chooseFileToOpen() : std::nullopt;
+    if (!chosen) return false;
+    try {
+        return env_.openProjectFile && env_.openProjectFile();
+    } catch (const std::exception& error) {
+        ShowMessage(this, QString("The inventory could not be opened: ") + error.what(),
+                    MessageIcon::Critical);
+        return false;
+    }
+}
+
+void frmEntrance::HandOverToMainWindow() {
+    if (env_.mainWindow) {
+        env_.mainWindow->show();
+        env_.mainWindow->raise();
+    }
+    leaving_ = true;
+    close();
+    QCoreApplication::processEvents();
+}
+
+void frmEntrance::Exit() {
+    leaving_ = true;
+    // The hidden main window asks nothing; its closing closes its own windows.
+    try {
+        if (env_.mainWindow) env_.mainWindow->close();
+    } catch (...) {
+    }
+    QCoreApplication::processEvents();
+    close();
+    if (env_.quit) env_.quit();
+}
+
+void frmEntrance::closeEvent(QCloseEvent* event) {
+    // Closed by the window system: leave the program rather than run on
+    // without a window.
+    if (!leaving_) {
+        event->ignore();
+        Exit();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmEntrance::reject() {}
+
+frmEntrance* ShowStartDialog(StartupEnvironment& env) {
+    auto* dialog = new frmEntrance(env);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
+}
+
+}  // namespace kv

@@ -1,0 +1,280 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "FakeMainWindow.h"
+#include "services/ScriptedDialogs.h"
+#include "app/MainWindowSetup.h"
+#include "app/StartUp.h"
+#include "app/StartupEnvironment.h"
+#include "app/frmEntrance.h"
+#include "app/services/ProgramObjects.h"
+#include "app/services/ReportLists.h"
+#include "app/services/TreeGridLayout.h"
+#include "app/services/UserSettings.h"
+#include "model/TreeSpecies.h"
+
+namespace kv {
+namespace {
+
+// A tree class database with an empty table Sets (or none).
+void WriteTreeClassDatabase(const QString& path, bool withSets = true) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "treeclass-fixture");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        if (withSets) query.exec("CREATE TABLE Sets (ID INTEGER PRIMARY KEY, SetName TEXT, DateCreated TEXT)");
+        else query.exec("CREATE TABLE Other (ID INTEGER)");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("treeclass-fixture");
+}
+
+class StartUpTest : public ::testing::Test {
+protected:
+    StartUpTest() {
+        env.programFolder = store.Home();
+        env.startFolder = store.dir.path();
+        env.mainWindow = &window;
+        env.setSuperUserMode = [this](bool on) { superUser = on; };
+        env.setOpenedFromCommandLine = [this](bool on) { openedFromCommandLine = on; };
+        env.setCurrentProjectFile = [this](const QString& path) { currentProject = path; };
+        env.setCrownCalcState = [this](int16_t s) { calcStates << QString("crown %1").arg(s); };
+        env.setFireCalcState = [this](int16_t s) { calcStates << QString("fire %1").arg(s); };
+        env.chooseNewFileName = [this]() -> std::optional<QString> {
+            ++newFileDialogs;
+            if (chosenNewFile.isEmpty()) return std::nullopt;
+            currentProject = chosenNewFile;
+            return chosenNewFile;
+        };
+        env.chooseFileToOpen = [this]() -> std::optional<QString> {
+            ++openDialogs;
+            return std::nullopt;
+        };
+        env.confirmReplaceFile = [this](const QString&) { return replaceAnswer; };
+        env.newProjectFile = [this] { ++newProjects; };
+        env.openProjectFile = [this] {
+            openedPaths << currentProject;
+            return openSucceeds;
+        };
+        env.quit = [this] { ++quits; };
+        WriteTreeClassDatabase(QDir(store.Home()).filePath(kTreeClassMasterFile));
+    }
+    ~StartUpTest() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmEntrance*>(w)) delete w;
+    }
+
+    static frmEntrance* StartDialog() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<frmEntrance*>(w); dialog && dialog->isVisible()) return dialog;
+        return nullptr;
+    }
+    QString SpeciesFile() const { return QDir(store.Home()).filePath("addspecies3.txt"); }
+
+    test::TemporarySettings store;
+    test::ScriptedDialogs dialogs;
+    test::FakeMainWindow window;
+    StartupEnvironment env;
+    bool superUser = false;
+    bool openedFromCommandLine = false;
+    QString currentProject;
+    QStringList calcStates;
+    QString chosenNewFile;
+    bool replaceAnswer = true;
+    bool openSucceeds = true;
+    int newFileDialogs = 0, openDialogs = 0, newProjects = 0, quits = 0;
+    QStringList openedPaths;
+};
+
+TEST_F(StartUpTest, FirstStartFillsTheMainWindowAndShowsTheStartDialog) {
+    dialogs.answers = {MessageAnswer::No};
+    EXPECT_EQ(StartUp(env), StartupOutcome::StartDialogShown);
+    ASSERT_EQ(dialogs.messages.size(), 1u);  // only the Super User question
+    EXPECT_EQ(dialogs.messages[0].text, "Enable Super User Mode?");
+    EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_FALSE(superUser);
+    EXPECT_TRUE(QFile::exists(SpeciesFile()));
+    EXPECT_EQ(QFile(SpeciesFile()).size(), 0);
+    EXPECT_TRUE(QFile::exists(QDir(store.Home()).filePath("LUTreeClass3.mdb")));
+    EXPECT_EQ(calcStates, (QStringList{"crown 0", "fire 0"}));
+    EXPECT_FALSE(openedFromCommandLine);
+    EXPECT_NE(StartDialog(), nullptr);
+    EXPECT_FALSE(window.isVisible());
+
+    const QStringList crownFractions = window.Items("lstPropCrwn");
+    ASSERT_EQ(crownFractions.size(), 41);
+    EXPECT_EQ(crownFractions[3], "0.15");
+    EXPECT_EQ(crownFractions.last(), "2.00");
+    EXPECT_EQ(window.Items("lstProp").size(), 21);
+    EXPECT_EQ(window.Get<QComboBox>("cboCBDAdjust")->currentText(), "1.000");
+    EXPECT_EQ(window.Items("cboCBDAdjust").size(), 51);
+    EXPECT_EQ(window.Get<QComboBox>("cboCBHAdjust")->currentText(), "1.000");
+    EXPECT_EQ(window.Items("cboCBHAdjust").size(), 31);
+    EXPECT_EQ(window.Get<QComboBox>("cboMoistContent")->currentText(), " 105");
+    EXPECT_EQ(window.Items("cboMoistContent").size(), 35);
+    EXPECT_EQ(window.Get<QComboBox>("cboSlope_0")->currentText(), " 0");
+    EXPECT_EQ(window.Get<QComboBox>("cboSlope_1")->currentText(), " 0");
+    EXPECT_EQ(window.Get<QComboBox>("cboWindReduce")->currentText(), ".3");
+    EXPECT_EQ(window.Items("cboWindReduce").first(), " .1");
+    EXPECT_EQ(window.Items("cboWindReduce").size(), 10);
+    EXPECT_EQ(window.Get<QLineEdit>("txtMidFlameWind")->text(), "3.00");
+    EXPECT_EQ(window.Items("cboRunMean"), window.Items("cboRunMeanCBD"));
+    EXPECT_EQ(window.Items("cboRunMean").first(), " 3");
+    EXPECT_EQ(window.Items("cboRunMean").last(), " 29");
+    EXPECT_EQ(window.Items("cboBioAdjust_2").size(), 11);
+    EXPECT_EQ(window.Items("cboCrownProp")[3], " .3");
+    EXPECT_EQ(window.Items("lstCrownClass"),
+              (QStringList{"D  - Dominant", "CD - Co-dominant", "I  - Intermediate", "S  - Suppressed"}));
+    EXPECT_EQ(window.Items("cboTip"), (QStringList{"0", "4", "5", "6"}));
+    EXPECT_EQ(window.Items("cboCrownFireMOdel"), QStringList{"Fixed - Van Wagner"});
+    EXPECT_EQ(window.Items("cboActivity").size(), 6);
+    EXPECT_EQ(window.Items("cboPreDomSpecies").last(), "Douglas-fir, Grand Fir, Lodgepole Pine, Larch & Spruce");
+
+    auto* stats = window.Get<QTabWidget>("tabStats");
+    EXPECT_EQ(stats->currentIndex(), 0);
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(stats->isTabEnabled(i));
+    EXPECT_EQ(window.Get<QTabWidget>("tabMain")->currentIndex(), 0);
+    EXPECT_EQ(window.Get<QTabWidget>("tabBU")->currentIndex(), 1);
+    EXPECT_FALSE(window.Get<QPushButton>("cmdSmartFind")->isEnabled());
+    EXPECT_FALSE(window.Get<QComboBox>("cboCanopyBaseHeightPlay")->isEnabled());
+    EXPECT_EQ(window.Get<QLineEdit>("txtKVSurf_5")->text(), "");
+    EXPECT_EQ(window.Get<QLineEdit>("txtKVSurf_6")->text(), "9");
+    EXPECT_EQ(window.Get<QLineEdit>("txtFMSurf_7")->text(), "");
+
+    // The fire page lists and the species picker.
+    EXPECT_EQ(window.Items("cboFireCarry"), (QStringList{"3 - Timber Litter", "4 - Slash"}));
+    EXPECT_EQ(window.Get<QComboBox>("cboShading")->currentText(), "50");
+    EXPECT_EQ(window.Items("cboSpeciesSpot").size(), 9);
+    EXPECT_EQ(window.Get<QComboBox>("cboCanopyDownWind")->currentData().toInt(), 0);
+    EXPECT_EQ(window.Get<QTreeWidget>("lstView")->columnCount(), 38);
+    EXPECT_EQ(window.Get<QTreeWidget>("lstTreeEffects")->columnCount(), 20);
+    EXPECT_GT(window.Items("lstSpecies").size(), 50);
+    EXPECT_FALSE(window.Items("lstSpecies").contains("Pinyon, Singleleaf"));
+}
+
+TEST_F(StartUpTest, SuperUserModeOffersAllFourPrimaryCarriers) {
+    dialogs.answers = {MessageAnswer::Yes};
+    StartUp(env);
+    EXPECT_TRUE(superUser);
+    EXPECT_EQ(window.Items("cboFireCarry").size(), 4);
+    EXPECT_EQ(window.Get<QComboBox>("cboFireCarry")->currentData().toInt(), 1);
+}
+
+TEST_F(StartUpTest, UnreadableSpeciesFileIsReportedOnceAndStartUpGoesOn) {
+    QFile file(SpeciesFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\"AB\",\"Broken\"\r\n");
+    file.close();
+    StartUp(env);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Critical);
+    EXPECT_TRUE(dialogs.messages[1].text.startsWith("Problem reading additional species: "));
+    EXPECT_NE(StartDialog(), nullptr);
+}
+
+TEST_F(StartUpTest, AdditionalSpeciesAreRead) {
+    QFile file(SpeciesFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\"ZZ\",\"Zed Tree\",\"PSME\",28.5,#FALSE#\r\n");
+    file.close();
+    StartUp(env);
+    const Species* added = SpeciesCatalogue().Item("ZZ");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->SType, "I");
+    EXPECT_TRUE(window.Items("lstSpecies").contains("Zed Tree"));
+}
+
+TEST_F(StartUpTest, MissingTreeClassMasterEndsStartUpWithItsError) {
+    QFile::remove(QDir(store.Home()).filePath(kTreeClassMasterFile));
+    EXPECT_EQ(StartUp(env), StartupOutcome::Ended);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[1].text.startsWith("Start up Error "));
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(StartDialog(), nullptr);
+    // The lists of the fire pages were filled before the failing step.
+    EXPECT_EQ(window.Items("cboShading").size(), 11);
+}
+
+TEST_F(StartUpTest, ExistingLookupDatabaseIsKeptAndOneWithoutSetsIsReported) {
+    const QString lookup = QDir(store.Home()).filePath("lutreeclass3.MDB");
+    WriteTreeClassDatabase(lookup, false);
+    const QByteArray before = [&] {
+        QFile f(lookup);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    StartUp(env);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text, "Error unable to find file LUTreeClass3.mdb, Unable to start Kavarin3");
+    EXPECT_FALSE(QFile::exists(QDir(store.Home()).filePath("LUTreeClass3.mdb")));
+    QFile after(lookup);
+    after.open(QIODevice::ReadOnly);
+    EXPECT_EQ(after.readAll(), before);
+    EXPECT_NE(StartDialog(), nullptr);
+}
+
+TEST_F(StartUpTest, ProjectOnTheCommandLineOpensWithoutTheStartDialog) {
+    QDir(store.dir.path()).mkpath("stands");
+    QFile project(store.dir.filePath("stands/My Stand.kv3"));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.close();
+    env.arguments = {"stands/My Stand.kv3"};
+    EXPECT_EQ(StartUp(env), StartupOutcome::MainWindowShown);
+    EXPECT_TRUE(openedFromCommandLine);
+    EXPECT_EQ(openedPaths, QStringList{store.dir.filePath("stands/My Stand.kv3")});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(StartDialog(), nullptr);
+}
+
+TEST_F(StartUpTest, ProjectThatCannotBeOpenedGivesTheStartDialog) {
+    QFile project(store.dir.filePath("bad.kv3"));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.close();
+    env.arguments = {store.dir.filePath("bad.kv3")};
+    openSucceeds = false;
+    EXPECT_EQ(StartUp(env), StartupOutcome::StartDialogShown);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_NE(StartDialog(), nullptr);
+}
+
+TEST_F(StartUpTest, MissingProjectAsksForANewFileAndCancelEnds) {
+    env.arguments = {store.dir.filePath("missing.kv3")};
+    EXPECT_EQ(StartUp(env), StartupOutcome::Ended);
+    EXPECT_EQ(newFileDialogs, 1);
+    EXPECT_EQ(currentProject, "MasterKV3.Mdb");
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(StartUpTest, MissingProjectCreatesTheChosenNewOne) {
+    env.arguments = {store.dir.filePath("missing.kv3")};
+    chosenNewFile = store.dir.filePath("Kavarin1.kv3");
+    EXPECT_EQ(StartUp(env), StartupOutcome::MainWindowShown);
+    EXPECT_EQ(newProjects, 1);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(StartUpTest, RefusedReplacementGivesTheStartDialogNotAnEmptyMainWindow) {
+    env.arguments = {store.dir.filePath("missing.kv3")};
+    chosenNewFile = store.dir.filePath("Kavarin1.kv3");
+    replaceAnswer = false;
+    EXPECT_EQ(StartUp(env), StartupOutcome::StartDialogShown);
+    EXPECT_EQ(newProjects, 0);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_NE(StartDialog(), nullptr);
+}
+
+TEST_F(StartUpTest, EmptyQuotesAreNoArgument) {
+    env.arguments = {""};
+    EXPECT_EQ(StartUp(env), StartupOutcome::StartDialogShown);
+    EXPECT_FALSE(openedFromCommandLine);
+}
+
+}  // namespace
+}  // namespace kv
