@@ -50,6 +50,26 @@ TEST(WesternHardwoodCrown, ClassesAddUpToLivePlusDead) {
     EXPECT_NEAR(std::accumulate(w.begin(), w.end(), 0.0), W + Wd, 1e-9);
 }
 
+// Below the limits where both the live share l4 and the dead share d3 are 1,
+// nothing reaches the 1000-hr class; at the limit one of the two formulas
+// takes over and the class is no longer empty.
+TEST(WesternHardwoodCrown, ThousandHourClassAtItsLimits) {
+    struct Case {
+        const char* surrogate;
+        double emptyBelow, filledAt;
+    };
+    const Case cases[] = {{"LIDE3", 7.8, 7.9},  // d3 = 1 below 7.9; l4 always 1
+                          {"ALRU2", 6.0, 6.1},  // l4 = 1 below 6.1, d3 = 1 to 11
+                          {"CACH6", 6.5, 6.6},  // l4 = 1 between 2.1 and 6.6, d3 to 8.5
+                          {"ACMA3", 2.4, 2.5},  // d3 = 1 below 2.5, l4 to 4.8
+                          {"ARME", 4.7, 4.8}};  // l4 = 1 below 4.8, d3 to 7.6
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.surrogate);
+        EXPECT_EQ(WeightsOf(c.surrogate, c.emptyBelow)[4], 0);
+        EXPECT_NE(WeightsOf(c.surrogate, c.filledAt)[4], 0);
+    }
+}
+
 // The set is chosen from the stored surrogate: blanks around a code, or an
 // unknown code, take the ARME set.
 TEST(WesternHardwoodCrown, OtherTextsTakeTheArmeSet) {
