@@ -85,11 +85,39 @@ TEST_F(TreeTableReaderTest, PlotsGroupInPlotAndTreeOrder) {
     EXPECT_DOUBLE_EQ(reading.DbhSum, 5 * 10.0 * 20 + 4.0 * 20);
 }
 
+TEST_F(TreeTableReaderTest, PlotsSortWithoutRegardToCaseAndTreesByNumber) {
+    AddRow("B", 1);
+    AddRow("a", 10);
+    AddRow("a", 9, {{"Height", 61.5}});
+    AddRow("a", 2, {{"Height", 60.5}});
+    Read();
+    ASSERT_EQ(unit.Plots.Count(), 2u);
+    EXPECT_EQ(unit.Plots.Item(1).PlotNum, "a");
+    EXPECT_EQ(unit.Plots.Item(2).PlotNum, "B");
+    const Trees& trees = unit.Plots.Item(1).Trees;
+    ASSERT_EQ(trees.Count(), 3u);
+    EXPECT_EQ(trees.Item(1).TreeNum, "2");
+    EXPECT_EQ(trees.Item(2).TreeNum, "9");
+    EXPECT_EQ(trees.Item(3).TreeNum, "10");
+    // Heights become whole feet, a half going to the even neighbour.
+    EXPECT_EQ(trees.Item(1).Height, 60);
+    EXPECT_EQ(trees.Item(2).Height, 62);
+}
+
 TEST_F(TreeTableReaderTest, LettersCaseDoesNotMakeAPlotTwice) {
     AddRow("a", 1);
     AddRow("A", 2);
     EXPECT_THROW(Read(), KavarinError);
     EXPECT_EQ(unit.Plots.Count(), 1u);
+
+    // " 7 " sorts before "1" and "7" after it: the trimmed identifier comes
+    // back after another plot and is refused the same way.
+    db->Exec("DELETE FROM EditTrees");
+    AddRow(" 7 ", 1);
+    AddRow("1", 1);
+    AddRow("7", 2);
+    EXPECT_THROW(Read(), KavarinError);
+    EXPECT_EQ(unit.Plots.Count(), 2u);
 }
 
 TEST_F(TreeTableReaderTest, EmptyCellsAreRepairedOrTheRowIsReported) {

@@ -52,6 +52,16 @@ TEST_F(FamilyList, KnownPathIsUpdatedInPlaceAndOtherLinesStay) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(FamilyList, EveryRecordOfThePathIsUpdatedAndNoneAdded) {
+    Write("\"kv3\",\"/d/A.kv3\",\"t1\"\r\n"
+          "\"fmx\",\"/d/b.fmx\",\"t2\"\r\n"
+          "\"tmk\",\"/D/a.KV3\",\"t3\"\r\n");
+    Add("/d/a.kv3", "other");
+    EXPECT_EQ(Content(), QByteArray("\"kv3\",\"/d/a.kv3\",\"03/05/2024 14:07:09\"\r\n"
+                                    "\"fmx\",\"/d/b.fmx\",\"t2\"\r\n"
+                                    "\"tmk\",\"/d/a.kv3\",\"03/05/2024 14:07:09\"\r\n"));
+}
+
 TEST_F(FamilyList, FailureIsReportedNeverRaised) {
     // A list that is a folder cannot be read or replaced.
     ASSERT_TRUE(QDir(dir.path()).mkdir("TMKFileList3.txt"));
