@@ -145,6 +145,41 @@ TEST(WesternConiferCrown, FixedSharesOfTheLargestTrees) {
     EXPECT_NEAR(WeightsOf(ComputeCrownPIPO, 45, 0)[4], pipoW * (1 - 0.5606), 1e-9);
 }
 
+// Up to the limit where the last cumulative live share is held at 1 (and
+// the dead shares leave nothing beyond 10-hr), the coarsest class is empty;
+// just above it the share formula takes over.
+TEST(WesternConiferCrown, CoarsestClassAtTheShareLimits) {
+    struct Case {
+        const char* name;
+        std::function<CrownWeights(double)> weights;
+        int position;  // 100-hr (index 3) or, with p4, 1000-hr (index 4)
+        double emptyAt, filledAt;
+    };
+    auto side = [](SetWithSide set, int s) {
+        return [set, s](double d) { return WeightsOf(set, d, s); };
+    };
+    auto plain = [](SetWithoutSide set) { return [set](double d) { return WeightsOf(set, d); }; };
+    const Case cases[] = {
+        {"PIMO3", side(ComputeCrownPIMO3, 0), 3, 3.9, 4.0},
+        {"PICO", side(ComputeCrownPICO, 0), 3, 3.9, 4.0},
+        {"PIAL", plain(ComputeCrownPIAL), 3, 3.9, 4.0},
+        {"ABGR", side(ComputeCrownABGR, 0), 3, 2.9, 3.0},
+        {"THPL", side(ComputeCrownTHPL, 0), 3, 2.9, 3.0},
+        {"PIEN", side(ComputeCrownPIEN, 0), 3, 2.9, 3.0},
+        {"TSHE", side(ComputeCrownTSHE, 0), 3, 2.9, 3.0},
+        {"ABLA", plain(ComputeCrownABLA), 3, 2.9, 3.0},
+        {"LAOC", plain(ComputeCrownLAOC), 4, 11, 11.1},
+        {"PIPO", side(ComputeCrownPIPO, 0), 4, 6.5, 6.6},
+        {"PSME s0", side(ComputeCrownPSME, 0), 4, 14.9, 15},
+        {"PSME s1", side(ComputeCrownPSME, 1), 4, 10.9, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(c.weights(c.emptyAt)[c.position], 0, 1e-12);
+        EXPECT_GT(c.weights(c.filledAt)[c.position], 0.001);
+    }
+}
+
 TEST(WesternConiferCrown, DeadBranchwoodOnlyAboveOneInch) {
     // Just above 1 in PICO on the Intermountain side has Wd = (0.026 D - 0.025) W.
     double d = 1.01;
