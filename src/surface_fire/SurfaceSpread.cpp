@@ -235,11 +235,14 @@ SurfaceSpreadResults ComputeSurfaceSpread(FuelValues& fuel, const MoistureValues
                                "wind factor");
 
     // 15. Spread and intensity.
-    const double residence = Divide(384.0, sigma, "characteristic SA/V is 0");
+    // I_B = I_R 384 R / (sigma 60) and H_A = I_R 384 / sigma, in this order.
+    auto firelineIntensity = [&](double rateFtPerMin) {
+        return Divide(ir * 384.0 * rateFtPerMin, sigma * 60.0, "fireline intensity");
+    };
     double ros = Finite(r0 * (1.0 + phiw + phis), "rate of spread");  // ft/min
-    double intensity = Finite(ir * residence * ros / 60.0, "fireline intensity");
+    double intensity = firelineIntensity(ros);
     double flame = 0.45 * Power(intensity, 0.46, "flame length");
-    const double heatPerArea = Finite(ir * residence, "heat per unit area");
+    const double heatPerArea = Divide(ir * 384.0, sigma, "heat per unit area");
 
     // 16. Effective wind and the wind limit.
     double effectiveWind =
@@ -253,7 +256,7 @@ SurfaceSpreadResults ComputeSurfaceSpread(FuelValues& fuel, const MoistureValues
                                       Power(relativePacking, -e, "wind limit"),
                                   "wind limit");
         ros = Finite(r0 * (1.0 + phi), "rate of spread");
-        intensity = Finite(ir * residence * ros / 60.0, "fireline intensity");
+        intensity = firelineIntensity(ros);
         flame = 0.45 * Power(intensity, 0.46, "flame length");
     }
 
