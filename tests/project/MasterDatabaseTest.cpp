@@ -39,6 +39,46 @@ TEST_F(MasterDatabases, ProjectMasterHoldsEveryTableAtTheCurrentVersion) {
     EXPECT_EQ(Scalar(master, "SELECT COUNT(*) FROM Environment").toInt(), 0);
 }
 
+// Every column the settings transfer, the tree list and the scenarios rely
+// on, spelled as they use them.
+TEST_F(MasterDatabases, ProjectMasterHoldsEverySettingsTreeAndScenarioColumn) {
+    const QString master = Path(MasterProjectFileName);
+    struct Table { const char* name; QStringList columns; };
+    const Table tables[] = {
+        {"Environment",
+         {"cfbmethod", "FuelMoist1Hour", "RefFuelMoist1Hour", "FuelMoist10Hour", "FuelMoist100Hour",
+          "FuelMoistHerb", "FuelMoistWoody", "WindSpeed", "Windreduction", "FireHours", "Slope", "FoliarMoist",
+          "CanopyBulkDensMethod", "FuelModelID", "DDWFuelbedDepth", "ddwFoliage", "DDW1Hour", "DDW10Hour",
+          "DDW100Hour", "DDW1000Hour", "DDWHerb", "DDWwoody", "DDWArea", "DDWFile", "Temp", "fuelmodelset",
+          "SpotTemp", "Spot1HrFM", "SpotShading", "SpotWS", "SpotTreeHeight", "SpotCoverHeight", "SpotDBH",
+          "SpotTreesTorch", "SpotSpecies", "SpotCanopyDownWind", "Spot1HrFMSpotIgniteRef"}},
+        {"BoundaryUnit",
+         {"Name", "fireonly", "FOCanopyBaseHeight", "FOCanopyBulkDensity", "FOCanopyCeilingHeight", "Slope",
+          "DominantBiomassAdjust", "CoDominantBiomassAdjust", "IntermediateBiomassAdjust",
+          "SuppressedBiomassAdjust", "CriticalBulkDensity", "Activity", "predominantspecies",
+          "RunningAverageMeanWindow", "RunningAveragemeanwindowCBD", "EastWest",
+          "Proportion1hourFuelsCrowningContribution", "TakenBy", "Organization", "DateTaken", "MinimumTopDIB",
+          "cbHadjust", "cbdadjust", "Notes"}},
+        {"EditTrees",
+         {"ID", "PlotID", "TreeNum", "DBH", "SpeciesCode", "SpeciesText", "Height", "CrownDia", "CrownRatio",
+          "TreesPerAcre", "TreeClass", "CrownClass", "CanopyNeedlesProportion", "Canopy1HourProportion",
+          "Canopy10HourProportion", "Canopy100HourProportion", "Canopy1000HourProportion", "CutProportion",
+          "FuelBedNeedlesProportion", "FuelBed1HourProportion", "FuelBed10HourProportion",
+          "FuelBed100HourProportion", "FuelBed1000HourProportion", "BolesLeftProportion", "RottenProportion"}},
+        {"TreeClass",
+         {"SetName", "treeclassid", "StructStage", "PropFoliage", "Prop1hr", "Prop10hr", "Prop100hr",
+          "Prop1000hr"}},
+        {"DBinformation", {"TableStructureVersion"}},
+    };
+    for (const Table& table : tables) {
+        const QStringList present = ColumnNames(master, table.name);
+        for (const QString& column : table.columns)
+            EXPECT_TRUE(present.contains(column)) << table.name << "." << column.toStdString();
+    }
+    // The grid shows the tree columns in this order, the key first.
+    EXPECT_EQ(ColumnNames(master, "EditTrees"), tables[2].columns);
+}
+
 TEST_F(MasterDatabases, LogMasterHoldsBothTables) {
     const QString master = Path(MasterLogFileName);
     const QStringList area = ColumnNames(master, "FBAreaResults");
