@@ -1,5 +1,7 @@
 // New, Open, Save and Save As through the work copy, version-2 files and the
 // file dialogs.
+#include <functional>
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QSqlQuery>
@@ -245,6 +247,29 @@ TEST_F(ProjectFilesTest, SaveAsReplacesAConfirmedFileAndOpensIt) {
     EXPECT_EQ(Scalar(target, "SELECT Name FROM BoundaryUnit").toString(), "Stand F copy");
     EXPECT_EQ(Scalar(path, "SELECT Name FROM BoundaryUnit").toString(), "Stand F");
     EXPECT_TRUE(Bytes(Path("TMKFileList3.txt")).contains(target.toUtf8()));
+}
+
+// The window is asked in the order the main window relies on: settings are
+// written before the work copy is let go, loaded before the grid is bound.
+TEST_F(ProjectFilesTest, EachOperationAsksTheWindowInItsOrder) {
+    const QString path = DataPath("stand.kv3");
+    MakeSavedProject(path, "Stand H");
+    const QStringList open = {"prepare open", "release", "load settings", "bind", "caption", "opened"};
+    struct Case { const char* operation; std::function<bool()> run; QStringList calls; };
+    const Case cases[] = {
+        {"new", [&] { return files->NewProjectFile(DataPath("new.kv3")); },
+         {"release", "bind", "caption", "load settings", "preferences"}},
+        {"open", [&] { return files->OpenProjectFile(path); }, open},
+        {"save", [&] { return files->SaveProjectFile(); }, {"commit grid", "save settings", "release", "bind"}},
+        {"save as", [&] { return files->SaveProjectFileAs(DataPath("as.kv3")); },
+         QStringList{"commit grid", "save settings", "release", "bind"} + open},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        window.calls.clear();
+        ASSERT_TRUE(c.run());
+        EXPECT_EQ(window.calls, c.calls);
+    }
 }
 
 TEST_F(ProjectFilesTest, SaveAsWhoseReopeningFailsShowsTheSaveError) {

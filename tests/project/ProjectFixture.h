@@ -62,8 +62,10 @@ public:
     int loads = 0;
     bool bound = false;
     bool ended = false;
+    QStringList calls;  // what the project files asked of the window, in order
 
     void SaveSettings(QSqlDatabase db) override {
+        calls << "save settings";
         if (failSettingsSave) throw std::runtime_error("settings refused");
         QSqlQuery query(db);
         query.prepare("UPDATE BoundaryUnit SET Name = ?");
@@ -71,14 +73,28 @@ public:
         if (!query.exec()) throw std::runtime_error("cannot write BoundaryUnit");
     }
     void LoadSettings(QSqlDatabase db) override {
+        calls << "load settings";
         ++loads;
         if (failSettingsLoad) throw std::runtime_error("settings unreadable");
         QSqlQuery query("SELECT Name FROM BoundaryUnit", db);
         loadedName = query.next() ? query.value(0).toString() : QString();
     }
-    void ReleaseTreeTable() override { bound = false; }
-    void BindTreeTable(QSqlDatabase) override { bound = true; }
-    void SetCaption(const QString& text) override { caption = text; }
+    void ApplyNewProjectPreferences() override { calls << "preferences"; }
+    void PrepareOpen() override { calls << "prepare open"; }
+    void ProjectOpened() override { calls << "opened"; }
+    void CommitGridEdit() override { calls << "commit grid"; }
+    void ReleaseTreeTable() override {
+        calls << "release";
+        bound = false;
+    }
+    void BindTreeTable(QSqlDatabase) override {
+        calls << "bind";
+        bound = true;
+    }
+    void SetCaption(const QString& text) override {
+        calls << "caption";
+        caption = text;
+    }
     void ShowStatus(int, const QString& text) override { statuses << text; }
     void EndProgram() override { ended = true; }
 };
