@@ -148,6 +148,12 @@ QWidget* frmKV2::BuildFireResultsTab() {
     txtActRatio = Display("txtActRatio");
 
     auto* grid = new QGridLayout(canopy);
+    // Long captions wrap so that the frame can narrow with the window.
+    auto Caption = [](const QString& text) {
+        QLabel* label = controls::Caption(text);
+        label->setWordWrap(true);
+        return label;
+    };
     int row = 0;
     grid->addWidget(Caption("Crown Fraction Burned Using"), row, 0);
     grid->addWidget(cboCFBMethod, row, 1, 1, 2);

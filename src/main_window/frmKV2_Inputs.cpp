@@ -77,6 +77,7 @@ QWidget* frmKV2::BuildAssumptionsTab() {
     cmdCCBD[0] = PictureButton(ArrayName("cmdCCBD", 0), "Open CBD Metric Help");
     lblCBDkg3m = Caption(QString(), "lblCBDkg3m");
     auto* cbdForm = new QFormLayout(cbdFrame);
+    cbdForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
     cbdForm->addRow(Caption("Running Mean Window (ft)"));
     cbdForm->addRow("CBD", cboRunMeanCBD);
     cbdForm->addRow("CBH/CCH", cboRunMean);
@@ -85,15 +86,17 @@ QWidget* frmKV2::BuildAssumptionsTab() {
     critical->addWidget(txtCBD);
     critical->addWidget(cmdCCBD[0]);
     critical->addWidget(lblCBDkg3m, 1);
-    cbdForm->addRow("Critical Canopy Bulk Density (lbs/ft3)", critical);
+    cbdForm->addRow(Caption("Critical Canopy Bulk Density (lbs/ft3)"));
+    cbdForm->addRow(critical);
 
     // 10 hour depth assumptions.
     auto* depthFrame = Frame("fre10HourDepth", "10 Hour Depth Assumptions");
     cboPreDomSpecies = Combo("cboPreDomSpecies", false, "Select the Species that will be used");
     cboActivity = Combo("cboActivity", false, "Select the Appropriate Activity");
-    cboPreDomSpecies->setMinimumContentsLength(24);
-    cboActivity->setMinimumContentsLength(24);
+    cboPreDomSpecies->setMinimumContentsLength(14);
+    cboActivity->setMinimumContentsLength(14);
     auto* depthForm = new QFormLayout(depthFrame);
+    depthForm->setRowWrapPolicy(QFormLayout::WrapAllRows);
     depthForm->addRow("Predominant Species", cboPreDomSpecies);
     depthForm->addRow("Activity", cboActivity);
 

@@ -118,7 +118,7 @@ QWidget* frmKV2::BuildSurfaceFuelTab() {
     lstView->header()->setSectionsClickable(true);
 
     cboFuelModelSet = Combo("cboFuelModelSet", false);
-    cboFuelModelSet->setMinimumContentsLength(28);
+    cboFuelModelSet->setMinimumContentsLength(16);
     auto* filter = Frame("freFMDisplay", "Fuel Model Category Display Filter");
     auto* filterRow = new QHBoxLayout(filter);
     const char* categories[] = {"", "Grass", "Shrub", "Timber/Litter", "Slash"};

@@ -102,5 +102,25 @@ TEST_F(HeightMessagesTest, AClickExplainsNothingWithoutAHeightMessage) {
     EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
+TEST_F(HeightMessagesTest, StatisticsTabsAndQuickResultsRunTheStatisticsCheck) {
+    Area({true, false, false});
+    window->SetCrownCalcState(-1);
+    window->tabStats->setCurrentIndex(2);
+    EXPECT_TRUE(StatusText().startsWith("Unable to display statistics for canopy base height(only one"));
+    window->tabStats->setCurrentIndex(0);  // back on "Summary": the line is cleared
+    EXPECT_EQ(StatusText(), "");
+    window->tabStats->setCurrentIndex(1);
+    window->tabMain->setCurrentIndex(1);
+    EXPECT_TRUE(StatusText().startsWith("Unable to display statistics"));
+}
+
+TEST_F(HeightMessagesTest, AClickOnTheWindowBackgroundClearsTheStatusLine) {
+    ShowStatus(0, "a message");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->centralWidget(), &press);
+    EXPECT_EQ(StatusText(), "");
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -1,0 +1,175 @@
+// Every control of the main window is there under its name, with its caption
+// and its state when the window opens.
+#include <QCalendarWidget>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "main_window/MainWindowFixture.h"
+
+namespace kv::test {
+namespace {
+
+using ControlsTest = MainWindowTest;
+
+QStringList Names(const char* base, std::initializer_list<int> indexes) {
+    QStringList names;
+    for (int i : indexes) names << QString("%1_%2").arg(base).arg(i);
+    return names;
+}
+
+template <class W>
+void ExpectAll(const frmKV2& window, const QStringList& names) {
+    for (const QString& name : names)
+        EXPECT_NE(window.findChild<W*>(name), nullptr) << name.toStdString();
+}
+
+TEST_F(ControlsTest, EveryNamedControlIsThereWithItsKind) {
+    const frmKV2& w = *window;
+    ExpectAll<QLineEdit>(w, QStringList{
+        "txtName", "txtOrg", "txtInventoryBy", "txtDate", "txtCBD", "txtAvgCBD", "txtWFSmall",
+        "txtWF1Hour", "txtWFDepth", "txtStandHeight", "txtAreaCBD", "txtAreaCBDMetric",
+        "txtAvgCrownFuel", "txtbasal", "txtPlotStandHeight", "txtPlotCanopyBaseHeight",
+        "txtPlotCanopyCeilingHeight", "txtPlotCBD", "txtPlotCBDMetric", "txtPlotAvgCrownFuel",
+        "txtDDWPCFile", "txt1HrFMReference", "txt1HrFM", "txt10hrFM", "txt100hrFM", "txtHerbFM",
+        "txtWoodyFM", "txtWS", "txtMidFlameWind", "txtTemp", "txtAASlope",
+        "txt1HrFMSpotIgniteRef", "txt1HrFMSpotIgnite", "txtTempSpotIgnite", "txtWSSpotIgnite",
+        "txtTreeHeightSpotIgnite", "txtCoverHeightSpot", "txtDBHSpot", "txtTreesTorch", "txtROS",
+        "txtHPUA", "txtROSSA", "txtROSInit", "txtWSMet", "txtCrownFractBurnt",
+        "txtCriticalFlameLen", "txtCriticalFLI", "txtCrownROS", "txtRateOfActiveCrowning",
+        "txtMaxROS", "txtCBHUsed", "txtCBDUsed", "txtCritCBD", "txtTCBDmetric", "txtCritCBH",
+        "txtTorchingIndex", "txtCrowingIndex", "txtTransRatio", "txtActRatio", "txtFireType",
+        "txtFireROS", "txtCanopyFLI", "txtCanopyFireFlameLen", "txtFirePower", "txtWindPower",
+        "txtSpotDistSurf", "txtSpotDistTrees", "txtProbIgnite", "txtHours", "txtAcresSE",
+        "txtAcresDE", "txtScorchHeight"}
+        + Names("txtCanopyHeight", {0, 1}) + Names("txtFLI", {0, 1})
+        + Names("txtFlameLen", {0, 1}) + Names("txtKVSurf", {0, 1, 2, 3, 4, 5, 6, 8})
+        + Names("txtDDWSurf", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9})
+        + Names("txtTotSurf", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9})
+        + Names("txtFMSurf", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    ExpectAll<QComboBox>(w, QStringList{
+        "cboEastWest", "cboCBDAdjust", "cboCBHAdjust", "cboRunMeanCBD", "cboRunMean",
+        "cboCrownProp", "cboPreDomSpecies", "cboActivity", "cboTip", "cboCanopyBaseHeightPlay",
+        "cboCrownFireMOdel", "cboTreeClassSelected", "cboFireCarry", "cboPlot",
+        "cboFuelModelSet", "cboWindReduce", "cboMoistContent", "cboShading",
+        "cboCanopyDownWind", "cboSpeciesSpot", "cboCFBMethod", "cboCBHPlay", "cboCCHPlay"}
+        + Names("cboSlope", {0, 1}) + Names("cboBioAdjust", {1, 2, 3}));
+    ExpectAll<QPushButton>(w, QStringList{
+        "cmdCalendar", "cmdNotes", "cmdAdd", "cmdDup", "cmdDelete", "cmdSort", "cmdDelAll",
+        "cmdReset", "cmdTreeClasses", "cmdVertGraph", "cmdDDW", "cmdClear", "cmdSuggestFBD",
+        "cmdDefaultSort", "cmdSmartFind", "cmd1HrRefAsst", "cmd1HrAsst", "cmdHerbFMAssist",
+        "cmdWoodFMAssist", "cmdWindAdjustAsst", "cmd1HrRefAsstSpot", "cmd1HrAsstSpot",
+        "cmdPrintTest"} + Names("cmdCCBD", {0, 1}));
+    ExpectAll<QCheckBox>(w, QStringList{"chkViewAllCols", "chkAutoDup", "chkAutoDupSD",
+                                        "chkMaxSiteCB", "chkCalcSpot", "chkSeg"}
+                                + Names("chkFMDisplay", {1, 2, 3, 4}));
+    ExpectAll<QRadioButton>(w, QStringList{"optCalcCBH", "optOverRideCBH", "optCBDMethod_0"});
+    ExpectAll<QLabel>(w, QStringList{"lblCBDkg3m", "lblWeightTotal", "lblBURpt", "lblFl",
+                                     "lblFli", "lblROS", "lblManCBH", "lblManualCCH", "lblCBD",
+                                     "lblCBDkgFB", "lblROSUsed", "lblStatus_0", "eleMessageIcon"}
+                             + Names("lblModelSelected", {0, 1}));
+    ExpectAll<QListWidget>(w, {"lstSpecies", "lstTreeClass", "lstCrownClass", "lstProp",
+                               "lstPropCrwn"});
+    ExpectAll<QTreeWidget>(w, {"lstView", "lstTreeEffects"});
+    ExpectAll<QGroupBox>(w, {"Frecanopyfactors", "freSuperUser", "frePlotCRWN"});
+    ExpectAll<QChartView>(w, QStringList{"gphGraph"} + Names("chtStat", {0, 1, 2, 3, 4}));
+    ExpectAll<QFrame>(w, Names("eleStat", {0, 1, 2}) + Names("vse1", {3, 4}));
+    ExpectAll<QTableView>(w, {"grdinput"});
+    ExpectAll<QTextEdit>(w, {"rtOut"});
+    ExpectAll<QCalendarWidget>(w, {"calDate"});
+    ExpectAll<QTabWidget>(w, {"tabMain", "tabBU", "tabStats", "tabCrownFire"});
+}
+
+TEST_F(ControlsTest, TabsCarryTheirCaptions) {
+    auto captions = [](const QTabWidget* tabs) {
+        QStringList list;
+        for (int i = 0; i < tabs->count(); ++i) list << tabs->tabText(i);
+        return list;
+    };
+    EXPECT_EQ(captions(window->tabMain),
+              QStringList({"Inputs", "Quick Results", "Fire Behavior Assessment", "Report"}));
+    EXPECT_EQ(captions(window->tabBU), QStringList({"Assumptions", "Analysis Area and Plots"}));
+    EXPECT_EQ(captions(window->tabStats),
+              QStringList({"Summary", "Percent Error", " Standard Error", " Standard Deviation"}));
+    EXPECT_EQ(captions(window->tabCrownFire),
+              QStringList({"Canopy Characteristics", "Surface Fuel Model", "Environment",
+                           "Fire Behavior Results", "Fire Effects"}));
+    // Each statistics chart in its own panel, on its own tab.
+    EXPECT_EQ(window->tabStats->widget(1), window->eleStat[1]);
+    EXPECT_EQ(window->tabStats->widget(2), window->eleStat[2]);
+    EXPECT_EQ(window->tabStats->widget(3), window->eleStat[0]);
+    EXPECT_EQ(window->chtStat[0]->parentWidget(), window->eleStat[0]);
+}
+
+TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
+    const frmKV2& w = *window;
+    EXPECT_EQ(w.txtName->text(), "Untitled");
+    EXPECT_EQ(w.txtName->toolTip(), "Enter the Name of the Analysis Area");
+    EXPECT_EQ(w.cmdCalendar->text(), "Calendar...");
+    EXPECT_EQ(w.cmdNotes->text(), "Notes ...");
+    EXPECT_FALSE(w.calDate->isVisible());
+    for (QListWidget* picker :
+         {w.lstSpecies, w.lstTreeClass, w.lstCrownClass, w.lstProp, w.lstPropCrwn})
+        EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(w.lstSpecies->size(), QSize(3795 / 15, 2370 / 15));
+
+    const std::pair<QLineEdit*, const char*> texts[] = {
+        {w.txt1HrFMReference, "9"}, {w.txt1HrFM, "12"}, {w.txt10hrFM, "12"},
+        {w.txt100hrFM, "8"}, {w.txtHerbFM, "78"}, {w.txtWoodyFM, "78"}, {w.txtWS, "17"},
+        {w.txtTemp, "70"}, {w.txt1HrFMSpotIgniteRef, "12"}, {w.txt1HrFMSpotIgnite, "12"},
+        {w.txtTempSpotIgnite, "70"}, {w.txtWSSpotIgnite, "17"},
+        {w.txtTreeHeightSpotIgnite, "30"}, {w.txtCoverHeightSpot, "30"}, {w.txtDBHSpot, "0"},
+        {w.txtTreesTorch, "1"}, {w.txtHours, " "}, {w.txtWFSmall, ".1"}, {w.txtWF1Hour, ".2"},
+        {w.txtWFDepth, ".7"}, {w.txtDDWPCFile, "None"}, {w.txtFMSurf[8], " "}};
+    for (const auto& [box, text] : texts) EXPECT_EQ(box->text(), text) << box->objectName().toStdString();
+
+    EXPECT_TRUE(w.txtMidFlameWind->isReadOnly());
+    EXPECT_TRUE(w.txtDDWSurf[0]->isReadOnly());
+    EXPECT_TRUE(w.txtDDWSurf[8]->isReadOnly());
+    EXPECT_FALSE(w.txtDDWSurf[3]->isReadOnly());
+    EXPECT_EQ(w.cboCFBMethod->count(), 2);
+    EXPECT_EQ(w.cboCFBMethod->currentText(), "RMRS RP-29");
+    EXPECT_EQ(w.cboCBHPlay->currentText(), "999");
+    EXPECT_TRUE(w.optCalcCBH->isChecked());
+    EXPECT_TRUE(w.optCBDMethod[0]->isChecked());
+    EXPECT_FALSE(w.cboCCHPlay->isVisible());
+    EXPECT_FALSE(w.lblManualCCH->isVisible());
+    EXPECT_FALSE(w.lblManCBH->isVisible());
+    EXPECT_FALSE(w.cmdSuggestFBD->isVisible());
+    EXPECT_FALSE(w.chkViewAllCols->isChecked());
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(w.chkFMDisplay[i]->isChecked());
+    EXPECT_EQ(w.lblModelSelected[0]->text(), "Please Select Fuel Model");
+    EXPECT_EQ(w.lblModelSelected[1]->text(), " Fuel Model: XXX");
+    EXPECT_EQ(w.frePlotCRWN->title(), "Calculated Plot XXX Crown Values");
+    EXPECT_EQ(w.freSuperUser->title(), "Restricted Defaults");
+    EXPECT_EQ(w.chkSeg->text(), "Include Segment Output");
+    EXPECT_EQ(w.cmdPrintTest->text(), "Print");
+    EXPECT_EQ(w.txtKVSurf[7], nullptr);  // the crown row has no herb or woody box
+    EXPECT_EQ(w.txtKVSurf[9], nullptr);
+}
+
+TEST_F(ControlsTest, TheWindowResizesWithoutCuttingOffItsPages) {
+    window->lstSpecies->show();
+    window->lstCrownClass->show();
+    for (QSize size : {QSize(1024, 700), QSize(1600, 1000)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(window->size(), size);
+        EXPECT_LE(window->minimumSizeHint().width(), 1024);
+    }
+    // A resize hides the pickers that a grid cell had opened.
+    EXPECT_FALSE(window->lstSpecies->isVisible());
+    EXPECT_FALSE(window->lstCrownClass->isVisible());
+}
+
+}  // namespace
+}  // namespace kv::test
