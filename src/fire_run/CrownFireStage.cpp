@@ -324,9 +324,8 @@ void CanopyIntensityAndFlame(FireRunContext& run) {
                             : run.surface.RateOfSpread;
     const double baseHeight = run.optOverRideCBH ? b.Value("cboCBHPlay") : b.Value("txtCBHUsed");
     const double density = b.Value("txtCBDUsed");
-    // In fire-only mode the ceiling is the one entered by hand; the crown
-    // calculation's ceiling box then holds none.
-    const double ceiling = run.FireOnly() ? b.Value("cboCCHPlay") : b.Value("txtCanopyHeight_1");
+    // In fire-only mode the window shows the ceiling chosen by hand in this box.
+    const double ceiling = b.Value("txtCanopyHeight_1");
     const double intensity = Finite(
         (density * run.lastCrownFractionBurned * (ceiling - baseHeight) * 7744.8 +
          run.surface.HeatPerUnitArea) *

@@ -41,7 +41,7 @@ struct FireRunInput {
     std::string cboCCHPlay;
     std::string txtCBHUsed;
     std::string txtCanopyHeight_0;
-    std::string txtCanopyHeight_1;
+    std::string txtCanopyHeight_1;  // in fire-only mode the ceiling chosen in cboCCHPlay
     std::string txtCBDUsed;
     std::string txtAvgCBD;
     std::string cboCBDAdjust;

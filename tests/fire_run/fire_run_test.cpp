@@ -140,7 +140,7 @@ TEST(FireBehaviorRun, FireOnlyModeShowsEveryResult) {
     in.cboCCHPlayHasItems = true;
     in.cboCCHPlay = "50";
     in.txtCanopyHeight_0 = "N/C";
-    in.txtCanopyHeight_1 = "N/C";
+    in.txtCanopyHeight_1 = "50";  // the window shows the manual ceiling here
     in.txtAvgCBD = "";
     in.txtCBDUsed = "0.02";
     in.cboCFBMethodIndex = 1;

@@ -23,7 +23,8 @@ FireRunInput FireOnlyInput() {
     in.optOverRideCBH = true;
     in.cboCCHPlayHasItems = true;
     in.cboCCHPlay = "50";
-    in.txtCanopyHeight_0 = in.txtCanopyHeight_1 = "N/C";
+    in.txtCanopyHeight_0 = "N/C";
+    in.txtCanopyHeight_1 = "50";  // the window shows the manual ceiling here
     in.txtAvgCBD = "";
     return in;
 }
@@ -132,15 +133,22 @@ TEST(FireRun, NegativeCanopyIntensityIsReported) {
     EXPECT_EQ(out.Text("txtScorchHeight"), "0.0");
 }
 
-// Mended: in fire-only mode the canopy intensity took the crown calculation's
-// ceiling, which that mode does not have ("N/C", read as 0), and so turned
-// negative for every crown fire; it takes the ceiling entered by hand.
-TEST(FireRun, FireOnlyCanopyIntensityUsesTheManualCeiling) {
+// In fire-only mode the ceiling box shows the ceiling chosen by hand and the
+// manual base height is in force: the canopy intensity of a crown fire is
+// (CBD x CFB x (CCH - CBH) x 7744.8 + H) x R x 1.1 / 60 over that layer.
+TEST(FireRun, FireOnlyCanopyIntensityTakesTheManualHeights) {
     FireRunInput in = FireOnlyInput();
     in.txtCBDUsed = "0.02";
+    in.cboCBHPlay = "3";
+    in.cboCCHPlay = in.txtCanopyHeight_1 = "70";
     const FireRunOutput out = RunInput(in);
+    ASSERT_TRUE(out.completed);
     EXPECT_TRUE(out.messages.empty());
-    EXPECT_GT(std::stod(out.Text("txtCanopyFLI")), 0);
+    ASSERT_EQ(out.Text("txtFireType").rfind("Active Crown Fire", 0), 0u) << out.Text("txtFireType");
+    const double expected = (0.02 * out.lastCrownFractionBurned * (70 - 3) * 7744.8 +
+                             std::stod(out.Text("txtHPUA"))) *
+                            std::stod(out.Text("txtFireROS")) * 1.1 / 60;
+    EXPECT_NEAR(std::stod(out.Text("txtCanopyFLI")), expected, expected * 1e-9);
 }
 
 TEST(FireRun, FireOnlyModeSelectsTheMaximumDensityMethod) {
