@@ -51,25 +51,32 @@ TEST(FireType, EachRowOfTheDecision) {
         const char* crownRos;
         const char* crownFraction;
         bool unrealistic;
+        // The colours and the rate mark that follow from the type.
+        RunColor typeColour;
+        RunColor fireRosColour;
+        RunColor crownRosBack;
+        const char* rateMark;
     } const cases[] = {
         // Surface 104.7 ch/h at or above the maximum crown rate 63.2.
         {"2", {"20", "0.4", "8.00", "40", "0.01", "0.0125"}, 0,
-         "Surface Fire (Note: Env. Conditions Appear Unrealistic)", "104.7", "N/C", "0.00", true},
+         "Surface Fire (Note: Env. Conditions Appear Unrealistic)", "104.7", "N/C", "0.00", true,
+         RunColor::GreenText, RunColor::GreenText, RunColor::LightGreen, ""},
         {"3", {"20", "0.4", "8.00", "4", "0.01", "0.0125"}, 0,
-         "Passive Crown Fire (Note: Env. Conditions Appear Unrealistic)", "104.7", "N/C", "1.00", true},
+         "Passive Crown Fire (Note: Env. Conditions Appear Unrealistic)", "104.7", "N/C", "1.00", true,
+         RunColor::OrangeText, RunColor::GreenText, RunColor::ButtonFace, ""},
         // No initiation (critical flame 5.8 > 5.7 ft): active crowning 18.6 <= 26.5.
         {"4", {"12", "0.3", "3.60", "10", "0.01", "0.03"}, 0, "Surface Fire, but conditional",
-         "26.5", "26.5", "0.00", false},
+         "26.5", "26.5", "0.00", false, RunColor::GreenText, RunColor::GreenText, RunColor::LightGreen, ">"},
         {"5", {"12", "0.3", "3.60", "10", "0.01", "0.0125"}, 0, "Surface Fire", "26.5", "26.5",
-         "0.00", false},
+         "0.00", false, RunColor::GreenText, RunColor::GreenText, RunColor::LightGreen, "<"},
         // Passive under RP-4 spreads at the surface rate, under RP-29 at the crown rate.
         {"6, RP-4", {"12", "0.3", "3.60", "4", "0.01", "0.0125"}, 1, "Passive Crown Fire", "26.5",
-         "30.5", "0.73", false},
+         "30.5", "0.73", false, RunColor::OrangeText, RunColor::GreenText, RunColor::ButtonFace, "<"},
         {"6, RP-29", {"12", "0.3", "3.60", "4", "0.01", "0.0125"}, 0, "Passive Crown Fire", "28.8",
-         "28.8", "0.42", false},
+         "28.8", "0.42", false, RunColor::OrangeText, RunColor::OrangeText, RunColor::ButtonFace, "<"},
         // A linear fraction of 2.95 shows 1.00.
         {"7", {"12", "0.3", "3.60", "4", "0.03", "0.03"}, 0, "Active Crown Fire, Plume-dominated",
-         "32.0", "32.0", "1.00", false},
+         "32.0", "32.0", "1.00", false, RunColor::RedText, RunColor::RedText, RunColor::LightRed, ">"},
     };
     for (const Case& c : cases) {
         const FireRunOutput out = RunStand(StandWith(c.canopy, c.method));
@@ -78,6 +85,11 @@ TEST(FireType, EachRowOfTheDecision) {
         EXPECT_EQ(out.Text("txtCrownROS"), c.crownRos) << c.row;
         EXPECT_EQ(out.Text("txtCrownFractBurnt"), c.crownFraction) << c.row;
         EXPECT_EQ(!out.status.empty() && out.status[0].text == kUnrealistic, c.unrealistic) << c.row;
+        EXPECT_EQ(out.controls.at("txtFireType").foreColor, c.typeColour) << c.row;
+        EXPECT_EQ(out.controls.at("txtFireROS").foreColor, c.fireRosColour) << c.row;
+        EXPECT_EQ(out.controls.at("txtCanopyFireFlameLen").foreColor, c.typeColour) << c.row;
+        EXPECT_EQ(out.controls.at("txtCrownROS").backColor, c.crownRosBack) << c.row;
+        EXPECT_EQ(out.Text("lblROS"), c.rateMark) << c.row;
     }
 }
 
@@ -108,6 +120,37 @@ TEST(FireType, CanopyBaseHeightNotComputedGivesSurfaceFire) {
                              "txtMaxROS", "txtCrownROS", "txtRateOfActiveCrowning"}) {
         EXPECT_EQ(out.Text(name), "N/C") << name;
     }
+}
+
+// Dead fuel at 30 %, above the extinction moisture of both fuel complexes:
+// neither spreads. The maximum crown rate shows "N/C" and reads 0, so the
+// surface rate 0 reaches it (row 2: the critical flame length 3.1 ft is above
+// the surface one, 0); without a maximum there are no thresholds.
+TEST(FireType, NoFuelModel10SpreadShowsNoCrownFire) {
+    FireRunInput in = StandWith({"12", "0.3", "3.60", "4", "0.01", "0.0125"});
+    in.environment.txt1HrFM = in.environment.txt10hrFM = in.environment.txt100hrFM = "30";
+    in.chkCalcSpot = true;
+    const FireRunOutput out = RunStand(in);
+    EXPECT_EQ(out.Text("txtROS"), "0.0");
+    EXPECT_EQ(out.Text("txtMaxROS"), "N/C");
+    EXPECT_EQ(out.Text("txtFireType"), "Surface Fire (Note: Env. Conditions Appear Unrealistic)");
+    ASSERT_EQ(out.status.size(), 1u);
+    EXPECT_EQ(out.status[0].kind, 0);
+    EXPECT_EQ(out.status[0].text, kUnrealistic);
+    EXPECT_EQ(out.Text("txtCrownROS"), "N/C");
+    EXPECT_EQ(out.Text("lblROS"), "");
+    EXPECT_EQ(out.Text("txtCritCBD"), "N/C");
+    EXPECT_EQ(out.Text("txtTCBDmetric"), "0.0000");
+    EXPECT_EQ(out.Text("txtCritCBH"), "N/C");
+    // The surface fire torches without wind; the fuel model 10 complex that
+    // does not burn gives no crowning index.
+    EXPECT_EQ(out.Text("txtTorchingIndex"), "0.0");
+    EXPECT_EQ(out.Text("txtCrowingIndex"), "N/C");
+    // No spread, no fire size; no intensity, no scorch and no firebrands from
+    // the surface fire.
+    EXPECT_EQ(out.Text("txtAcresSE"), "0.00");
+    EXPECT_EQ(out.Text("txtScorchHeight"), "0.0");
+    EXPECT_EQ(out.Text("txtSpotDistSurf"), "N/C");
 }
 
 // Bulk density used 0 with the adjusted base height: critical intensity "0",

@@ -60,6 +60,31 @@ TEST(TreeMortality, AgreesWithRyanAndReinhardt) {
     }
 }
 
+// Ryan and Reinhardt (1988), the worked example: Douglas-fir (PSME), 10 in,
+// half the crown volume scorched. Bark 10 x 0.063 = 0.63 in;
+// t = -1.941 + 6.316 x (1 - e^-0.63) - 0.000535 x 50^2
+//   = -1.941 + 6.316 x 0.467408 - 1.3375 = -0.326350;
+// Pm = 100 / (1 + e^t) = 100 / 1.721553 = 58.087 %, shown 58.
+TEST(TreeMortality, DouglasFirTenInchesHalfScorchedIs58Percent) {
+    ScriptedPrompts prompts;
+    BarkWarningState warning;
+    const double bark = BarkThickness(10, "PSME", warning, prompts);
+    EXPECT_DOUBLE_EQ(bark, 0.63);
+    // A 100 ft tree with a 50 ft crown scorched to 50 (2 - sqrt 2) / 2 ft
+    // into its crown loses half its crown volume.
+    const double hs = 50 + 50 * (1 - std::sqrt(0.5));
+    const TreeMortality m = ComputeTreeMortality(hs, 100, 50, bark);
+    EXPECT_NEAR(m.crownVolumeScorched, 50.0, 1e-9);
+    EXPECT_NEAR(m.probabilityOfMortality, 58.1, 0.05);
+    EXPECT_NEAR(m.probabilityOfMortality, 58.087, 0.001);
+    const std::vector<TreeEffectsTree> psme{{"1", "1", "PSME", 10, 100, 0.5, 10, 0, "D", 50}};
+    const auto rows = FillTreeEffectsList(
+        psme, hs, [](const std::string&) { return std::optional<TreeEffectsSpecies>(); }, prompts);
+    EXPECT_EQ(rows.at(0).cells[tree_effects_column::Mortality], "58");
+    EXPECT_EQ(rows.at(0).cells[tree_effects_column::CrownVolumeScorch], "50");
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
 TEST(TreeMortality, CrownLengthScorched) {
     EXPECT_EQ(ComputeTreeMortality(70, 60, 24, 1).crownLengthScorched, 24);  // taller scorch
     EXPECT_EQ(ComputeTreeMortality(40, 60, 24, 1).crownLengthScorched, 4);   // 40 - 36
