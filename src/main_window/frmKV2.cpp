@@ -241,7 +241,8 @@ bool frmKV2::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == lblStatus[0]) StatusLineClicked();
-        if (watched == tabMain->tabBar() && calDate->isVisible()) CalendarClicked();
+        if ((watched == tabMain || watched == tabMain->tabBar()) && calDate->isVisible())
+            CalendarClicked();
         return false;
     }
     if (event->type() == QEvent::FocusIn) {

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,8 @@
 
 #include "main_window/KeyedToolBar.h"
 #include "main_window/KvTabWidget.h"
+#include "app/services/FileHelpers.h"
+#include "app/services/ProgramFolder.h"
 #include "app/services/StatusLine.h"
 #include "app/services/UserDialogs.h"
 #include "main_window/ProgramState.h"
@@ -19,6 +22,21 @@
 namespace kv {
 
 namespace {
+
+const QString kSupportWebPage = QStringLiteral("https://kavarin.org/support");
+
+// The help file in the program folder's help folder, opened with the
+// desktop's viewer; a message when none is installed.
+void OpenHelpFile(QWidget* parent) {
+    for (const char* name : {"help/kavarin3.HLP", "help/kavarin3.chm"}) {
+        const QString path = ProgramFolderFile(name);
+        if (QFileInfo::exists(path)) {
+            ShellOpenDocument(path);
+            return;
+        }
+    }
+    ShowMessage(parent, "No help file is installed.", MessageIcon::Information);
+}
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = caption == "-" ? menu->addSeparator() : menu->addAction(caption);
@@ -124,7 +142,12 @@ void frmKV2::BuildMenus() {
     connect(mnuFireBehaviorReports, &QAction::triggered, this,
             [this] { Run(hooks.ReportFireBehaviorSummary); });
     connect(mnuHelpContents, &QAction::triggered, this, [this] { RunToolbarKey("Help"); });
-    connect(mnuWebHelp, &QAction::triggered, this, [this] { Run(hooks.OpenSupportPage); });
+    connect(mnuWebHelp, &QAction::triggered, this, [this] {
+        if (hooks.OpenSupportPage)
+            hooks.OpenSupportPage();
+        else
+            ShellOpenDocument(kSupportWebPage);
+    });
     connect(mnuAbout, &QAction::triggered, this, &frmKV2::OpenAbout);
     connect(mnuLog, &QAction::triggered, this, &frmKV2::MenuLog);
 }
@@ -172,7 +195,7 @@ void frmKV2::RunToolbarKey(const QString& key) {
         if (hooks.OpenHelp)
             hooks.OpenHelp();
         else
-            ShowMessage(this, "No help file is installed.", MessageIcon::Information);
+            OpenHelpFile(this);
     } else if (key == "Notes") {
         OpenNotes();
     } else if (key == "Log") {

@@ -67,6 +67,13 @@ TEST_F(MenusTest, ToolbarKeysRunTheirCommandsAndTheSpacerNothing) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(MenusTest, HelpWithoutAHelpFileSaysSo) {
+    TemporarySettings home;
+    window->mnuHelpContents->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "No help file is installed.");
+}
+
 TEST_F(MenusTest, OpeningAMenuOrUsingTheToolbarHidesThePickers) {
     for (QListWidget* list : {window->lstSpecies, window->lstProp, window->lstCrownClass})
         list->show();
