@@ -1,5 +1,7 @@
 #include "fire_run/store/RunLog.h"
 
+#include <limits>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -129,6 +131,8 @@ void FillEmptyIdentification(FireRunShown& shown, const QDate& today) {
 }
 
 void LogFireBehaviorRun(RunLogState& state, FireRunShown& shown, const QDate& today) {
+    // The number after this run must exist before the run is written.
+    if (state.NextRunNumber == std::numeric_limits<int32_t>::max()) RaiseError(err::Overflow, "Overflow");
     Database db(state.RunLogFile);
     FillEmptyIdentification(shown, today);
     const QString runId = RunIdentifier(state.RunIdPrefix, state.NextRunNumber);

@@ -166,6 +166,15 @@ TEST_F(RunLogTest, FailedAppendWritesNothingAndKeepsTheNumber) {
     EXPECT_EQ(state.NextRunNumber, 41);
 }
 
+TEST_F(RunLogTest, TheLastNumberIsRefusedBeforeAnythingIsWritten) {
+    state.NextRunNumber = 2147483647;
+    FireRunShown run = ComputedRun();
+    EXPECT_THROW(LogFireBehaviorRun(state, run), KavarinError);
+    EXPECT_EQ(state.NextRunNumber, 2147483647);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM FBAreaResults").toInt(), 0);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM FBTreeEffects").toInt(), 0);
+}
+
 TEST_F(RunLogTest, NewLogsAndContinuedLogs) {
     const QString logs = QDir(dir.path()).filePath("Logs");
     QFile(QDir(logs).filePath("KavarinFBLog3.mdb")).open(QIODevice::WriteOnly);
