@@ -12,7 +12,7 @@ struct NumberCase {
     const char* text;
 };
 
-TEST(FormatNumber, ExamplesOfTheConventions) {
+TEST(FormatNumber, WorkedExamples) {
     const NumberCase cases[] = {
         {0.00069, "###0.0###", "0.0007"},
         {0.0123, "#.0####", ".0123"},

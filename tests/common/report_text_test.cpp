@@ -9,6 +9,10 @@ namespace {
 TEST(FormatFixedNumber, RightAlignsTheRoundedValueInItsField) {
     struct Case { double value; int whole; int decimals; const char* text; } cases[] = {
         {0.45, 5, 2, "    0.45"},
+        {3.14159, 3, 2, "  3.14"},
+        {12, 4, 0, "   12"},
+        {99.5, 1, 0, "100"},           // longer than its 2 characters, not cut
+        {-1.5, 2, 1, "-1.5"},
         {12.345, 3, 2, " 12.35"},     // half away from zero on the decimal value
         {-12.345, 3, 2, "-12.35"},
         {2.675, 1, 2, "2.68"},
@@ -37,6 +41,9 @@ TEST(FormatFixedNumber, TextsThatHoldNoNumberPassUnchanged) {
 }
 
 TEST(FormatText, LeftAndRightInAField) {
+    EXPECT_EQ(FormatLeftText("", 4), "    ");
+    EXPECT_EQ(FormatLeftText("ab", 4), "ab  ");
+    EXPECT_EQ(FormatRightText("ab", 4), "  ab");
     EXPECT_EQ(FormatLeftText("PSME", 6), "PSME  ");
     EXPECT_EQ(FormatLeftText("", 3), "   ");
     EXPECT_EQ(FormatLeftText("Douglas-fir", 4), "Douglas-fir");
