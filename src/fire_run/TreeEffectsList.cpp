@@ -13,6 +13,16 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+// A sort key of fixed width for a value its column already shows rounded to
+// the same decimals: the shown digits with zeros in front. A text that is no
+// plain unsigned number (a sign, letters) goes through the pattern instead.
+std::string ZeroPadded(const std::string& shown, std::string_view keyPattern) {
+    const bool plain = !shown.empty() && shown.find_first_not_of("0123456789.") == std::string::npos;
+    if (!plain) return FormatText(shown, keyPattern);
+    if (shown.size() >= keyPattern.size()) return shown;
+    return std::string(keyPattern.size() - shown.size(), '0') + shown;
+}
+
 }  // namespace
 
 int TreeEffectsSortSubItem(int columnNumber) {
@@ -50,11 +60,11 @@ std::vector<TreeEffectsRow> FillTreeEffectsList(const std::vector<TreeEffectsTre
         c[col::CrownRatio] = FormatNumber(tree.crownRatio, "0.00");
         c[col::TreesRemaining] = FormatNumber(remaining, "#####0.000");
         c[col::StructStage] = tree.crownClass;
-        c[col::FirstSortKey + 0] = FormatText(tree.treeNum, "000000");
+        c[col::FirstSortKey + 0] = ZeroPadded(c[col::TreeNo], "000000");
         c[col::FirstSortKey + 1] = FormatNumber(tree.dbh, "000");
         c[col::FirstSortKey + 2] = FormatText(tree.speciesCode, "!@@@@");
-        c[col::FirstSortKey + 3] = FormatNumber(tree.height, "0000");
-        c[col::FirstSortKey + 4] = FormatNumber(tree.crownRatio, "000.00");
+        c[col::FirstSortKey + 3] = ZeroPadded(c[col::Height], "0000");
+        c[col::FirstSortKey + 4] = ZeroPadded(c[col::CrownRatio], "000.00");
         c[col::FirstSortKey + 5] = FormatNumber(remaining, "0000000");
         c[col::FirstSortKey + 6] = FormatText(tree.crownClass, "@@");
         c[col::FirstSortKey + 9] = FormatText(tree.plotNum, "@@@@");
@@ -66,8 +76,10 @@ std::vector<TreeEffectsRow> FillTreeEffectsList(const std::vector<TreeEffectsTre
             c[col::CrownVolumeScorch] = m.crownVolumeScorched == NoCrownVolume
                                             ? "n/a"
                                             : FormatNumber(m.crownVolumeScorched, "##0");
-            c[col::FirstSortKey + 7] = FormatNumber(m.probabilityOfMortality, "0000");
-            c[col::FirstSortKey + 8] = FormatNumber(m.crownVolumeScorched, "0000");
+            c[col::FirstSortKey + 7] = ZeroPadded(c[col::Mortality], "0000");
+            c[col::FirstSortKey + 8] = m.crownVolumeScorched == NoCrownVolume
+                                           ? FormatNumber(m.crownVolumeScorched, "0000")
+                                           : ZeroPadded(c[col::CrownVolumeScorch], "0000");
         } else {
             for (int i : {col::Mortality, col::CrownVolumeScorch, col::FirstSortKey + 7,
                           col::FirstSortKey + 8}) {

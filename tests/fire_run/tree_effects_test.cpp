@@ -184,6 +184,40 @@ TEST_F(StandFixture, ScorchNotComputedShowsNotComputed) {
     EXPECT_FALSE(rows[0].probabilityOfMortality);
 }
 
+// The hidden copies are the shown values at fixed width: "000000" for the
+// tree number, "0000" for the height, "000.00" for the crown ratio, each
+// rounded as its column shows it; a tree number that is no number stays.
+TEST(TreeEffectsSort, HiddenCopiesKeepTheShownRounding) {
+    struct Case {
+        const char* treeNum;
+        int16_t height;
+        double crownRatio;
+        const char* shownTree;
+        const char* treeKey;
+        const char* heightKey;
+        const char* shownRatio;
+        const char* ratioKey;
+    } const cases[] = {
+        {"7", 7, 0.455, "7", "000007", "0007", "0.46", "000.46"},
+        {"12.6", 0, 1, "13", "000013", "0000", "1.00", "001.00"},
+        {"1234567", 150, 0.004, "1234567", "1234567", "0150", "0.00", "000.00"},
+        {"A7", 12345, 0.5, "A7", "A7", "12345", "0.50", "000.50"},
+    };
+    ScriptedPrompts prompts;
+    for (const Case& c : cases) {
+        const std::vector<TreeEffectsTree> one{
+            {"1", c.treeNum, "PSME", 10, c.height, c.crownRatio, 10, 0, "D", 0}};
+        const auto rows = FillTreeEffectsList(
+            one, 10, [](const std::string&) { return std::optional<TreeEffectsSpecies>(); }, prompts);
+        const auto& cells = rows.at(0).cells;
+        EXPECT_EQ(cells[col::TreeNo], c.shownTree) << c.treeNum;
+        EXPECT_EQ(cells[col::FirstSortKey + 0], c.treeKey) << c.treeNum;
+        EXPECT_EQ(cells[col::FirstSortKey + 3], c.heightKey) << c.treeNum;
+        EXPECT_EQ(cells[col::CrownRatio], c.shownRatio) << c.treeNum;
+        EXPECT_EQ(cells[col::FirstSortKey + 4], c.ratioKey) << c.treeNum;
+    }
+}
+
 TEST(TreeEffectsSort, ColumnsSortByTheirHiddenCopies) {
     EXPECT_EQ(TreeEffectsSortSubItem(1), 19);  // "Plot ID"
     EXPECT_EQ(TreeEffectsSortSubItem(2), 10);  // "Tree No."
