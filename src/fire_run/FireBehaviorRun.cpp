@@ -87,12 +87,7 @@ void SurfaceSpreadRuns(FireRunContext& run) {
     LoadFuelModel10Complex(run.crown, model);
     run.crown.Compute();
 
-    LoadFuelMoistures(run.surface, in.environment);
-    run.surface.WindSpeed = b.Value("txtMidFlameWind");
-    run.surface.Slope = b.Value("cboSlope_1");
-    LoadSelectedFuelModel(run.surface, model, true);
-    run.surface.Temp = b.Value("txtTemp");
-    run.surface.FireHours = b.Value("txtHours");
+    LoadSurfaceRun(run.surface, in.environment, b.Value("txtMidFlameWind"), true);
     run.surface.Compute();
     run.savedEffectiveWind = run.surface.EWind;
 
@@ -211,12 +206,7 @@ void Run(FireRunContext& run, ComputationPrompts& prompts) {
 
 double FireRunContext::SurfaceSpreadAtMidflameWind(double midflameWind) const {
     FireSpread spread;
-    LoadFuelMoistures(spread, input.environment);
-    spread.WindSpeed = midflameWind;
-    spread.Slope = boxes.Value("cboSlope_1");
-    LoadSelectedFuelModel(spread, *input.environment.selectedFuelModel, true);
-    spread.Temp = boxes.Value("txtTemp");
-    spread.FireHours = boxes.Value("txtHours");
+    LoadSurfaceRun(spread, input.environment, midflameWind, true);
     spread.Compute();
     return spread.RateOfSpread;
 }

@@ -16,12 +16,7 @@ std::optional<FireSizeUpdate> UpdateFireSizeForHours(const FireEnvironmentTexts&
     if (!surface || !environment.selectedFuelModel) return std::nullopt;
     FireSpread& spread = *surface;
     try {
-        LoadFuelMoistures(spread, environment);
-        spread.WindSpeed = LeadingValue(environment.txtMidFlameWind);
-        spread.Slope = LeadingValue(environment.cboSlope_1);
-        LoadSelectedFuelModel(spread, *environment.selectedFuelModel, false);
-        spread.Temp = LeadingValue(environment.txtTemp);
-        spread.FireHours = LeadingValue(environment.txtHours);
+        LoadSurfaceRun(spread, environment, LeadingValue(environment.txtMidFlameWind), false);
         // The effective wind of the computation that set the spread rate shown.
         double effectiveWind = spread.EWind;
         if (!(LeadingValue(environment.txtHours) > 0)) return std::nullopt;

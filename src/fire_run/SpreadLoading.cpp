@@ -29,6 +29,16 @@ void LoadSelectedFuelModel(FireSpread& spread, const FuelModelRowTexts& row, boo
     if (withHerbType) spread.HerbType = StrictValue(row[18]);
 }
 
+void LoadSurfaceRun(FireSpread& spread, const FireEnvironmentTexts& environment, double midflameWind,
+                    bool withHerbType) {
+    LoadFuelMoistures(spread, environment);
+    spread.WindSpeed = midflameWind;
+    spread.Slope = LeadingValue(environment.cboSlope_1);
+    LoadSelectedFuelModel(spread, *environment.selectedFuelModel, withHerbType);
+    spread.Temp = LeadingValue(environment.txtTemp);
+    spread.FireHours = LeadingValue(environment.txtHours);
+}
+
 void LoadFuelModel10Complex(FireSpread& spread, const FuelModelRowTexts& row) {
     spread.Loading1Hour = 3.00564;
     spread.Loading10Hour = 2.00376;

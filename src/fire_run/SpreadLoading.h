@@ -15,6 +15,11 @@ void LoadFuelMoistures(FireSpread& spread, const FireEnvironmentTexts& environme
 // leading number). Herb type too when `withHerbType`.
 void LoadSelectedFuelModel(FireSpread& spread, const FuelModelRowTexts& row, bool withHerbType);
 
+// The run on the selected fuel model: moistures, the midflame wind given,
+// slope, the fuel model, temperature and hours from the environment.
+void LoadSurfaceRun(FireSpread& spread, const FireEnvironmentTexts& environment, double midflameWind,
+                    bool withHerbType);
+
 // The fixed fuel model 10 complex of crown fire spread (Rothermel 1991), with
 // the heat contents of the selected fuel model.
 void LoadFuelModel10Complex(FireSpread& spread, const FuelModelRowTexts& row);
