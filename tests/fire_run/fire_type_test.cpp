@@ -110,6 +110,41 @@ TEST(CrownFireCriteria, AgreeWithPublishedCriteria) {
     EXPECT_EQ(out.Text("txtMaxROS"), "63.2");
 }
 
+// Van Wagner (1977) for the base height in force, at 100 % foliar moisture:
+// (0.003096 x 10 x 1316.1)^1.5 = 40.7465^1.5 = 260.097 Btu/ft/s for 10 ft.
+TEST(CrownFireCriteria, CriticalIntensityTakesTheBaseHeightInForce) {
+    struct Case {
+        const char* what;
+        bool maxDensityMethod;
+        bool adjusted;   // optCalcCBH
+        int layer;       // chosen bulk density layer, -1 for none
+        const char* base;     // txtCanopyHeight(0)
+        const char* shown;    // txtCriticalFLI; "" when the run leaves it
+        const char* flame;    // txtCriticalFlameLen, 0.45 I^0.46
+    } const cases[] = {
+        {"adjusted base height 10 ft", true, true, -1, "4", "260.1", "5.8"},
+        {"override base height 10 ft", true, false, -1, "4", "260.1", "5.8"},
+        {"layer 6 above a base of 4 ft", false, true, 6, "4", "260.1", "5.8"},
+        // No layer chosen over a base of 0 ft: a base of -1 ft has no
+        // intensity: the box keeps the 77.7 it showed, 0.45 x 77.7^0.46 = 3.33.
+        {"no layer chosen", false, true, -1, "0", "", "3.3"},
+    };
+    for (const Case& c : cases) {
+        FireRunInput in = StandWith({"12", "0.3", "3.60", "4", "0.01", "0.0125"});
+        in.optCBDMethod_0 = c.maxDensityMethod;
+        in.optCalcCBH = c.adjusted;
+        in.optOverRideCBH = !c.adjusted;
+        in.txtCBHUsed = c.adjusted ? "10" : "4";
+        in.cboCBHPlay = c.adjusted ? "4" : "10";
+        in.cboCanopyBaseHeightPlayIndex = c.layer;
+        in.txtCanopyHeight_0 = c.base;
+        in.txtCriticalFLI = "77.7";
+        const FireRunOutput out = RunStand(in);
+        EXPECT_EQ(out.Text("txtCriticalFLI"), c.shown) << c.what;
+        EXPECT_EQ(out.Text("txtCriticalFlameLen"), c.flame) << c.what;
+    }
+}
+
 TEST(FireType, CanopyBaseHeightNotComputedGivesSurfaceFire) {
     FireRunInput in = StandWith({"12", "0.3", "3.60", "4", "0.01", "0.0125"});
     in.txtCBHUsed = "N/C";
