@@ -182,6 +182,7 @@ public:
     // ---- Quick Results ----
     std::array<QChartView*, 5> chtStat{};
     std::array<QFrame*, 3> eleStat{};
+    QFrame* vseStat = nullptr;  // holds tabStats
     QLabel* lblBURpt = nullptr;
 
     // ---- Fire Behavior Assessment / Canopy Characteristics ----
@@ -199,6 +200,7 @@ public:
     QLineEdit* txtPlotCBDMetric = nullptr;
     QLineEdit* txtPlotAvgCrownFuel = nullptr;
     QChartView* gphGraph = nullptr;
+    QFrame* vseGraphCBD = nullptr;  // holds gphGraph
     QComboBox* cboPlot = nullptr;
     QCheckBox* chkMaxSiteCB = nullptr;
     QPushButton* cmdVertGraph = nullptr;

@@ -95,6 +95,11 @@ QWidget* frmKV2::BuildCanopyTab() {
     gphGraph->setObjectName("gphGraph");
     gphGraph->setRenderHint(QPainter::Antialiasing);
     gphGraph->setMinimumSize(300, 250);
+    vseGraphCBD = new QFrame;
+    vseGraphCBD->setObjectName("vseGraphCBD");
+    auto* graphPanel = new QVBoxLayout(vseGraphCBD);
+    graphPanel->setContentsMargins(0, 0, 0, 0);
+    graphPanel->addWidget(gphGraph);
 
     auto* left = new QVBoxLayout;
     left->addWidget(area);
@@ -103,7 +108,7 @@ QWidget* frmKV2::BuildCanopyTab() {
     left->addStretch();
     auto* layout = new QHBoxLayout(tab);
     layout->addLayout(left);
-    layout->addWidget(gphGraph, 1);
+    layout->addWidget(vseGraphCBD, 1);
     return tab;
 }
 

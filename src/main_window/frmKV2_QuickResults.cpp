@@ -59,10 +59,16 @@ QWidget* frmKV2::BuildQuickResultsPage() {
     tabStats->addTab(panelFor(2), " Standard Error");
     tabStats->addTab(panelFor(0), " Standard Deviation");
 
+    vseStat = new QFrame;
+    vseStat->setObjectName("vseStat");
+    auto* panel = new QVBoxLayout(vseStat);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->addWidget(tabStats);
+
     auto* page = new QWidget;
     page->setObjectName("pageQuickResults");
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(tabStats);
+    layout->addWidget(vseStat);
     return page;
 }
 

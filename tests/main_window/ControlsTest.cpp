@@ -82,7 +82,8 @@ TEST_F(ControlsTest, EveryNamedControlIsThereWithItsKind) {
     ExpectAll<QTreeWidget>(w, {"lstView", "lstTreeEffects"});
     ExpectAll<QGroupBox>(w, {"Frecanopyfactors", "freSuperUser", "frePlotCRWN"});
     ExpectAll<QChartView>(w, QStringList{"gphGraph"} + Names("chtStat", {0, 1, 2, 3, 4}));
-    ExpectAll<QFrame>(w, Names("eleStat", {0, 1, 2}) + Names("vse1", {3, 4}));
+    ExpectAll<QFrame>(w, QStringList{"vseStat", "vseGraphCBD"} + Names("eleStat", {0, 1, 2}) +
+                             Names("vse1", {3, 4}));
     ExpectAll<QTableView>(w, {"grdinput"});
     ExpectAll<QTextEdit>(w, {"rtOut"});
     ExpectAll<QCalendarWidget>(w, {"calDate"});
