@@ -109,6 +109,12 @@ void SelectFireOnlyCanopyOptions(FireRunContext& run) {
         run.optCBDMethod0 = true;
         b.SetText("txtCBDUsed", GeneralNumberText(RoundHalfEven(
                                     b.Value("cboCBDAdjust") * b.Value("txtAvgCBD"), 5)));
+        // What the window does on a new density in fire-only mode: the manual
+        // heights take a density other than 0, and the density shows in kg/m3.
+        const double density = b.Value("txtCBDUsed");
+        b.SetEnabled("cboCBHPlay", density != 0);
+        b.SetEnabled("cboCCHPlay", density != 0);
+        b.SetText("lblCBDkgFB", FormatNumber(density * 16.01848281, "###0.0###") + " (kg/m3)");
         b.SetText("txtCBHUsed", GeneralNumberText(b.Value("txtCanopyHeight_0")));
         b.SetEnabled("cboCanopyBaseHeightPlay", false);
     }

@@ -161,6 +161,17 @@ TEST(FireRun, FireOnlyModeSelectsTheMaximumDensityMethod) {
     EXPECT_EQ(out.controls.at("cboCanopyBaseHeightPlay").enabled, false);
     EXPECT_EQ(out.Text("txtCBDUsed"), "0.01");
     EXPECT_EQ(out.Text("txtCBHUsed"), "0");
+    // 0.01 x 16.01848281 = 0.160185 kg/m3; the manual heights stay usable.
+    EXPECT_EQ(out.Text("lblCBDkgFB"), "0.1602 (kg/m3)");
+    EXPECT_EQ(out.controls.at("cboCBHPlay").enabled, true);
+    EXPECT_EQ(out.controls.at("cboCCHPlay").enabled, true);
+    // An area without density gives none: the manual heights are disabled.
+    in.txtAvgCBD = "";
+    const FireRunOutput none = RunInput(in);
+    EXPECT_EQ(none.Text("txtCBDUsed"), "0");
+    EXPECT_EQ(none.Text("lblCBDkgFB"), "0.0 (kg/m3)");
+    EXPECT_EQ(none.controls.at("cboCBHPlay").enabled, false);
+    EXPECT_EQ(none.controls.at("cboCCHPlay").enabled, false);
 }
 
 TEST(FireRun, SuperUserSeesTheDiagnosticBoxes) {
