@@ -192,6 +192,23 @@ TEST(FireRun, ClosedCanopyDownwindUsesTheFullCoverHeight) {
     EXPECT_EQ(RunInput(in).Text("txtSpotDistSurf"), "0.18");
 }
 
+// The probability shows as whole percent: none at all for fuel that does not
+// ignite (Qig 428.9 cal/g at 40 %, 0 deg F, full shade), at most 100.
+TEST(FireRun, IgnitionShowsWholePercentUpToCertainty) {
+    struct Case {
+        const char *moisture, *temperature, *shading, *shown;
+    } const cases[] = {{"40", "0", "100", ""}, {"1", "120", "0", "100"}, {"6", "80", "50", "56"}};
+    for (const Case& c : cases) {
+        FireRunInput in = DryStandInput();
+        in.txt1HrFMSpotIgnite = c.moisture;
+        in.txtTempSpotIgnite = c.temperature;
+        in.cboShading = c.shading;
+        const FireRunOutput out = RunInput(in);
+        ASSERT_TRUE(out.controls.count("txtProbIgnite")) << c.moisture;
+        EXPECT_EQ(out.Text("txtProbIgnite"), c.shown) << c.moisture;
+    }
+}
+
 TEST(FireRun, CrownRunTakesFourTenthsOfTheTwentyFootWind) {
     FireRunInput in = DryStandInput();
     in.txtWS = "20";
