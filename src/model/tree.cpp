@@ -1,11 +1,49 @@
 #include "model/tree.h"
 
+#include <cmath>
+
+#include "common/KavarinError.h"
 #include "common/Numbers.h"
 
 namespace kv {
 
+namespace {
+
+constexpr int32_t kInvalidUseOfNull = 94;
+
+// Runs a set operation; its failure is raised again naming the tree.
+template <typename Set>
+void SetNamingTree(const tree& t, Set&& set) {
+    try {
+        set();
+    } catch (const KavarinError& e) {
+        RaiseError(e.Number(), "Tree # " + t.TreeNum + ": " + e.Description());
+    }
+}
+
+}  // namespace
+
 std::string tree::CrownDiaText() const { return GeneralNumberText(CrownDia); }
 
 void tree::SetCrownDiaText(std::string_view text) { CrownDia = StrictValue(text); }
+
+void tree::SetCrownRatio(double value) {
+    SetNamingTree(*this, [&] {
+        if (std::isnan(value)) RaiseError(err::TypeMismatch, "Type mismatch");
+        if (std::isinf(value)) RaiseError(err::Overflow, "Overflow");
+        CrownRatio = value;
+    });
+}
+
+void tree::SetCrownRatio(std::string_view text) {
+    SetNamingTree(*this, [&] { CrownRatio = StrictValue(text); });
+}
+
+void tree::SetSpeciesCode(const std::optional<std::string>& value) {
+    SetNamingTree(*this, [&] {
+        if (!value) RaiseError(kInvalidUseOfNull, "Invalid use of Null");
+        SpeciesCode = *value;
+    });
+}
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 // One line of the tree list: a species, a size, the trees per acre it stands
 // for, the shares of its crown fuel, and what happens to it when it is cut.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,17 @@ public:
     // Reads the crown diameter from a text; a text that is not a number raises
     // 13 "Type mismatch" and leaves the value as it was.
     void SetCrownDiaText(std::string_view text);
+
+    // Set operations for values read from outside (the tree table, an
+    // import). A value that cannot be taken raises its own number again with
+    // "Tree # <TreeNum>: " in front of its description, and the held value
+    // stays as it was.
+    // Not a number (NaN): 13 "Type mismatch"; infinite: 6 "Overflow".
+    void SetCrownRatio(double value);
+    // The whole text as a number: 13 "Type mismatch", 6 "Overflow".
+    void SetCrownRatio(std::string_view text);
+    // No value (an empty cell, not an empty text): 94 "Invalid use of Null".
+    void SetSpeciesCode(const std::optional<std::string>& value);
 };
 
 }  // namespace kv

@@ -74,6 +74,39 @@ TEST(Trees, AreReachedByPositionInTheOrderAdded) {
     EXPECT_EQ(tree().CrownDiaText(), "0");
 }
 
+TEST(Tree, CrownRatioAndSpeciesCodeSetsNameTheTreeWhenTheyFail) {
+    tree t;
+    t.TreeNum = "3";
+    t.SetCrownRatio(std::string_view(" 0.45 "));
+    t.SetSpeciesCode(std::string("PSME"));
+    struct Row {
+        const char* name;
+        std::function<void()> set;
+        int number;
+        const char* description;
+    };
+    const Row rows[] = {
+        {"text", [&] { t.SetCrownRatio(std::string_view("abc")); }, err::TypeMismatch, "Tree # 3: Type mismatch"},
+        {"empty text", [&] { t.SetCrownRatio(std::string_view("")); }, err::TypeMismatch, "Tree # 3: Type mismatch"},
+        {"beyond a double", [&] { t.SetCrownRatio(std::string_view("1e999")); }, err::Overflow, "Tree # 3: Overflow"},
+        {"not a number", [&] { t.SetCrownRatio(std::nan("")); }, err::TypeMismatch, "Tree # 3: Type mismatch"},
+        {"infinite", [&] { t.SetCrownRatio(HUGE_VAL); }, err::Overflow, "Tree # 3: Overflow"},
+        {"no species", [&] { t.SetSpeciesCode(std::nullopt); }, 94, "Tree # 3: Invalid use of Null"},
+    };
+    for (const Row& row : rows) {
+        std::string text;
+        EXPECT_EQ(ErrorNumberOf(row.set, &text), row.number) << row.name;
+        EXPECT_EQ(text, row.description) << row.name;
+    }
+    // The held values stay; ranges are the validation's business, so 1.5 is taken.
+    EXPECT_EQ(t.CrownRatio, 0.45);
+    EXPECT_EQ(t.SpeciesCode, "PSME");
+    t.SetCrownRatio(1.5);
+    t.SetSpeciesCode(std::string(""));
+    EXPECT_EQ(t.CrownRatio, 1.5);
+    EXPECT_EQ(t.SpeciesCode, "");
+}
+
 TEST(TreeOutput, NegativeAndNotANumberStoreAsZeroWhereResultsAreClamped) {
     TreeOutput out;
     out.CrownBaseHeight = -2.5;
