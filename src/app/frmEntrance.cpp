@@ -35,7 +35,9 @@ frmEntrance::frmEntrance(StartupEnvironment& env, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint), env_(env) {
     setObjectName("frmEntrance");
     setWindowTitle(QString());
-    setFixedSize(5520 / kTwipsPerPixel, 3405 / kTwipsPerPixel);
+    // The proportions of the original layout; the dialog grows when the
+    // desktop's fonts need more room.
+    resize(5520 / kTwipsPerPixel, 3405 / kTwipsPerPixel);
     setWindowIcon(QIcon(ProgramPicture(64, 64)));
 
     Image1 = new QLabel;
@@ -84,6 +86,8 @@ frmEntrance::frmEntrance(StartupEnvironment& env, QWidget* parent)
     layout->addWidget(tabEntrance, 1);
     layout->addLayout(buttons);
 
+    setMinimumSize(sizeHint().expandedTo(QSize(5520 / kTwipsPerPixel, 3405 / kTwipsPerPixel)));
+    resize(minimumSize());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -167,7 +171,8 @@ void frmEntrance::closeEvent(QCloseEvent* event) {
         Exit();
         return;
     }
-    QDialog::closeEvent(event);
+    hide();
+    event->accept();
 }
 
 void frmEntrance::reject() {}

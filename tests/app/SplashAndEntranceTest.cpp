@@ -1,0 +1,204 @@
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "services/ScriptedDialogs.h"
+#include "app/LoadSequence.h"
+#include "app/SingleInstance.h"
+#include "app/StartupEnvironment.h"
+#include "app/frmEntrance.h"
+#include "app/frmSplash.h"
+#include "app/services/ProgramObjects.h"
+
+namespace kv {
+namespace {
+
+void Screenshot(QWidget& window, const char* name) {
+    const QString folder = qEnvironmentVariable("KAVARIN_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    window.show();
+    QCoreApplication::processEvents();
+    window.grab().save(folder + "/" + name + ".png");
+}
+
+TEST(Splash, ReleaseTextHasNoLeadingZeros) {
+    EXPECT_EQ(frmSplash::ReleaseText(3, 0, 58), "Release 3.0.58");
+}
+
+TEST(Splash, KeyPressHandsOverOnceAndTheTimerNoMore) {
+    frmSplash splash;
+    int handOvers = 0;
+    QObject::connect(&splash, &frmSplash::handOver, [&] { ++handOvers; });
+    EXPECT_EQ(splash.Timer1->interval(), 3000);
+    EXPECT_TRUE(splash.Timer1->isActive());
+    splash.show();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QCoreApplication::sendEvent(&splash, &key);
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(splash.Timer1->isActive());
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&splash, &click);
+    EXPECT_EQ(handOvers, 1);
+}
+
+TEST(Splash, NoHandOverWhileLoadingButRightAfterIt) {
+    frmSplash splash;
+    int handOvers = 0;
+    QObject::connect(&splash, &frmSplash::handOver, [&] { ++handOvers; });
+    splash.BeginLoading();
+    splash.Timer1->start(1);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 50) QCoreApplication::processEvents();
+    EXPECT_EQ(handOvers, 0);
+    splash.EndLoading();
+    EXPECT_EQ(handOvers, 1);
+}
+
+class LoadSequenceTest : public ::testing::Test {
+protected:
+    LoadSequenceTest() {
+        env.programFolder = store.Home() + "/program";
+        env.loadMainWindow = [this] {
+            ++mainWindowLoads;
+            return &mainWindow;
+        };
+        env.correctCustomFuelModels = [this] { ++corrections; };
+    }
+    ~LoadSequenceTest() override { QDir::setCurrent(startFolder); }
+
+    test::TemporarySettings store;
+    test::ScriptedDialogs dialogs;
+    StartupEnvironment env;
+    QWidget mainWindow;
+    int mainWindowLoads = 0, corrections = 0;
+    QString startFolder = QDir::currentPath();
+};
+
+TEST_F(LoadSequenceTest, PreparesFoldersAndLoadsTheMainWindowHidden) {
+    SingleInstance instance(env.programFolder);
+    frmSplash splash;
+    ASSERT_TRUE(RunLoadSequence(env, instance, splash));
+    EXPECT_TRUE(QDir(env.programFolder + "/Logs").exists());
+    EXPECT_TRUE(QDir(env.programFolder + "/Data").exists());
+    EXPECT_EQ(QDir::currentPath(), QDir(env.programFolder + "/Data").canonicalPath());
+    EXPECT_EQ(Shared().DataFolderPath, env.programFolder + "/Data");
+    EXPECT_EQ(Shared().WorkCopyPath, env.programFolder + "/KV_W_O_R_K.MDB");
+    EXPECT_EQ(Shared().AllowVersion2Files, 1);
+    EXPECT_EQ(corrections, 1);
+    EXPECT_EQ(mainWindowLoads, 1);
+    EXPECT_EQ(env.mainWindow, &mainWindow);
+    EXPECT_FALSE(mainWindow.isVisible());
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_TRUE(splash.lblApp->text().startsWith("Release "));
+    EXPECT_EQ(splash.lblRegMark->text(), QString(QChar(174)));
+    EXPECT_TRUE(dialogs.messages.empty());
+    Screenshot(splash, "frmSplash");
+}
+
+TEST_F(LoadSequenceTest, SecondInstanceIsRefusedAndCreatesNothing) {
+    SingleInstance first(env.programFolder);
+    ASSERT_TRUE(first.Claim());
+    SingleInstance second(env.programFolder);
+    frmSplash splash;
+    EXPECT_FALSE(RunLoadSequence(env, second, splash));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Error: you alrady have Kavarin Running");
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+    EXPECT_FALSE(QDir(env.programFolder).exists());
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(mainWindowLoads, 0);
+}
+
+class EntranceTest : public ::testing::Test {
+protected:
+    EntranceTest() {
+        env.mainWindow = &mainWindow;
+        env.setCurrentProjectFile = [this](const QString& p) { current = p; };
+        env.chooseNewFileName = [this]() -> std::optional<QString> {
+            ++newDialogs;
+            return newChoice;
+        };
+        env.chooseFileToOpen = [this]() -> std::optional<QString> {
+            ++openDialogs;
+            return openChoice;
+        };
+        env.confirmReplaceFile = [](const QString&) { return true; };
+        env.newProjectFile = [this] { ++newProjects; };
+        env.openProjectFile = [this] { return openSucceeds; };
+        env.quit = [this] { ++quits; };
+    }
+
+    test::ScriptedDialogs dialogs;
+    StartupEnvironment env;
+    QWidget mainWindow;
+    QString current;
+    std::optional<QString> newChoice, openChoice;
+    bool openSucceeds = true;
+    int newDialogs = 0, openDialogs = 0, newProjects = 0, quits = 0;
+};
+
+TEST_F(EntranceTest, CancelledNewFileKeepsTheDialogAndAsksAgain) {
+    frmEntrance dialog(env);
+    dialog.show();
+    EXPECT_TRUE(dialog.optNew_0->isChecked());
+    EXPECT_EQ(dialog.optExisting_0->text(), "Open an existing  inventory");
+    Screenshot(dialog, "frmEntrance");
+    dialog.cmdContinue->click();
+    EXPECT_EQ(current, "MasterKV3.Mdb");
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.cmdContinue->click();
+    EXPECT_EQ(newDialogs, 2);
+    EXPECT_EQ(newProjects, 0);
+    EXPECT_FALSE(mainWindow.isVisible());
+
+    newChoice = "/tmp/Kavarin1.kv3";
+    dialog.cmdContinue->click();
+    EXPECT_EQ(newProjects, 1);
+    EXPECT_TRUE(mainWindow.isVisible());
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(EntranceTest, DoubleClickOnExistingOpensAtOnceAndFailureKeepsTheDialog) {
+    frmEntrance dialog(env);
+    dialog.show();
+    openChoice = "/tmp/x.kv3";
+    openSucceeds = false;
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog.optExisting_0, &twice);
+    EXPECT_TRUE(dialog.optExisting_0->isChecked());
+    EXPECT_EQ(openDialogs, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(mainWindow.isVisible());
+
+    env.openProjectFile = []() -> bool { throw std::runtime_error("not a project database"); };
+    dialog.cmdContinue->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains("not a project database"));
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(EntranceTest, ExitAndClosingBothEndTheProgram) {
+    frmEntrance dialog(env);
+    dialog.show();
+    dialog.cmdCancel->click();
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(dialogs.messages.empty());
+    frmEntrance other(env);
+    other.show();
+    other.close();
+    EXPECT_EQ(quits, 2);
+}
+
+}  // namespace
+}  // namespace kv
