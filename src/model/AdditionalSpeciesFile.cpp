@@ -56,10 +56,13 @@ std::vector<std::string> LinesOf(const std::string& content) {
 }
 
 // A surrogate must have an equation set of its own and a wood density to
-// scale the weights by.
+// scale the weights by. Its code must be written exactly as the catalogue
+// writes it (case and all, no blanks): the computation looks it up so.
 std::optional<std::string> SurrogateProblem(const TreeSpecies& catalogue, const SpeciesRecord& r) {
-    const Species* surrogate = catalogue.Item(Trim(r.surrogate));
-    if (surrogate && surrogate->SType == "N" && surrogate->PoundsPerCubicFeet > 0) return std::nullopt;
+    const Species* surrogate = catalogue.Item(r.surrogate);
+    if (surrogate && surrogate->SpeciesCode == r.surrogate && surrogate->SType == "N" &&
+        surrogate->PoundsPerCubicFeet > 0)
+        return std::nullopt;
     return "surrogate " + r.surrogate + " of species " + r.code +
            " is not a species of type N with a density above 0";
 }

@@ -141,6 +141,8 @@ TEST_F(AdditionalSpecies, UnreadableRecordsAreReportedByLineAndTheRestRead) {
         "\"NSUR\",\"On a borrowed surrogate\",\"SEGI2\",25,#FALSE#\r\n"
         "\"NOTR\",\"On no trees\",\"NTPA\",25,#FALSE#\r\n"
         "\"EFGH\",\"Also good\",\"PIPO\",25,#TRUE#\r\n"
+        "\"LOWR\",\"Surrogate in lower case\",\"pipo\",25,#FALSE#\r\n"
+        "\"BLNK\",\"Surrogate with blanks\",\" PIPO \",25,#FALSE#\r\n"
         "\r\n";
     Write(content);
     auto [number, text] = Import();
@@ -150,6 +152,8 @@ TEST_F(AdditionalSpecies, UnreadableRecordsAreReportedByLineAndTheRestRead) {
     EXPECT_NE(text.find("\rline 4: "), std::string::npos);
     EXPECT_NE(text.find("\rline 5: surrogate SEGI2 of species NSUR"), std::string::npos);
     EXPECT_NE(text.find("\rline 6: surrogate NTPA of species NOTR"), std::string::npos);
+    EXPECT_NE(text.find("\rline 8: surrogate pipo of species LOWR"), std::string::npos);
+    EXPECT_NE(text.find("\rline 9: surrogate  PIPO  of species BLNK"), std::string::npos);
     EXPECT_EQ(text.find("line 2:"), std::string::npos);  // blank lines are skipped
     EXPECT_NE(text.find("kept as addspecies3.bak"), std::string::npos);
     EXPECT_EQ(catalogue.Count(), 115u);
