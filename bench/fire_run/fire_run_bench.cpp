@@ -69,6 +69,9 @@ void FullFireRun(benchmark::State& state) {
     for (auto _ : state) {
         kv::FireRunOutput out = kv::CalculateFireBehavior(in, prompts);
         if (!out.completed) state.SkipWithError("run did not complete");
+        // The crown fire initiates, so the run makes its third spread
+        // calculation, at the crowning wind.
+        if (out.Text("txtROSSA").rfind("ROS-SA: ", 0) != 0) state.SkipWithError("no crowning-wind run");
         benchmark::DoNotOptimize(out);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

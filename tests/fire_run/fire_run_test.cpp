@@ -1,5 +1,5 @@
 // The fire behaviour run on the window's texts. The expected texts were
-// worked by an independent script: the run's written steps emulated in
+// worked by an independent script: the run's steps emulated in
 // Python on a dictionary of box texts, with its own Rothermel model, format
 // patterns, and the indices found by bisection on the forward model.
 #include <gtest/gtest.h>
