@@ -13,9 +13,14 @@ namespace {
 constexpr double kSquareFeetPerAcre = 43560;
 constexpr double kNoHeight = -999;
 
-// Half of a window in layers, whole part; a window below 1 counts as 1 so
-// that the mean always has the layer itself in its divisor.
-int HalfWidth(double window) { return std::max(0, static_cast<int>(std::floor(window / 2))); }
+// Half of a window in layers, whole part; a window below 1 (or not a number)
+// counts as 1 so that the mean always has the layer itself in its divisor.
+// The bulk density window is not checked, so a huge one is capped far above
+// any profile rather than overflowing.
+int HalfWidth(double window) {
+    if (!(window >= 2)) return 0;
+    return static_cast<int>(std::min(std::floor(window / 2), 1e6));
+}
 
 // Four decimals, a half away from zero, as the density is shown. Only a value
 // close to a half needs the decimal rounding; elsewhere the nearest multiple

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "crown/CanopyProfile.h"
 #include "crown/TestArea.h"
 
@@ -69,6 +71,27 @@ TEST(CanopyProfile, CriticalDensityIsComparedAfterRounding) {
         EXPECT_EQ(plot.PlotOutput.Segments.Item(3).CriticalCrownBulkDensityFlag, flagged);
         EXPECT_EQ(plot.PlotOutput.CanopyHeightsCalculated, flagged);
     }
+}
+
+TEST(CanopyProfile, BulkDensityWindowOfOneTakesTheDensiestLayerRounded) {
+    // Layers of 0.00123456 lb/ft3 (crown 3-5 ft) under one of twice that (5-8 ft).
+    // A window below 1, or not a number, counts as 1.
+    for (double window : {1.0, 0.0, -5.0, std::nan("")}) {
+        BoundaryUnit unit;
+        unit.RunningAveragemeanwindowCBD = window;
+        bplot& plot = PlotWithCrown(unit, 5, 2, 0.00123456 * 43560);
+        tree& upper = AddTree(plot, "PSME", 8, 0.5, 100);
+        upper.TreeOutput.CrownBaseHeight = 5;
+        upper.TreeOutput.WeightNetPerAcreFoliageSegment = 0.00246912 * 43560;
+        BuildCanopyProfile(unit, plot, 8, unit.BoundaryUnitOutput);
+        EXPECT_DOUBLE_EQ(plot.PlotOutput.CanopyBulkDensity, 0.0025) << window;
+    }
+    // A window far beyond any profile divides by its full width.
+    BoundaryUnit wide;
+    wide.RunningAveragemeanwindowCBD = 1e30;
+    bplot& plot = PlotWithCrown(wide, 5, 0, 43560);
+    BuildCanopyProfile(wide, plot, 5, wide.BoundaryUnitOutput);
+    EXPECT_EQ(plot.PlotOutput.CanopyBulkDensity, 0);
 }
 
 TEST(CanopyProfile, PlotWithoutLayersHasNoHeightsButCountsInAreaDensity) {
