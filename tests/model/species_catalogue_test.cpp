@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "common/KavarinError.h"
 #include "common/TextFile.h"
@@ -15,7 +16,8 @@ TEST(BuiltInSpecies, OrderCountAndLookups) {
     TreeSpecies catalogue;
     ASSERT_EQ(catalogue.Count(), 113u);
     std::vector<std::string> codes;
-    int typeN = 0, excluded = 0;
+    int typeN = 0, excluded = 0, slashPines = 0;
+    std::set<std::string> surrogatesUsed;
     for (const Species& s : catalogue) {
         codes.push_back(s.SpeciesCode);
         typeN += s.SType == "N";
@@ -24,7 +26,15 @@ TEST(BuiltInSpecies, OrderCountAndLookups) {
         const Species* surrogate = catalogue.Item(s.Surrogate);
         ASSERT_NE(surrogate, nullptr) << s.SpeciesCode;
         EXPECT_EQ(surrogate->SType, "N") << s.SpeciesCode;
+        EXPECT_EQ(surrogate->SpeciesCode, s.Surrogate) << s.SpeciesCode;
+        // "N" is its own surrogate, "NS" borrows another's; every density is positive but NTPA's.
+        EXPECT_EQ(s.SType == "N", s.Surrogate == s.SpeciesCode) << s.SpeciesCode;
+        EXPECT_EQ(s.PoundsPerCubicFeet > 0, s.SpeciesCode != "NTPA") << s.SpeciesCode;
+        surrogatesUsed.insert(s.Surrogate);
+        slashPines += s.SpeciesName == "Pine, Slash";
     }
+    EXPECT_EQ(surrogatesUsed.size(), 45u);  // every "N" code serves as a surrogate
+    EXPECT_EQ(slashPines, 2);
     EXPECT_EQ(typeN, 45);
     EXPECT_EQ(excluded, 34);
     EXPECT_EQ(std::vector<std::string>(codes.begin(), codes.begin() + 3),
