@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -164,7 +166,21 @@ void frmKV2::FormActivate() {
 
 void frmKV2::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() != QEvent::ActivationChange) return;
+    if (!isActiveWindow()) {
+        // Message boxes and the file and printer dialogs are not windows of
+        // the program: coming back from them is no activation of the window.
+        QWidget* taker = QApplication::activeWindow();
+        returningFromMessage_ = qobject_cast<QMessageBox*>(taker) ||
+                                qobject_cast<QFileDialog*>(taker) ||
+                                qobject_cast<QAbstractPrintDialog*>(taker);
+        return;
+    }
+    if (returningFromMessage_) {
+        returningFromMessage_ = false;
+        return;
+    }
+    FormActivate();
 }
 
 // ---- Closing ----
@@ -241,6 +257,9 @@ bool frmKV2::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == lblStatus[0]) StatusLineClicked();
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && (widget == barMain || barMain->isAncestorOf(widget)))
+            HidePickers();
         if ((watched == tabMain || watched == tabMain->tabBar()) && calDate->isVisible())
             CalendarClicked();
         return false;

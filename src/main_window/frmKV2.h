@@ -358,6 +358,7 @@ private:
     void OnStatsTabSwitching(int oldTab, int newTab, bool* cancel);
     void LayOutStatisticsCharts();
 
+    bool returningFromMessage_ = false;
     QPointer<frmNotes> notes_;
     QPointer<frmAbout> about_;
     NotesStore* notesStore_ = nullptr;

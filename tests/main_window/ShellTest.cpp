@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QKeyEvent>
 
@@ -146,6 +147,27 @@ TEST_F(ShellTest, ActivationAfterAnAssistantChangesNothing) {
     EXPECT_FALSE(window->SkipNextActivate);
     EXPECT_EQ(window->windowTitle(), "before");
     EXPECT_EQ(window->tabCrownFire->currentIndex(), 3);
+}
+
+TEST_F(ShellTest, ComingBackFromAMessageBoxIsNoActivationButFromAnotherWindowIs) {
+    auto activate = [](QWidget* w) {
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+    };
+    activate(window.get());
+    window->tabCrownFire->setCurrentIndex(3);
+    QMessageBox box;
+    activate(&box);
+    activate(window.get());
+    EXPECT_EQ(window->tabCrownFire->currentIndex(), 3);
+    box.hide();
+
+    QWidget other;
+    activate(&other);
+    activate(window.get());
+    EXPECT_EQ(window->tabCrownFire->currentIndex(), 1);
 }
 
 TEST_F(ShellTest, SuperUserModeKeepsTheReportTab) {
