@@ -126,6 +126,20 @@ TEST_F(Driver, NoTreesLinesAndExcludedSpeciesStayOutOfTheStandingCanopy) {
     EXPECT_TRUE(prompts.told.empty());
 }
 
+TEST_F(Driver, TreeWithoutLiveCrownAddsNothingToTheProfile) {
+    bplot& plot = unit.Plots.Add("1");
+    tree& bare = AddTree(plot, "PIPO", 30, 0, 100);
+    Compute();
+    EXPECT_EQ(bare.TreeOutput.CrownBaseHeight, 30);
+    EXPECT_GT(bare.TreeOutput.WeightNetCrownPerAcreFoliage, 0);  // its crown load still counts
+    EXPECT_EQ(bare.TreeOutput.WeightNetPerAcreFoliageSegment, 0);
+    EXPECT_EQ(bare.TreeOutput.WeightNetPerAcre1HourSegment, 0);
+    ASSERT_EQ(plot.PlotOutput.Segments.Count(), 30u);
+    for (const Segment& layer : plot.PlotOutput.Segments) EXPECT_EQ(layer.WeightPerAcreFoliageand1Hour, 0);
+    EXPECT_EQ(plot.PlotOutput.CanopyBaseHeight, -999);
+    EXPECT_EQ(unit.BoundaryUnitOutput.CanopyBaseHeight, -999);
+}
+
 TEST_F(Driver, PlotOfOnlyNoTreesLinesCountsInEveryAreaMean) {
     AddTree(unit.Plots.Add("1"), "NTPA", 0, 0, 0);
     bplot& second = unit.Plots.Add("2");
