@@ -1,14 +1,11 @@
 #include "crown/DensityRatio.h"
 
 #include "common/KavarinError.h"
-#include "common/TextCase.h"
 #include "model/TreeSpecies.h"
 
 namespace kv {
 
-namespace {
-
-std::optional<std::string> ProblemOf(const Species& entry, const TreeSpecies& species) {
+std::optional<std::string> SurrogateProblem(const Species& entry, const TreeSpecies& species) {
     const Species* surrogate = species.Item(entry.Surrogate);
     if (!surrogate)
         return "Surrogate " + entry.Surrogate + " of species " + entry.SpeciesCode +
@@ -19,20 +16,13 @@ std::optional<std::string> ProblemOf(const Species& entry, const TreeSpecies& sp
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> SurrogateProblem(const std::string& code, const TreeSpecies& species) {
-    const Species* entry = species.Item(Trim(code));
-    if (!entry) return std::nullopt;
-    return ProblemOf(*entry, species);
-}
-
 double DensityRatio(const std::string& treeSpeciesCode, const Species& entry,
                     const TreeSpecies& species) {
     if (treeSpeciesCode == "NTPA") return 0;
-    if (auto problem = ProblemOf(entry, species))
-        RaiseError(err::SpeciesNotInCatalogue, "Compute: , " + *problem);
-    return entry.PoundsPerCubicFeet / species.Item(entry.Surrogate)->PoundsPerCubicFeet;
+    const Species* surrogate = species.Item(entry.Surrogate);
+    if (!surrogate || !(surrogate->PoundsPerCubicFeet > 0))
+        RaiseError(err::SpeciesNotInCatalogue, "Compute: , " + *SurrogateProblem(entry, species));
+    return entry.PoundsPerCubicFeet / surrogate->PoundsPerCubicFeet;
 }
 
 }  // namespace kv

@@ -9,10 +9,9 @@ namespace kv {
 class Species;
 class TreeSpecies;
 
-// Why the surrogate of the species `code` cannot scale its weights (it is not
-// in the catalogue, or has no wood density above 0); none when it can or when
-// the species itself is not in the catalogue.
-std::optional<std::string> SurrogateProblem(const std::string& code, const TreeSpecies& species);
+// Why the surrogate of the catalogue entry `entry` cannot scale its weights
+// (it is not in the catalogue, or has no wood density above 0); none when it can.
+std::optional<std::string> SurrogateProblem(const Species& entry, const TreeSpecies& species);
 
 // Density ratio of a tree of species `entry` (0 for "NTPA"). Raises 30005
 // naming the species when the surrogate cannot give one.

@@ -27,11 +27,11 @@ bool IsCrownClass(const std::string& code) {
     return false;
 }
 
-bool SpeciesListed(const TreeSpecies& species, const std::string& code) {
-    const std::string trimmed = Trim(code);
+// Whether some species' code is exactly the trimmed code; `keyed` is the
+// species under that key (the one the computation uses), or none.
+bool SpeciesListed(const TreeSpecies& species, const std::string& trimmed, const Species* keyed) {
     // The key of a species is its code, so the keyed look-up settles most trees.
-    if (const Species* keyed = species.Item(trimmed); keyed && keyed->SpeciesCode == trimmed)
-        return true;
+    if (keyed && keyed->SpeciesCode == trimmed) return true;
     for (const Species& entry : species)
         if (entry.SpeciesCode == trimmed) return true;
     return false;
@@ -70,7 +70,9 @@ void CheckTreeValues(const bplot& plot, const tree& t, const TreeSpecies& specie
     };
 
     if (t.SpeciesCode.empty()) fail(err::SpeciesNotGiven, ", Species not specified");
-    if (!SpeciesListed(species, t.SpeciesCode))
+    const std::string code = Trim(t.SpeciesCode);
+    const Species* keyed = species.Item(code);
+    if (!SpeciesListed(species, code, keyed))
         fail(err::SpeciesNotInCatalogue, ", Invalid Species Code: " + t.SpeciesCode);
     if (!(t.CrownRatio >= 0 && t.CrownRatio <= 1)) fail(err::ValueOutOfRange, ", Crown Ratio Out of Range");
     if (!IsCrownClass(t.CrownClass)) fail(err::BadCrownClass, ", Invalid Crown Class Code");
@@ -116,8 +118,9 @@ void CheckTreeValues(const bplot& plot, const tree& t, const TreeSpecies& specie
     }
     // A surrogate that cannot scale the tree's woody weights would divide by
     // zero in the computation.
-    if (auto problem = SurrogateProblem(t.SpeciesCode, species))
-        fail(err::SpeciesNotInCatalogue, ", " + *problem);
+    if (keyed)
+        if (auto problem = SurrogateProblem(*keyed, species))
+            fail(err::SpeciesNotInCatalogue, ", " + *problem);
 }
 
 }  // namespace
