@@ -100,8 +100,6 @@ void frmKV2::ConnectShell() {
     connect(cmdCalendar, &QPushButton::clicked, this, &frmKV2::CalendarClicked);
     connect(calDate, &QCalendarWidget::clicked, this, &frmKV2::CalendarDateChosen);
     connect(cmdNotes, &QPushButton::clicked, this, &frmKV2::OpenNotes);
-    ConnectButtonLook(cmdCalendar);
-    ConnectButtonLook(cmdNotes);
     connect(chkSeg, &QCheckBox::clicked, this, [this] {
         if (hooks.CalculateCrownCommand) hooks.CalculateCrownCommand();
     });
@@ -123,6 +121,7 @@ void frmKV2::ConnectShell() {
 
 void frmKV2::FormLoad() {
     FlattenFormControls(this);
+    ConnectButtonLooks(this);  // every command button takes the hover look
     cboCFBMethod->clear();
     cboCFBMethod->addItem("RMRS RP-29");
     cboCFBMethod->addItem("RMRS RP-4");
