@@ -1,8 +1,11 @@
 #include "common/Numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 #include "common/KavarinError.h"
 
@@ -36,10 +39,42 @@ std::size_t NumberLength(std::string_view text) {
     return i;
 }
 
-// The number text as a double; nullopt beyond the range of a double.
-std::optional<double> ParseNumber(const std::string& number) {
-    double value = std::strtod(number.c_str(), nullptr);
-    if (!std::isfinite(value)) return std::nullopt;
+// Whether a number text that lies outside the range of a double lies below
+// it (it then reads as 0) rather than beyond it: the decimal exponent of its
+// first significant digit is negative.
+bool BelowTheRange(std::string_view number) {
+    const std::size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = number.substr(e + 1);
+        const bool negative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc())
+            return negative;  // an exponent of more digits than a long holds decides alone
+        if (negative) exponent = -exponent;
+    }
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return true;
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const long magnitude = first < point ? static_cast<long>(point - first - 1)
+                                         : -static_cast<long>(first - point);
+    return magnitude + exponent < 0;
+}
+
+// The number text ([sign] digits [. digits] [exponent], already checked) as
+// a double, always with "." as the decimal point whatever the C locale says
+// (the window library sets it from the environment). Nullopt beyond the range
+// of a double; a number below its smallest magnitude reads as 0.
+std::optional<double> ParseNumber(std::string_view number) {
+    if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (BelowTheRange(number)) return 0.0;
+        return std::nullopt;
+    }
+    if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -116,7 +151,9 @@ DecimalDigits DecimalDigits::Of(double value) {
     if (value == 0.0) return result;
     result.negative = value < 0.0;
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
+                                   std::chars_format::scientific, 14).ptr;
+    *end = '\0';
     // buffer: d.dddddddddddddde[+-]XX
     std::string digits;
     const char* p = buffer;
@@ -162,10 +199,10 @@ DecimalDigits DecimalDigits::Rounded(int places, bool halfAway) const {
 
 double DecimalDigits::ToDouble() const {
     if (IsZero()) return 0.0;
-    std::string text = (negative ? "-0." : "0.") + digits + "e" + std::to_string(pointPosition);
-    const double value = std::strtod(text.c_str(), nullptr);
-    if (!std::isfinite(value)) RaiseOverflow();  // rounded up beyond the largest double
-    return value;
+    const std::string text = (negative ? "-0." : "0.") + digits + "e" + std::to_string(pointPosition);
+    const auto value = ParseNumber(text);
+    if (!value) RaiseOverflow();  // rounded up beyond the largest double
+    return *value;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Reading numbers from texts, whole-number conversions, rounding and the
-// number texts written without a pattern. "." is always the decimal point.
+// number texts written without a pattern. "." is always the decimal point,
+// whatever decimal mark the C locale of the process has.
 //
 // Rounding works on the decimal value a user sees: the number is first taken
 // to 15 significant digits, so 2.675 (held as 2.67499999...) rounds to 2.68.
@@ -17,7 +18,7 @@ namespace kv {
 // (space, tab, line break) is dropped: optional sign, digits, one ".",
 // optional exponent. 0 when the text does not begin with a number
 // ("12  - 0.0123" reads 12, "N/C" reads 0). A number beyond the range of a
-// double raises Overflow.
+// double raises Overflow; one below its smallest magnitude reads as 0.
 double LeadingValue(std::string_view text);
 
 // The whole text as a number (blanks around it allowed, commas between the

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include "common/Format.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 
@@ -26,6 +29,10 @@ TEST(LeadingValue, ReadsTheNumberTheTextBeginsWith) {
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingValue(c.text), c.value) << c.text;
     EXPECT_EQ(ErrorNumberOf([] { LeadingValue("1e400"); }), err::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { LeadingValue("1e99999999999999999999"); }), err::Overflow);
+    // Below the smallest double is 0, not a failure.
+    for (const char* tiny : {"1e-400", "-1e-400", "0.0001e-330", "1e-99999999999999999999", "0e999"})
+        EXPECT_EQ(LeadingValue(tiny), 0.0) << tiny;
 }
 
 TEST(StrictValue, ConvertsOnlyAWholeNumberText) {
@@ -47,6 +54,32 @@ TEST(StrictValue, ConvertsOnlyAWholeNumberText) {
     }
     EXPECT_FALSE(TryStrictValue("1e999").has_value());
     EXPECT_EQ(ErrorNumberOf([] { StrictValue("1e999"); }), err::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { StrictValue("123456789e302"); }), err::Overflow);
+    EXPECT_EQ(StrictValue(" 1e-400 "), 0.0);
+}
+
+// The window library takes the C locale from the environment; numbers are
+// still read and written with "." under a locale whose decimal mark is ",".
+TEST(NumberText, DoesNotFollowTheDecimalMarkOfTheLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const char* commaLocale = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE"})
+        if (std::setlocale(LC_ALL, name)) {
+            commaLocale = name;
+            break;
+        }
+    if (!commaLocale) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    EXPECT_DOUBLE_EQ(LeadingValue("12.5 ft"), 12.5);
+    EXPECT_DOUBLE_EQ(StrictValue("0.062"), 0.062);
+    EXPECT_DOUBLE_EQ(StrictValue("1,234.5"), 1234.5);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(2.675, 2), 2.68);
+    EXPECT_EQ(ToInt16(28.5), 28);
+    EXPECT_EQ(PlainNumberText(0.062), "0.062");
+    EXPECT_EQ(BlankLedNumberText(0.1 * 3), " .3");
+    EXPECT_EQ(GeneralNumberText(1.5e20), "1.5E+20");
+    EXPECT_EQ(FormatNumber(2.675, "0.00"), "2.68");
+    EXPECT_EQ(FormatText("0.00069", "###0.0###"), "0.0007");
+    std::setlocale(LC_ALL, previous.c_str());
 }
 
 TEST(WholeNumbers, RoundHalfToEven) {
