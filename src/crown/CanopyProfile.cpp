@@ -71,6 +71,7 @@ void BuildCanopyProfile(const BoundaryUnit& unit, bplot& plot, int tallest,
     }
     std::vector<Segment*> layers;
     layers.reserve(n);
+    out.Segments.Reserve(out.Segments.Count() + n);
     for (std::size_t l = 1; l <= n; ++l) {
         Segment& layer = out.Segments.Add(0, 0, 0, 0, 0);
         layer.SegmentNumber = static_cast<double>(l - 1);

@@ -136,5 +136,26 @@ TEST(Segments, AddSetsTheGivenValuesOnly) {
     EXPECT_EQ(layers.Count(), 2u);
 }
 
+TEST(Segments, LayersStayInPlaceAndCopiesAreIndependent) {
+    Segments layers;
+    Segment& first = layers.Add(0, 0, 0, 0, 1);
+    for (int l = 2; l <= 250; ++l) layers.Add(0, 0, 0, 0, l, l == 100 ? "hundred" : "");
+    EXPECT_EQ(&layers.Item(1), &first);  // adding more never moves a layer
+    Segment& hundred = layers.Item("HUNDRED");
+    EXPECT_EQ(hundred.WeightPerAcreFoliageand1Hour, 100);
+    layers.Remove(50);
+    EXPECT_EQ(&layers.Item("hundred"), &hundred);
+    EXPECT_EQ(&layers.Item(99), &hundred);
+    EXPECT_EQ(layers.Count(), 249u);
+
+    PlotOutput plot;
+    plot.Segments = layers;
+    layers.Item(1).RunningMean = 0.5;
+    ASSERT_EQ(plot.Segments.Count(), 249u);
+    EXPECT_EQ(plot.Segments.Item(1).RunningMean, 0);
+    EXPECT_EQ(plot.Segments.Item("hundred").WeightPerAcreFoliageand1Hour, 100);
+    EXPECT_EQ(plot.Segments.Item(249).WeightPerAcreFoliageand1Hour, 250);
+}
+
 }  // namespace
 }  // namespace kv
