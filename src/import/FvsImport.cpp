@@ -1,0 +1,149 @@
+// The FVS side of the import: the scan for stands and the import of one
+// stand's trees under one plot identifier, species translated through the
+// FVS translation table.
+#include <QDir>
+
+#include "common/KavarinError.h"
+#include "common/Numbers.h"
+#include "import/BoundSql.h"
+#include "import/FvsTranslation.h"
+#include "import/FvsTreeList.h"
+#include "import/ImportTreeList.h"
+#include "import/LookupDatabases.h"
+#include "import/ProjectTreeClasses.h"
+#include "import/TextLines.h"
+#include "model/TreeSpecies.h"
+
+namespace kv {
+
+namespace {
+
+const QString FvsAuthor = QStringLiteral("Forest Vegetation Simulator");
+
+QString LineList(const QList<int>& numbers) {
+    QStringList texts;
+    for (int number : numbers) texts << QString::number(number);
+    return texts.join(", ");
+}
+
+TreeRow FvsTreeRow(const FvsTree& tree, bool dead, double treesPerAcre, const QString& plotId,
+                   const QString& code, const TreeSpecies& species) {
+    TreeRow row;
+    row.PlotID = plotId;
+    row.TreeNum = tree.treeNumber;
+    row.DBH = tree.dbh < 0 ? 0 : tree.dbh;
+    row.Height = tree.height < 1 ? 1 : tree.height;
+    row.CrownRatio = tree.crownRatioPercent * 0.01;
+    row.TreesPerAcre = treesPerAcre;
+    row.TreeClass = tree.treeClass;
+    row.CrownClass = "D";
+    row.SpeciesCode = code.trimmed().toUpper();
+    if (code == "UNK") {
+        row.SpeciesText = "Unknown Code: " + tree.species;
+    } else if (const Species* found = species.Item(row.SpeciesCode.toStdString())) {
+        row.SpeciesText = QString::fromStdString(found->SpeciesName);
+    }
+    row.Canopy.fill(dead ? 0 : 1);
+    row.FuelBed.fill(1);
+    return row;
+}
+
+QString DeadTreesMessage(const QString& deadTrees) {
+    return QStringList{"FVS indicates the following trees are dead.",
+                       "Fraction Remaining in Crown values for all ",
+                       "size classes have been set to 0. Additional ",
+                       "adjustments to these values needs to be ",
+                       "done by the user. ",
+                       "",
+                       deadTrees}
+        .join('\n');
+}
+
+}  // namespace
+
+QStringList ScanFvsFile(const QString& path, ImportContext& context) {
+    QStringList stands;
+    try {
+        stands = ScanFvsStands(ReadTextLines(path));
+    } catch (const KavarinError& error) {
+        ShowImportReadError(context.window, 0, error);
+        return {};
+    }
+    context.window.MarkCrownCalcNeeded();
+    return stands;
+}
+
+void ImportFvsStand(const ImportRequest& request, ImportContext& context) {
+    ImportWindow& window = context.window;
+    QStringList lines;
+    try {
+        lines = ReadTextLines(request.path);
+    } catch (const KavarinError& error) {
+        ShowImportReadError(window, 0, error);
+        return;
+    }
+    const FvsStand stand = FindFvsStand(lines, request.chosenStand);
+    // A value FVS could not print (asterisks) or a shifted line would be
+    // imported as a wrong number; such a stand is refused as a whole.
+    if (!stand.unreadableLineNumbers.isEmpty()) {
+        window.ShowMessage("The FVS tree list " + request.path +
+                               " has tree lines that cannot be read: line " +
+                               LineList(stand.unreadableLineNumbers) + ".\nNothing has been imported.",
+                           PromptIcon::Error);
+        return;
+    }
+    if (!window.AskYesNo(QString::number(stand.treeLines.size()) +
+                             "  FVS records ready for import.\nDo you wish to add them to the tree list? ",
+                         PromptIcon::Question))
+        return;
+
+    int record = 0;
+    QString deadTrees;
+    const QString areaName = "FVS " + request.chosenStand;
+    std::optional<ImportTreeClassStep> classStep;
+    try {
+        const FvsTranslateTable table =
+            FvsTranslateTable::Read(QDir(context.programFolder).filePath(FvsTranslationFileName));
+        table.RequireColumn(request.fvsColumn);
+        classStep.emplace(context.project, window.ScenarioInUse());
+        BeginWork(context.project);
+        for (const FvsTreeLine& treeLine : stand.treeLines) {
+            ++record;
+            const FvsTree tree = ReadFvsTree(lines[treeLine.lineNumber - 1], treeLine.offset);
+            const bool dead = tree.liveTreesPerAcre == 0;
+            double treesPerAcre = tree.liveTreesPerAcre;
+            if (dead) {
+                treesPerAcre = tree.deadTreesPerAcre;
+                deadTrees += "Tree: " + QString::fromStdString(PlainNumberText(tree.treeNumber)) + '\n';
+            }
+            if (treesPerAcre <= 0) treesPerAcre = 1;
+            const QString code = TranslateFvsSpecies(tree.species, table, request.fvsColumn, context.species);
+            TreeRow row = FvsTreeRow(tree, dead, treesPerAcre, request.plotId, code, context.species);
+            classStep->Apply(row, dead);
+            AppendTreeRow(context.project, row);
+        }
+        QSqlQuery notes = RunBound(context.project, "SELECT Notes FROM BoundaryUnit ORDER BY ID");
+        const QString oldNotes = notes.next() ? notes.value(0).toString() : QString();
+        notes.finish();
+        RunBound(context.project, "UPDATE BoundaryUnit SET Name = ?, Notes = ?, TakenBy = ?",
+                 {areaName, oldNotes + ' ' + stand.headerLine, FvsAuthor});
+        CommitWork(context.project);
+    } catch (const KavarinError& error) {
+        context.project.rollback();
+        ShowImportReadError(window, record, error);
+        return;
+    }
+
+    window.RefreshTreeGrid();
+    AreaBoxValues boxes;
+    boxes.name = areaName;
+    boxes.takenBy = FvsAuthor;
+    window.ShowAreaValues(boxes);
+    if (!classStep->Missing().IsEmpty())
+        window.ShowMessage(ImportMissingClassesMessage(classStep->Missing()), PromptIcon::None);
+    if (!deadTrees.isEmpty()) window.ShowMessage(DeadTreesMessage(deadTrees), PromptIcon::Information);
+    if (context.saveProject) context.saveProject();
+    window.MarkCrownCalcNeeded();
+}
+
+}  // namespace kv

@@ -1,0 +1,51 @@
+#pragma once
+// The one tree-list import operation: the Standard import file, the scan of
+// an FVS tree list for its stands and the import of one FVS stand into the
+// open project. Every question and box goes through the window; nothing is
+// written unless the whole import can be written, and then in one
+// transaction.
+#include <functional>
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include "import/ImportWindow.h"
+
+namespace kv {
+
+class KavarinError;
+class TreeSpecies;
+
+struct ImportContext {
+    QSqlDatabase project;  // the work copy
+    const TreeSpecies& species;
+    ImportWindow& window;
+    // Saves the project (the project files' SaveProjectFile).
+    std::function<bool()> saveProject;
+    QString programFolder;  // home of LU_TMK3.MDB
+};
+
+struct ImportRequest {
+    QString path;
+    QString mode;         // "Standard", "FVSScan" or "FVSImport", any case
+    QString plotId;       // FVSImport: the PlotID of every tree
+    QString fvsColumn;    // FVSImport: "FVS" + the variant
+    QString chosenStand;  // FVSImport: the stand label chosen after a scan
+};
+
+struct ImportResult {
+    // FVSScan: the stands found; the dialog shows "No FVS Stands Found"
+    // when there are none and otherwise captions its command "Import".
+    QStringList stands;
+};
+
+ImportResult ImportTreeList(const ImportRequest& request, ImportContext& context);
+
+// The pieces the two kinds share.
+void ShowImportReadError(ImportPrompts& prompts, int record, const KavarinError& error);
+void ImportStandardFile(const QString& path, ImportContext& context);
+QStringList ScanFvsFile(const QString& path, ImportContext& context);
+void ImportFvsStand(const ImportRequest& request, ImportContext& context);
+
+}  // namespace kv

@@ -1,0 +1,20 @@
+#pragma once
+// The lookup databases of the import and the tree class scenarios: the FVS
+// translation database and the tree class lookup database with its master.
+#include <QString>
+
+namespace kv {
+
+inline const QString FvsTranslationFileName = QStringLiteral("LU_TMK3.MDB");
+inline const QString TreeClassMasterFileName = QStringLiteral("MasterTreeClass3.mdb");
+inline const QString TreeClassLookupFileName = QStringLiteral("LUTreeClass3.mdb");
+
+// Writes LU_TMK3.MDB and MasterTreeClass3.mdb into `folder` when missing.
+void WriteMissingLookupMasters(const QString& folder);
+
+// The user's scenarios live in LUTreeClass3.mdb; when it is missing it starts
+// as a copy of the master (written first when that is missing too). Returns
+// its path.
+QString EnsureTreeClassLookup(const QString& folder);
+
+}  // namespace kv

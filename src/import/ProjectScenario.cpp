@@ -1,0 +1,140 @@
+#include "import/ProjectScenario.h"
+
+#include <QSqlQuery>
+
+#include "common/Numbers.h"
+#include "import/BoundSql.h"
+#include "import/ProjectTreeClasses.h"
+
+namespace kv {
+
+QString ProjectScenarioName(QSqlDatabase project) {
+    QSqlQuery query = RunBound(project, "SELECT SetName FROM TreeClass ORDER BY ID LIMIT 1");
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+QStringList TreeClassPickerEntries(QSqlDatabase project) {
+    QStringList entries;
+    QSqlQuery query = RunBound(project, "SELECT treeclassid FROM TreeClass ORDER BY ID");
+    while (query.next()) entries << query.value(0).toString();
+    return entries;
+}
+
+std::optional<QStringList> LoadTreeClassScenario(QSqlDatabase project, QSqlDatabase lookup, int setId,
+                                                 const QString& shownName) {
+    if (setId < 0) return std::nullopt;
+    QList<QVariantList> classes;
+    {
+        QSqlQuery query = RunBound(lookup,
+                                   "SELECT treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, Prop100hr, "
+                                   "Prop1000hr FROM Classes WHERE SetID = ? ORDER BY ID",
+                                   {setId});
+        while (query.next()) {
+            QVariantList row{shownName};
+            for (int i = 0; i < 7; ++i) row << query.value(i);
+            classes << row;
+        }
+    }
+    BeginWork(project);
+    try {
+        RunBound(project, "DELETE FROM TreeClass");
+        for (const QVariantList& row : classes)
+            RunBound(project,
+                     "INSERT INTO TreeClass (SetName, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
+                     "Prop100hr, Prop1000hr) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                     row);
+        CommitWork(project);
+    } catch (...) {
+        project.rollback();
+        throw;
+    }
+    return TreeClassPickerEntries(project);
+}
+
+namespace {
+
+QString AppliedMissingClassesMessage(const MissingClassCodes& missing) {
+    QString text = "The Tree Class Scenario table you selected \ndoes not contain the following Tree Class codes:\n\n\n";
+    for (const QString& code : missing.Codes()) text += code + '\n';
+    return text + "\nYou can correct this problem in the Tree Class Scenario manager.\nPlease refer to the user guide.";
+}
+
+struct TreeClassOfTree {
+    qlonglong id;
+    QVariant treeClass;
+};
+
+}  // namespace
+
+bool ApplyTreeClassScenario(QSqlDatabase project, ImportPrompts& prompts) {
+    std::vector<TreeClassOfTree> trees;
+    {
+        QSqlQuery query = RunBound(project, "SELECT ID, TreeClass FROM EditTrees ORDER BY PlotID, TreeNum, ID");
+        while (query.next()) trees.push_back({query.value(0).toLongLong(), query.value(1)});
+    }
+    if (trees.empty()) return false;
+    if (!prompts.AskYesNo("You have tree records and have changed the\nTree Class Scenario Table. Do you wish to\n"
+                          "apply this new scenario to the existing trees?",
+                          PromptIcon::Warning))
+        return false;
+
+    const std::vector<TreeClassRow> classes = ReadProjectTreeClasses(project);
+    MissingClassCodes missing;
+    BeginWork(project);
+    try {
+        for (const TreeClassOfTree& tree : trees) {
+            QString code = tree.treeClass.toString().trimmed();
+            double number = LeadingValue(code.toStdString());
+            if (number == 0) {
+                number = 1;
+                code = "1";
+                RunBound(project, "UPDATE EditTrees SET TreeClass = 1 WHERE ID = ?", {tree.id});
+            }
+            const TreeClassRow* found = FindTreeClass(classes, number);
+            if (!found) {
+                missing.Add(code);
+                continue;
+            }
+            QVariantList values{found->StructStage};
+            for (double fraction : found->fractions) values << fraction;
+            values << tree.id;
+            RunBound(project,
+                     "UPDATE EditTrees SET CrownClass = ?, CanopyNeedlesProportion = ?, Canopy1HourProportion = ?, "
+                     "Canopy10HourProportion = ?, Canopy100HourProportion = ?, Canopy1000HourProportion = ? "
+                     "WHERE ID = ?",
+                     values);
+        }
+        CommitWork(project);
+    } catch (...) {
+        project.rollback();
+        throw;
+    }
+    if (!missing.IsEmpty()) prompts.ShowMessage(AppliedMissingClassesMessage(missing), PromptIcon::None);
+    return true;
+}
+
+ScenarioComboFill FillScenarioCombo(const std::vector<ScenarioEntry>& sets, const QString& text) {
+    ScenarioComboFill fill;
+    fill.entries.push_back({"NONE", 0});
+    fill.shownText = "NONE";
+    bool matched = false;
+    bool any = false;
+    for (const ScenarioEntry& set : sets) {
+        if (set.itemData == 0 && set.text == "NONE") continue;
+        any = true;
+        fill.entries.push_back(set);
+        if (set.text.trimmed().toUpper() == text.trimmed().toUpper()) matched = true;
+    }
+    if (!any) return fill;
+    if (!text.isEmpty() && !matched && text != "NONE") fill.entries.push_back({text, -99});
+    if (!text.isEmpty()) fill.shownText = text;
+    return fill;
+}
+
+int SelectComboItemByText(const std::vector<ScenarioEntry>& entries, const QString& text) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].text == text) return static_cast<int>(i);
+    return static_cast<int>(entries.size()) - 1;
+}
+
+}  // namespace kv

@@ -1,0 +1,97 @@
+// The Standard import file into the open project: the whole file is checked
+// first, and only a sound file is written, area and trees in one transaction.
+#include <QDate>
+#include <QLocale>
+
+#include "common/KavarinError.h"
+#include "common/Numbers.h"
+#include "import/BoundSql.h"
+#include "import/ImportTreeList.h"
+#include "import/ProjectTreeClasses.h"
+#include "import/StandardImportFile.h"
+#include "import/TextLines.h"
+#include "project/StorageError.h"
+
+namespace kv {
+
+namespace {
+
+QString ErrorReportText(const QString& path, const QStringList& errors) {
+    return "Error Report for Import File: " + path +
+           ", Date: " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + '\n' +
+           StandardErrorList(errors);
+}
+
+void WriteArea(QSqlDatabase project, const StandardArea& area, const QString& path) {
+    const QSqlQuery query = RunBound(
+        project, "UPDATE BoundaryUnit SET Name = ?, Notes = ?, TakenBy = ?, DateTaken = ?, Slope = ?",
+        {area.name, "Imported from file: " + path, area.takenBy, area.dateTaken, area.slope});
+    if (query.numRowsAffected() < 1)
+        RaiseStorageError(err::DatabaseFailure, "The project has no analysis area row (BoundaryUnit).");
+}
+
+}  // namespace
+
+void ImportStandardFile(const QString& path, ImportContext& context) {
+    ImportWindow& window = context.window;
+    // Both passes read the same lines, so what was checked is what is written.
+    QStringList lines;
+    StandardCheck check;
+    try {
+        lines = ReadTextLines(path);
+        check = CheckStandardFile(lines, context.species);
+    } catch (const KavarinError& error) {
+        ShowImportReadError(window, 0, error);
+        return;
+    }
+    if (check.refusal) {
+        window.ShowMessage(*check.refusal, PromptIcon::Warning);
+        return;
+    }
+    if (!check.errors.isEmpty()) {
+        if (window.AskYesNo("You have errors in the import file and \nthe import has been terminated.  Do you\n"
+                            "view these errors?",
+                            PromptIcon::Warning))
+            window.ShowErrorReport(ErrorReportText(path, check.errors));
+        return;
+    }
+    if (!window.AskYesNo(QString::number(check.recordCount) +
+                             " records ready for import.\nDo you wish to add them to the tree list? ",
+                         PromptIcon::Question))
+        return;
+
+    int record = 0;
+    std::optional<StandardArea> area;
+    std::optional<ImportTreeClassStep> classStep;
+    try {
+        area = ReadStandardArea(lines);
+        if (!area) {
+            window.ShowMessage(NoAreaRecordWarning, PromptIcon::Warning);
+            return;
+        }
+        classStep.emplace(context.project, window.ScenarioInUse());
+        BeginWork(context.project);
+        WriteArea(context.project, *area, path);
+        for (int index = 2; index < lines.size(); ++index) {
+            record = index - 1;
+            TreeRow row = ReadStandardTree(lines[index], context.species);
+            classStep->Apply(row);
+            AppendTreeRow(context.project, row);
+        }
+        CommitWork(context.project);
+    } catch (const KavarinError& error) {
+        context.project.rollback();
+        ShowImportReadError(window, record, error);
+        return;
+    }
+
+    window.ShowAreaValues({area->name, area->organization, area->dateTaken,
+                           QString::fromStdString(PlainNumberText(area->slope)), area->takenBy});
+    window.RefreshTreeGrid();
+    if (!classStep->Missing().IsEmpty())
+        window.ShowMessage(ImportMissingClassesMessage(classStep->Missing()), PromptIcon::None);
+    if (context.saveProject) context.saveProject();
+    window.MarkCrownCalcNeeded();
+}
+
+}  // namespace kv
