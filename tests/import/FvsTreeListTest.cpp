@@ -1,0 +1,118 @@
+// Reading FVS tree lists: stands, their tree lines and the fixed columns, in
+// the current layout and in the older one shifted a column to the right.
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include "import/FvsTreeList.h"
+#include "import/TextLines.h"
+
+namespace kv {
+namespace {
+
+// A stand header as FVS writes it, the stand in its 26 characters.
+QString Header(const QString& stand, const QString& year) {
+    return "COMPLETE TREE LIST -- STAND: " + stand.leftJustified(26) + "  MGMTID: NONE  YEAR: " + year + "  PAGE:  1";
+}
+
+QStringList Sample(const QString& name) {
+    return ReadTextLines(qEnvironmentVariable("KAVARIN_TEST_DATA") + "/fvs_samples/" + name);
+}
+
+// A tree line in the current layout with its values at their columns.
+QString TreeLine(const QString& number, const QString& species, const QString& treeClass, const QString& live,
+                 const QString& dead, const QString& dbh, const QString& height, const QString& crown) {
+    QString line(80, ' ');
+    auto put = [&](int first, int last, const QString& text) {
+        line.replace(first - 1, last - first + 1, text.rightJustified(last - first + 1));
+    };
+    put(1, 8, number);
+    put(15, 16, species);
+    put(21, 22, treeClass);
+    put(31, 38, live);
+    put(40, 47, dead);
+    put(49, 53, dbh);
+    put(61, 66, height);
+    put(72, 73, crown);
+    return line;
+}
+
+TEST(FvsTreeListTest, StandLabels) {
+    EXPECT_EQ(FvsStandLabel("COMPLETE TREE LIST -- STAND: Example_4                   MGMTID: NONE  YEAR: 2004  PAGE:  1"),
+              "Example_4  2004");
+    EXPECT_EQ(FvsStandLabel(Header("abc", "1999").toLower()), "abc  1999");
+
+    const QStringList lines{Header("A", "2000"), Header("a", "2000"), Header("B", "2000"), Header("A", "2000")};
+    EXPECT_EQ(ScanFvsStands(lines), (QStringList{"A  2000", "B  2000", "A  2000"}));
+    EXPECT_TRUE(ScanFvsStands({"no stands here", ""}).isEmpty());
+}
+
+TEST(FvsTreeListTest, HeadedSampleInTheOlderLayout) {
+    const QStringList lines = Sample("Example4DBS.trl.save");
+    EXPECT_EQ(ScanFvsStands(lines),
+              (QStringList{"Example_4  2004", "Example_4  2014", "Example_4  2004", "Example_4  2014"}));
+
+    // Both runs of the stand count, and nothing between them.
+    const FvsStand first = FindFvsStand(lines, "example_4  2004");
+    EXPECT_EQ(first.treeLines.size(), 32);
+    EXPECT_TRUE(first.unreadableLineNumbers.isEmpty());
+    EXPECT_TRUE(first.headerLine.startsWith(" COMPLETE TREE LIST -- STAND: Example_4"));
+    EXPECT_EQ(first.treeLines.first().lineNumber, 7);
+    EXPECT_EQ(first.treeLines.first().offset, 1);
+    EXPECT_EQ(FindFvsStand(lines, "Example_4  2014").treeLines.size(), 96);
+    EXPECT_TRUE(FindFvsStand(lines, "Other  2004").treeLines.isEmpty());
+
+    const FvsTree tree = ReadFvsTree(lines[6], 1);
+    EXPECT_EQ(tree.treeNumber, 16);
+    EXPECT_EQ(tree.species, "DF");
+    EXPECT_EQ(tree.treeClass, 1);
+    EXPECT_EQ(tree.liveTreesPerAcre, 10);
+    EXPECT_EQ(tree.deadTreesPerAcre, 0);
+    EXPECT_EQ(tree.dbh, 5);
+    EXPECT_EQ(tree.height, 35);
+    EXPECT_EQ(tree.crownRatioPercent, 16);
+
+    // The same block in the current layout reads the same trees.
+    QStringList current;
+    for (int i = 2; i < 22; ++i) current << lines[i].mid(1);
+    const FvsStand shifted = FindFvsStand(current, "Example_4  2004");
+    ASSERT_EQ(shifted.treeLines.size(), 16);
+    EXPECT_EQ(shifted.treeLines.first().offset, 0);
+    const FvsTree same = ReadFvsTree(current[shifted.treeLines.first().lineNumber - 1], 0);
+    EXPECT_EQ(same.treeNumber, tree.treeNumber);
+    EXPECT_EQ(same.species, tree.species);
+    EXPECT_EQ(same.crownRatioPercent, tree.crownRatioPercent);
+}
+
+TEST(FvsTreeListTest, HeaderlessSampleHasNoStands) {
+    EXPECT_TRUE(ScanFvsStands(Sample("WSBW-A.trl.save")).isEmpty());
+}
+
+TEST(FvsTreeListTest, ColumnValuesAreRounded) {
+    const FvsTree tree = ReadFvsTree(TreeLine("7", "PP", "2", "1.23456", "0.0005", "12.34", "-0.4", "45"), 0);
+    EXPECT_EQ(tree.liveTreesPerAcre, 1.235);
+    EXPECT_EQ(tree.deadTreesPerAcre, 0.001);
+    EXPECT_DOUBLE_EQ(tree.dbh, 12.3);
+    EXPECT_EQ(tree.height, -0.0);
+    EXPECT_EQ(tree.crownRatioPercent, 45);
+
+    // A short line gives its fields as far as it reaches.
+    const FvsTree shortLine = ReadFvsTree("       9      DF", 0);
+    EXPECT_EQ(shortLine.treeNumber, 9);
+    EXPECT_EQ(shortLine.species, "DF");
+    EXPECT_EQ(shortLine.liveTreesPerAcre, 0);
+}
+
+TEST(FvsTreeListTest, OverflowedValuesMakeTheLineUnreadable) {
+    const QStringList lines{Header("S", "2020"), "  TREE   TREE", " NUMBER  INDX",
+                            "-------- ----", TreeLine("1", "DF", "1", "10.000", "0.000", "5.0", "30.0", "40"),
+                            TreeLine("2", "DF", "1", "********", "0.000", "5.0", "30.0", "40"),
+                            TreeLine("3", "DF", "1", "10.000", "0.000", "abc", "30.0", "40"), "",
+                            "FOREST VEGETATION SIMULATOR     VERSION"};
+    const FvsStand stand = FindFvsStand(lines, "S  2020");
+    EXPECT_EQ(stand.treeLines.size(), 3);
+    EXPECT_EQ(stand.unreadableLineNumbers, (QList<int>{6, 7}));
+}
+
+}  // namespace
+}  // namespace kv
