@@ -1,0 +1,188 @@
+// Importing one FVS stand into the project: species translated through the
+// FVS translation table, dead trees, the tree class step, and the refusals.
+#include "ImportFixture.h"
+#include "QtPrinters.h"
+#include "import/FvsTranslation.h"
+
+namespace kv::test {
+namespace {
+
+QString TreeLine(const QString& number, const QString& species, const QString& treeClass, const QString& live,
+                 const QString& dead, const QString& dbh, const QString& height, const QString& crown) {
+    QString line(80, ' ');
+    auto put = [&](int first, int last, const QString& text) {
+        line.replace(first - 1, last - first + 1, text.rightJustified(last - first + 1));
+    };
+    put(1, 8, number);
+    put(15, 16, species);
+    put(21, 22, treeClass);
+    put(31, 38, live);
+    put(40, 47, dead);
+    put(49, 53, dbh);
+    put(61, 66, height);
+    put(72, 73, crown);
+    return line;
+}
+
+class FvsImportTest : public ImportFixture {
+protected:
+    void Import(const QString& path, const QString& stand, const QString& column = "FVSIE") {
+        ImportContext context = Context();
+        ImportTreeList({path, "fvsimport", "7", column, stand}, context);
+    }
+    QString CurrentLayoutFile(const QStringList& trees) {
+        QStringList lines{"COMPLETE TREE LIST -- STAND: S1                          MGMTID: NONE  YEAR: 2020  PAGE:  1",
+                          "  TREE   TREE SP SP", " NUMBER  INDX CD NO", "-------- ---- -- --"};
+        lines << trees;
+        return WriteFile("stand.trl", lines.join("\n").toUtf8() + "\n");
+    }
+};
+
+TEST_F(FvsImportTest, SampleStandIsImportedWithTranslatedSpecies) {
+    project->Exec("UPDATE BoundaryUnit SET Notes = 'Earlier notes'");
+    window.answers = {true};
+    Import(SamplePath("Example4DBS.trl.save"), "Example_4  2004");
+
+    EXPECT_EQ(window.questions, QStringList{"32  FVS records ready for import.\nDo you wish to add them to the tree list? "});
+    EXPECT_EQ(TreeCount(), 32);
+    QSqlQuery species = project->Exec(
+        "SELECT SpeciesCode, SpeciesText, COUNT(*) FROM EditTrees GROUP BY SpeciesCode ORDER BY SpeciesCode");
+    QStringList found;
+    while (species.next())
+        found << species.value(0).toString() + " " + species.value(1).toString() + " " + species.value(2).toString();
+    EXPECT_EQ(found, (QStringList{"PSME Douglas-fir 26", "THPL Cedar, Western Red 2", "TSHE Hemlock, Western 4"}));
+
+    QSqlQuery first = project->Exec(
+        "SELECT PlotID, TreeNum, DBH, Height, CrownRatio, TreesPerAcre, TreeClass, CrownClass, CrownDia, "
+        "CanopyNeedlesProportion, FuelBed1000HourProportion, CutProportion FROM EditTrees ORDER BY ID");
+    ASSERT_TRUE(first.next());
+    EXPECT_EQ(first.value(0).toString(), "7");
+    EXPECT_EQ(first.value(1).toInt(), 16);
+    EXPECT_EQ(first.value(2).toDouble(), 5);
+    EXPECT_EQ(first.value(3).toDouble(), 35);
+    EXPECT_DOUBLE_EQ(first.value(4).toDouble(), 0.16);
+    EXPECT_EQ(first.value(5).toDouble(), 10);
+    EXPECT_EQ(first.value(6).toInt(), 1);
+    EXPECT_EQ(first.value(7).toString(), "D");
+    EXPECT_TRUE(first.value(8).isNull());
+    EXPECT_EQ(first.value(9).toDouble(), 1);
+    EXPECT_EQ(first.value(10).toDouble(), 1);
+    EXPECT_EQ(first.value(11).toDouble(), 0);
+
+    EXPECT_EQ(AreaValue("Name").toString(), "FVS Example_4  2004");
+    EXPECT_TRUE(AreaValue("Notes").toString().startsWith("Earlier notes  COMPLETE TREE LIST -- STAND: Example_4"));
+    EXPECT_EQ(AreaValue("TakenBy").toString(), "Forest Vegetation Simulator");
+    ASSERT_TRUE(window.area);
+    EXPECT_EQ(window.area->name.value_or(""), "FVS Example_4  2004");
+    EXPECT_FALSE(window.area->organization);
+    EXPECT_EQ(window.gridRefreshes, 1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(window.calcNeeded, 1);
+    EXPECT_TRUE(window.messages.isEmpty());
+}
+
+TEST_F(FvsImportTest, ScanOfTheSamples) {
+    ImportContext context = Context();
+    EXPECT_EQ(ImportTreeList({SamplePath("Example4DBS.trl.save"), "FVSScan", "FVSIE", "", ""}, context).stands.size(), 4);
+    EXPECT_TRUE(ImportTreeList({SamplePath("WSBW-A.trl.save"), "FVSScan", "", "", ""}, context).stands.isEmpty());
+    EXPECT_EQ(window.calcNeeded, 2);
+    EXPECT_EQ(TreeCount(), 0);
+}
+
+TEST_F(FvsImportTest, DeadTreesUnknownCodesAndTheScenario) {
+    window.scenario = "Fire";
+    AddProjectClass("Fire", 2, "CD", 0.5);
+    const QString path = CurrentLayoutFile({
+        TreeLine("1", "DF", "2", "0.000", "4.5", "10.0", "40.0", "30"),   // dead, class in the scenario
+        TreeLine("2", "XX", "3", "0.000", "0.000", "-1.0", "0.0", "45"),  // dead without density, unknown code
+        TreeLine("3", "PP", "2", "12.000", "0.000", "12.34", "50.4", "60"),
+    });
+    window.answers = {true};
+    Import(path, "s1  2020");
+
+    QSqlQuery rows = project->Exec(
+        "SELECT TreesPerAcre, CrownClass, CanopyNeedlesProportion, SpeciesCode, SpeciesText, DBH, Height, "
+        "CrownRatio FROM EditTrees ORDER BY TreeNum");
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toDouble(), 4.5);
+    EXPECT_EQ(rows.value(1).toString(), "CD");
+    EXPECT_EQ(rows.value(2).toDouble(), 0);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toDouble(), 1);
+    EXPECT_EQ(rows.value(3).toString(), "UNK");
+    EXPECT_EQ(rows.value(4).toString(), "Unknown Code: XX");
+    EXPECT_EQ(rows.value(5).toDouble(), 0);
+    EXPECT_EQ(rows.value(6).toDouble(), 1);
+    EXPECT_DOUBLE_EQ(rows.value(7).toDouble(), 0.45);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(1).toString(), "CD");
+    EXPECT_EQ(rows.value(2).toDouble(), 0.5);
+    EXPECT_EQ(rows.value(3).toString(), "PIPO");
+    EXPECT_DOUBLE_EQ(rows.value(5).toDouble(), 12.3);
+    EXPECT_EQ(rows.value(6).toDouble(), 50);
+
+    ASSERT_EQ(window.messages.size(), 2);
+    EXPECT_TRUE(window.messages[0].contains("this import file: \n\n3\n\n"));
+    EXPECT_EQ(window.messages[1],
+              "FVS indicates the following trees are dead.\nFraction Remaining in Crown values for all \n"
+              "size classes have been set to 0. Additional \nadjustments to these values needs to be \n"
+              "done by the user. \n\nTree: 1\nTree: 2\n");
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(FvsImportTest, RefusedOrDeclinedImportsChangeNothing) {
+    const QString good = CurrentLayoutFile({TreeLine("1", "DF", "1", "10.000", "0.000", "10.0", "40.0", "30")});
+    window.answers = {false};
+    Import(good, "S1  2020");
+
+    // A variant the translation table lacks stops before anything is written.
+    window.answers = {true};
+    Import(good, "S1  2020", "FVSZZ");
+    ASSERT_EQ(window.messages.size(), 1);
+    EXPECT_TRUE(window.messages[0].startsWith("Error reading record 0, import stopped\n5 - The FVS translation table of "));
+    EXPECT_TRUE(window.messages[0].endsWith("has no column FVSZZ"));
+
+    const QString overflowed = CurrentLayoutFile({TreeLine("1", "DF", "1", "10.000", "0.000", "10.0", "40.0", "30"),
+                                                  TreeLine("2", "DF", "1", "********", "0.000", "10.0", "40.0", "30")});
+    Import(overflowed, "S1  2020");
+    ASSERT_EQ(window.messages.size(), 2);
+    EXPECT_EQ(window.messages[1], "The FVS tree list " + overflowed +
+                                      " has tree lines that cannot be read: line 6.\nNothing has been imported.");
+
+    EXPECT_EQ(window.questions.size(), 2);
+    EXPECT_EQ(TreeCount(), 0);
+    EXPECT_NE(AreaValue("Name").toString(), "FVS S1  2020");
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(window.calcNeeded, 0);
+}
+
+TEST_F(FvsImportTest, StandNotInTheFileWritesOnlyTheArea) {
+    window.answers = {true};
+    Import(SamplePath("Example4DBS.trl.save"), "Elsewhere  1999");
+    EXPECT_EQ(window.questions.first().left(3), "0  ");
+    EXPECT_EQ(TreeCount(), 0);
+    EXPECT_EQ(AreaValue("Name").toString(), "FVS Elsewhere  1999");
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(FvsImportTest, TranslationTableOfEveryVariant) {
+    const FvsTranslateTable table = FvsTranslateTable::Read(dir.filePath(FvsTranslationFileName));
+    const QStringList variants = table.Variants();
+    EXPECT_EQ(variants.size(), 26);
+    EXPECT_EQ(variants.first(), "AC");
+    EXPECT_TRUE(variants.contains("IE") && variants.contains("BC"));
+    struct Case {
+        QString code, column, expected;
+    };
+    const Case cases[] = {
+        {"DF", "FVSIE", "PSME"}, {"df", "fvsie", "PSME"}, {"WH", "FVSIE", "TSHE"}, {"PP", "FVSIE", "PIPO"},
+        {"FD", "FVSBC", "PSME"},  // the provincial code set
+        {"FD", "FVSIE", "UNK"},   {"ZZ", "FVSIE", "UNK"},
+        {"OS", "FVSIE", "UNK"},   // a generic symbol the catalogue does not hold
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TranslateFvsSpecies(c.code, table, c.column, species), c.expected) << c.code.toStdString();
+}
+
+}  // namespace
+}  // namespace kv::test
