@@ -1,0 +1,128 @@
+// The project's copy of its tree class scenario: copying, applying to the
+// trees, and the entries of the scenario lists.
+#include "ImportFixture.h"
+#include "QtPrinters.h"
+#include "import/ProjectScenario.h"
+
+namespace kv::test {
+namespace {
+
+std::vector<ScenarioEntry> Sets(std::initializer_list<ScenarioEntry> scenarios) {
+    std::vector<ScenarioEntry> sets{{"NONE", 0}};
+    sets.insert(sets.end(), scenarios);
+    return sets;
+}
+
+QStringList Texts(const ScenarioComboFill& fill) {
+    QStringList texts;
+    for (const ScenarioEntry& entry : fill.entries) texts << entry.text + "=" + QString::number(entry.itemData);
+    return texts;
+}
+
+TEST(ScenarioComboTest, FillAndSelect) {
+    const auto sets = Sets({{"P", 4}, {"Q", 9}});
+    ScenarioComboFill fill = FillScenarioCombo(sets, "X");
+    EXPECT_EQ(Texts(fill), (QStringList{"NONE=0", "P=4", "Q=9", "X=-99"}));
+    EXPECT_EQ(fill.shownText, "X");
+
+    fill = FillScenarioCombo(sets, "p ");
+    EXPECT_EQ(Texts(fill), (QStringList{"NONE=0", "P=4", "Q=9"}));
+    EXPECT_EQ(fill.shownText, "p ");
+
+    EXPECT_EQ(Texts(FillScenarioCombo(sets, "NONE")), (QStringList{"NONE=0", "P=4", "Q=9"}));
+    EXPECT_EQ(FillScenarioCombo(sets, "").shownText, "NONE");
+
+    fill = FillScenarioCombo(Sets({}), "X");
+    EXPECT_EQ(Texts(fill), QStringList{"NONE=0"});
+    EXPECT_EQ(fill.shownText, "NONE");
+
+    EXPECT_EQ(SelectComboItemByText(sets, "Q"), 2);
+    EXPECT_EQ(SelectComboItemByText(sets, "q"), 2);  // no match: the last entry
+    EXPECT_EQ(SelectComboItemByText(sets, "P"), 1);
+}
+
+class ProjectScenarioTest : public ImportFixture {
+protected:
+    void SetUp() override {
+        ImportFixture::SetUp();
+        lookup = std::make_unique<Database>(EnsureTreeClassLookup(dir.path()));
+    }
+    int LookupScenario(const QString& name, int classes) {
+        const int id = lookup->Exec("INSERT INTO Sets (SetName) VALUES (?)", {name}).lastInsertId().toInt();
+        for (int number = 1; number <= classes; ++number)
+            lookup->Exec(
+                "INSERT INTO Classes (SetID, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, Prop100hr, "
+                "Prop1000hr) VALUES (?, ?, ?, ?, 0.5, 0.5, 0.5, 0.5)",
+                {id, number, number == 3 ? "S " : "I", number / 10.0});
+        return id;
+    }
+    void AddTree(int number, const QVariant& treeClass) {
+        project->Exec(
+            "INSERT INTO EditTrees (PlotID, TreeNum, TreeClass, CrownClass, CanopyNeedlesProportion) "
+            "VALUES ('1', ?, ?, 'D', 1)",
+            {number, treeClass});
+    }
+    QStringList Trees() {
+        QStringList rows;
+        QSqlQuery query =
+            project->Exec("SELECT TreeClass, CrownClass, CanopyNeedlesProportion FROM EditTrees ORDER BY TreeNum");
+        while (query.next())
+            rows << query.value(0).toString() + "|" + query.value(1).toString() + "|" + query.value(2).toString();
+        return rows;
+    }
+    std::unique_ptr<Database> lookup;
+};
+
+TEST_F(ProjectScenarioTest, LoadingCopiesTheScenarioUnderItsShownName) {
+    const int id = LookupScenario("Thinned", 3);
+    EXPECT_EQ(LoadTreeClassScenario(project->Handle(), lookup->Handle(), id, "Thinned"),
+              (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(ProjectScenarioName(project->Handle()), "Thinned");
+
+    // A scenario the lookup database lacks keeps the project's classes.
+    EXPECT_FALSE(LoadTreeClassScenario(project->Handle(), lookup->Handle(), -99, "Gone"));
+    EXPECT_EQ(TreeClassPickerEntries(project->Handle()).size(), 3);
+
+    EXPECT_EQ(LoadTreeClassScenario(project->Handle(), lookup->Handle(), 0, "NONE"), QStringList{});
+    EXPECT_EQ(ProjectScenarioName(project->Handle()), "");
+}
+
+TEST_F(ProjectScenarioTest, ApplyRewritesFoundClassesAndListsTheMissing) {
+    LoadTreeClassScenario(project->Handle(), lookup->Handle(), LookupScenario("Four", 4), "Four");
+    AddTree(1, 2);
+    AddTree(2, 5);
+    AddTree(3, 5);
+    AddTree(4, 12);
+    AddTree(5, 3);
+    AddTree(6, 0);
+    AddTree(7, QVariant());
+
+    window.answers = {false};
+    EXPECT_FALSE(ApplyTreeClassScenario(project->Handle(), window));
+    EXPECT_EQ(Trees()[5], "0|D|1");
+
+    window.answers = {true};
+    EXPECT_TRUE(ApplyTreeClassScenario(project->Handle(), window));
+    EXPECT_EQ(window.questions.last(),
+              "You have tree records and have changed the\nTree Class Scenario Table. Do you wish to\n"
+              "apply this new scenario to the existing trees?");
+    EXPECT_EQ(Trees(), (QStringList{"2|I|0.2", "5|D|1", "5|D|1", "12|D|1", "3|S |0.3", "1|I|0.1", "1|I|0.1"}));
+    EXPECT_EQ(window.messages,
+              QStringList{"The Tree Class Scenario table you selected \ndoes not contain the following Tree Class "
+                          "codes:\n\n\n5\n12\n\nYou can correct this problem in the Tree Class Scenario manager.\n"
+                          "Please refer to the user guide."});
+}
+
+TEST_F(ProjectScenarioTest, ApplyWithoutClassesOrTrees) {
+    EXPECT_FALSE(ApplyTreeClassScenario(project->Handle(), window));  // no trees: no question
+    AddTree(1, 0);
+    AddTree(2, 4);
+    window.answers = {true};
+    ApplyTreeClassScenario(project->Handle(), window);
+    EXPECT_EQ(Trees(), (QStringList{"1|D|1", "4|D|1"}));
+    ASSERT_EQ(window.messages.size(), 1);
+    EXPECT_TRUE(window.messages[0].contains("\n\n\n1\n4\n\n"));
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,123 @@
+// The tree class lookup database: listing, adding and deleting scenarios and
+// classes, and the validation run before the manager closes.
+#include <QFileInfo>
+
+#include "ImportFixture.h"
+#include "QtPrinters.h"
+#include "import/ScenarioLookup.h"
+
+namespace kv::test {
+namespace {
+
+class ScenarioLookupTest : public ImportFixture {
+protected:
+    void SetUp() override {
+        ImportFixture::SetUp();
+        lookup = std::make_unique<Database>(EnsureTreeClassLookup(dir.path()));
+    }
+    QSqlDatabase Lookup() { return lookup->Handle(); }
+    int Add(const QString& name) { return AddScenario(Lookup(), name, ReadScenarioList(Lookup())).newId.value_or(-1); }
+    QList<int> ClassNumbers(int setId) {
+        QList<int> numbers;
+        QSqlQuery query = lookup->Exec("SELECT treeclassid FROM Classes WHERE SetID = ? ORDER BY ID", {setId});
+        while (query.next()) numbers << query.value(0).toInt();
+        return numbers;
+    }
+    std::unique_ptr<Database> lookup;
+};
+
+TEST_F(ScenarioLookupTest, LookupStartsAsACopyOfTheMasterAndIsKept) {
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(TreeClassMasterFileName)));
+    EXPECT_EQ(ReadScenarioList(Lookup()).size(), 1u);
+    EXPECT_FALSE(ValidateScenarios(Lookup()));
+    Add("Kept");
+    EXPECT_EQ(EnsureTreeClassLookup(dir.path()), dir.filePath(TreeClassLookupFileName));
+    EXPECT_EQ(ReadScenarioList(Lookup()).size(), 2u);
+}
+
+TEST_F(ScenarioLookupTest, AddingScenarios) {
+    const int id = Add("  Thinned ");
+    ASSERT_GT(id, 0);
+    const auto entries = ReadScenarioList(Lookup());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].text, "  Thinned ");
+    EXPECT_EQ(entries[1].itemData, id);
+    EXPECT_EQ(ScenarioPosition(entries, "  Thinned "), 1);
+    EXPECT_EQ(ScenarioPosition(entries, "Thinned"), 0);
+
+    QSqlQuery first = lookup->Exec(
+        "SELECT treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, Prop100hr, Prop1000hr FROM Classes");
+    ASSERT_TRUE(first.next());
+    EXPECT_EQ(first.value(0).toInt(), 1);
+    EXPECT_EQ(first.value(1).toString(), "D");
+    for (int i = 2; i < 7; ++i) EXPECT_EQ(first.value(i).toDouble(), 1);
+    EXPECT_FALSE(first.next());
+
+    for (const QString& name : {"none", " NONE ", "thinned", "THINNED  "}) {
+        const AddScenarioOutcome refused = AddScenario(Lookup(), name, entries);
+        EXPECT_EQ(refused.refusal.value_or(""), "Scenario name already exists") << name.toStdString();
+        EXPECT_FALSE(refused.newId);
+    }
+    EXPECT_FALSE(AddScenario(Lookup(), "", entries).newId);
+    EXPECT_EQ(ReadScenarioList(Lookup()).size(), 2u);
+}
+
+TEST_F(ScenarioLookupTest, ClassNumbersAreCountsAndScenariosGoWithTheirClasses) {
+    const int id = Add("Set");
+    const int other = Add("Other");
+    AddTreeClass(Lookup(), id);
+    AddTreeClass(Lookup(), id);
+    QSqlQuery second = lookup->Exec("SELECT ID FROM Classes WHERE SetID = ? AND treeclassid = 2", {id});
+    ASSERT_TRUE(second.next());
+    DeleteTreeClass(Lookup(), second.value(0).toInt());
+    AddTreeClass(Lookup(), id);
+    EXPECT_EQ(ClassNumbers(id), (QList<int>{1, 3, 3}));
+
+    DeleteScenario(Lookup(), id);
+    EXPECT_TRUE(ClassNumbers(id).isEmpty());
+    const auto entries = ReadScenarioList(Lookup());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].text, "Other");
+    EXPECT_EQ(ClassNumbers(other), QList<int>{1});
+}
+
+TEST_F(ScenarioLookupTest, ValidationOfStagesAndFoliage) {
+    const int id = Add("Pines");
+    struct Case {
+        QVariant stage;
+        QVariant foliage;
+        QString message;  // empty: passes
+        PromptIcon icon;
+    };
+    const Case cases[] = {
+        {"cd ", 2.0, "", PromptIcon::None},
+        {"S", "abc", "", PromptIcon::None},  // letters read as 0
+        {"C", 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", PromptIcon::Warning},
+        {"DC", 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", PromptIcon::Warning},
+        {"D,CD", 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", PromptIcon::Warning},
+        {"", 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", PromptIcon::Warning},
+        {QVariant(), 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", PromptIcon::Warning},
+        {"D", 2.01, "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", PromptIcon::None},
+        {"D", -0.5, "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", PromptIcon::None},
+        {"D", QVariant(), "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", PromptIcon::None},
+    };
+    for (const Case& c : cases) {
+        lookup->Exec("UPDATE Classes SET StructStage = ?, PropFoliage = ? WHERE SetID = ?", {c.stage, c.foliage, id});
+        const auto failure = ValidateScenarios(Lookup());
+        EXPECT_EQ(failure ? failure->message : QString(), c.message) << c.stage.toString().toStdString();
+        if (failure) EXPECT_EQ(failure->icon, c.icon);
+    }
+}
+
+TEST_F(ScenarioLookupTest, ValidationReportsOnlyTheFirstFailure) {
+    Add("Good");
+    const int a = Add("Empty A");
+    const int b = Add("Empty B");
+    lookup->Exec("DELETE FROM Classes WHERE SetID IN (?, ?)", {a, b});
+    const auto failure = ValidateScenarios(Lookup());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->message, "Error - Set: Empty A\n has no tree class records");
+}
+
+}  // namespace
+}  // namespace kv::test
