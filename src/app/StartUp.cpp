@@ -116,11 +116,14 @@ StartupOutcome OpenFromCommandLine(StartupEnvironment& env, const QString& argum
         ShowStartDialog(env);
         return StartupOutcome::StartDialogShown;
     }
+    bool created = false;
     try {
-        if (env.newProjectFile) env.newProjectFile();
+        created = env.newProjectFile && env.newProjectFile();
     } catch (const std::exception& error) {
         ShowMessage(nullptr, QString("The new project could not be created: ") + error.what(),
                     MessageIcon::Critical);
+    }
+    if (!created) {
         ShowStartDialog(env);
         return StartupOutcome::StartDialogShown;
     }

@@ -35,7 +35,7 @@ struct StartupEnvironment {
     std::function<std::optional<QString>()> chooseNewFileName;
     std::function<std::optional<QString>()> chooseFileToOpen;
     std::function<bool(const QString&)> confirmReplaceFile;  // true: go ahead
-    std::function<void()> newProjectFile;
+    std::function<bool()> newProjectFile;   // false: nothing was created
     std::function<bool()> openProjectFile;  // opens the current project file
 
     // The one-time correction of the user's fuel model set file.

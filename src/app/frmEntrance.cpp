@@ -120,13 +120,12 @@ bool frmEntrance::StartNewInventory() {
     if (!chosen) return false;
     if (env_.confirmReplaceFile && !env_.confirmReplaceFile(*chosen)) return false;
     try {
-        if (env_.newProjectFile) env_.newProjectFile();
+        return env_.newProjectFile && env_.newProjectFile();
     } catch (const std::exception& error) {
         ShowMessage(this, QString("The new inventory could not be created: ") + error.what(),
                     MessageIcon::Critical);
         return false;
     }
-    return true;
 }
 
 bool frmEntrance::OpenExistingInventory() {

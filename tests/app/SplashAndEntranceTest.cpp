@@ -133,7 +133,10 @@ protected:
             return openChoice;
         };
         env.confirmReplaceFile = [](const QString&) { return true; };
-        env.newProjectFile = [this] { ++newProjects; };
+        env.newProjectFile = [this] {
+            ++newProjects;
+            return true;
+        };
         env.openProjectFile = [this] { return openSucceeds; };
         env.quit = [this] { ++quits; };
     }

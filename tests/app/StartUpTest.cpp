@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeMainWindow.h"
+#include "TreeClassFixture.h"
 #include "services/ScriptedDialogs.h"
 #include "app/MainWindowSetup.h"
 #include "app/StartUp.h"
@@ -21,19 +22,7 @@
 namespace kv {
 namespace {
 
-// A tree class database with an empty table Sets (or none).
-void WriteTreeClassDatabase(const QString& path, bool withSets = true) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "treeclass-fixture");
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        if (withSets) query.exec("CREATE TABLE Sets (ID INTEGER PRIMARY KEY, SetName TEXT, DateCreated TEXT)");
-        else query.exec("CREATE TABLE Other (ID INTEGER)");
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("treeclass-fixture");
-}
+using test::WriteTreeClassDatabase;
 
 class StartUpTest : public ::testing::Test {
 protected:
@@ -57,7 +46,10 @@ protected:
             return std::nullopt;
         };
         env.confirmReplaceFile = [this](const QString&) { return replaceAnswer; };
-        env.newProjectFile = [this] { ++newProjects; };
+        env.newProjectFile = [this] {
+            ++newProjects;
+            return true;
+        };
         env.openProjectFile = [this] {
             openedPaths << currentProject;
             return openSucceeds;

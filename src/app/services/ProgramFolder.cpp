@@ -1,15 +1,12 @@
 #include "app/services/ProgramFolder.h"
 
 #include <QDir>
-#include <QStandardPaths>
+
+#include "project/ProgramFolder.h"
 
 namespace kv {
 
-QString WindowsProgramFolder() {
-    const QString home = qEnvironmentVariable("KAVARIN_HOME");
-    if (!home.isEmpty()) return QDir::cleanPath(home);
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-}
+QString WindowsProgramFolder() { return ProgramFolder(); }
 
 QString ProgramFolderFile(const QString& name) { return QDir(WindowsProgramFolder()).filePath(name); }
 

@@ -41,8 +41,8 @@ public:
         return request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     }
 
-    FileDialogAnswer SaveFileName(QWidget* parent, const FileDialogRequest& request) override {
-        FileDialogAnswer answer;
+    FileChoice SaveFileName(QWidget* parent, const FileChoiceRequest& request) override {
+        FileChoice answer;
         QString start = request.folder;
         if (!request.proposedName.isEmpty()) start = QDir(request.folder).filePath(request.proposedName);
         answer.path = QFileDialog::getSaveFileName(parent, request.caption, start, request.filter,
@@ -51,8 +51,8 @@ public:
         return answer;
     }
 
-    FileDialogAnswer OpenFileName(QWidget* parent, const FileDialogRequest& request) override {
-        FileDialogAnswer answer;
+    FileChoice OpenFileName(QWidget* parent, const FileChoiceRequest& request) override {
+        FileChoice answer;
         answer.path = QFileDialog::getOpenFileName(parent, request.caption, request.folder,
                                                    request.filter, &answer.selectedFilter);
         return answer;

@@ -25,14 +25,14 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
 };
 
-struct FileDialogRequest {
+struct FileChoiceRequest {
     QString caption;
     QString folder;        // initial folder
     QString proposedName;  // file name proposed in the name box
     QString filter;        // Qt filter text: "Kavarin Files (*.kv3);;..."
 };
 
-struct FileDialogAnswer {
+struct FileChoice {
     QString path;            // empty when cancelled
     QString selectedFilter;  // the filter the user chose
     bool Cancelled() const { return path.isEmpty(); }
@@ -42,8 +42,8 @@ class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
     virtual MessageAnswer Message(QWidget* parent, const MessageRequest& request) = 0;
-    virtual FileDialogAnswer SaveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
-    virtual FileDialogAnswer OpenFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual FileChoice SaveFileName(QWidget* parent, const FileChoiceRequest& request) = 0;
+    virtual FileChoice OpenFileName(QWidget* parent, const FileChoiceRequest& request) = 0;
     // The system beep of error messages.
     virtual void Beep() = 0;
     // Shows a dialog modally and returns when it has closed.

@@ -26,11 +26,11 @@ public:
         answers.pop_front();
         return answer;
     }
-    FileDialogAnswer SaveFileName(QWidget*, const FileDialogRequest& request) override {
+    FileChoice SaveFileName(QWidget*, const FileChoiceRequest& request) override {
         fileRequests.push_back(request);
         return NextFile();
     }
-    FileDialogAnswer OpenFileName(QWidget*, const FileDialogRequest& request) override {
+    FileChoice OpenFileName(QWidget*, const FileChoiceRequest& request) override {
         fileRequests.push_back(request);
         return NextFile();
     }
@@ -50,15 +50,15 @@ public:
 
     std::deque<std::function<void(QDialog&)>> modalSteps;
     std::deque<MessageAnswer> answers;
-    std::deque<FileDialogAnswer> files;  // an empty path cancels
+    std::deque<FileChoice> files;  // an empty path cancels
     std::vector<MessageRequest> messages;
-    std::vector<FileDialogRequest> fileRequests;
+    std::vector<FileChoiceRequest> fileRequests;
     int beeps = 0;
 
 private:
-    FileDialogAnswer NextFile() {
+    FileChoice NextFile() {
         if (files.empty()) return {};
-        FileDialogAnswer answer = files.front();
+        FileChoice answer = files.front();
         files.pop_front();
         return answer;
     }

@@ -1,0 +1,184 @@
+#include "app/ProgramWiring.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <memory>
+
+#include "app/StartupEnvironment.h"
+#include "app/services/DialogBridge.h"
+#include "app/services/FileHelpers.h"
+#include "app/services/ProgramObjects.h"
+#include "app/services/StatusLine.h"
+#include "app/services/TreeGridLayout.h"
+#include "app/services/UserSettings.h"
+#include "app/services/frmPrefer.h"
+#include "main_window/ProgramState.h"
+#include "main_window/frmKV2.h"
+#include "model/TreeSpecies.h"
+#include "project/ProjectFiles.h"
+
+namespace kv {
+namespace {
+
+// The project files ask through the program's own dialogs.
+class BridgedProjectDialogs : public ProjectDialogs {
+public:
+    std::optional<QString> ChooseFileToOpen(const FileDialogRequest& r) override {
+        return dialog_bridge::ChooseOpenPath(r.title, r.filter, r.folder, r.fileName);
+    }
+    std::optional<QString> ChooseFileToSave(const FileDialogRequest& r) override {
+        return dialog_bridge::ChooseSavePath(r.title, r.filter, r.folder, r.fileName);
+    }
+    bool AskYesNo(const QString& text, const QString& title, MessageIcon icon) override {
+        return dialog_bridge::AskYesNo(text, title, static_cast<int>(icon));
+    }
+    void ShowMessage(const QString& text, const QString& title, MessageIcon icon) override {
+        dialog_bridge::Tell(text, title, static_cast<int>(icon));
+    }
+};
+
+// What the project files need of the main window: the tree table bound to
+// the grid, the caption, the pointer and the status line.
+class MainWindowProject : public ProjectWindow {
+public:
+    MainWindowProject(frmKV2& window, StartupEnvironment& env) : window_(window), env_(env) {}
+
+    void SaveSettings(QSqlDatabase) override {}
+    void LoadSettings(QSqlDatabase) override {}
+
+    void ApplyNewProjectPreferences() override {
+        window_.txtOrg->setText(GetSetting(settings::General, settings::Org, settings::DefaultOrg));
+        const bool pacific = ReadsAsTrue(GetSetting(settings::General, settings::Side, settings::DefaultSide));
+        if (window_.cboEastWest->count() > 1) window_.cboEastWest->setCurrentIndex(pacific ? 1 : 0);
+    }
+    void ProjectOpened() override {
+        window_.SetCrownCalcState(0);
+        HideCrownDiaColumnWhenUnused();
+    }
+    void CommitGridEdit() override {
+        if (model_) model_->submit();
+    }
+    void ReleaseTreeTable() override {
+        window_.grdinput->setModel(nullptr);
+        delete model_;
+        model_ = nullptr;
+    }
+    void BindTreeTable(QSqlDatabase workCopy) override {
+        ReleaseTreeTable();
+        model_ = new TreeGridModel(&window_, workCopy);
+        model_->select();
+        window_.grdinput->setModel(model_);
+        ApplyTreeGridColumns(window_.grdinput);
+    }
+    void SetCaption(const QString& caption) override { window_.setWindowTitle(caption); }
+    void SetBusy(bool busy) override {
+        if (busy && !busy_) QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (!busy && busy_) QApplication::restoreOverrideCursor();
+        busy_ = busy;
+    }
+    void ShowStatus(int kind, const QString& text) override { kv::ShowStatus(static_cast<int16_t>(kind), text); }
+    void EndProgram() override {
+        if (env_.quit) env_.quit();
+    }
+
+    void HideCrownDiaColumnWhenUnused() {
+        if (model_) HideUnusedCrownDiaColumn(window_.grdinput, SpeciesCatalogue());
+    }
+    int TreeRowCount() const { return model_ ? model_->rowCount() : -1; }
+
+private:
+    frmKV2& window_;
+    StartupEnvironment& env_;
+    TreeGridModel* model_ = nullptr;
+    bool busy_ = false;
+};
+
+std::optional<QString> Chosen(int answer, const QString& path) {
+    if (answer != 0 || path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+void ShowPreferences(frmKV2& window) {
+    PreferencesContext context;
+    context.catalogue = &SpeciesCatalogue();
+    context.superUserMode = Program().SuperUserMode;
+    for (int i = 0; i < window.cboFuelModelSet->count(); ++i)
+        context.fuelModelSetNames << window.cboFuelModelSet->itemText(i);
+    context.allowVersion2Files = &Shared().AllowVersion2Files;
+    frmPrefer dialog(context, &window);
+    dialog_bridge::RunModal(dialog);
+}
+
+void ManageFuelModels(QWidget* parent) {
+    const QString program = FindFuelModelProgram();
+    if (program.isEmpty()) {
+        dialog_bridge::Tell("No fuel model program is installed.", "KV", 1);
+        return;
+    }
+    const RunOutcome outcome = RunAndWait(program, {});
+    if (!outcome.started)
+        dialog_bridge::Tell("The fuel model program could not be started: " + outcome.error, "KV", 3);
+    Q_UNUSED(parent);
+}
+
+}  // namespace
+
+void WireMainWindow(frmKV2& window, StartupEnvironment& env) {
+    static BridgedProjectDialogs projectDialogs;
+    auto* windowProject = new MainWindowProject(window, env);
+    auto* project = new ProjectFiles(env.programFolder, projectDialogs, *windowProject);
+    // Both live as long as the main window.
+    QObject::connect(&window, &QObject::destroyed, [windowProject, project] {
+        delete project;
+        delete windowProject;
+    });
+    auto pending = std::make_shared<QString>();
+
+    MainWindowHooks& h = window.hooks;
+    h.ChooseNewFileName = [project] {
+        QString chosen;
+        return Chosen(project->ChooseNewFileName(chosen), chosen);
+    };
+    h.ChooseFileToOpen = [project] {
+        QString chosen;
+        return Chosen(project->ChooseFileToOpen(chosen), chosen);
+    };
+    h.ChooseSaveAsFile = [project] {
+        QString chosen;
+        return Chosen(project->ChooseSaveAsFile(chosen), chosen);
+    };
+    h.ConfirmReplaceFile = [project](const QString& path) { return project->ConfirmReplaceFile(path) == AnswerYes; };
+    h.NewProjectFile = [project](const QString& path) { return project->NewProjectFile(path); };
+    h.OpenProjectFile = [project](const QString& path) { return project->OpenProjectFile(path); };
+    h.SaveProjectFile = [project] { return project->SaveProjectFile(); };
+    h.SaveProjectFileAs = [project](const QString& path) { return project->SaveProjectFileAs(path); };
+    h.CurrentProjectFile = [project] { return project->CurrentProjectFile(); };
+    h.CommitGrid = [windowProject] { windowProject->CommitGridEdit(); };
+    h.HideUnusedCrownDiaColumn = [windowProject] { windowProject->HideCrownDiaColumnWhenUnused(); };
+    h.TreeRowCount = [windowProject] { return windowProject->TreeRowCount(); };
+    h.ShowPreferences = [&window] { ShowPreferences(window); };
+    if (!h.ManageFuelModels) h.ManageFuelModels = [&window] { ManageFuelModels(&window); };
+
+    env.setSuperUserMode = [](bool on) { Program().SuperUserMode = on; };
+    env.setOpenedFromCommandLine = [](bool on) { Program().OpenedFromCommandLine = on; };
+    env.setCurrentProjectFile = [pending](const QString& path) { *pending = path; };
+    env.setCrownCalcState = [&window](int16_t state) { window.SetCrownCalcState(state); };
+    env.setFireCalcState = [&window](int16_t state) { window.SetFireCalcState(state); };
+    env.chooseNewFileName = [h = &window.hooks, pending]() -> std::optional<QString> {
+        const std::optional<QString> chosen = h->ChooseNewFileName();
+        if (chosen) *pending = *chosen;
+        return chosen;
+    };
+    env.chooseFileToOpen = [h = &window.hooks, pending]() -> std::optional<QString> {
+        const std::optional<QString> chosen = h->ChooseFileToOpen();
+        if (chosen) *pending = *chosen;
+        return chosen;
+    };
+    env.confirmReplaceFile = [h = &window.hooks](const QString& path) { return h->ConfirmReplaceFile(path); };
+    env.newProjectFile = [h = &window.hooks, pending] { return h->NewProjectFile(*pending); };
+    env.openProjectFile = [h = &window.hooks, pending] { return h->OpenProjectFile(*pending); };
+}
+
+}  // namespace kv

@@ -1,0 +1,78 @@
+// Start-up against the real main window: every control it fills is found
+// under its name, and the project commands reach the project files.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "TreeClassFixture.h"
+#include "services/ScriptedDialogs.h"
+#include "app/ProgramWiring.h"
+#include "app/StartUp.h"
+#include "app/StartupEnvironment.h"
+#include "app/frmEntrance.h"
+#include "app/services/TreeGridLayout.h"
+#include "main_window/ProgramState.h"
+#include "main_window/frmKV2.h"
+
+namespace kv {
+namespace {
+
+class RealStartUpTest : public ::testing::Test {
+protected:
+    RealStartUpTest() {
+        env.programFolder = store.Home();
+        env.startFolder = store.dir.path();
+        env.quit = [this] { ++quits; };
+        window = new frmKV2;
+        env.mainWindow = window;
+        WireMainWindow(*window, env);
+        // The tree class master is the import code's; any database with a
+        // table Sets stands in for it here.
+        test::WriteTreeClassDatabase(QDir(store.Home()).filePath("MasterTreeClass3.mdb"));
+    }
+    ~RealStartUpTest() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmEntrance*>(w)) delete w;
+        delete window;
+    }
+    static frmEntrance* StartDialog() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<frmEntrance*>(w); dialog && dialog->isVisible()) return dialog;
+        return nullptr;
+    }
+
+    test::TemporarySettings store;
+    test::ScriptedDialogs dialogs;
+    StartupEnvironment env;
+    frmKV2* window = nullptr;
+    int quits = 0;
+};
+
+TEST_F(RealStartUpTest, FillsTheRealMainWindowAndOffersTheStartDialog) {
+    dialogs.answers = {MessageAnswer::Yes};
+    const StartupOutcome outcome = StartUp(env);
+    // Only the Super User question: every control was found and every step ran.
+    ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.messages.back().text.toStdString();
+    EXPECT_EQ(outcome, StartupOutcome::StartDialogShown);
+    EXPECT_TRUE(Program().SuperUserMode);
+    EXPECT_EQ(window->lstPropCrwn->count(), 41);
+    EXPECT_EQ(window->cboMoistContent->currentText(), " 105");
+    EXPECT_EQ(window->cboWindReduce->currentText(), ".3");
+    EXPECT_EQ(window->cboFireCarry->count(), 4);
+    EXPECT_EQ(window->lstView->columnCount(), 38);
+    EXPECT_EQ(window->lstTreeEffects->columnCount(), 20);
+    EXPECT_GT(window->lstSpecies->count(), 50);
+    EXPECT_TRUE(window->grdinput->tabKeyNavigation());
+    EXPECT_NE(StartDialog(), nullptr);
+    EXPECT_FALSE(window->isVisible());
+    Program().SuperUserMode = false;
+}
+
+}  // namespace
+}  // namespace kv
