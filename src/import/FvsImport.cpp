@@ -1,8 +1,6 @@
 // The FVS side of the import: the scan for stands and the import of one
 // stand's trees under one plot identifier, species translated through the
 // FVS translation table.
-#include <QDir>
-
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "import/BoundSql.h"
@@ -102,8 +100,7 @@ void ImportFvsStand(const ImportRequest& request, ImportContext& context) {
     const QString areaName = "FVS " + request.chosenStand;
     std::optional<ImportTreeClassStep> classStep;
     try {
-        const FvsTranslateTable table =
-            FvsTranslateTable::Read(QDir(context.programFolder).filePath(FvsTranslationFileName));
+        const FvsTranslateTable table = FvsTranslateTable::Read(FvsTranslationPath(context.programFolder));
         table.RequireColumn(request.fvsColumn);
         classStep.emplace(context.project, window.ScenarioInUse());
         BeginWork(context.project);

@@ -1,6 +1,7 @@
 #include "import/ImportTreeList.h"
 
 #include "common/KavarinError.h"
+#include "import/TextLines.h"
 
 namespace kv {
 
@@ -12,6 +13,22 @@ void ShowImportReadError(ImportPrompts& prompts, int record, const KavarinError&
                         PromptIcon::Error);
 }
 
+namespace {
+
+// Every mode opens the file first, so a file that cannot be read is
+// reported even when the mode has nothing to read.
+void FinishOtherMode(const QString& path, ImportContext& context) {
+    try {
+        ReadTextLines(path);
+    } catch (const KavarinError& error) {
+        ShowImportReadError(context.window, 0, error);
+        return;
+    }
+    context.window.MarkCrownCalcNeeded();
+}
+
+}  // namespace
+
 ImportResult ImportTreeList(const ImportRequest& request, ImportContext& context) {
     ImportResult result;
     if (request.mode.compare("Standard", Qt::CaseInsensitive) == 0)
@@ -21,7 +38,7 @@ ImportResult ImportTreeList(const ImportRequest& request, ImportContext& context
     else if (request.mode.compare("FVSImport", Qt::CaseInsensitive) == 0)
         ImportFvsStand(request, context);
     else
-        context.window.MarkCrownCalcNeeded();
+        FinishOtherMode(request.path, context);
     return result;
 }
 

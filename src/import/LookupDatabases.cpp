@@ -17,6 +17,12 @@ void WriteMissingLookupMasters(const QString& folder) {
     WriteMasterDatabaseWhenMissing(folder, TreeClassMasterFileName);
 }
 
+QString FvsTranslationPath(const QString& folder) {
+    InitLookupResources();
+    WriteMasterDatabaseWhenMissing(folder, FvsTranslationFileName);
+    return QDir(folder).filePath(FvsTranslationFileName);
+}
+
 QString EnsureTreeClassLookup(const QString& folder) {
     const QString lookup = QDir(folder).filePath(TreeClassLookupFileName);
     if (!QFileInfo::exists(lookup)) {

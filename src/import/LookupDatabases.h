@@ -12,6 +12,9 @@ inline const QString TreeClassLookupFileName = QStringLiteral("LUTreeClass3.mdb"
 // Writes LU_TMK3.MDB and MasterTreeClass3.mdb into `folder` when missing.
 void WriteMissingLookupMasters(const QString& folder);
 
+// The FVS translation database, written first when missing.
+QString FvsTranslationPath(const QString& folder);
+
 // The user's scenarios live in LUTreeClass3.mdb; when it is missing it starts
 // as a copy of the master (written first when that is missing too). Returns
 // its path.

@@ -17,6 +17,7 @@ std::vector<ScenarioEntry> ReadScenarioList(QSqlDatabase lookup) {
 }
 
 int ScenarioPosition(const std::vector<ScenarioEntry>& entries, const QString& name) {
+    if (entries.size() < 2) return -1;
     for (std::size_t i = 1; i < entries.size(); ++i)
         if (entries[i].text == name) return static_cast<int>(i);
     return 0;

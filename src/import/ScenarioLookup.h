@@ -21,7 +21,8 @@ struct ScenarioEntry {
 std::vector<ScenarioEntry> ReadScenarioList(QSqlDatabase lookup);
 
 // The entry to select after a refill: the first whose text equals `name`
-// exactly (case counts), else "NONE" (0).
+// exactly (case counts), else "NONE" (0); -1 (nothing selected) while there
+// is no scenario at all.
 int ScenarioPosition(const std::vector<ScenarioEntry>& entries, const QString& name);
 
 // Adding a scenario named `answer` as typed. None when the answer is empty;

@@ -30,6 +30,21 @@ void WriteArea(QSqlDatabase project, const StandardArea& area, const QString& pa
         RaiseStorageError(err::DatabaseFailure, "The project has no analysis area row (BoundaryUnit).");
 }
 
+// A value the check pass does not read can still fail here; the message
+// then names the line and the file.
+TreeRow ReadTree(const QStringList& lines, int index, const QString& path, const TreeSpecies& species) {
+    try {
+        return ReadStandardTree(lines[index], species);
+    } catch (const KavarinError& error) {
+        RaiseError(error.Number(),
+                   QString("%1 (line %2 of %3)")
+                       .arg(QString::fromStdString(error.Description()))
+                       .arg(index + 1)
+                       .arg(path)
+                       .toStdString());
+    }
+}
+
 }  // namespace
 
 void ImportStandardFile(const QString& path, ImportContext& context) {
@@ -74,7 +89,7 @@ void ImportStandardFile(const QString& path, ImportContext& context) {
         WriteArea(context.project, *area, path);
         for (int index = 2; index < lines.size(); ++index) {
             record = index - 1;
-            TreeRow row = ReadStandardTree(lines[index], context.species);
+            TreeRow row = ReadTree(lines, index, path, context.species);
             classStep->Apply(row);
             AppendTreeRow(context.project, row);
         }

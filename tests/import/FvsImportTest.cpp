@@ -40,6 +40,7 @@ protected:
 
 TEST_F(FvsImportTest, SampleStandIsImportedWithTranslatedSpecies) {
     project->Exec("UPDATE BoundaryUnit SET Notes = 'Earlier notes'");
+    QFile::remove(dir.filePath(FvsTranslationFileName));  // written again when missing
     window.answers = {true};
     Import(SamplePath("Example4DBS.trl.save"), "Example_4  2004");
 

@@ -29,6 +29,7 @@ protected:
 TEST_F(ScenarioLookupTest, LookupStartsAsACopyOfTheMasterAndIsKept) {
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(TreeClassMasterFileName)));
     EXPECT_EQ(ReadScenarioList(Lookup()).size(), 1u);
+    EXPECT_EQ(ScenarioPosition(ReadScenarioList(Lookup()), ""), -1);  // no scenario: nothing selected
     EXPECT_FALSE(ValidateScenarios(Lookup()));
     Add("Kept");
     EXPECT_EQ(EnsureTreeClassLookup(dir.path()), dir.filePath(TreeClassLookupFileName));

@@ -110,7 +110,8 @@ TEST_F(StandardImportTest, ReadErrorInTheImportPassLeavesTheProjectAsItWas) {
     const QByteArray badTreeNumber = "2,1,seven,12,PSME,80,10,0.4,25,1,D,1,1,1,1,1,0,1,1,1,1,1,0,0\r\n";
     window.answers = {true};
     Import(WriteFile("trees.txt", head + Tree("1", 1, "PSME", 1, "D") + badTreeNumber));
-    EXPECT_EQ(window.messages, QStringList{"Error reading record 2, import stopped\n13 - Type mismatch"});
+    EXPECT_EQ(window.messages, QStringList{"Error reading record 2, import stopped\n13 - Type mismatch (line 4 of " +
+                                           dir.filePath("trees.txt") + ")"});
     EXPECT_EQ(window.messageIcons.first(), PromptIcon::Error);
     EXPECT_EQ(TreeCount(), 1);
     EXPECT_NE(AreaValue("Name").toString(), "North Ridge");
@@ -147,9 +148,12 @@ TEST_F(StandardImportTest, ScenarioInUseFillsFoundClassesAndListsMissingOnce) {
 
 TEST_F(StandardImportTest, UnknownModeOnlyMarksTheCalculation) {
     ImportContext context = Context();
-    ImportTreeList({"whatever", "Other", "", "", ""}, context);
+    ImportTreeList({WriteFile("any.txt", "x"), "Other", "", "", ""}, context);
     EXPECT_EQ(window.calcNeeded, 1);
     EXPECT_TRUE(window.messages.isEmpty());
+    ImportTreeList({dir.filePath("missing.txt"), "Other", "", "", ""}, context);
+    EXPECT_EQ(window.calcNeeded, 1);
+    EXPECT_EQ(window.messages.size(), 1);
 }
 
 }  // namespace
