@@ -18,16 +18,19 @@ QSqlQuery RunBound(QSqlDatabase db, const QString& sql, const QVariantList& valu
     return query;
 }
 
-void BeginWork(QSqlDatabase db) {
+void InTransaction(QSqlDatabase db, const std::function<void()>& work) {
     if (!db.transaction())
         RaiseStorageError(err::DatabaseFailure,
                           QString("Begin transaction (%1): %2").arg(db.databaseName(), db.lastError().text()));
-}
-
-void CommitWork(QSqlDatabase db) {
-    if (!db.commit())
-        RaiseStorageError(err::DatabaseFailure,
-                          QString("Commit (%1): %2").arg(db.databaseName(), db.lastError().text()));
+    try {
+        work();
+        if (!db.commit())
+            RaiseStorageError(err::DatabaseFailure,
+                              QString("Commit (%1): %2").arg(db.databaseName(), db.lastError().text()));
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
 }
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 #pragma once
 // Statements on a connection held elsewhere (the project's work copy), with
 // values only ever bound; a refused statement raises a storage error.
+#include <functional>
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -10,8 +12,8 @@ namespace kv {
 
 QSqlQuery RunBound(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
 
-// Begin, commit and roll back on such a connection.
-void BeginWork(QSqlDatabase db);
-void CommitWork(QSqlDatabase db);
+// Runs `work` in one transaction: committed when it returns, rolled back
+// when it raises (and the failure passed on).
+void InTransaction(QSqlDatabase db, const std::function<void()>& work);
 
 }  // namespace kv

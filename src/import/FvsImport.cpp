@@ -103,30 +103,29 @@ void ImportFvsStand(const ImportRequest& request, ImportContext& context) {
         const FvsTranslateTable table = FvsTranslateTable::Read(FvsTranslationPath(context.programFolder));
         table.RequireColumn(request.fvsColumn);
         classStep.emplace(context.project, window.ScenarioInUse());
-        BeginWork(context.project);
-        for (const FvsTreeLine& treeLine : stand.treeLines) {
-            ++record;
-            const FvsTree tree = ReadFvsTree(lines[treeLine.lineNumber - 1], treeLine.offset);
-            const bool dead = tree.liveTreesPerAcre == 0;
-            double treesPerAcre = tree.liveTreesPerAcre;
-            if (dead) {
-                treesPerAcre = tree.deadTreesPerAcre;
-                deadTrees += "Tree: " + QString::fromStdString(PlainNumberText(tree.treeNumber)) + '\n';
+        InTransaction(context.project, [&] {
+            for (const FvsTreeLine& treeLine : stand.treeLines) {
+                ++record;
+                const FvsTree tree = ReadFvsTree(lines[treeLine.lineNumber - 1], treeLine.offset);
+                const bool dead = tree.liveTreesPerAcre == 0;
+                double treesPerAcre = tree.liveTreesPerAcre;
+                if (dead) {
+                    treesPerAcre = tree.deadTreesPerAcre;
+                    deadTrees += "Tree: " + QString::fromStdString(PlainNumberText(tree.treeNumber)) + '\n';
+                }
+                if (treesPerAcre <= 0) treesPerAcre = 1;
+                const QString code = TranslateFvsSpecies(tree.species, table, request.fvsColumn, context.species);
+                TreeRow row = FvsTreeRow(tree, dead, treesPerAcre, request.plotId, code, context.species);
+                classStep->Apply(row, dead);
+                AppendTreeRow(context.project, row);
             }
-            if (treesPerAcre <= 0) treesPerAcre = 1;
-            const QString code = TranslateFvsSpecies(tree.species, table, request.fvsColumn, context.species);
-            TreeRow row = FvsTreeRow(tree, dead, treesPerAcre, request.plotId, code, context.species);
-            classStep->Apply(row, dead);
-            AppendTreeRow(context.project, row);
-        }
-        QSqlQuery notes = RunBound(context.project, "SELECT Notes FROM BoundaryUnit ORDER BY ID");
-        const QString oldNotes = notes.next() ? notes.value(0).toString() : QString();
-        notes.finish();
-        RunBound(context.project, "UPDATE BoundaryUnit SET Name = ?, Notes = ?, TakenBy = ?",
-                 {areaName, oldNotes + ' ' + stand.headerLine, FvsAuthor});
-        CommitWork(context.project);
+            QSqlQuery notes = RunBound(context.project, "SELECT Notes FROM BoundaryUnit ORDER BY ID");
+            const QString oldNotes = notes.next() ? notes.value(0).toString() : QString();
+            notes.finish();
+            RunBound(context.project, "UPDATE BoundaryUnit SET Name = ?, Notes = ?, TakenBy = ?",
+                     {areaName, oldNotes + ' ' + stand.headerLine, FvsAuthor});
+        });
     } catch (const KavarinError& error) {
-        context.project.rollback();
         ShowImportReadError(window, record, error);
         return;
     }

@@ -35,19 +35,14 @@ std::optional<QStringList> LoadTreeClassScenario(QSqlDatabase project, QSqlDatab
             classes << row;
         }
     }
-    BeginWork(project);
-    try {
+    InTransaction(project, [&] {
         RunBound(project, "DELETE FROM TreeClass");
         for (const QVariantList& row : classes)
             RunBound(project,
                      "INSERT INTO TreeClass (SetName, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
                      "Prop100hr, Prop1000hr) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                      row);
-        CommitWork(project);
-    } catch (...) {
-        project.rollback();
-        throw;
-    }
+    });
     return TreeClassPickerEntries(project);
 }
 
@@ -80,8 +75,7 @@ bool ApplyTreeClassScenario(QSqlDatabase project, ImportPrompts& prompts) {
 
     const std::vector<TreeClassRow> classes = ReadProjectTreeClasses(project);
     MissingClassCodes missing;
-    BeginWork(project);
-    try {
+    InTransaction(project, [&] {
         for (const TreeClassOfTree& tree : trees) {
             QString code = tree.treeClass.toString().trimmed();
             double number = LeadingValue(code.toStdString());
@@ -104,11 +98,7 @@ bool ApplyTreeClassScenario(QSqlDatabase project, ImportPrompts& prompts) {
                      "WHERE ID = ?",
                      values);
         }
-        CommitWork(project);
-    } catch (...) {
-        project.rollback();
-        throw;
-    }
+    });
     if (!missing.IsEmpty()) prompts.ShowMessage(AppliedMissingClassesMessage(missing), PromptIcon::None);
     return true;
 }

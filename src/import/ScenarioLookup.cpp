@@ -34,17 +34,12 @@ AddScenarioOutcome AddScenario(QSqlDatabase lookup, const QString& answer,
             return outcome;
         }
     }
-    BeginWork(lookup);
-    try {
+    InTransaction(lookup, [&] {
         const QSqlQuery insert = RunBound(lookup, "INSERT INTO Sets (SetName, DateCreated) VALUES (?, ?)",
                                           {answer, QDateTime::currentDateTime().toString(Qt::ISODate)});
         outcome.newId = insert.lastInsertId().toInt();
         AddTreeClass(lookup, *outcome.newId);
-        CommitWork(lookup);
-    } catch (...) {
-        lookup.rollback();
-        throw;
-    }
+    });
     return outcome;
 }
 
@@ -63,15 +58,10 @@ void DeleteTreeClass(QSqlDatabase lookup, int classId) {
 }
 
 void DeleteScenario(QSqlDatabase lookup, int setId) {
-    BeginWork(lookup);
-    try {
+    InTransaction(lookup, [&] {
         RunBound(lookup, "DELETE FROM Sets WHERE ID = ?", {setId});
         RunBound(lookup, "DELETE FROM Classes WHERE SetID = ?", {setId});
-        CommitWork(lookup);
-    } catch (...) {
-        lookup.rollback();
-        throw;
-    }
+    });
 }
 
 namespace {

@@ -85,17 +85,16 @@ void ImportStandardFile(const QString& path, ImportContext& context) {
             return;
         }
         classStep.emplace(context.project, window.ScenarioInUse());
-        BeginWork(context.project);
-        WriteArea(context.project, *area, path);
-        for (int index = 2; index < lines.size(); ++index) {
-            record = index - 1;
-            TreeRow row = ReadTree(lines, index, path, context.species);
-            classStep->Apply(row);
-            AppendTreeRow(context.project, row);
-        }
-        CommitWork(context.project);
+        InTransaction(context.project, [&] {
+            WriteArea(context.project, *area, path);
+            for (int index = 2; index < lines.size(); ++index) {
+                record = index - 1;
+                TreeRow row = ReadTree(lines, index, path, context.species);
+                classStep->Apply(row);
+                AppendTreeRow(context.project, row);
+            }
+        });
     } catch (const KavarinError& error) {
-        context.project.rollback();
         ShowImportReadError(window, record, error);
         return;
     }

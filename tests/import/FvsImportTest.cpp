@@ -1,28 +1,14 @@
 // Importing one FVS stand into the project: species translated through the
 // FVS translation table, dead trees, the tree class step, and the refusals.
 #include "ImportFixture.h"
+#include "FvsLines.h"
 #include "QtPrinters.h"
 #include "import/FvsTranslation.h"
 
 namespace kv::test {
 namespace {
 
-QString TreeLine(const QString& number, const QString& species, const QString& treeClass, const QString& live,
-                 const QString& dead, const QString& dbh, const QString& height, const QString& crown) {
-    QString line(80, ' ');
-    auto put = [&](int first, int last, const QString& text) {
-        line.replace(first - 1, last - first + 1, text.rightJustified(last - first + 1));
-    };
-    put(1, 8, number);
-    put(15, 16, species);
-    put(21, 22, treeClass);
-    put(31, 38, live);
-    put(40, 47, dead);
-    put(49, 53, dbh);
-    put(61, 66, height);
-    put(72, 73, crown);
-    return line;
-}
+const auto TreeLine = FvsTreeLineText;
 
 class FvsImportTest : public ImportFixture {
 protected:
@@ -31,7 +17,7 @@ protected:
         ImportTreeList({path, "fvsimport", "7", column, stand}, context);
     }
     QString CurrentLayoutFile(const QStringList& trees) {
-        QStringList lines{"COMPLETE TREE LIST -- STAND: S1                          MGMTID: NONE  YEAR: 2020  PAGE:  1",
+        QStringList lines{FvsHeaderText("S1", "2020"),
                           "  TREE   TREE SP SP", " NUMBER  INDX CD NO", "-------- ---- -- --"};
         lines << trees;
         return WriteFile("stand.trl", lines.join("\n").toUtf8() + "\n");

@@ -2,6 +2,7 @@
 // the current layout and in the older one shifted a column to the right.
 #include <gtest/gtest.h>
 
+#include "FvsLines.h"
 #include "QtPrinters.h"
 
 #include "import/FvsTreeList.h"
@@ -10,32 +11,13 @@
 namespace kv {
 namespace {
 
-// A stand header as FVS writes it, the stand in its 26 characters.
-QString Header(const QString& stand, const QString& year) {
-    return "COMPLETE TREE LIST -- STAND: " + stand.leftJustified(26) + "  MGMTID: NONE  YEAR: " + year + "  PAGE:  1";
-}
+const auto Header = test::FvsHeaderText;
 
 QStringList Sample(const QString& name) {
     return ReadTextLines(qEnvironmentVariable("KAVARIN_TEST_DATA") + "/fvs_samples/" + name);
 }
 
-// A tree line in the current layout with its values at their columns.
-QString TreeLine(const QString& number, const QString& species, const QString& treeClass, const QString& live,
-                 const QString& dead, const QString& dbh, const QString& height, const QString& crown) {
-    QString line(80, ' ');
-    auto put = [&](int first, int last, const QString& text) {
-        line.replace(first - 1, last - first + 1, text.rightJustified(last - first + 1));
-    };
-    put(1, 8, number);
-    put(15, 16, species);
-    put(21, 22, treeClass);
-    put(31, 38, live);
-    put(40, 47, dead);
-    put(49, 53, dbh);
-    put(61, 66, height);
-    put(72, 73, crown);
-    return line;
-}
+const auto TreeLine = test::FvsTreeLineText;
 
 TEST(FvsTreeListTest, StandLabels) {
     EXPECT_EQ(FvsStandLabel("COMPLETE TREE LIST -- STAND: Example_4                   MGMTID: NONE  YEAR: 2004  PAGE:  1"),
