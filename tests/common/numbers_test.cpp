@@ -2,8 +2,13 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "common/Format.h"
 #include "common/KavarinError.h"
@@ -60,15 +65,37 @@ TEST(StrictValue, ConvertsOnlyAWholeNumberText) {
 
 // The window library takes the C locale from the environment; numbers are
 // still read and written with "." under a locale whose decimal mark is ",".
+bool SetCommaLocale(const std::filesystem::path& folder) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_ALL, name)) return true;
+    // None installed: build one in a folder of this test's own from the
+    // system's locale sources, when they are there.
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() +
+                                "' >/dev/null 2>&1";
+    std::filesystem::create_directories(folder);
+    if (std::system(command.c_str()) != 0 && !std::filesystem::exists(folder / "de_DE.UTF-8"))
+        return false;
+    setenv("LOCPATH", folder.c_str(), 1);
+    return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+}
+
 TEST(NumberText, DoesNotFollowTheDecimalMarkOfTheLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    const char* commaLocale = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE"})
-        if (std::setlocale(LC_ALL, name)) {
-            commaLocale = name;
-            break;
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("kv_comma_locale_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                         "_" + std::to_string(getpid()));
+    struct Restore {
+        std::string locale;
+        std::filesystem::path folder;
+        ~Restore() {
+            std::setlocale(LC_ALL, locale.c_str());
+            unsetenv("LOCPATH");
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
         }
-    if (!commaLocale) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    } restore{previous, folder};
+    if (!SetCommaLocale(folder)) GTEST_SKIP() << "no locale with a decimal comma can be set";
+    ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
     EXPECT_DOUBLE_EQ(LeadingValue("12.5 ft"), 12.5);
     EXPECT_DOUBLE_EQ(StrictValue("0.062"), 0.062);
     EXPECT_DOUBLE_EQ(StrictValue("1,234.5"), 1234.5);
@@ -79,7 +106,6 @@ TEST(NumberText, DoesNotFollowTheDecimalMarkOfTheLocale) {
     EXPECT_EQ(GeneralNumberText(1.5e20), "1.5E+20");
     EXPECT_EQ(FormatNumber(2.675, "0.00"), "2.68");
     EXPECT_EQ(FormatText("0.00069", "###0.0###"), "0.0007");
-    std::setlocale(LC_ALL, previous.c_str());
 }
 
 TEST(WholeNumbers, RoundHalfToEven) {
