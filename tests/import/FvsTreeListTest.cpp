@@ -14,7 +14,7 @@ namespace {
 const auto Header = test::FvsHeaderText;
 
 QStringList Sample(const QString& name) {
-    return ReadTextLines(qEnvironmentVariable("KAVARIN_TEST_DATA") + "/fvs_samples/" + name);
+    return ReadTextLines(QStringLiteral(IMPORT_TEST_DATA "/fvs_samples/") + name);
 }
 
 const auto TreeLine = test::FvsTreeLineText;

@@ -78,7 +78,7 @@ protected:
     }
 
     static QString SamplePath(const QString& name) {
-        return qEnvironmentVariable("KAVARIN_TEST_DATA") + "/fvs_samples/" + name;
+        return QStringLiteral(IMPORT_TEST_DATA "/fvs_samples/") + name;
     }
 
     int TreeCount() {

@@ -54,9 +54,9 @@ TEST_F(ScenarioLookupTest, AddingScenarios) {
     for (int i = 2; i < 7; ++i) EXPECT_EQ(first.value(i).toDouble(), 1);
     EXPECT_FALSE(first.next());
 
-    for (const QString& name : {"none", " NONE ", "thinned", "THINNED  "}) {
+    for (const char* name : {"none", " NONE ", "thinned", "THINNED  "}) {
         const AddScenarioOutcome refused = AddScenario(Lookup(), name, entries);
-        EXPECT_EQ(refused.refusal.value_or(""), "Scenario name already exists") << name.toStdString();
+        EXPECT_EQ(refused.refusal.value_or(""), "Scenario name already exists") << name;
         EXPECT_FALSE(refused.newId);
     }
     EXPECT_FALSE(AddScenario(Lookup(), "", entries).newId);
@@ -106,7 +106,9 @@ TEST_F(ScenarioLookupTest, ValidationOfStagesAndFoliage) {
         lookup->Exec("UPDATE Classes SET StructStage = ?, PropFoliage = ? WHERE SetID = ?", {c.stage, c.foliage, id});
         const auto failure = ValidateScenarios(Lookup());
         EXPECT_EQ(failure ? failure->message : QString(), c.message) << c.stage.toString().toStdString();
-        if (failure) EXPECT_EQ(failure->icon, c.icon);
+        if (failure) {
+            EXPECT_EQ(failure->icon, c.icon);
+        }
     }
 }
 
