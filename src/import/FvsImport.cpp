@@ -4,6 +4,7 @@
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "import/BoundSql.h"
+#include "import/BoundaryUnitRow.h"
 #include "import/FvsTranslation.h"
 #include "import/FvsTreeList.h"
 #include "import/ImportTreeList.h"
@@ -44,6 +45,23 @@ TreeRow FvsTreeRow(const FvsTree& tree, bool dead, double treesPerAcre, const QS
     row.Canopy.fill(dead ? 0 : 1);
     row.FuelBed.fill(1);
     return row;
+}
+
+// A tree without live trees per acre is dead: it keeps its dead trees per
+// acre and no crown fuel, and is listed for the user.
+void AppendFvsTree(const FvsTree& tree, const ImportRequest& request, const FvsTranslateTable& table,
+                   ImportContext& context, ImportTreeClassStep& classStep, QString& deadTrees) {
+    const bool dead = tree.liveTreesPerAcre == 0;
+    double treesPerAcre = tree.liveTreesPerAcre;
+    if (dead) {
+        treesPerAcre = tree.deadTreesPerAcre;
+        deadTrees += "Tree: " + QString::fromStdString(PlainNumberText(tree.treeNumber)) + '\n';
+    }
+    if (treesPerAcre <= 0) treesPerAcre = 1;
+    const QString code = TranslateFvsSpecies(tree.species, table, request.fvsColumn, context.species);
+    TreeRow row = FvsTreeRow(tree, dead, treesPerAcre, request.plotId, code, context.species);
+    classStep.Apply(row, dead);
+    AppendTreeRow(context.project, row);
 }
 
 QString DeadTreesMessage(const QString& deadTrees) {
@@ -107,23 +125,10 @@ void ImportFvsStand(const ImportRequest& request, ImportContext& context) {
             for (const FvsTreeLine& treeLine : stand.treeLines) {
                 ++record;
                 const FvsTree tree = ReadFvsTree(lines[treeLine.lineNumber - 1], treeLine.offset);
-                const bool dead = tree.liveTreesPerAcre == 0;
-                double treesPerAcre = tree.liveTreesPerAcre;
-                if (dead) {
-                    treesPerAcre = tree.deadTreesPerAcre;
-                    deadTrees += "Tree: " + QString::fromStdString(PlainNumberText(tree.treeNumber)) + '\n';
-                }
-                if (treesPerAcre <= 0) treesPerAcre = 1;
-                const QString code = TranslateFvsSpecies(tree.species, table, request.fvsColumn, context.species);
-                TreeRow row = FvsTreeRow(tree, dead, treesPerAcre, request.plotId, code, context.species);
-                classStep->Apply(row, dead);
-                AppendTreeRow(context.project, row);
+                AppendFvsTree(tree, request, table, context, *classStep, deadTrees);
             }
-            QSqlQuery notes = RunBound(context.project, "SELECT Notes FROM BoundaryUnit ORDER BY ID");
-            const QString oldNotes = notes.next() ? notes.value(0).toString() : QString();
-            notes.finish();
-            RunBound(context.project, "UPDATE BoundaryUnit SET Name = ?, Notes = ?, TakenBy = ?",
-                     {areaName, oldNotes + ' ' + stand.headerLine, FvsAuthor});
+            UpdateBoundaryUnit(context.project, {"Name", "Notes", "TakenBy"},
+                               {areaName, BoundaryUnitNotes(context.project) + ' ' + stand.headerLine, FvsAuthor});
         });
     } catch (const KavarinError& error) {
         ShowImportReadError(window, record, error);

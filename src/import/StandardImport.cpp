@@ -6,11 +6,11 @@
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "import/BoundSql.h"
+#include "import/BoundaryUnitRow.h"
 #include "import/ImportTreeList.h"
 #include "import/ProjectTreeClasses.h"
 #include "import/StandardImportFile.h"
 #include "import/TextLines.h"
-#include "project/StorageError.h"
 
 namespace kv {
 
@@ -22,12 +22,10 @@ QString ErrorReportText(const QString& path, const QStringList& errors) {
            StandardErrorList(errors);
 }
 
+// The organization reaches the row when the project is saved from the window.
 void WriteArea(QSqlDatabase project, const StandardArea& area, const QString& path) {
-    const QSqlQuery query = RunBound(
-        project, "UPDATE BoundaryUnit SET Name = ?, Notes = ?, TakenBy = ?, DateTaken = ?, Slope = ?",
-        {area.name, "Imported from file: " + path, area.takenBy, area.dateTaken, area.slope});
-    if (query.numRowsAffected() < 1)
-        RaiseStorageError(err::DatabaseFailure, "The project has no analysis area row (BoundaryUnit).");
+    UpdateBoundaryUnit(project, {"Name", "Notes", "TakenBy", "DateTaken", "Slope"},
+                       {area.name, "Imported from file: " + path, area.takenBy, area.dateTaken, area.slope});
 }
 
 // A value the check pass does not read can still fail here; the message
