@@ -81,7 +81,8 @@ QPushButton* Button(const QString& name, const QString& caption, const QString& 
 QPushButton* PictureButton(const QString& name, const QString& tooltip) {
     QPushButton* button = Button(name, QString(), tooltip);
     button->setIcon(button->style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    button->setFixedWidth(30);
+    // As wide as the picture with the button's frame needs, never squeezed.
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
 }
 

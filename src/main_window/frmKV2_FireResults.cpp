@@ -23,9 +23,9 @@ using namespace controls;
 namespace {
 
 void AddRow(QGridLayout* grid, int row, const QString& caption, QWidget* box,
-            QWidget* extra = nullptr) {
+            QWidget* extra = nullptr, bool wrap = true) {
     auto* label = Caption(caption);
-    label->setWordWrap(true);
+    label->setWordWrap(wrap);
     grid->addWidget(label, row, 0);
     grid->addWidget(box, row, 1);
     if (extra) grid->addWidget(extra, row, 2);
@@ -199,10 +199,10 @@ QWidget* frmKV2::BuildFireResultsTab() {
     grid->addWidget(Caption("Critical CBH for Passive Crown Fire (ft)"), row, 0);
     grid->addWidget(txtCritCBH, row, 1);
     ++row;
-    grid->addWidget(Caption("Torching Index (mph)"), row, 0);
+    grid->addWidget(Caption("Torching Index"), row, 0);
     grid->addWidget(txtTorchingIndex, row, 1);
     ++row;
-    grid->addWidget(Caption("Crowning Index (mph)"), row, 0);
+    grid->addWidget(Caption("Crowning Index"), row, 0);
     grid->addWidget(txtCrowingIndex, row, 1);
     ++row;
     grid->addWidget(Caption("Transition Ratio"), row, 0);
@@ -239,10 +239,11 @@ QWidget* frmKV2::BuildFireEffectsTab() {
     lblROSUsed = Caption(" ", "lblROSUsed");
     txtScorchHeight = Display("txtScorchHeight");
     auto* grid = new QGridLayout(other);
-    AddRow(grid, 0, "Hours Fire Has Been Growing", txtHours, lblROSUsed);
-    AddRow(grid, 1, "Single Ellipse Fire Size (ac)", txtAcresSE);
-    AddRow(grid, 2, "Double Elliptical Fire Size(ac)", txtAcresDE);
-    AddRow(grid, 3, "Scorch Height (ft)", txtScorchHeight);
+    // The frame spans the page, so its captions keep to one line.
+    AddRow(grid, 0, "Hours Fire Has Been Growing", txtHours, lblROSUsed, false);
+    AddRow(grid, 1, "Single Ellipse Fire Size (ac)", txtAcresSE, nullptr, false);
+    AddRow(grid, 2, "Double Elliptical Fire Size(ac)", txtAcresDE, nullptr, false);
+    AddRow(grid, 3, "Scorch Height (ft)", txtScorchHeight, nullptr, false);
     grid->setColumnStretch(3, 1);
 
     auto* layout = new QVBoxLayout(tab);

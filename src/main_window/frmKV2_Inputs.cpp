@@ -53,7 +53,9 @@ QWidget* frmKV2::BuildAssumptionsTab() {
     adjustForm->addRow("Canopy Base Height", cboCBHAdjust);
     auto* note = Caption("* Used in Canopy                      Fire Calculations Only",
                          "lblCanopyAdjustNote");
+    // Narrow enough that the run of blanks breaks the note into its two lines.
     note->setWordWrap(true);
+    note->setFixedWidth(note->fontMetrics().horizontalAdvance("Fire Calculations Only") + 8);
     adjustForm->addRow(note);
 
     // Structural stage adjustments.

@@ -1,5 +1,7 @@
 // Every control of the main window is there under its name, with its caption
 // and its state when the window opens.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCalendarWidget>
 #include <QChartView>
 #include <QCheckBox>
@@ -170,6 +172,48 @@ TEST_F(ControlsTest, TheWindowResizesWithoutCuttingOffItsPages) {
     // A resize hides the pickers that a grid cell had opened.
     EXPECT_FALSE(window->lstSpecies->isVisible());
     EXPECT_FALSE(window->lstCrownClass->isVisible());
+}
+
+// Every page at a normal desktop size and at a small one: each control shows
+// its whole caption and lies inside the widget that holds it.
+TEST_F(ControlsTest, NoPageCutsOffAControlOrItsCaption) {
+    Program().SuperUserMode = true;  // the Restricted Defaults and the Report tab too
+    window->FormActivate();
+    const auto checkShownPage = [&](const QString& page) {
+        QApplication::processEvents();
+        for (QWidget* widget : window->centralWidget()->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->isWindow()) continue;
+            const std::string where =
+                (page + " " + widget->metaObject()->className() + " " + widget->objectName())
+                    .toStdString();
+            bool inner = false;  // a part of a list, grid, chart or text box
+            for (QWidget* up = widget->parentWidget(); up && !inner; up = up->parentWidget())
+                inner = qobject_cast<QAbstractScrollArea*>(up) != nullptr;
+            if (inner) continue;
+            EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry())) << where;
+            int needed = 0;
+            if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap())
+                needed = label->sizeHint().width();
+            else if (qobject_cast<QAbstractButton*>(widget))
+                needed = widget->minimumSizeHint().width();
+            EXPECT_GE(widget->width(), needed) << where;
+        }
+    };
+    for (QSize size : {QSize(1280, 800), QSize(1024, 700)}) {
+        window->resize(size);
+        const QString at = QString::number(size.width());
+        for (int outer = 0; outer < window->tabMain->count(); ++outer) {
+            window->tabMain->setCurrentIndex(outer);
+            KvTabWidget* inner = outer == 0 ? window->tabBU
+                                 : outer == 1 ? window->tabStats
+                                 : outer == 2 ? window->tabCrownFire
+                                              : nullptr;
+            for (int i = 0; i < (inner ? inner->count() : 1); ++i) {
+                if (inner) inner->setCurrentIndex(i);
+                checkShownPage(at + " page " + QString::number(outer) + "." + QString::number(i));
+            }
+        }
+    }
 }
 
 }  // namespace
