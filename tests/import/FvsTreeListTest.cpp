@@ -66,6 +66,20 @@ TEST(FvsTreeListTest, HeadedSampleInTheOlderLayout) {
     EXPECT_EQ(same.crownRatioPercent, tree.crownRatioPercent);
 }
 
+TEST(FvsTreeListTest, StandOverSeveralPagesInTheCurrentLayout) {
+    const QStringList headings{"  TREE   TREE SP SP", " NUMBER  INDX CD NO", "-------- ---- -- --"};
+    const QString tree = TreeLine("1", "DF", "1", "10.000", "0.000", "5.0", "30.0", "40");
+    QStringList lines{"", "", "FOREST VEGETATION SIMULATOR     VERSION 2025", "", Header("S", "2020")};
+    lines << headings << tree << tree << "" << ""
+          << "FOREST VEGETATION SIMULATOR     VERSION 2025" << "" << Header("S", "2020") << headings << tree
+          << Header("T", "2020") << headings << tree;
+    EXPECT_EQ(ScanFvsStands(lines), (QStringList{"S  2020", "T  2020"}));
+    const FvsStand stand = FindFvsStand(lines, "S  2020");
+    QList<int> numbers;
+    for (const FvsTreeLine& line : stand.treeLines) numbers << line.lineNumber;
+    EXPECT_EQ(numbers, (QList<int>{9, 10, 19}));
+}
+
 TEST(FvsTreeListTest, HeaderlessSampleHasNoStands) {
     EXPECT_TRUE(ScanFvsStands(Sample("WSBW-A.trl.save")).isEmpty());
 }

@@ -125,6 +125,16 @@ TEST_F(StandardImportTest, ReadErrorInTheImportPassLeavesTheProjectAsItWas) {
     EXPECT_TRUE(window.messages.first().startsWith("Error reading record 0, import stopped\n53 - File not found: "));
 }
 
+TEST_F(StandardImportTest, ProjectWithoutAnAreaRowIsNotWritten) {
+    project->Exec("DELETE FROM BoundaryUnit");
+    window.answers = {true};
+    Import(WriteFile("trees.txt", head + Tree("1", 1, "PSME", 1, "D")));
+    ASSERT_EQ(window.messages.size(), 1);
+    EXPECT_TRUE(window.messages[0].startsWith("Error reading record 0, import stopped\n30102 - The project has no analysis area row"));
+    EXPECT_EQ(TreeCount(), 0);
+    EXPECT_EQ(saves, 0);
+}
+
 TEST_F(StandardImportTest, ScenarioInUseFillsFoundClassesAndListsMissingOnce) {
     window.scenario = "Thinned";
     AddProjectClass("Thinned", 1, "S ", 0.25);
