@@ -2,6 +2,8 @@
 
 #include "app/services/QtColor.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace kv::controls {
 
@@ -111,6 +115,31 @@ QGroupBox* Frame(const QString& name, const QString& caption) {
     auto* frame = new QGroupBox(caption);
     if (!name.isEmpty()) frame->setObjectName(name);
     return frame;
+}
+
+QFrame* Panel(const QString& name, QWidget* content) {
+    auto* panel = new QFrame;
+    panel->setObjectName(name);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    return panel;
+}
+
+QChartView* Chart(const QString& name, const QSize& minimum) {
+    auto* view = new QChartView(new QChart);
+    view->setObjectName(name);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(minimum);
+    return view;
+}
+
+QTreeWidget* ReportList(const QString& name) {
+    auto* list = new QTreeWidget;
+    list->setObjectName(name);
+    list->setRootIsDecorated(false);
+    list->setAlternatingRowColors(true);
+    return list;
 }
 
 }  // namespace kv::controls

@@ -3,13 +3,17 @@
 // caption, tooltip and initial state in one call.
 #include <QString>
 
+class QChartView;
 class QCheckBox;
 class QComboBox;
+class QFrame;
+class QSize;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTreeWidget;
 class QWidget;
 
 namespace kv::controls {
@@ -34,6 +38,12 @@ QCheckBox* Check(const QString& name, const QString& caption, bool ticked = fals
 QRadioButton* Option(const QString& name, const QString& caption);
 QLabel* Caption(const QString& text, const QString& name = QString());
 QGroupBox* Frame(const QString& name, const QString& caption);
+// A borderless panel that holds one control and gives it all its room.
+QFrame* Panel(const QString& name, QWidget* content);
+// A chart with an empty chart in it, at least `minimum` large.
+QChartView* Chart(const QString& name, const QSize& minimum);
+// A report-style list: rows without a tree, sorted by its own handlers.
+QTreeWidget* ReportList(const QString& name);
 
 // Locks a text box as the display boxes are locked; Unlock opens it for typing.
 void Lock(QLineEdit* box);

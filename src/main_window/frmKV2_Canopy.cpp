@@ -91,15 +91,8 @@ QWidget* frmKV2::BuildCanopyTab() {
     choiceLayout->addWidget(cmdVertGraph, 0, 1);
     choiceLayout->addWidget(chkMaxSiteCB, 1, 0, 1, 2);
 
-    gphGraph = new QChartView(new QChart);
-    gphGraph->setObjectName("gphGraph");
-    gphGraph->setRenderHint(QPainter::Antialiasing);
-    gphGraph->setMinimumSize(300, 250);
-    vseGraphCBD = new QFrame;
-    vseGraphCBD->setObjectName("vseGraphCBD");
-    auto* graphPanel = new QVBoxLayout(vseGraphCBD);
-    graphPanel->setContentsMargins(0, 0, 0, 0);
-    graphPanel->addWidget(gphGraph);
+    gphGraph = Chart("gphGraph", QSize(300, 250));
+    vseGraphCBD = Panel("vseGraphCBD", gphGraph);
 
     auto* left = new QVBoxLayout;
     left->addWidget(area);

@@ -227,10 +227,7 @@ QWidget* frmKV2::BuildFireResultsTab() {
 QWidget* frmKV2::BuildFireEffectsTab() {
     auto* tab = new QWidget;
     tab->setObjectName("tabFireEffects");
-    lstTreeEffects = new QTreeWidget;
-    lstTreeEffects->setObjectName("lstTreeEffects");
-    lstTreeEffects->setRootIsDecorated(false);
-    lstTreeEffects->setAlternatingRowColors(true);
+    lstTreeEffects = ReportList("lstTreeEffects");
 
     auto* other = Frame("freOtherEffects", "Other Effects");
     txtHours = Number("txtHours", " ");

@@ -218,15 +218,11 @@ QWidget* frmKV2::BuildAnalysisAreaTab() {
     areaGrid->setColumnStretch(3, 1);
 
     // The grid in its panel, with its check boxes beside it.
-    vse1[4] = new QFrame;
-    vse1[4]->setObjectName(ArrayName("vse1", 4));
     grdinput = new QTableView;
     grdinput->setObjectName("grdinput");
     grdinput->setSelectionBehavior(QAbstractItemView::SelectItems);
     grdinput->verticalHeader()->setDefaultSectionSize(22);
-    auto* gridPanel = new QVBoxLayout(vse1[4]);
-    gridPanel->setContentsMargins(0, 0, 0, 0);
-    gridPanel->addWidget(grdinput);
+    vse1[4] = Panel(ArrayName("vse1", 4), grdinput);
     chkViewAllCols = Check("chkViewAllCols", "Fit Columns");
     chkAutoDup = Check("chkAutoDup", "Fraction Remaining Proportions: Auto Copy To All From Foliage");
     chkAutoDupSD = Check("chkAutoDupSD", "Surface Depositions: Auto Copy To All From Foliage");

@@ -14,20 +14,8 @@ namespace kv {
 
 using namespace controls;
 
-namespace {
-
-QChartView* NewChart(const QString& name) {
-    auto* view = new QChartView(new QChart);
-    view->setObjectName(name);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(200, 150);
-    return view;
-}
-
-}  // namespace
-
 QWidget* frmKV2::BuildQuickResultsPage() {
-    for (int i = 0; i < 5; ++i) chtStat[i] = NewChart(ArrayName("chtStat", i));
+    for (int i = 0; i < 5; ++i) chtStat[i] = Chart(ArrayName("chtStat", i), QSize(200, 150));
 
     auto* summary = new QWidget;
     summary->setObjectName("tabStatsSummary");
@@ -45,11 +33,7 @@ QWidget* frmKV2::BuildQuickResultsPage() {
 
     // Each of the three statistics charts sits in a panel of its own.
     auto panelFor = [this](int i) {
-        eleStat[i] = new QFrame;
-        eleStat[i]->setObjectName(ArrayName("eleStat", i));
-        auto* layout = new QVBoxLayout(eleStat[i]);
-        layout->addWidget(chtStat[i]);
-        return eleStat[i];
+        return eleStat[i] = Panel(ArrayName("eleStat", i), chtStat[i]);
     };
 
     tabStats = new KvTabWidget;
@@ -59,11 +43,7 @@ QWidget* frmKV2::BuildQuickResultsPage() {
     tabStats->addTab(panelFor(2), " Standard Error");
     tabStats->addTab(panelFor(0), " Standard Deviation");
 
-    vseStat = new QFrame;
-    vseStat->setObjectName("vseStat");
-    auto* panel = new QVBoxLayout(vseStat);
-    panel->setContentsMargins(0, 0, 0, 0);
-    panel->addWidget(tabStats);
+    vseStat = Panel("vseStat", tabStats);
 
     auto* page = new QWidget;
     page->setObjectName("pageQuickResults");

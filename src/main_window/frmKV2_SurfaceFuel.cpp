@@ -110,10 +110,7 @@ QWidget* frmKV2::BuildSurfaceFuelTab() {
     grid->addLayout(source, 6, 0, 1, 11);
 
     // The fuel model list with its set, filter and commands.
-    lstView = new QTreeWidget;
-    lstView->setObjectName("lstView");
-    lstView->setRootIsDecorated(false);
-    lstView->setAlternatingRowColors(true);
+    lstView = ReportList("lstView");
     lstView->setSortingEnabled(false);
     lstView->header()->setSectionsClickable(true);
 

@@ -92,6 +92,9 @@ TEST(AboutBox, ShowsTitleAndVersion) {
     EXPECT_EQ(about.windowTitle(), "About KV");
     EXPECT_EQ(about.lblTitle->text(), "Kavarin");
     EXPECT_EQ(about.Label1->text(), QString(QChar(174)));
+    EXPECT_EQ(about.Label3->text(), "Assessment of Potential Fire Behavior");
+    EXPECT_EQ(about.cmdOK->text(), "OK");
+    EXPECT_EQ(about.size(), QSize(5730 / 15, 3600 / 15));
     EXPECT_EQ(about.lblVersion->text(), "Version: 3.0.58");
     QCoreApplication::setApplicationVersion("3.1");
     EXPECT_EQ(ApplicationVersionText(), "3.1.0");
