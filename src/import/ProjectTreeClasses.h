@@ -2,7 +2,6 @@
 // The project's copy of its tree class scenario (table TreeClass) and the
 // step of the imports that fills a new tree's crown class and fractions from it.
 #include <array>
-#include <optional>
 #include <vector>
 
 #include <QSqlDatabase>
