@@ -41,7 +41,7 @@ function(kavarin_test name)
     target_link_libraries(${name} PRIVATE ${KT_DEPS} GTest::gtest_main GTest::gmock)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KAVARIN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # kavarin_benchmark(<name> <source> [DEPS <targets...>])
