@@ -75,7 +75,7 @@ TEST_F(RtfDocumentTest, TheWholeReportReadsBackWithItsTextsTablesAndPageSetUp) {
     const QByteArray rtf = ReportRtf(Reports().surface.Document());
     const test::RtfReading reading = test::ReadRtf(rtf);
     ASSERT_TRUE(reading.wellFormed) << reading.error.toStdString() << rtf.toStdString();
-    EXPECT_TRUE(reading.text.contains("Notes with \"quotes\", Grüße, 東京, C:\\path {braces}"));
+    EXPECT_TRUE(reading.text.contains("Notes with \"quotes\", Grüße, Ωμέγα, 東京, C:\\path {braces}"));
     EXPECT_TRUE(reading.text.contains("  Structural Stage Adjustments:\tDominant:\t1.0"));
     EXPECT_TRUE(reading.text.contains("Canopy and Surface Deposition Values By Plot"));
     EXPECT_TRUE(reading.text.contains("Thinned in 2019; caret ^ stays."));

@@ -68,7 +68,7 @@ inline void ComposeSampleReport(int plots, bool landscape = false) {
     for (QString line : {QString("Analysis Area Assumptions:"), QString(" "),
                          QString("  Structural Stage Adjustments:\tDominant:\t1.0\tCo-Dominant:\t0.8"),
                          QString("\t\t\t\tIntermediate:\t0.6\tSuppressed:\t0.4"),
-                         QString("Notes with ^quotes^, Grüße, 東京, C:\\path {braces}")})
+                         QString("Notes with ^quotes^, Grüße, Ωμέγα, 東京, C:\\path {braces}")})
         PrintReportParagraph(line);
     AddPlotsTable(plots);
     QString spacing(103, ' ');
