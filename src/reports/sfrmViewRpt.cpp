@@ -44,7 +44,7 @@ sfrmViewRpt::sfrmViewRpt(const ReportDocument& document, QWidget* parent)
     save_ = Named(new CommandButton("Save Report..."), "cmdSave");
     save_->setToolTip("Save Report to RTF or PDF format");
     auto* close = Named(new CommandButton("Close"), "cmdCancel");
-    for (QPushButton* button : {save_, static_cast<QPushButton*>(close)}) button->setFixedSize(1395 / kTwipsPerPixel, 360 / kTwipsPerPixel);
+    for (QPushButton* button : {save_, static_cast<QPushButton*>(close)}) button->setMinimumSize(1395 / kTwipsPerPixel, 360 / kTwipsPerPixel);
     auto* buttons = new QHBoxLayout(strip);
     buttons->addStretch(1);
     buttons->addWidget(save_);

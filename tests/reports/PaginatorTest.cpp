@@ -96,6 +96,33 @@ TEST_F(PaginatorTest, LongTextGoesOnOverTheNextPages) {
     EXPECT_EQ(all, lines);
 }
 
+TEST_F(PaginatorTest, PicturesFillTheirSizeAtThePrintPositionOrAtAGivenHeight) {
+    PrepareReportPage(false);
+    SetReportHeaderFooter("Kavarin - Bulk Loading Summary Graph", test::SampleSite());
+    QString blank = " ";
+    PrintReportParagraph(blank);
+    QImage chart(300, 175, QImage::Format_RGB32);
+    chart.fill(Qt::white);
+    ReportSurface& surface = Reports().surface;
+    surface.DrawPicture(chart, TwipsFromMeasure("6in"), TwipsFromMeasure("3.5in"));
+    surface.SetCurrentY(TwipsFromMeasure("6in"));
+    surface.DrawPicture(chart, TwipsFromMeasure("6in"), TwipsFromMeasure("3.5in"));
+    // A third one does not fit below the second and goes to a new page.
+    surface.DrawPicture(chart, TwipsFromMeasure("6in"), TwipsFromMeasure("3.5in"));
+    const ReportPaginator pages = Finish();
+    ASSERT_EQ(pages.PageCount(), 2);
+    std::vector<QRectF> pictures;
+    for (int p = 0; p < 2; ++p)
+        for (const auto& item : pages.PageItems(p))
+            if (auto* image = std::get_if<ReportPaginator::ImageItem>(&item)) pictures.push_back(image->rect);
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_GT(pictures[0].top(), 2200);  // below the blank line under the header
+    EXPECT_EQ(pictures[0].left(), 1000);
+    EXPECT_EQ(pictures[0].size(), QSizeF(8640, 5040));
+    EXPECT_EQ(pictures[1].top(), 8640);
+    EXPECT_EQ(pictures[2].top(), 2200);
+}
+
 TEST(RepeatedHeaderTest, InputsHeaderFollowsTheColumnsTheGridShows) {
     ReportTable table;
     table.SetColumns(21);
