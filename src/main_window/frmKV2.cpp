@@ -188,6 +188,12 @@ void frmKV2::StoreOpenNotes() {
     if (notes_) notes_->StoreText();
 }
 
+// An editor left open over a project change shows the new project's notes, so
+// that its "Close" never writes the old project's notes into the new one.
+void frmKV2::ReloadOpenNotes() {
+    if (notes_) notes_->LoadText();
+}
+
 void frmKV2::closeEvent(QCloseEvent* event) {
     if (isVisible()) {
         // The notes being edited belong to what "Save Changes?" saves.
@@ -334,14 +340,15 @@ void frmKV2::CalendarDateChosen(const QDate& date) {
 // ---- Notes and About ----
 
 void frmKV2::OpenNotes() {
-    if (!notes_) notes_ = new frmNotes(notesStore_, this);
+    // A closed editor is on its way out; a new one reads the notes afresh.
+    if (!notes_ || notes_->isHidden()) notes_ = new frmNotes(notesStore_, this);
     notes_->show();
     notes_->raise();
     notes_->activateWindow();
 }
 
 void frmKV2::OpenAbout() {
-    if (!about_) about_ = new frmAbout(this);
+    if (!about_ || about_->isHidden()) about_ = new frmAbout(this);
     about_->show();
     about_->raise();
 }

@@ -353,6 +353,7 @@ private:
     void HidePickers();
     bool SaveBeforeLeaving(bool withCancel, bool* cancelled);
     void StoreOpenNotes();
+    void ReloadOpenNotes();
 
     void OnMainTabSwitching(int oldTab, int newTab, bool* cancel);
     void OnStatsTabSwitching(int oldTab, int newTab, bool* cancel);

@@ -237,6 +237,7 @@ void frmKV2::MenuNew() {
         } catch (const std::exception& error) {
             ShowStatus(1, QString::fromUtf8(error.what()));
         }
+        ReloadOpenNotes();
     }
     tabMain->setCurrentIndex(0);
     tabCrownFire->setCurrentIndex(1);
@@ -258,6 +259,7 @@ void frmKV2::MenuOpen() {
     } catch (const std::exception& error) {
         ShowStatus(1, QString::fromUtf8(error.what()));
     }
+    ReloadOpenNotes();
     if (opened) {
         Run(hooks.HideUnusedCrownDiaColumn);
         Run(hooks.ResetFuelModelOrder);

@@ -35,13 +35,17 @@ frmNotes::frmNotes(NotesStore* store, QWidget* opener)
     ConnectButtonLook(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &frmNotes::CloseEditor);
 
-    if (store_) {
-        if (std::optional<QString> notes = store_->ReadNotes()) txtNotes->setPlainText(*notes);
-    }
+    LoadText();
     if (opener) {
         const QRect frame = opener->frameGeometry();
         move(frame.center() - QPoint(kWidth / 2, kHeight / 2));
     }
+}
+
+void frmNotes::LoadText() {
+    // Null notes and a missing row show as an empty box.
+    const std::optional<QString> notes = store_ ? store_->ReadNotes() : std::nullopt;
+    txtNotes->setPlainText(notes.value_or(QString()));
 }
 
 void frmNotes::StoreText() {

@@ -20,6 +20,8 @@ public:
     void StoreText();
     // "Close": stores the text and closes the editor.
     void CloseEditor();
+    // Shows the stored notes again (another project has been created or opened).
+    void LoadText();
 
     QPlainTextEdit* txtNotes = nullptr;
     QPushButton* cmdClose = nullptr;

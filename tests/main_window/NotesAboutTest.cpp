@@ -80,6 +80,33 @@ TEST_F(NotesTest, NotesBeingEditedAreKeptBySaveAndByClosingTheWindow) {
     EXPECT_EQ(atSave.toString(), "typed before closing");
 }
 
+TEST_F(NotesTest, AnEditorLeftOpenShowsTheNotesOfANewOrOpenedProject) {
+    auto replaceProject = [this](const char* notes) {
+        QSqlQuery query(QSqlDatabase::database(kConnection));
+        query.prepare("UPDATE BoundaryUnit SET Notes = ?");
+        query.addBindValue(notes ? QVariant(notes) : QVariant());
+        query.exec();
+        return true;
+    };
+    window->hooks.SaveProjectFile = [] { return true; };
+    window->hooks.ChooseFileToOpen = [] { return ChosenFile("/data/other.kv3"); };
+    window->hooks.OpenProjectFile = [&](const QString&) { return replaceProject("other notes"); };
+    window->hooks.ChooseNewFileName = [] { return ChosenFile("/data/new.kv3"); };
+    window->hooks.NewProjectFile = [&](const QString&) { return replaceProject(nullptr); };
+
+    Open()->txtNotes->setPlainText("first project");
+    dialogs.answers = {MessageAnswer::No};
+    window->mnuOpen->trigger();
+    EXPECT_EQ(window->NotesWindow()->txtNotes->toPlainText(), "other notes");
+    window->NotesWindow()->cmdClose->click();
+    EXPECT_EQ(StoredNotes().toString(), "other notes");
+
+    Open()->txtNotes->setPlainText("typed");
+    dialogs.answers = {MessageAnswer::No};
+    window->mnuNew->trigger();
+    EXPECT_EQ(window->NotesWindow()->txtNotes->toPlainText(), "");
+}
+
 TEST_F(NotesTest, OpeningTwiceBringsTheSameEditorForward) {
     frmNotes* first = Open();
     EXPECT_EQ(Open(), first);
