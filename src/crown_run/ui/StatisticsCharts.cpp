@@ -1,0 +1,186 @@
+#include "crown_run/ui/StatisticsCharts.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLegendMarker>
+#include <QPalette>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QValueAxis>
+
+#include "app/services/FileHelpers.h"
+#include "app/services/QtColor.h"
+#include "crown_run/ui/WindowText.h"
+#include "main_window/frmKV2.h"
+#include "model/BoundaryUnit.h"
+
+namespace kv {
+
+namespace {
+constexpr double kTons = 0.0005;
+
+// Every bar is shown as its value with two decimals.
+double TwoDecimals(double value) { return Leading(FormatTwoDecimals(value)); }
+
+QChart* NewChart(QChartView& view, const QString& header, int headerSize) {
+    auto* chart = new QChart;
+    chart->setTitle(header);
+    QFont font = chart->titleFont();
+    font.setPointSize(headerSize);
+    font.setBold(true);
+    chart->setTitleFont(font);
+    const QColor buttonFace = view.palette().color(QPalette::Button);
+    chart->setBackgroundBrush(buttonFace);
+    chart->setPlotAreaBackgroundBrush(buttonFace);
+    chart->setPlotAreaBackgroundVisible(true);
+    return chart;
+}
+
+void Show(QChartView& view, QChart* chart) {
+    QChart* old = view.chart();
+    view.setChart(chart);
+    delete old;
+}
+
+void StatisticBars(QChartView& view, const QString& header, const QStringList& labels,
+                   const std::array<double, 8>& values) {
+    QChart* chart = NewChart(view, header, 13);
+    chart->legend()->setVisible(true);
+    auto* set = new QBarSet(header);
+    for (double v : values) set->append(v);
+    auto* series = new QBarSeries;
+    series->append(set);
+    chart->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    x->append(labels);
+    x->setLabelsAngle(270);
+    QFont font = x->labelsFont();
+    font.setPointSize(10);
+    x->setLabelsFont(font);
+    auto* y = new QValueAxis;
+    y->setLabelsFont(font);
+    y->setGridLineVisible(true);
+    double top = 0;
+    for (double v : values) top = std::max(top, v);
+    y->setRange(0, top > 0 ? top : 1);
+    y->applyNiceNumbers();
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    Show(view, chart);
+}
+
+// The eight statistic values; loads in t/ac. The last (bulk density) bar of
+// the deviation and error charts is scaled by 100 after rounding.
+std::array<double, 8> StatisticValues(const StatisticsRecord& s, double loadFactor, bool densityTimes100) {
+    std::array<double, 8> v = {
+        TwoDecimals(s.WeightNetCrownPerAcreFoliage * loadFactor),
+        TwoDecimals(s.WeightNetCrownPerAcre1Hour * loadFactor),
+        TwoDecimals(s.WeightNetCrownPerAcre10Hour * loadFactor),
+        TwoDecimals(s.WeightNetCrownPerAcre100Hour * loadFactor),
+        TwoDecimals(s.WeightNetCrownPerAcre1000Hour * loadFactor),
+        TwoDecimals(s.TotalWeightNetCrown * loadFactor),
+        TwoDecimals(s.CanopyBaseHeight),
+        TwoDecimals(s.CanopyBulkDensity)};
+    if (densityTimes100) v[7] *= 100;
+    return v;
+}
+
+const QStringList kLoadLabels = {"Foliage", "1 Hour", "10 Hour", "100 Hour", "1000 Hour", "Total"};
+const char* const kClassNames[5] = {"Foliage", "1 Hour", "10 Hour", "100 Hour", "1000 Hour"};
+const uint32_t kClassColours[5] = {255, 65280, 0xFF0000, 0xFFFF, 0xFF00FF};
+
+void CompositionPies(QChartView& view, const BoundaryUnitOutput& o, double c, double s) {
+    QChart* chart = NewChart(view, "Area Fuel Loading Composition \rTons per Acre(t/ac)", 8);
+    chart->setTitle(chart->title().replace('\r', '\n'));
+    const std::array<double, 5> canopy = {o.WeightNetCrownPerAcreFoliage, o.WeightNetCrownPerAcre1Hour,
+                                          o.WeightNetCrownPerAcre10Hour, o.WeightNetCrownPerAcre100Hour,
+                                          o.WeightNetCrownPerAcre1000Hour};
+    const std::array<double, 5> surface = {
+        o.WeightCrownSurfacePerAcreFoliage, o.WeightCrownSurfacePerAcre1Hour,
+        o.WeightTopPerAcre10Hour + o.WeightCrownSurfacePerAcre10Hour,
+        o.WeightTopPerAcre100Hour + o.WeightCrownSurfacePerAcre100Hour,
+        o.WeightBolePerAcre1000Hour + o.WeightTopPerAcre1000Hour + o.WeightCrownSurfacePerAcre1000Hour};
+    struct Pie { QString label; const std::array<double, 5>* classes; double total; double x; };
+    const Pie pies[2] = {
+        {"Canopy Fuels(t/ac: " + Formatted(c * kTons, "#####0.##") + ")", &canopy, c, 0.27},
+        {"Surface Fuels(t/ac: " + Formatted(s * kTons, "#####0.##") + ")", &surface, s, 0.73}};
+    for (const Pie& pie : pies) {
+        auto* series = new QPieSeries;
+        series->setName(pie.label);
+        series->setHorizontalPosition(pie.x);
+        series->setPieSize(0.55);
+        for (int k = 0; k < 5; ++k) {
+            const double share = pie.total == 0 ? 0 : 100 * (*pie.classes)[k] / pie.total;
+            QPieSlice* slice = series->append(kClassNames[k], share);
+            slice->setColor(ColorFromBgr(kClassColours[k]));
+        }
+        chart->addSeries(series);
+    }
+    // One legend entry per size class: the second pie repeats the first.
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    const auto markers = chart->legend()->markers(qobject_cast<QPieSeries*>(chart->series().at(1)));
+    for (auto* marker : markers) marker->setVisible(false);
+    Show(view, chart);
+}
+
+void CanopySurfaceShares(QChartView& view, double c, double s) {
+    QChart* chart = NewChart(view, "Percent\nCanopy/Surface\nFuels", 8);
+    const double whole = c + s;
+    auto* series = new QBarSeries;
+    const std::pair<const char*, double> shares[2] = {
+        {"Canopy Fuels", whole <= 0 ? 0 : 100 * c / whole},
+        {"Surface Fuels", whole <= 0 ? 0 : 100 * s / whole}};
+    const uint32_t colours[2] = {255, 65280};
+    for (int i = 0; i < 2; ++i) {
+        auto* set = new QBarSet(shares[i].first);
+        set->append(shares[i].second);
+        set->setColor(ColorFromBgr(colours[i]));
+        series->append(set);
+    }
+    chart->addSeries(series);
+    auto* y = new QValueAxis;
+    y->setGridLineVisible(true);
+    y->setRange(0, 100);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    Show(view, chart);
+}
+}  // namespace
+
+void ShowAreaStatisticsCharts(frmKV2& w, const BoundaryUnit& unit) {
+    const BoundaryUnitOutput& o = unit.BoundaryUnitOutput;
+    const Statistics& st = o.Statistics;
+
+    QStringList labels0 = kLoadLabels;
+    labels0 << "Canopy Base Ht." << "CBD (x 100)";
+    QStringList labels1 = kLoadLabels;
+    labels1 << " Canopy Base Ht. " << " Canopy Bulk Density ";
+    QStringList labels2 = kLoadLabels;
+    labels2 << "Canopy Base Ht." << "CBD (x 100) ";
+    StatisticBars(*w.chtStat[0], "Standard Deviation", labels0, StatisticValues(st.StandDeviation, kTons, true));
+    StatisticBars(*w.chtStat[1], "Percent Error", labels1, StatisticValues(st.PercentError, 1, false));
+    StatisticBars(*w.chtStat[2], "Standard Error", labels2, StatisticValues(st.StandError, kTons, true));
+
+    const double c = o.WeightNetCrownPerAcre100Hour + o.WeightNetCrownPerAcre10Hour +
+                     o.WeightNetCrownPerAcre1Hour + o.WeightNetCrownPerAcreFoliage +
+                     o.WeightNetCrownPerAcre1000Hour;
+    const double s = o.WeightCrownSurfacePerAcre100Hour + o.WeightCrownSurfacePerAcre1000Hour +
+                     o.WeightCrownSurfacePerAcre10Hour + o.WeightCrownSurfacePerAcre1Hour +
+                     o.WeightCrownSurfacePerAcreFoliage + o.WeightTopPerAcre10Hour +
+                     o.WeightTopPerAcre100Hour + o.WeightTopPerAcre1000Hour + o.WeightBolePerAcre1000Hour;
+    CompositionPies(*w.chtStat[3], o, c, s);
+    CanopySurfaceShares(*w.chtStat[4], c, s);
+}
+
+}  // namespace kv

@@ -1,0 +1,200 @@
+// The Calculate and Validate commands on a real main window and work copy.
+#include <QAction>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "CrownRunFixture.h"
+#include "common/Format.h"
+#include "main_window/KvTabWidget.h"
+
+namespace kv::test {
+namespace {
+
+QString Tons(double pounds) { return QString::fromStdString(FormatNumber(pounds * 0.0005, "####0.00")); }
+
+QAbstractSeries* SeriesNamed(QChartView* view, const QString& name) {
+    for (QAbstractSeries* s : view->chart()->series())
+        if (s->name() == name) return s;
+    return nullptr;
+}
+
+TEST_F(CrownRunTest, CompleteRunShowsAndStoresEveryResult) {
+    AddTree("1", 1);
+    AddTree("1", 2, {{"DBH", 14.0}, {"Height", 80.0}, {"TreesPerAcre", 50.0}});
+    AddTree("2", 1, {{"DBH", 6.0}, {"Height", 30.0}, {"CutProportion", 0.5},
+                     {"FuelBed1HourProportion", 1.0}, {"FuelBed10HourProportion", 1.0},
+                     {"BolesLeftProportion", 1.0}});
+    window->txt1HrFM->setText("6");
+    window->txtWS->setText("20");
+
+    ASSERT_TRUE(Calculate()) << StatusText().toStdString();
+    EXPECT_EQ(StatusText(), "Completed Crown Weight and Surface Depostion Calculation");
+    EXPECT_FALSE(window->CrownCalculationNeeded());
+    frmKV2& w = *window;
+    const BoundaryUnit& unit = Unit();
+    const BoundaryUnitOutput& o = unit.BoundaryUnitOutput;
+    ASSERT_EQ(unit.Plots.Count(), 2u);
+
+    // Plot list, first plot drawn.
+    ASSERT_EQ(w.cboPlot->count(), 2);
+    EXPECT_EQ(w.cboPlot->itemText(0), "1");
+    EXPECT_EQ(w.cboPlot->currentIndex(), 0);
+    EXPECT_EQ(w.frePlotCRWN->title(), "Calculated Plot 1 Canopy Values");
+    EXPECT_EQ(w.mnuBulkDensityGraph->text(), "Print Bulk Density Graph for Plot: 1");
+    ASSERT_NE(SeriesNamed(w.gphGraph, "Canopy Bulk Density (CBD)"), nullptr);
+
+    // Stored: one Plots row per plot, one Trees row per tree.
+    EXPECT_EQ(Count("Plots"), 2);
+    EXPECT_EQ(Count("Trees"), 3);
+
+    // The crown row of the surface-load table, t/ac with two decimals.
+    EXPECT_EQ(w.txtKVSurf[3]->text(), Tons(o.WeightCrownSurfacePerAcre1Hour));
+    EXPECT_EQ(w.txtKVSurf[4]->text(), Tons(o.WeightCrownSurfacePerAcre10Hour + o.WeightTopPerAcre10Hour));
+    EXPECT_EQ(w.txtKVSurf[6]->text(), Tons(o.WeightTopPerAcre1000Hour + o.WeightBolePerAcre1000Hour +
+                                           o.WeightCrownSurfacePerAcre1000Hour));
+    EXPECT_GT(o.WeightBolePerAcre1000Hour, 0);
+    EXPECT_EQ(w.txtTotSurf[6]->text(), w.txtKVSurf[6]->text());  // no dead and down fuel
+    EXPECT_TRUE(w.cmdSmartFind->isEnabled());
+    EXPECT_EQ(w.cmdSmartFind->text(), "Suggest Fuel Models");
+
+    // Canopy values and spotting defaults.
+    EXPECT_EQ(w.txtAreaCBD->text(), QString::fromStdString(FormatNumber(o.CanopyBulkDensity, "###0.0000")));
+    EXPECT_EQ(w.txt1HrFMSpotIgnite->text(), "6");
+    EXPECT_EQ(w.txtWSSpotIgnite->text(), "20");
+    // TPA-weighted DBH of the three trees: (10x100 + 14x50 + 6x100) / 250 = 9.2.
+    EXPECT_EQ(w.txtDBHSpot->text(), "9");
+    EXPECT_FALSE(w.chkCalcSpot->isChecked());
+
+    // Two plots: every statistics page is offered.
+    for (int tab = 1; tab <= 3; ++tab) EXPECT_TRUE(w.tabStats->isTabEnabled(tab));
+    EXPECT_TRUE(w.lblBURpt->text().contains("   Analysis Area Averages"));
+
+    // Choosing plot 2 draws it.
+    w.cboPlot->setCurrentIndex(1);
+    EXPECT_EQ(w.frePlotCRWN->title(), "Calculated Plot 2 Canopy Values");
+
+    // The heights the window's messages read.
+    const auto heights = w.hooks.CanopyHeights();
+    ASSERT_TRUE(heights.has_value());
+    EXPECT_EQ(heights->plots.size(), 2u);
+}
+
+TEST_F(CrownRunTest, SinglePlotOffersOnlyTheSummaryPage) {
+    AddTree("A", 1);
+    ASSERT_TRUE(Calculate());
+    for (int tab = 1; tab <= 3; ++tab) EXPECT_FALSE(window->tabStats->isTabEnabled(tab));
+}
+
+TEST_F(CrownRunTest, EmptyTreeTableRefusedWithTwoBeeps) {
+    dialogs.answers = {MessageAnswer::No};
+    BoundaryUnit* before = Shared().CurrentBoundaryUnit.get();
+    EXPECT_FALSE(Calculate());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "There are no tree records. Do you want to skip\rcrown weight calculations and enter canopy "
+              "values\rmanually? If so press YES to skip");
+    EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(StatusText(), "Error: You must enter at least one Plot and Tree");
+    EXPECT_EQ(dialogs.beeps, 2);
+    EXPECT_TRUE(window->CrownCalculationNeeded());
+    EXPECT_EQ(Shared().CurrentBoundaryUnit.get(), before);
+}
+
+TEST_F(CrownRunTest, EmptyTreeTableAcceptedSwitchesToFireOnlyMode) {
+    dialogs.answers = {MessageAnswer::Yes};
+    EXPECT_FALSE(Calculate());
+    frmKV2& w = *window;
+    EXPECT_EQ(w.txtTreeHeightSpotIgnite->text(), "10");
+    EXPECT_EQ(w.txtCoverHeightSpot->text(), "10");
+    EXPECT_EQ(w.txtDBHSpot->text(), "5");
+    EXPECT_EQ(w.txtTreesTorch->text(), "1");
+    EXPECT_EQ(w.txtCrowingIndex->text(), "N/C");
+    EXPECT_FALSE(w.chkCalcSpot->isChecked());
+    EXPECT_FALSE(w.Frecanopyfactors->isEnabled());
+    EXPECT_TRUE(Program().FireOnlyMode);
+    EXPECT_EQ(w.txtCBDUsed->text(), "0");
+    EXPECT_EQ(w.txtCBHUsed->text(), "1");
+}
+
+TEST_F(CrownRunTest, FireOnlyModeGivesAnEmptyAreaAndShowsNothing) {
+    AddTree("1", 1);
+    Program().FireOnlyMode = true;
+    EXPECT_FALSE(Calculate());
+    EXPECT_EQ(Unit().Plots.Count(), 0u);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(window->cboPlot->count(), 0);
+}
+
+TEST_F(CrownRunTest, ComputationErrorIsReportedAndStoresNothing) {
+    AddTree("1", 1);
+    ASSERT_TRUE(Calculate());
+    const long long treesBefore = Count("Trees");
+    AddTree("1", 2, {{"SpeciesCode", "ZZZZ"}});
+    dialogs.beeps = 0;
+    EXPECT_FALSE(Calculate());
+    EXPECT_TRUE(StatusText().startsWith("Compute KV: You have an error in ")) << StatusText().toStdString();
+    EXPECT_TRUE(StatusText().contains("ZZZZ")) << StatusText().toStdString();
+    EXPECT_EQ(dialogs.beeps, 2);  // the error status and the run's own
+    EXPECT_TRUE(window->CrownCalculationNeeded());
+    EXPECT_EQ(Count("Trees"), treesBefore);  // the last results stay whole
+    EXPECT_FALSE(window->hooks.CanopyHeights().has_value());
+}
+
+TEST_F(CrownRunTest, ValidateReportsInventoryOkOrTheError) {
+    window->hooks.ValidateInventory();
+    EXPECT_EQ(StatusText(), "Error: You must enter at least one Plot and Tree");
+    EXPECT_EQ(dialogs.beeps, 2);
+
+    AddTree("1", 1);
+    CrownRunContext& run = CrownRunOf(*window);
+    EXPECT_EQ(ValidateInventory(*window, run), -1);
+    EXPECT_EQ(StatusText(), "Inventory OK");
+    EXPECT_EQ(Unit().Plots.Count(), 1u);
+    EXPECT_EQ(Unit().BoundaryUnitOutput.CanopyBulkDensity, 0);  // not computed
+
+    AddTree("1", 2, {{"Height", QVariant()}});
+    EXPECT_EQ(ValidateInventory(*window, run), 0);
+    EXPECT_TRUE(StatusText().startsWith("Validate File: You have an error in ")) << StatusText().toStdString();
+}
+
+TEST_F(CrownRunTest, SuperUserModeWritesTheDiagnosticDump) {
+    Program().SuperUserMode = true;
+    AddTree("1", 1);
+    window->chkSeg->setChecked(true);
+    ASSERT_TRUE(Calculate());
+    QFile file(QDir(dir.path()).filePath("Reports/Crown.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(text.startsWith("Kavarin - "));
+    EXPECT_TRUE(text.contains("\r\nAnalysis Area Defaults\r\n\r\nDom Bio Adjust: \t\t1.0\r\n"));
+    EXPECT_TRUE(text.contains("\r\nPlot: 1\r\n\r\nTree:  1 \r\n"));
+    EXPECT_TRUE(text.contains("\r\nSegment values\r\nSeg\tWeight\tB Dens\tR Mean\tMaxBD\t > CBD\r\n"));
+    EXPECT_EQ(window->rtOut->toPlainText().left(10), "Kavarin - ");
+}
+
+TEST_F(CrownRunTest, ChartsLookRight) {
+    AddTree("1", 1);
+    AddTree("1", 2, {{"DBH", 16.0}, {"Height", 90.0}, {"TreesPerAcre", 40.0}});
+    AddTree("2", 1, {{"DBH", 8.0}, {"Height", 45.0}, {"CutProportion", 0.5}, {"BolesLeftProportion", 1.0}});
+    ASSERT_TRUE(Calculate());
+    const QString out = qEnvironmentVariable("KV_PNG_DIR");
+    if (out.isEmpty()) GTEST_SKIP() << "set KV_PNG_DIR to look at the charts";
+    window->gphGraph->setMinimumSize(800, 500);
+    window->gphGraph->grab().save(out + "/profile.png");
+    for (int i = 0; i < 5; ++i) {
+        window->chtStat[i]->setMinimumSize(500, 420);
+        window->chtStat[i]->grab().save(QString("%1/stat%2.png").arg(out).arg(i));
+    }
+    window->lblBURpt->grab().save(out + "/summary.png");
+}
+
+}  // namespace
+}  // namespace kv::test
