@@ -8,6 +8,7 @@
 #include "app/SingleInstance.h"
 #include "app/StartupEnvironment.h"
 #include "main_window/frmKV2.h"
+#include "project/MasterDatabases.h"
 #include "project/ProgramFolder.h"
 
 int main(int argc, char* argv[]) {
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     env.programFolder = kv::ProgramFolder();
     env.arguments = QApplication::arguments().mid(1);
     env.startFolder = QDir::currentPath();
+    env.writeMissingMasters = [](const QString& folder) { kv::WriteMissingMasterDatabases(folder); };
     env.quit = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
     env.loadMainWindow = [&env] {
         auto* window = new kv::frmKV2;

@@ -31,6 +31,12 @@ bool RunLoadSequence(StartupEnvironment& env, SingleInstance& instance, frmSplas
     folder.mkpath("Data");
     QDir::setCurrent(Shared().DataFolderPath);
     Shared().WorkCopyPath = folder.filePath("KV_W_O_R_K.MDB");
+    // The read-only masters are kept with the program and written out when
+    // missing; one that cannot be written is reported when it is needed.
+    try {
+        if (env.writeMissingMasters) env.writeMissingMasters(env.programFolder);
+    } catch (const std::exception&) {
+    }
 
     splash.lblApp->setText(
         frmSplash::ReleaseText(KAVARIN_VERSION_MAJOR, KAVARIN_VERSION_MINOR, KAVARIN_VERSION_PATCH));

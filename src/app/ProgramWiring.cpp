@@ -60,17 +60,31 @@ public:
     void CommitGridEdit() override {
         if (model_) model_->submit();
     }
+    ~MainWindowProject() override { delete model_; }
+
     void ReleaseTreeTable() override {
-        window_.grdinput->setModel(nullptr);
+        if (window_.grdinput) window_.grdinput->setModel(nullptr);
         delete model_;
         model_ = nullptr;
     }
     void BindTreeTable(QSqlDatabase workCopy) override {
+        // The crown diameter and tree class columns keep the visibility that
+        // their own rules gave them.
+        QTableView* grid = window_.grdinput;
+        const bool crownDiaHidden = grid->isColumnHidden(grid::CrownDia);
+        const bool treeClassHidden = grid->isColumnHidden(grid::TreeClass);
+        const bool bound = model_ != nullptr;
         ReleaseTreeTable();
-        model_ = new TreeGridModel(&window_, workCopy);
+        model_ = new TreeGridModel(nullptr, workCopy);
         model_->select();
-        window_.grdinput->setModel(model_);
-        ApplyTreeGridColumns(window_.grdinput);
+        grid->setModel(model_);
+        ApplyTreeGridColumns(grid);
+        if (bound) {
+            grid->setColumnHidden(grid::CrownDia, crownDiaHidden);
+            grid->setColumnHidden(grid::TreeClass, treeClassHidden);
+        } else {
+            HideCrownDiaColumnWhenUnused();
+        }
     }
     void SetCaption(const QString& caption) override { window_.setWindowTitle(caption); }
     void SetBusy(bool busy) override {
@@ -130,9 +144,10 @@ void WireMainWindow(frmKV2& window, StartupEnvironment& env) {
     auto* windowProject = new MainWindowProject(window, env);
     auto* project = new ProjectFiles(env.programFolder, projectDialogs, *windowProject);
     // Both live as long as the main window.
+    // The tree table goes before the project's connection to the work copy.
     QObject::connect(&window, &QObject::destroyed, [windowProject, project] {
-        delete project;
         delete windowProject;
+        delete project;
     });
     auto pending = std::make_shared<QString>();
 

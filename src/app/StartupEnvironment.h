@@ -40,6 +40,8 @@ struct StartupEnvironment {
 
     // The one-time correction of the user's fuel model set file.
     std::function<void()> correctCustomFuelModels;
+    // Writes the master databases that are missing from the program folder.
+    std::function<void(const QString& programFolder)> writeMissingMasters;
     // Writes MasterTreeClass3.mdb into the program folder when it is missing.
     std::function<void(const QString& programFolder)> writeTreeClassMaster;
 

@@ -19,6 +19,7 @@
 #include "app/services/TreeGridLayout.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "project/MasterDatabases.h"
 
 namespace kv {
 namespace {
@@ -35,6 +36,7 @@ protected:
         // The tree class master is the import code's; any database with a
         // table Sets stands in for it here.
         test::WriteTreeClassDatabase(QDir(store.Home()).filePath("MasterTreeClass3.mdb"));
+        WriteMissingMasterDatabases(store.Home());
     }
     ~RealStartUpTest() override {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -72,6 +74,33 @@ TEST_F(RealStartUpTest, FillsTheRealMainWindowAndOffersTheStartDialog) {
     EXPECT_NE(StartDialog(), nullptr);
     EXPECT_FALSE(window->isVisible());
     Program().SuperUserMode = false;
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST_F(RealStartUpTest, NewInventoryFromTheStartDialogOpensTheMainWindowOnTheTreeList) {
+    dialogs.answers = {MessageAnswer::No};
+    ASSERT_EQ(StartUp(env), StartupOutcome::StartDialogShown);
+    frmEntrance* start = StartDialog();
+    ASSERT_NE(start, nullptr);
+    const QString chosen = QDir(store.Home()).filePath("Data/Stand A.kv3");
+    QDir().mkpath(QDir(store.Home()).filePath("Data"));
+    dialogs.files = {FileChoice{chosen, QString()}};
+    EXPECT_TRUE(start->Continue());
+    ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.messages.back().text.toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(StartDialog(), nullptr);
+    ASSERT_NE(window->grdinput->model(), nullptr);
+    EXPECT_EQ(window->grdinput->model()->columnCount(), 25);
+    EXPECT_EQ(window->grdinput->model()->headerData(grid::TreeNum, Qt::Horizontal).toString(),
+              " \n\nTree\nNo.");
+    EXPECT_TRUE(window->grdinput->isColumnHidden(grid::CrownDia));
+    EXPECT_EQ(window->hooks.CurrentProjectFile(), chosen);
+    window->hide();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ enum class MessageAnswer { Ok, Yes, No, Cancel };
 // The title every message box shows when it names none.
 inline const char* const kDefaultMessageTitle = "KV";
 // The program's own title, used for messages "under the program's title".
-inline const char* const kProgramTitle = "Kavarin";
+inline const char* const kProgramTitle = "KV";
 
 struct MessageRequest {
     QString text;
