@@ -3,6 +3,12 @@
 // fonts, a page header naming the report and the analysis area, a footer
 // with the page number, an RTF copy of the finished document, and the
 // preview window.
+//
+// A report calls PrepareReportPage, SetReportHeaderFooter, then composes on
+// Reports().surface (PrintReportParagraph, StartTable ... EndTable, NewPage,
+// DrawPicture), and ends with EndReportAndPreview. A plots table sets
+// ReportTableName and RepeatTableHeader before its EndTable so that it
+// repeats its header rows on every page, and resets both afterwards.
 #include <QString>
 #include <cstdint>
 
