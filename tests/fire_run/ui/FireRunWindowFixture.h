@@ -1,0 +1,45 @@
+#pragma once
+// A shown main window with the fire inputs typed into its boxes: fuel model
+// 2 under a dry environment (1-h 4 %, 10-h 5 %, 100-h 6 %, herb 60 %,
+// woody 90 %, 20-ft wind 12 mi/h reduced by 0.3), a canopy base of 4 ft
+// under a 60 ft ceiling and a three-tree stand, spotting on. Dialogs are
+// answered from a script; the program folder is a temporary one.
+#include <memory>
+
+#include <QAction>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "app/services/ScriptedDialogs.h"
+#include "main_window/frmKV2.h"
+
+class QWidget;
+
+namespace kv::test {
+
+class FireRunWindowTest : public ::testing::Test {
+protected:
+    FireRunWindowTest();
+    ~FireRunWindowTest() override;
+
+    // The text of a box, label or combo box by object name.
+    QString TextOf(const QString& name) const;
+    QWidget* Control(const QString& name) const;
+    QAction* Key(const char* key) const;
+    QString StatusText() const;
+
+    // Puts the three trees into the current analysis area.
+    void SetUpThreeTreeStand();
+    // Adds the fuel model row to the list; selects it when asked.
+    void AddFuelModel2(bool select);
+    // Fire-only inputs: manual base 4 ft and ceiling 50 ft, bulk density
+    // 0.02 typed, the exponential crown fraction burned, hours 0.5.
+    void SwitchToFireOnlyInputs();
+
+    TemporarySettings settings;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<frmKV2> window;
+};
+
+}  // namespace kv::test
