@@ -1,0 +1,147 @@
+#include "surface_fire/ui/SurfaceLoadingReaders.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+#include <cmath>
+
+#include "common/Format.h"
+#include "common/KavarinError.h"
+#include "common/RecordFile.h"
+#include "surface_fire/FuelModel.h"
+
+namespace kv {
+namespace {
+
+// The inventory tools record depth in inches; the factors are theirs.
+double DepthFeetFromInches(double inches) { return inches / 12 * 0.633 / 0.638; }
+
+[[noreturn]] void Fail(const QString& reason);
+
+QString Shown(double value, const char* pattern = "###0.00") {
+    if (!std::isfinite(value)) Fail("a loading or depth is not a finite number");
+    return QString::fromStdString(FormatNumber(value, pattern));
+}
+
+double ShownValue(const std::optional<QString>& text) { return text ? text->toDouble() : 0; }
+
+[[noreturn]] void Fail(const QString& reason) { RaiseError(err::BadFileFormat, reason.toStdString()); }
+
+// One open inventory database, closed and removed however the reading ends.
+class InventoryConnection {
+public:
+    explicit InventoryConnection(const QString& path)
+        : name_("inventory-" + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+        if (!QFileInfo(path).isFile()) Fail(path + ": the file does not exist");
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name_);
+        db.setDatabaseName(path);
+        // Written by another tool and only read here: never create or change it.
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (!db.open()) Fail(db.lastError().text());
+    }
+    ~InventoryConnection() {
+        { QSqlDatabase::database(name_, false).close(); }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
+
+private:
+    QString name_;
+};
+
+class InventoryRow {
+public:
+    explicit InventoryRow(const QSqlRecord& record) : record_(record) {}
+    QVariant Value(const char* column) const {
+        const int index = record_.indexOf(column);
+        if (index < 0) Fail(QString("InventoryArea has no column %1").arg(column));
+        return record_.value(index);
+    }
+    // A load or depth that holds no value counts as none on the ground.
+    double Number(const char* column) const {
+        const QVariant value = Value(column);
+        return value.isNull() ? 0 : value.toDouble();
+    }
+
+private:
+    QSqlRecord record_;
+};
+
+}  // namespace
+
+void ReadInventoryDatabase(const QString& path, bool version3, LoadingBoxes& boxes) {
+    InventoryConnection connection(path);
+    QSqlQuery query(connection.Database());
+    if (!query.exec("Select * from InventoryArea")) Fail(query.lastError().text());
+    if (!query.next()) Fail("InventoryArea holds no row");
+    const InventoryRow row(query.record());
+
+    boxes.box[1] = Shown(DepthFeetFromInches(row.Number("fuelbeddepthavg")), "###0.0");
+    const double needles = row.Number("tpaneedles");
+    const double oneHour = row.Number("tpabrk1");
+    const double tenHour = row.Number("tpabrk2");
+    const double hundredHour = row.Number("tpabrk3");
+    boxes.box[2] = Shown(needles);
+    boxes.box[3] = Shown(oneHour);
+    boxes.box[4] = Shown(tenHour);
+    boxes.box[5] = Shown(hundredHour);
+    boxes.box[6] = Shown(row.Number("tpabrk4") + row.Number("tpabrk5") + row.Number("tpabrk6") +
+                         row.Number("tpabrk7"));
+    boxes.box[0] = Shown(needles + oneHour + tenHour + hundredHour);
+    const QString suffix = path.right(3).toUpper();
+    if (version3 && (suffix == "DS3" || suffix == "DI3")) {
+        boxes.box[7] = Shown(row.Number("Herbtonsperacre"));
+        boxes.box[8] = Shown(row.Number("Woodytonsperacre"));
+    } else {
+        boxes.box[7] = "N/A";
+        boxes.box[8] = "N/A";
+    }
+    const QVariant name = row.Value("locationname");
+    boxes.name = name.isNull() ? QString("No Name") : name.toString();
+}
+
+void ReadPhotoSeriesProfile(const QString& path, bool version3, LoadingBoxes& boxes) {
+    RecordReader reader = RecordReader::FromFile(path.toStdString());
+    const int fields = version3 ? 15 : 12;
+    for (int position = 1; position <= fields; ++position) {
+        const RecordField field = reader.NextField();
+        switch (position) {
+            case 1: boxes.name = QString::fromStdString(FieldText(field)); break;
+            case 4: boxes.box[3] = Shown(FieldNumber(field)); break;
+            case 5: boxes.box[4] = Shown(FieldNumber(field)); break;
+            case 6: boxes.box[5] = Shown(FieldNumber(field)); break;
+            case 8: boxes.box[6] = Shown(FieldNumber(field)); break;
+            case 12: boxes.box[1] = Shown(DepthFeetFromInches(FieldNumber(field))); break;
+            case 13: boxes.box[7] = Shown(FieldNumber(field)); break;
+            case 15: boxes.box[8] = Shown(FieldNumber(field)); break;
+            default: break;  // read and not used
+        }
+        if (position == 12) {
+            // The total is of the values as shown.
+            boxes.box[0] = Shown(ShownValue(boxes.box[3]) + ShownValue(boxes.box[4]) +
+                                 ShownValue(boxes.box[5]) + ShownValue(boxes.box[6]));
+            if (!version3) {
+                boxes.box[7] = "N/A";
+                boxes.box[8] = "N/A";
+            }
+        }
+    }
+    boxes.box[2] = "0";
+}
+
+void ShowFuelModelLoadings(const FuelModel& model, LoadingBoxes& boxes) {
+    boxes.box[1] = Shown(model.BulkDensityDepth, "###0.0");
+    boxes.box[2] = "0";
+    boxes.box[3] = Shown(model.Loading1Hour);
+    boxes.box[4] = Shown(model.Loading10Hour);
+    boxes.box[5] = Shown(model.Loading100Hour);
+    boxes.box[6] = Shown(model.Loading1000Hour);
+    boxes.box[0] = Shown(model.Loading1Hour + model.Loading10Hour + model.Loading100Hour + model.Loading1000Hour);
+    boxes.box[7] = Shown(model.LoadingLiveHerb);
+    boxes.box[8] = Shown(model.LoadingLiveWoody);
+}
+
+}  // namespace kv

@@ -1,0 +1,44 @@
+#pragma once
+// Turns the reference 1-hour fuel moisture into a site-specific one by the
+// daytime correction table (month, exposure, time, site, aspect, slope), for
+// the fire behaviour environment (with the 10- and 100-hour moistures on
+// request) or for the spotting and ignition inputs (SpotFireAdjust).
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace kv {
+
+class frmKV2;
+
+class frm1HourAsst : public QDialog {
+    Q_OBJECT
+public:
+    frm1HourAsst(frmKV2& window, bool spotFireAdjust);
+
+    const bool SpotFireAdjust;
+    // Month, Exposure, Time, Site, Aspect, Slope.
+    std::array<QComboBox*, 6> cboVars{};
+    QLineEdit* txtRefFM;
+    QLineEdit* txtAdustFactor;
+    QLineEdit* txtResults;
+    QGroupBox* frmAdd;
+    std::array<QLineEdit*, 2> txtFM{};
+    QCheckBox* chkCopy;
+    QPushButton* cmdClose;   // "Copy and Close"
+    QPushButton* cmdCancel;  // "Cancel"
+
+private:
+    void Recompute();
+    void CopyAndClose();
+    void Cancel();
+
+    frmKV2& window_;
+};
+
+}  // namespace kv

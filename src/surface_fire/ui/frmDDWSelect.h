@@ -1,0 +1,61 @@
+#pragma once
+// "Select Loading": fills the main window's surface fuel profile from a
+// dead-and-down woody inventory database, a photo series profile or a model
+// of one of the built-in fuel model sets, and records the source.
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace kv {
+
+class frmKV2;
+class FuelModels;
+struct LoadingBoxes;
+
+class frmDDWSelect : public QDialog {
+    Q_OBJECT
+public:
+    // Loads the master fuel model set; a set that cannot be read raises
+    // KavarinError.
+    explicit frmDDWSelect(frmKV2& window);
+    ~frmDDWSelect() override;
+
+    // The folder the file list shows.
+    QString CurrentFolder() const { return folder_; }
+    void SetFolder(const QString& folder);
+
+    QComboBox* cboType;
+    QComboBox* drvDDW;
+    QListWidget* dirDDW;
+    QListWidget* filDDW;
+    QListWidget* lstModels;
+    std::array<QLineEdit*, 9> txtDDWSurf{};
+    QLineEdit* txtName;
+    QLineEdit* lblStatus;
+    QPushButton* cmdAccept;
+    QPushButton* cmdCancel;
+
+private:
+    void TypeChosen(int index);
+    void LoadBuiltInSet(const QString& setName);
+    void FolderActivated();
+    void FileChosen();
+    void ModelChosen();
+    void Show(const LoadingBoxes& boxes);
+    void Accept();
+    void FillFolderList();
+    void FillFileList();
+
+    frmKV2& window_;
+    std::shared_ptr<FuelModels> models_;
+    QString folder_;
+    QString pattern_;
+};
+
+}  // namespace kv

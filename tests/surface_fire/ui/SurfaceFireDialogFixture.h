@@ -1,0 +1,58 @@
+#pragma once
+// A shown main window with the surface fire dialogs installed, scripted
+// dialogs and fresh program state; a modal step drives the dialog opened next.
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "app/services/ScriptedDialogs.h"
+#include "main_window/ProgramState.h"
+#include "main_window/frmKV2.h"
+#include "surface_fire/ui/SurfaceFireDialogs.h"
+
+namespace kv::test {
+
+template <typename T = QWidget>
+T* Child(QDialog& dialog, const char* name) {
+    T* child = dialog.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+inline QString BoxText(QDialog& dialog, const char* name) { return Child<QLineEdit>(dialog, name)->text(); }
+
+inline void Click(QDialog& dialog, const char* name) { Child<QAbstractButton>(dialog, name)->click(); }
+
+class SurfaceFireDialogTest : public ::testing::Test {
+protected:
+    SurfaceFireDialogTest() {
+        Program() = ProgramState{};
+        window = std::make_unique<frmKV2>();
+        window->resize(1280, 800);
+        window->show();
+        InstallSurfaceFireDialogs(*window, [this] { ++fireRuns; });
+    }
+    ~SurfaceFireDialogTest() override {
+        window->hide();
+        window.reset();
+    }
+    // Opens the dialog of `button` and runs `step` on it while it is shown.
+    void Open(QPushButton* button, std::function<void(QDialog&)> step) {
+        dialogs.modalSteps.push_back(std::move(step));
+        button->click();
+        ASSERT_TRUE(dialogs.modalSteps.empty()) << "no dialog was opened";
+    }
+
+    TemporarySettings settings;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<frmKV2> window;
+    int fireRuns = 0;
+};
+
+}  // namespace kv::test
