@@ -15,6 +15,7 @@
 #include "app/services/ProgramFolder.h"
 #include "app/services/UserDialogs.h"
 #include "common/Format.h"
+#include "common/ReportText.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 
@@ -38,14 +39,7 @@ void ReplaceWithCopy(const QString& source, const QString& target) {
 }  // namespace
 
 QString FormatTwoDecimals(const QString& value) {
-    if (value == ".") return value;
-    const std::optional<double> number = TryStrictValue(value.toStdString());
-    if (!number) return QString();
-    return FormatTwoDecimals(*number);
-}
-
-QString FormatTwoDecimals(double value) {
-    return QString::fromStdString(FormatNumber(value, "####0.00"));
+    return QString::fromStdString(FormatTwoDecimals(std::string_view(value.toStdString())));
 }
 
 QString FileNameFromPath(const QString& path) {

@@ -8,10 +8,10 @@ class QWidget;
 
 namespace kv {
 
-// A value with two decimals ("####0.00"); "." stays "." so that a number can
-// be typed; anything that is not a number gives an empty text.
+// A box's text with two decimals ("####0.00"); "." stays "." so that a
+// number can be typed; anything that is not a number gives an empty text.
+// (The number forms are in common/ReportText.h.)
 QString FormatTwoDecimals(const QString& value);
-QString FormatTwoDecimals(double value);
 
 // The name after the last folder separator ("/" or "\"); the whole path
 // when there is none.
