@@ -174,9 +174,10 @@ QString AreaSummaryText(const BoundaryUnit& unit) {
         "",
         "   Total:                 " + Tons(s + c),
         ""};
-    // The text begins with the end of the empty first line.
+    // The text begins with the end of the empty first line. A label breaks
+    // lines at line feeds only, so every line ends with one.
     QString text;
-    for (const QString& line : lines) text += line + "\r";
+    for (const QString& line : lines) text += line + "\n";
     return text;
 }
 

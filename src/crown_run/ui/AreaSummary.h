@@ -11,7 +11,7 @@ namespace kv {
 class BoundaryUnit;
 class frmKV2;
 
-// The summary text of the label (lines ended by a carriage return).
+// The summary text of the label, one line feed after every line.
 QString AreaSummaryText(const BoundaryUnit& unit);
 
 // The whole text of Crown.txt (CR LF line ends); `withSegments` adds every

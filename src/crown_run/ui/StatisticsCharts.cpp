@@ -8,13 +8,15 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QLegendMarker>
 #include <QPalette>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QValueAxis>
 
-#include "app/services/FileHelpers.h"
+#include "common/Numbers.h"
+#include "common/ReportText.h"
 #include "app/services/QtColor.h"
 #include "crown_run/ui/WindowText.h"
 #include "main_window/frmKV2.h"
@@ -26,7 +28,7 @@ namespace {
 constexpr double kTons = 0.0005;
 
 // Every bar is shown as its value with two decimals.
-double TwoDecimals(double value) { return Leading(FormatTwoDecimals(value)); }
+double TwoDecimals(double value) { return LeadingValue(FormatTwoDecimals(value)); }
 
 QChart* NewChart(QChartView& view, const QString& header, int headerSize) {
     auto* chart = new QChart;
@@ -98,8 +100,7 @@ const char* const kClassNames[5] = {"Foliage", "1 Hour", "10 Hour", "100 Hour", 
 const uint32_t kClassColours[5] = {255, 65280, 0xFF0000, 0xFFFF, 0xFF00FF};
 
 void CompositionPies(QChartView& view, const BoundaryUnitOutput& o, double c, double s) {
-    QChart* chart = NewChart(view, "Area Fuel Loading Composition \rTons per Acre(t/ac)", 8);
-    chart->setTitle(chart->title().replace('\r', '\n'));
+    QChart* chart = NewChart(view, "Area Fuel Loading Composition <br>Tons per Acre(t/ac)", 8);
     const std::array<double, 5> canopy = {o.WeightNetCrownPerAcreFoliage, o.WeightNetCrownPerAcre1Hour,
                                           o.WeightNetCrownPerAcre10Hour, o.WeightNetCrownPerAcre100Hour,
                                           o.WeightNetCrownPerAcre1000Hour};
@@ -129,11 +130,21 @@ void CompositionPies(QChartView& view, const BoundaryUnitOutput& o, double c, do
     chart->legend()->setAlignment(Qt::AlignBottom);
     const auto markers = chart->legend()->markers(qobject_cast<QPieSeries*>(chart->series().at(1)));
     for (auto* marker : markers) marker->setVisible(false);
+    // Each pie's point label stands below it.
+    for (const Pie& pie : pies) {
+        auto* label = new QGraphicsTextItem(pie.label, chart);
+        label->setObjectName("pointLabel");
+        const double x = pie.x;
+        QObject::connect(chart, &QChart::plotAreaChanged, label, [label, x](const QRectF& area) {
+            const QRectF box = label->boundingRect();
+            label->setPos(area.left() + area.width() * x - box.width() / 2, area.bottom() - box.height());
+        });
+    }
     Show(view, chart);
 }
 
 void CanopySurfaceShares(QChartView& view, double c, double s) {
-    QChart* chart = NewChart(view, "Percent\nCanopy/Surface\nFuels", 8);
+    QChart* chart = NewChart(view, "Percent<br>Canopy/Surface<br>Fuels", 8);
     const double whole = c + s;
     auto* series = new QBarSeries;
     const std::pair<const char*, double> shares[2] = {
