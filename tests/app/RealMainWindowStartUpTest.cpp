@@ -100,6 +100,8 @@ TEST_F(RealStartUpTest, NewInventoryFromTheStartDialogOpensTheMainWindowOnTheTre
               " \n\nTree\nNo.");
     EXPECT_TRUE(window->grdinput->isColumnHidden(grid::CrownDia));
     EXPECT_EQ(window->hooks.CurrentProjectFile(), chosen);
+    const QString folder = qEnvironmentVariable("KAVARIN_SCREENSHOTS");
+    if (!folder.isEmpty()) window->grdinput->grab().save(folder + "/grdinput.png");
     window->hide();
 }
 
