@@ -26,7 +26,8 @@ QString Formatted(double value, const char* pattern) {
 
 frmCBDConvert::frmCBDConvert(frmKV2& window) : QDialog(&window), window_(window) {
     SetUpAssistantDialog(this, "frmCBDConvert", "Assign a Critical Bulk Density");
-    setWindowFlag(Qt::Tool);
+    // A tool window whose close box closes like "Close".
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     lstValues = new QTreeWidget;
     lstValues->setObjectName("lstValues");

@@ -10,10 +10,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "app/services/FlatBorders.h"
 #include "app/services/ProgramFolder.h"
-#include "common/KavarinError.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "surface_fire/BuiltInFuelModelSets.h"
@@ -81,14 +81,15 @@ frmDDWSelect::frmDDWSelect(frmKV2& window) : QDialog(&window), window_(window) {
     cmdAccept = DialogButton("cmdAccept", "Accept");
     cmdCancel = DialogButton("cmdCancel", "Cancel");
 
+    auto* kind = new QHBoxLayout;
+    kind->addWidget(new QLabel("Loading From"));
+    kind->addWidget(cboType, 1);
     auto* source = new QGridLayout;
-    source->addWidget(new QLabel("Loading From"), 0, 0);
-    source->addWidget(cboType, 0, 1, 1, 2);
-    source->addWidget(drvDDW, 1, 0);
-    source->addWidget(dirDDW, 2, 0);
-    source->addWidget(filDDW, 1, 1, 2, 2);
-    source->addWidget(lstModels, 1, 0, 2, 3);
-    source->setRowMinimumHeight(2, 180);
+    source->addWidget(drvDDW, 0, 0);
+    source->addWidget(dirDDW, 1, 0);
+    source->addWidget(filDDW, 0, 1, 2, 1);
+    source->addWidget(lstModels, 0, 0, 2, 2);
+    source->setRowMinimumHeight(1, 180);
 
     auto* loads = new QGridLayout;
     loads->addWidget(new QLabel("Loading (tons per acre)"), 0, 0, 1, 9, Qt::AlignHCenter);
@@ -108,6 +109,7 @@ frmDDWSelect::frmDDWSelect(frmKV2& window) : QDialog(&window), window_(window) {
     bottom->addWidget(cmdCancel);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(kind);
     layout->addLayout(source);
     layout->addLayout(loads);
     layout->addWidget(lblStatus);
@@ -181,8 +183,8 @@ void frmDDWSelect::TypeChosen(int index) {
     lstModels->show();
     try {
         LoadBuiltInSet(kKinds[index].text);
-    } catch (const KavarinError& e) {
-        lblStatus->setText("Error: " + QString::fromStdString(e.Description()));
+    } catch (const std::exception& e) {
+        lblStatus->setText("Error: " + QString::fromUtf8(e.what()));
     }
 }
 
@@ -214,8 +216,8 @@ void frmDDWSelect::FileChosen() {
             ReadInventoryDatabase(path, kind == InventoryV3, boxes);
         else
             ReadPhotoSeriesProfile(path, kind == ProfileV3, boxes);
-    } catch (const KavarinError& e) {
-        lblStatus->setText("Error: " + QString::fromStdString(e.Description()));
+    } catch (const std::exception& e) {
+        lblStatus->setText("Error: " + QString::fromUtf8(e.what()));
     }
     Show(boxes);  // also what was read before a failure
 }

@@ -79,6 +79,27 @@ TEST_F(CriticalDensityTest, CloseWritesNothingAndLeavesNoMarkForTheNextOpening) 
     EXPECT_EQ(window->txtCBDUsed->text(), "0.0025");
 }
 
+TEST_F(CriticalDensityTest, ADoubleClickCopiesIntoTheMarkedBoxOnly) {
+    window->txtCBDUsed->setText("0.1");
+    Open(window->cmdCCBD[0], [](QDialog& d) {
+        auto* list = Child<QTreeWidget>(d, "lstValues");
+        ChooseRow(d, 61);
+        emit list->itemDoubleClicked(list->topLevelItem(61), 0);
+    });
+    EXPECT_EQ(window->txtCBD->text(), "0.0187");
+    EXPECT_EQ(window->txtCBDUsed->text(), "0.1");
+}
+
+TEST_F(CriticalDensityTest, TheCloseBoxClosesLikeClose) {
+    window->txtCBD->setText("0.011");
+    Open(window->cmdCCBD[0], [](QDialog& d) {
+        ChooseRow(d, 10);
+        d.close();
+    });
+    EXPECT_EQ(window->txtCBD->text(), "0.011");
+    EXPECT_EQ(Tag(window->txtCBD), "");
+}
+
 using LiveMoistureTest = SurfaceFireDialogTest;
 
 TEST_F(LiveMoistureTest, SendsTheStageMoistureToTheBoxOfTheButton) {
