@@ -86,6 +86,27 @@ TEST_F(LoadingSourcesTest, OpensAfreshOnTheVersion3Inventory) {
     EXPECT_EQ(window->txtDDWPCFile->text(), "None");
 }
 
+TEST_F(LoadingSourcesTest, StartsInTheDataFolderAndFollowsTheFolderList) {
+    ASSERT_TRUE(QDir().mkpath(settings.Home() + "/Data/Stands"));
+    WriteText(settings.Home() + "/Data/Stands/ridge.pr3", "\"Ridge\"\r\n");
+    WriteText(settings.Home() + "/Data/Stands/ridge.pro", "\"Ridge\"\r\n");
+    Open(window->cmdDDW, [this](QDialog& d) {
+        auto& dialog = static_cast<frmDDWSelect&>(d);
+        EXPECT_EQ(dialog.CurrentFolder(), QDir(settings.Home() + "/Data").absolutePath());
+        dialog.cboType->setCurrentIndex(1);
+        const auto sub = dialog.dirDDW->findItems("Stands", Qt::MatchExactly);
+        ASSERT_EQ(sub.size(), 1);
+        dialog.dirDDW->setCurrentItem(sub.front());
+        emit dialog.dirDDW->itemActivated(sub.front());
+        ASSERT_EQ(dialog.filDDW->count(), 1);
+        EXPECT_EQ(dialog.filDDW->item(0)->text(), "ridge.pr3");
+        dialog.cboType->setCurrentIndex(3);
+        ASSERT_EQ(dialog.filDDW->count(), 1);
+        EXPECT_EQ(dialog.filDDW->item(0)->text(), "ridge.pro");
+        Click(d, "cmdCancel");
+    });
+}
+
 TEST_F(LoadingSourcesTest, Version3InventoryWithoutNameOrHerbLoad) {
     WriteInventory(Data() + "/stand.ds3", Inventory{});
     Open(window->cmdDDW, [this](QDialog& d) {
