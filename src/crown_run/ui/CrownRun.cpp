@@ -211,6 +211,8 @@ int16_t ValidateInventory(frmKV2& w, CrownRunContext& run) {
         // error of the tree list here, where the calculation leaves it out.
         if (!reading.Skipped.empty()) {
             const SkippedTreeRow& row = reading.Skipped.front();
+            if (!row.PlotID.isNull() && row.PlotID.trimmed().isEmpty())
+                RaiseError(err::PlotWithoutIdentifier, "No Plot ID specified");
             RaiseError(err::InvalidArgument, QString("Plot:%1 Tree: %2, %3")
                                                  .arg(row.PlotID, row.TreeNum, row.Reason)
                                                  .toStdString());

@@ -77,9 +77,20 @@ TEST_F(CrownRunTest, CompleteRunShowsAndStoresEveryResult) {
     for (int tab = 1; tab <= 3; ++tab) EXPECT_TRUE(w.tabStats->isTabEnabled(tab));
     EXPECT_TRUE(w.lblBURpt->text().contains("   Analysis Area Averages"));
 
-    // Choosing plot 2 draws it.
+    // Choosing plot 2 draws it; the scale box redraws it over the area's layers.
     w.cboPlot->setCurrentIndex(1);
     EXPECT_EQ(w.frePlotCRWN->title(), "Calculated Plot 2 Canopy Values");
+    auto barCount = [&] {
+        for (QAbstractSeries* s : w.gphGraph->chart()->series())
+            if (auto* bars = qobject_cast<QBarSeries*>(s)) return bars->barSets().at(0)->count();
+        return -1;
+    };
+    const auto& plot2 = unit.Plots.Item(2).PlotOutput.Segments;
+    EXPECT_EQ(barCount(), static_cast<int>(plot2.Count()));
+    const std::size_t most = std::max(unit.Plots.Item(1).PlotOutput.Segments.Count(), plot2.Count());
+    w.chkMaxSiteCB->click();
+    // most + 1 positions; the last one stands at X = most + 1.
+    EXPECT_EQ(barCount(), static_cast<int>(most) + 2);
 
     // The heights the window's messages read.
     const auto heights = w.hooks.CanopyHeights();
@@ -148,6 +159,17 @@ TEST_F(CrownRunTest, ComputationErrorIsReportedAndStoresNothing) {
     EXPECT_FALSE(window->hooks.CanopyHeights().has_value());
 }
 
+TEST_F(CrownRunTest, StopAtTheDbhWarningIsInformationWithOneBeep) {
+    AddTree("1", 1, {{"DBH", 0.3}});
+    dialogs.answers = {MessageAnswer::No};
+    EXPECT_FALSE(Calculate());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("WARNING: DBH of less than .5"));
+    EXPECT_TRUE(StatusText().startsWith("Compute KV: Compute KV:Possible Error: ")) << StatusText().toStdString();
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_TRUE(window->CrownCalculationNeeded());
+}
+
 TEST_F(CrownRunTest, ValidateReportsInventoryOkOrTheError) {
     window->hooks.ValidateInventory();
     EXPECT_EQ(StatusText(), "Error: You must enter at least one Plot and Tree");
@@ -162,7 +184,12 @@ TEST_F(CrownRunTest, ValidateReportsInventoryOkOrTheError) {
 
     AddTree("1", 2, {{"Height", QVariant()}});
     EXPECT_EQ(ValidateInventory(*window, run), 0);
-    EXPECT_TRUE(StatusText().startsWith("Validate File: You have an error in ")) << StatusText().toStdString();
+    EXPECT_EQ(StatusText(), "Validate File: You have an error in Plot:1 Tree: 2, Height is empty");
+
+    db->Exec("DELETE FROM EditTrees");
+    AddTree("   ", 1);
+    EXPECT_EQ(ValidateInventory(*window, run), 0);
+    EXPECT_EQ(StatusText(), "Validate File: You have an error in No Plot ID specified");
 }
 
 TEST_F(CrownRunTest, SuperUserModeWritesTheDiagnosticDump) {
