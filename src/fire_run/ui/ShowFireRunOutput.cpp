@@ -89,7 +89,7 @@ void ShowTreeEffectsRows(QTreeWidget* list, const std::vector<TreeEffectsRow>& r
         auto* item = new QTreeWidgetItem;
         for (int column = 0; column < static_cast<int>(row.cells.size()); ++column) {
             item->setText(column, QString::fromStdString(row.cells[column]));
-            item->setTextAlignment(column, header->textAlignment(column));
+            item->setTextAlignment(column, Qt::Alignment(header->textAlignment(column)));
         }
         items.append(item);
     }

@@ -130,7 +130,9 @@ TEST_F(RunLogDialogTest, RefusedOrCancelledAppendTurnsLoggingOff) {
         EXPECT_FALSE(state.FireRunLogOpen) << c.path.toStdString();
         EXPECT_EQ(dialog->txtFile->text(), "Logging Off");
         EXPECT_EQ(Messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        if (!c.message.isEmpty()) EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Exclamation);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Exclamation);
+        }
         // The stored log stays until the dialog stores another.
         dialog->cmdClose->click();
         EXPECT_EQ(state.RunLogFile, "earlier.mdb");
