@@ -212,15 +212,19 @@ TEST_F(CrownRunTest, ChartsLookRight) {
     AddTree("1", 2, {{"DBH", 16.0}, {"Height", 90.0}, {"TreesPerAcre", 40.0}});
     AddTree("2", 1, {{"DBH", 8.0}, {"Height", 45.0}, {"CutProportion", 0.5}, {"BolesLeftProportion", 1.0}});
     ASSERT_TRUE(Calculate());
-    const QString out = qEnvironmentVariable("KV_PNG_DIR");
-    if (out.isEmpty()) GTEST_SKIP() << "set KV_PNG_DIR to look at the charts";
+    // KV_PNG_DIR keeps the pictures for a person to look at.
+    const QString out = qEnvironmentVariable("KV_PNG_DIR", dir.path());
     window->gphGraph->setMinimumSize(800, 500);
-    window->gphGraph->grab().save(out + "/profile.png");
+    EXPECT_TRUE(window->gphGraph->grab().save(out + "/profile.png"));
     for (int i = 0; i < 5; ++i) {
         window->chtStat[i]->setMinimumSize(500, 420);
-        window->chtStat[i]->grab().save(QString("%1/stat%2.png").arg(out).arg(i));
+        EXPECT_TRUE(window->chtStat[i]->grab().save(QString("%1/stat%2.png").arg(out).arg(i)));
     }
-    window->lblBURpt->grab().save(out + "/summary.png");
+    EXPECT_TRUE(window->lblBURpt->grab().save(out + "/summary.png"));
+    window->tabMain->setCurrentIndex(2);
+    EXPECT_TRUE(window->grab().save(out + "/surface.png"));
+    window->tabCrownFire->setCurrentIndex(0);
+    EXPECT_TRUE(window->grab().save(out + "/canopy.png"));
 }
 
 }  // namespace
