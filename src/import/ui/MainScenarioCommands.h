@@ -1,0 +1,41 @@
+#pragma once
+// The main window's side of the tree class scenarios and of the import: a
+// user's choice in its scenario list, its manager button and its import
+// menu.
+#include <QStringList>
+
+namespace kv {
+
+class ImportSession;
+class frmKV2;
+
+// A user's choice in the main window's list: "NONE" hides the grid's class
+// column and disables "View Tree Class Scenario "; a scenario shows and
+// enables them, is copied into the project and, unless a scenario window is
+// open, offered to the trees. Either way the crown calculation is needed.
+void MainScenarioChosen(ImportSession& session);
+
+// The list, the grid's class column and the menu show "NONE".
+void ShowNoScenario(frmKV2& window);
+
+// The tree class step of loading a project: the main window's list filled
+// and showing the project's scenario, the picker filled from its classes.
+// Nothing is copied or applied.
+void ShowProjectScenario(ImportSession& session);
+
+// The class number picker of the tree grid.
+void FillTreeClassPicker(frmKV2& window, const QStringList& classNumbers);
+
+// The manager button: the manager shown while the dialog flag is set, then
+// the picker refilled from the project's classes.
+void OpenScenarioManagerFromMainWindow(ImportSession& session);
+
+// The import menu: asks before adding to an existing tree list, prepares
+// the dialog and shows it with the dialog flag set.
+void ImportTreeListCommand(ImportSession& session);
+
+// The plot identifier proposed for the next import: "1" for an empty tree
+// list, else the character after the first one of the last plot's name.
+QString NextPlotId(const QString& lastPlotId);
+
+}  // namespace kv

@@ -1,0 +1,156 @@
+#include "import/ui/TreeClassGrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSqlRecord>
+
+namespace kv {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+struct ClassColumnLayout {
+    int column;
+    const char* heading;
+    int widthTwips;
+    int maxTyped;
+};
+
+const ClassColumnLayout kColumns[] = {
+    {class_column::TreeClassID, "Tree\nClass", 600, 2},
+    {class_column::StructStage, "Struct.\nStage", 600, 3},
+    {class_column::PropFoliage, "Fraction\nFoliage", 1000, 4},
+    {class_column::PropFoliage + 1, "Fraction\n1 Hour", 1000, 4},
+    {class_column::PropFoliage + 2, "Fraction\n10 Hour", 1000, 4},
+    {class_column::PropFoliage + 3, "Fraction\n100 Hour", 1000, 4},
+    {class_column::Prop1000hr, "Fraction\n1000 Hour", 1000, 4},
+};
+
+const ClassColumnLayout* LayoutOf(int column) {
+    for (const ClassColumnLayout& layout : kColumns)
+        if (layout.column == column) return &layout;
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsFractionColumn(int column) {
+    return column >= class_column::PropFoliage && column <= class_column::Prop1000hr;
+}
+
+TreeClassModel::TreeClassModel(QObject* parent, const QSqlDatabase& lookup) : QSqlTableModel(parent, lookup) {
+    setEditStrategy(QSqlTableModel::OnRowChange);
+    setTable("Classes");
+    for (const ClassColumnLayout& layout : kColumns)
+        setHeaderData(layout.column, Qt::Horizontal, QString(layout.heading));
+}
+
+void TreeClassModel::ShowScenario(int setId) {
+    // The ID is the program's own item data, never typed text.
+    setFilter(QString("SetID = %1").arg(setId));
+    select();
+}
+
+QVariant TreeClassModel::data(const QModelIndex& index, int role) const {
+    if (IsFractionColumn(index.column())) {
+        if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (role == Qt::DisplayRole) {
+            const QVariant value = QSqlTableModel::data(index, Qt::EditRole);
+            bool number = false;
+            const double fraction = value.toDouble(&number);
+            return number && !value.isNull() ? QString::number(fraction, 'f', 2) : value;
+        }
+    }
+    if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    return QSqlTableModel::data(index, role);
+}
+
+Qt::ItemFlags TreeClassModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QSqlTableModel::flags(index);
+    if (index.column() == class_column::ID || index.column() == class_column::StructStage)
+        flags &= ~Qt::ItemIsEditable;
+    return flags;
+}
+
+QWidget* TreeClassDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                         const QModelIndex& index) const {
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    if (const ClassColumnLayout* layout = LayoutOf(index.column())) editor->setMaxLength(layout->maxTyped);
+    if (IsFractionColumn(index.column())) {
+        editor->setAlignment(Qt::AlignRight);
+        editor->installEventFilter(new FractionKeyFilter(editor));
+    }
+    editor_ = editor;
+    return editor;
+}
+
+bool FractionKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    // Keys without a character (arrows, Tab, Enter) move or commit as usual.
+    if (text.isEmpty() || text.at(0).category() == QChar::Other_Control) return false;
+    if (text.at(0).isDigit() && text.at(0) <= '9' && text.at(0) >= '0') return false;
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (text == "." && edit) {
+        const bool wholeTextSelected = !edit->text().isEmpty() && edit->selectedText() == edit->text();
+        if (!edit->text().contains('.') || wholeTextSelected) return false;
+    }
+    return true;
+}
+
+TreeClassGridView::TreeClassGridView(QWidget* parent) : QTableView(parent) {
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::SelectedClicked);
+    setItemDelegate(new TreeClassDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void TreeClassGridView::CommitPendingEdit() {
+    auto* delegate = qobject_cast<TreeClassDelegate*>(itemDelegate());
+    if (delegate && delegate->OpenEditor() && state() == QAbstractItemView::EditingState) {
+        QLineEdit* editor = delegate->OpenEditor();
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+QPoint TreeClassGridView::CellOffset(int row, int column) const {
+    return {verticalHeader()->width() + columnViewportPosition(column) + frameWidth(),
+            horizontalHeader()->height() + rowViewportPosition(row) + frameWidth()};
+}
+
+void TreeClassGridView::keyPressEvent(QKeyEvent* event) {
+    const bool dropDown = event->key() == Qt::Key_F4 ||
+                          (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
+    if (dropDown && currentIndex().isValid()) {
+        emit cellButtonClicked(currentIndex());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TreeClassGridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid()) {
+        setCurrentIndex(index);
+        emit cellButtonClicked(index);
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void LayOutTreeClassGrid(TreeClassGridView* grid) {
+    grid->horizontalHeader()->setMinimumHeight(2 * grid->fontMetrics().height() + 6);
+    grid->setColumnHidden(class_column::ID, true);
+    grid->setColumnHidden(class_column::SetID, true);
+    for (const ClassColumnLayout& layout : kColumns)
+        grid->setColumnWidth(layout.column, layout.widthTwips / kTwipsPerPixel);
+}
+
+}  // namespace kv

@@ -1,0 +1,78 @@
+#pragma once
+// The class grid of the scenario manager: the classes of one scenario of
+// the lookup database, a row written when the grid leaves it, the stage
+// locked (chosen from its pick list), fractions shown with two decimals and
+// typed as numbers only.
+#include <QPointer>
+#include <QSqlTableModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <QLineEdit>
+
+namespace kv {
+
+namespace class_column {
+// Columns of table Classes.
+constexpr int ID = 0, SetID = 1, TreeClassID = 2, StructStage = 3, PropFoliage = 4, Prop1000hr = 8;
+}  // namespace class_column
+
+bool IsFractionColumn(int column);
+
+class TreeClassModel : public QSqlTableModel {
+    Q_OBJECT
+public:
+    TreeClassModel(QObject* parent, const QSqlDatabase& lookup);
+    // The classes of scenario `setId` (none for 0).
+    void ShowScenario(int setId);
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+};
+
+class TreeClassDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    QLineEdit* OpenEditor() const { return editor_; }
+
+private:
+    mutable QPointer<QLineEdit> editor_;
+};
+
+// Only digits, backspace and one decimal point reach a fraction cell; a
+// point replaces the whole text when all of it is selected.
+class FractionKeyFilter : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+class TreeClassGridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit TreeClassGridView(QWidget* parent = nullptr);
+    // The cell being typed into is written to the model and closed.
+    void CommitPendingEdit();
+    // Left and top of a cell within the grid (headings included).
+    QPoint CellOffset(int row, int column) const;
+
+signals:
+    // The cell's drop-down (Alt+Down, F4 or a double click).
+    void cellButtonClicked(const QModelIndex& index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// The column layout: ID hidden, SetID hidden, the seven columns with their
+// two-line headings and widths.
+void LayOutTreeClassGrid(TreeClassGridView* grid);
+
+}  // namespace kv

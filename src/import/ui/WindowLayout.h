@@ -1,0 +1,38 @@
+#pragma once
+// Placing the import windows' controls where their layouts put them, in
+// twips (15 to a pixel), and the flat buttons they share.
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace kv {
+
+int TwipsToPixels(int twips);
+void PlaceTwips(QWidget* control, int left, int top, int width, int height);
+void SizeTwips(QWidget* window, int width, int height);
+
+// A flat command button (back colour &HFFC0C0, "MS Sans Serif" 8.25) with
+// its hover look.
+QPushButton* FlatButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& tip = QString());
+
+// Runs a command handler; a failure it raises is shown in a box, so none
+// leaves the handler.
+template <typename Work>
+void RunGuarded(QWidget* parent, Work&& work);
+
+void ShowFailure(QWidget* parent, const QString& text);
+
+}  // namespace kv
+
+#include "common/KavarinError.h"
+
+template <typename Work>
+void kv::RunGuarded(QWidget* parent, Work&& work) {
+    try {
+        work();
+    } catch (const KavarinError& error) {
+        ShowFailure(parent, QString::fromStdString(error.Description()));
+    }
+}

@@ -1,0 +1,232 @@
+// The import dialog driven by its controls: opened from the main window's
+// menu, a Standard file and an FVS stand imported into the work copy, the
+// file checks, and the scenario chosen in it.
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "ImportUiFixture.h"
+#include "import/QtPrinters.h"
+#include "import/ui/MainScenarioCommands.h"
+#include "import/ui/frmImport.h"
+
+namespace kv::test {
+namespace {
+
+const QByteArray kStandardFile =
+    "KV,STD,03.01\r\n1,North Ridge,Forest Org,2024-05-01,12.50,J. Doe\r\n"
+    "2,1,1,12.5,psme,80,10,0.4,25,2,cd,0.9,0.9,0.9,0.9,0.9,0,1,1,1,1,1,0,0\r\n"
+    "2,1,2,10,PIPO,70,8,0.5,20,2,S,0.9,0.9,0.9,0.9,0.9,0,1,1,1,1,1,0,0\r\n";
+
+QString SampleCopy(const QString& target) {
+    const QString source = QStringLiteral(IMPORT_SAMPLES "/Example4DBS.trl.save");
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::copy(source, target);
+    return target;
+}
+
+void ChooseFile(frmImport& dialog, const QString& name) {
+    const QList<QListWidgetItem*> found = dialog.filDDW->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    dialog.filDDW->setCurrentItem(found.front());
+}
+
+class ImportDialogTest : public ImportUiTest {
+protected:
+    void OpenImport(std::function<void(frmImport&)> step) {
+        OnModal([step](QDialog& dialog) { step(static_cast<frmImport&>(dialog)); });
+        window->hooks.ImportTreeList();
+    }
+};
+
+TEST_F(ImportDialogTest, OpensInTheNewImportFolderInStandardMode) {
+    bool ran = false;
+    OpenImport([&](frmImport& d) {
+        ran = true;
+        EXPECT_EQ(d.windowTitle(), "Import Tree List");
+        EXPECT_EQ(QDir(d.Folder()), QDir(QDir(home).filePath("Import")));
+        EXPECT_EQ(d.filDDW->count(), 0);
+        EXPECT_TRUE(d.optType[0]->isChecked());
+        EXPECT_EQ(d.optType[0]->text(), "Standard Format (*.txt)");
+        EXPECT_EQ(d.optType[1]->text(), "Forest Vegetation Simulator Format(*.trl)");
+        const QStringList variants = Items(d.cboFVSArea);
+        EXPECT_TRUE(variants.contains("IE"));
+        QStringList sorted = variants;
+        sorted.sort();
+        EXPECT_EQ(variants, sorted);
+        EXPECT_EQ(d.cboFVSArea->currentIndex(), 0);
+        for (QWidget* off : {(QWidget*)d.cboFVS, (QWidget*)d.txtPLot, (QWidget*)d.cboFVSArea, (QWidget*)d.cmdScan})
+            EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+        EXPECT_TRUE(d.cmdImport->isEnabled());
+        EXPECT_EQ(d.txtPLot->text(), "1");
+        EXPECT_EQ(Items(d.cboTreeClassSelected), QStringList{"NONE"});
+        EXPECT_EQ(d.lblFile->text(), "FileName");
+        EXPECT_TRUE(window->ScenarioDialogOpen);
+        EXPECT_TRUE(window->grdinput->isHidden());
+        d.cmdCancel->click();
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(QFileInfo(QDir(home).filePath("Import")).isDir());
+    EXPECT_FALSE(window->ScenarioDialogOpen);
+    EXPECT_FALSE(window->grdinput->isHidden());
+}
+
+TEST_F(ImportDialogTest, StandardFileIsImportedIntoTheWorkCopy) {
+    ImportFile("trees.txt", kStandardFile);
+    ImportFile("other.trl", "");
+    dialogs.answers = {MessageAnswer::Yes};
+    int result = -1;
+    OpenImport([&](frmImport& d) {
+        EXPECT_EQ(Items(d.filDDW), QStringList{"trees.txt"});  // the pattern of the mode
+        ChooseFile(d, "trees.txt");
+        EXPECT_EQ(d.lblFile->text(), "trees.txt");
+        d.cmdImport->click();
+        result = d.result();
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(MessageTexts(), QStringList{"2 records ready for import.\nDo you wish to add them to the tree list? "});
+    EXPECT_EQ(Column(*project, "SELECT SpeciesCode FROM EditTrees ORDER BY TreeNum"), (QStringList{"PSME", "PIPO"}));
+    EXPECT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(window->txtName->text(), "North Ridge");
+    EXPECT_EQ(window->txtOrg->text(), "Forest Org");
+    EXPECT_EQ(window->txtDate->text(), "2024-05-01");
+    EXPECT_EQ(window->cboSlope[0]->currentText(), "12.5");
+    EXPECT_EQ(window->txtInventoryBy->text(), "J. Doe");
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(window->CrownCalculationNeeded());
+}
+
+TEST_F(ImportDialogTest, MissingOrVanishedFilesAreRefusedAndTheDialogStays) {
+    const QString path = ImportFile("gone.trl", "");
+    OpenImport([&](frmImport& d) {
+        d.cmdImport->click();
+        d.optType[1]->setChecked(true);
+        d.cmdScan->click();
+        ChooseFile(d, "gone.trl");
+        QFile::remove(path);
+        d.cmdScan->click();
+        EXPECT_EQ(d.result(), 0);
+        EXPECT_TRUE(d.isVisible());
+        d.cmdCancel->click();
+    });
+    EXPECT_EQ(MessageTexts(), (QStringList{"Please select a file to import", "Please select a file to scan",
+                                          "File does not exist, can't import"}));
+    for (const MessageRequest& message : dialogs.messages) EXPECT_EQ(message.icon, MessageIcon::Critical);
+}
+
+TEST_F(ImportDialogTest, FvsStandIsScannedAndImportedUnderThePlotId) {
+    AddTree("A", 1, 1);
+    SampleCopy(QDir(home).filePath("Import/stands.trl"));
+    ImportFile("empty.trl", "no stands here\n");
+    // Adding to the trees, no scenario, the records.
+    dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Yes};
+    OpenImport([&](frmImport& d) {
+        EXPECT_EQ(d.txtPLot->text(), "B");  // after the last plot's first character
+        d.optType[1]->setChecked(true);
+        EXPECT_FALSE(d.cmdImport->isEnabled());
+        EXPECT_TRUE(d.cmdScan->isEnabled() && d.cboFVS->isEnabled() && d.freFVS->isEnabled());
+        EXPECT_EQ(Items(d.filDDW), (QStringList{"empty.trl", "stands.trl"}));
+
+        ChooseFile(d, "empty.trl");
+        d.cmdScan->click();
+        EXPECT_EQ(d.cboFVS->count(), 0);
+        EXPECT_EQ(d.cboFVS->placeholderText(), "No FVS Stands Found");
+        EXPECT_TRUE(d.cmdImport->isEnabled());
+
+        ChooseFile(d, "stands.trl");
+        d.cmdScan->click();
+        ASSERT_EQ(d.cboFVS->count(), 4);
+        EXPECT_EQ(d.cboFVS->currentIndex(), 0);
+        d.cboFVS->setCurrentIndex(d.cboFVS->findText("Example_4  2004"));
+        d.cboFVSArea->setCurrentText(" IE ");
+        d.txtPLot->setText("7");
+        d.cmdImport->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(MessageTexts(),
+              (QStringList{"You already have Plots/Trees in this Analysis Area.\nDo you wish to import additional records? ",
+                           "You have not selected a Tree Class Scenario. \nIf you wish to continue, press Yes.",
+                           "32  FVS records ready for import.\nDo you wish to add them to the tree list? "}));
+    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Information);
+    EXPECT_EQ(Count(*project, "EditTrees WHERE PlotID = '7'"), 32);
+    EXPECT_EQ(window->txtName->text(), "FVS Example_4  2004");
+    EXPECT_EQ(window->txtInventoryBy->text(), "Forest Vegetation Simulator");
+    EXPECT_EQ(model->rowCount(), 33);
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(ImportDialogTest, ChoosingAnotherFileClearsTheStands) {
+    SampleCopy(QDir(home).filePath("Import/a.trl"));
+    SampleCopy(QDir(home).filePath("Import/b.trl"));
+    OpenImport([&](frmImport& d) {
+        d.optType[1]->setChecked(true);
+        ChooseFile(d, "a.trl");
+        d.cmdScan->click();
+        EXPECT_EQ(d.cboFVS->count(), 4);
+        ChooseFile(d, "b.trl");
+        EXPECT_EQ(d.cboFVS->count(), 0);
+        EXPECT_TRUE(d.cmdImport->isEnabled());
+        d.cmdCancel->click();
+    });
+}
+
+TEST_F(ImportDialogTest, DecliningToImportWithoutScenarioChangesNothing) {
+    AddScenario("Fire", {{1, "I", 0.5, 0.5, 0.5, 0.5, 0.5}});
+    project->Exec("INSERT INTO TreeClass (SetName, treeclassid, StructStage) VALUES ('Fire', 1, 'I')");
+    LoadProjectScenario();
+    SampleCopy(QDir(home).filePath("Import/stands.trl"));
+    dialogs.answers = {MessageAnswer::No};
+    OpenImport([&](frmImport& d) {
+        EXPECT_EQ(d.cboTreeClassSelected->currentText(), "Fire");
+        d.cboTreeClassSelected->setCurrentIndex(0);
+        emit d.cboTreeClassSelected->activated(0);
+        d.optType[1]->setChecked(true);
+        ChooseFile(d, "stands.trl");
+        d.cmdScan->click();
+        d.cmdImport->click();
+        EXPECT_TRUE(d.isVisible());
+        d.cmdCancel->click();
+    });
+    EXPECT_EQ(MessageTexts(), QStringList{"You have not selected a Tree Class Scenario. \nIf you wish to continue, press Yes."});
+    EXPECT_EQ(Count(*project, "TreeClass"), 1);
+    EXPECT_EQ(Count(*project, "EditTrees"), 0);
+    EXPECT_EQ(window->cboTreeClassSelected->currentText(), "NONE");
+    EXPECT_TRUE(window->grdinput->isColumnHidden(grid::TreeClass));
+    EXPECT_EQ(saves, 0);
+}
+
+TEST_F(ImportDialogTest, ScenarioChosenInTheDialogStaysAfterCancel) {
+    AddScenario("Thin", {{1, "S ", 0.2, 0.3, 0.4, 0.5, 0.6}, {2, "D", 1, 1, 1, 1, 1}});
+    const int fire = AddScenario("Fire", {{3, "CD", 0.5, 0.5, 0.5, 0.5, 0.5}});
+    AddTree("1", 1, 3);
+    LoadProjectScenario();
+    dialogs.answers = {MessageAnswer::Yes};
+    OpenImport([&](frmImport& d) {
+        EXPECT_EQ(Items(d.cboTreeClassSelected), (QStringList{"NONE", "Thin", "Fire"}));
+        EXPECT_EQ(d.cboTreeClassSelected->itemData(2).toInt(), fire);
+        d.cboTreeClassSelected->setCurrentIndex(2);
+        emit d.cboTreeClassSelected->activated(2);
+        d.cmdCancel->click();
+    });
+    EXPECT_EQ(window->cboTreeClassSelected->currentText(), "Fire");
+    EXPECT_TRUE(window->mnuViewTreeClass->isEnabled());
+    EXPECT_FALSE(window->grdinput->isColumnHidden(grid::TreeClass));
+    EXPECT_EQ(Column(*project, "SELECT SetName || ' ' || treeclassid || ' ' || StructStage FROM TreeClass"),
+              QStringList{"Fire 3 CD"});
+    EXPECT_EQ(Items(window->lstTreeClass), QStringList{"3"});
+    // Only the question about adding to the trees: no offer to apply while the dialog is open.
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(Column(*project, "SELECT CrownClass FROM EditTrees"), QStringList{"S"});
+}
+
+TEST(NextPlotIdTest, FollowsTheFirstCharacterOfTheLastPlot) {
+    EXPECT_EQ(NextPlotId(""), "1");
+    EXPECT_EQ(NextPlotId(" 1 "), "2");
+    EXPECT_EQ(NextPlotId("9x"), ":");
+    EXPECT_EQ(NextPlotId("A2"), "B");
+}
+
+}  // namespace
+}  // namespace kv::test
