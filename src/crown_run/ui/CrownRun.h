@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QChartView;
+
 namespace kv {
 
 class BoundaryUnit;
@@ -25,6 +27,10 @@ struct CrownRunContext {
     int16_t storedOverrideCBH = 0;    // override canopy base height saved with the project
     bool computed = false;            // the current area holds computed results
     double suggestedDepth = 0;        // the fuel-bed depth the suggest key offers
+    // The large graph window's chart and how to show that window modally;
+    // while none is set, only the main window's chart is drawn.
+    std::function<QChartView*()> separateGraph;
+    std::function<void()> showSeparateGraph;
 };
 
 // True once the results are stored in the work copy; false when the run ended

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlTableModel>
 #include <QTableView>
 
@@ -47,11 +48,26 @@ void DrawChosenPlot(frmKV2& w, CrownRunContext& run) {
     const BoundaryUnit& unit = **run.unit;
     if (static_cast<std::size_t>(index) >= unit.Plots.Count()) return;
     try {
-        ShowPlotCanopyProfile(w, unit.Plots.Item(index + 1), unit.CriticalBulkDensity, unit,
-                              w.chkMaxSiteCB->isChecked() ? 1 : 0, *w.gphGraph, false);
+        const bplot& plot = unit.Plots.Item(index + 1);
+        const int16_t useMaximum = w.chkMaxSiteCB->isChecked() ? 1 : 0;
+        ShowPlotCanopyProfile(w, plot, unit.CriticalBulkDensity, unit, useMaximum, *w.gphGraph, false);
+        if (QChartView* large = run.separateGraph ? run.separateGraph() : nullptr)
+            ShowPlotCanopyProfile(w, plot, unit.CriticalBulkDensity, unit, useMaximum, *large, true);
     } catch (const KavarinError& e) {
         ShowStatus(status::Error, QString::fromStdString(e.Description()));
     }
+}
+
+// The plot named in the list on the large graph window, shown modally.
+void ShowVerticalGraph(frmKV2& w, CrownRunContext& run) {
+    if (!run.unit || !*run.unit || !run.separateGraph) return;
+    const BoundaryUnit& unit = **run.unit;
+    const bplot* plot = unit.Plots.Find(w.cboPlot->currentText().toStdString());
+    QChartView* large = run.separateGraph();
+    if (!plot || !large) return;
+    ShowPlotCanopyProfile(w, *plot, unit.CriticalBulkDensity, unit, w.chkMaxSiteCB->isChecked() ? 1 : 0,
+                          *large, true);
+    if (run.showSeparateGraph) run.showSeparateGraph();
 }
 
 std::optional<CanopyHeightReport> HeightsOf(const CrownRunContext& run) {
@@ -92,6 +108,7 @@ void InstallCrownRunCommands(frmKV2& w, ProjectConnectionSource connection) {
 
     QObject::connect(w.cboPlot, &QComboBox::currentIndexChanged, &w, [&w, &run] { DrawChosenPlot(w, run); });
     QObject::connect(w.chkMaxSiteCB, &QCheckBox::clicked, &w, [&w, &run] { DrawChosenPlot(w, run); });
+    QObject::connect(w.cmdVertGraph, &QPushButton::clicked, &w, [&w, &run] { ShowVerticalGraph(w, run); });
     for (QLineEdit* box : w.txtDDWSurf) {
         if (!box) continue;
         QObject::connect(box, &QLineEdit::textChanged, &w,

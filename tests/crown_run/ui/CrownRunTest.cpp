@@ -98,6 +98,27 @@ TEST_F(CrownRunTest, CompleteRunShowsAndStoresEveryResult) {
     EXPECT_EQ(heights->plots.size(), 2u);
 }
 
+TEST_F(CrownRunTest, LargeGraphWindowFollowsThePlotList) {
+    AddTree("1", 1);
+    AddTree("2", 1, {{"Height", 40.0}});
+    QChartView large;
+    int shown = 0;
+    CrownRunContext& run = CrownRunOf(*window);
+    run.separateGraph = [&] { return &large; };
+    run.showSeparateGraph = [&] { ++shown; };
+    ASSERT_TRUE(Calculate());
+    window->cboPlot->setCurrentIndex(1);
+    EXPECT_NE(SeriesNamed(&large, "Canopy Bulk Density (CBD)"), nullptr);
+    window->cmdVertGraph->click();
+    EXPECT_EQ(shown, 1);
+    bool runningMeanLabel = false;
+    for (QAbstractSeries* s : large.chart()->series())
+        if (auto* bars = qobject_cast<QBarSeries*>(s))
+            runningMeanLabel = bars->barSets().at(0)->label() == "CBH/CCH Running Mean Segment Bulk Density";
+    EXPECT_TRUE(runningMeanLabel);
+    EXPECT_EQ(window->frePlotCRWN->title(), "Calculated Plot 2 Canopy Values");
+}
+
 TEST_F(CrownRunTest, SinglePlotOffersOnlyTheSummaryPage) {
     AddTree("A", 1);
     ASSERT_TRUE(Calculate());
