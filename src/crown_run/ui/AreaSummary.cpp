@@ -14,6 +14,7 @@
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "common/PrintForm.h"
+#include "crown_run/ui/AreaTotals.h"
 #include "crown_run/ui/WindowText.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
@@ -24,17 +25,6 @@ namespace kv {
 namespace {
 constexpr double kTons = 0.0005;
 const char* const kTab = "\t";
-
-double CanopyTotal(const BoundaryUnitOutput& o) {
-    return o.WeightNetCrownPerAcre100Hour + o.WeightNetCrownPerAcre10Hour + o.WeightNetCrownPerAcre1Hour +
-           o.WeightNetCrownPerAcreFoliage + o.WeightNetCrownPerAcre1000Hour;
-}
-double SurfaceTotal(const BoundaryUnitOutput& o) {
-    return o.WeightCrownSurfacePerAcre100Hour + o.WeightCrownSurfacePerAcre10Hour +
-           o.WeightCrownSurfacePerAcre1Hour + o.WeightCrownSurfacePerAcreFoliage + o.WeightBolePerAcre1000Hour +
-           o.WeightTopPerAcre10Hour + o.WeightTopPerAcre100Hour + o.WeightTopPerAcre1000Hour +
-           o.WeightCrownSurfacePerAcre1000Hour;
-}
 
 QString Tons(double pounds) { return Formatted(pounds * kTons, "###0.00"); }
 

@@ -18,6 +18,7 @@
 #include "common/Numbers.h"
 #include "common/ReportText.h"
 #include "app/services/QtColor.h"
+#include "crown_run/ui/AreaTotals.h"
 #include "crown_run/ui/WindowText.h"
 #include "main_window/frmKV2.h"
 #include "model/BoundaryUnit.h"
@@ -183,13 +184,8 @@ void ShowAreaStatisticsCharts(frmKV2& w, const BoundaryUnit& unit) {
     StatisticBars(*w.chtStat[1], "Percent Error", labels1, StatisticValues(st.PercentError, 1, false));
     StatisticBars(*w.chtStat[2], "Standard Error", labels2, StatisticValues(st.StandError, kTons, true));
 
-    const double c = o.WeightNetCrownPerAcre100Hour + o.WeightNetCrownPerAcre10Hour +
-                     o.WeightNetCrownPerAcre1Hour + o.WeightNetCrownPerAcreFoliage +
-                     o.WeightNetCrownPerAcre1000Hour;
-    const double s = o.WeightCrownSurfacePerAcre100Hour + o.WeightCrownSurfacePerAcre1000Hour +
-                     o.WeightCrownSurfacePerAcre10Hour + o.WeightCrownSurfacePerAcre1Hour +
-                     o.WeightCrownSurfacePerAcreFoliage + o.WeightTopPerAcre10Hour +
-                     o.WeightTopPerAcre100Hour + o.WeightTopPerAcre1000Hour + o.WeightBolePerAcre1000Hour;
+    const double c = CanopyTotal(o);
+    const double s = SurfaceTotal(o);
     CompositionPies(*w.chtStat[3], o, c, s);
     CanopySurfaceShares(*w.chtStat[4], c, s);
 }
