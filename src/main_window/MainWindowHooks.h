@@ -66,7 +66,7 @@ struct MainWindowHooks {
     std::function<bool()> TreeClassTableHasRows;
     std::function<void()> ViewTreeClasses;
     std::function<void()> ShowRunLogSettings;     // the run-log dialog, modal
-    std::function<void()> LogFireBehaviorRun;
+    std::function<bool()> LogFireBehaviorRun;     // false: not logged (the log said why)
     std::function<void()> OpenHelp;
     std::function<void()> OpenSupportPage;
     std::function<void()> PrintDetailedOutput;

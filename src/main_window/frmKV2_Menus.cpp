@@ -316,7 +316,12 @@ void frmKV2::MenuLog() {
 }
 
 void frmKV2::ToolbarLog() {
-    Run(hooks.LogFireBehaviorRun);
+    // Only a run that really reached the log is reported as logged; after a
+    // failure the key stays on so the run can be logged once the log is put right.
+    if (!hooks.LogFireBehaviorRun || !hooks.LogFireBehaviorRun()) {
+        ShowStatus(1, "The run was not logged");
+        return;
+    }
     barMain->button("Log")->setEnabled(false);
     ShowStatus(0, "Logged to file: " + Program().RunLogFile);
 }

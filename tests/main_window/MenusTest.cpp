@@ -92,7 +92,7 @@ TEST_F(MenusTest, LoggingOnWaitsForAFireCalculationAndTheKeyLogsOnce) {
         Program().RunLogFile = "/logs/runs.kvl";
     };
     int logged = 0;
-    window->hooks.LogFireBehaviorRun = [&] { ++logged; };
+    window->hooks.LogFireBehaviorRun = [&] { ++logged; return true; };
     window->mnuLog->trigger();
     EXPECT_EQ(window->mnuLog->text(), "Fire Behavior Logging (On)");
     EXPECT_EQ(Key("Log")->toolTip(), "Log Fire Behavior Results");
@@ -106,6 +106,14 @@ TEST_F(MenusTest, LoggingOnWaitsForAFireCalculationAndTheKeyLogsOnce) {
     EXPECT_EQ(logged, 1);
     EXPECT_FALSE(Key("Log")->isEnabled());
     EXPECT_EQ(StatusText(), "Logged to file: /logs/runs.kvl");
+
+    // A run the log refused is not reported as logged, and the key stays on.
+    window->SetFireCalcState(-1);
+    window->hooks.LogFireBehaviorRun = [&] { ++logged; return false; };
+    Key("Log")->trigger();
+    EXPECT_EQ(logged, 2);
+    EXPECT_TRUE(Key("Log")->isEnabled());
+    EXPECT_EQ(StatusText(), "The run was not logged");
 
     window->hooks.ShowRunLogSettings = [] { Program().FireRunLogOpen = false; };
     window->SetFireCalcState(-1);

@@ -1,6 +1,5 @@
 #include "fire_run/ui/FireRunCommands.h"
 
-#include <QTimer>
 
 #include "app/services/FileHelpers.h"
 #include "app/services/ProgramFolder.h"
@@ -38,12 +37,7 @@ void ReportingFailures(frmKV2& window, const QString& what, Work work) {
     }
 }
 
-void LogFireBehaviorRunKey(frmKV2& window) {
-    if (LogShownFireRun(window)) return;
-    // The window reports "Logged to file" once this returns; the run was not
-    // logged, so the line is put right as soon as the window is done.
-    QTimer::singleShot(0, &window, [] { ShowStatus(status::Error, "The run was not logged"); });
-}
+bool LogFireBehaviorRunKey(frmKV2& window) { return LogShownFireRun(window); }
 
 }  // namespace
 
@@ -80,7 +74,7 @@ void ShowRunLogSettings(frmKV2& window) {
 void InstallFireRunCommands(frmKV2& window) {
     window.hooks.CalculateFireCommand = [&window] { CalculateFireCommand(window); };
     window.hooks.ShowRunLogSettings = [&window] { ShowRunLogSettings(window); };
-    window.hooks.LogFireBehaviorRun = [&window] { LogFireBehaviorRunKey(window); };
+    window.hooks.LogFireBehaviorRun = [&window] { return LogFireBehaviorRunKey(window); };
 }
 
 }  // namespace kv
