@@ -120,9 +120,14 @@ TEST_F(CrownRunTest, LargeGraphWindowFollowsThePlotList) {
 }
 
 TEST_F(CrownRunTest, SinglePlotOffersOnlyTheSummaryPage) {
-    AddTree("A", 1);
+    AddTree("A", 1);  // nothing falls to the ground
     ASSERT_TRUE(Calculate());
     for (int tab = 1; tab <= 3; ++tab) EXPECT_FALSE(window->tabStats->isTabEnabled(tab));
+    // No 0-3 in load to suggest a fuel model from; the completion still shows.
+    EXPECT_EQ(window->txtTotSurf[8]->text(), "0.00");
+    EXPECT_FALSE(window->cmdSmartFind->isEnabled());
+    EXPECT_EQ(window->cmdSmartFind->text(), "Can't Suggest Fuel Models");
+    EXPECT_EQ(StatusText(), "Completed Crown Weight and Surface Depostion Calculation");
 }
 
 TEST_F(CrownRunTest, EmptyTreeTableRefusedWithTwoBeeps) {
