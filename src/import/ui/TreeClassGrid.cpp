@@ -70,13 +70,14 @@ QVariant TreeClassModel::data(const QModelIndex& index, int role) const {
 
 Qt::ItemFlags TreeClassModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QSqlTableModel::flags(index);
-    if (index.column() == class_column::ID || index.column() == class_column::StructStage)
-        flags &= ~Qt::ItemIsEditable;
+    if (index.column() == class_column::ID) flags &= ~Qt::ItemIsEditable;
     return flags;
 }
 
 QWidget* TreeClassDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                          const QModelIndex& index) const {
+    // The stage is chosen from its pick list only.
+    if (index.column() == class_column::StructStage) return nullptr;
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     if (const ClassColumnLayout* layout = LayoutOf(index.column())) editor->setMaxLength(layout->maxTyped);

@@ -1,7 +1,7 @@
 #pragma once
 // The class grid of the scenario manager: the classes of one scenario of
-// the lookup database, a row written when the grid leaves it, the stage
-// locked (chosen from its pick list), fractions shown with two decimals and
+// the lookup database, a row written when the grid leaves it, the stage not
+// typed (chosen from its pick list), fractions shown with two decimals and
 // typed as numbers only.
 #include <QPointer>
 #include <QSqlTableModel>
