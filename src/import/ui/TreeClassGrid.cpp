@@ -4,13 +4,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QSqlRecord>
+
+#include "import/ui/WindowLayout.h"
 
 namespace kv {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 struct ClassColumnLayout {
     int column;
@@ -151,7 +150,7 @@ void LayOutTreeClassGrid(TreeClassGridView* grid) {
     grid->setColumnHidden(class_column::ID, true);
     grid->setColumnHidden(class_column::SetID, true);
     for (const ClassColumnLayout& layout : kColumns)
-        grid->setColumnWidth(layout.column, layout.widthTwips / kTwipsPerPixel);
+        grid->setColumnWidth(layout.column, TwipsToPixels(layout.widthTwips));
 }
 
 }  // namespace kv

@@ -1,6 +1,10 @@
 #pragma once
 // Placing the import windows' controls where their layouts put them, in
-// twips (15 to a pixel), and the flat buttons they share.
+// twips (15 to a pixel for the font the layouts were made for), and the flat
+// buttons they share. Where the installed font is wider than that one, every
+// place and size grows by the same factor, so the proportions stay and no
+// caption is cut off.
+#include <QFont>
 #include <QString>
 
 class QPushButton;
@@ -8,6 +12,10 @@ class QWidget;
 
 namespace kv {
 
+// "MS Sans Serif" 8.25, or what the system puts in its place.
+QFont WindowFont();
+// 1, or how much wider the window font is than the layouts' font.
+double TwipScale();
 int TwipsToPixels(int twips);
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 void SizeTwips(QWidget* window, int width, int height);

@@ -63,6 +63,7 @@ frmImport::frmImport(ImportSession& session, QWidget* parent) : QDialog(parent),
 }
 
 void frmImport::Build() {
+    setFont(WindowFont());
     SizeTwips(this, 7155, 6705);
     auto* top = new QFrame(this);
     PlaceTwips(top, 0, 0, 7140, 3285);
@@ -159,6 +160,7 @@ void frmImport::FormLoad() {
 
 void frmImport::SetFolder(const QString& folder) {
     folder_ = QDir(folder).absolutePath();
+    dirDDW->setToolTip(QDir::toNativeSeparators(folder_));
     dirDDW->clear();
     auto* open = new QListWidgetItem(QDir::toNativeSeparators(folder_), dirDDW);
     open->setFlags(Qt::ItemIsEnabled);

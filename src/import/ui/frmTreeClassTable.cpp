@@ -56,6 +56,7 @@ frmTreeClassTable::frmTreeClassTable(ImportSession& session, QWidget* parent)
 }
 
 void frmTreeClassTable::Build() {
+    setFont(WindowFont());
     SizeTwips(this, 11235, 5115);
     Label1 = new QLabel("Tree Class Scenarios", this);
     Label1->setObjectName("Label1");
