@@ -98,6 +98,28 @@ TEST_F(ImportDialogTest, StandardFileIsImportedIntoTheWorkCopy) {
     EXPECT_TRUE(window->CrownCalculationNeeded());
 }
 
+TEST_F(ImportDialogTest, FileWithErrorsIsReportedInThePreviewWithoutSaving) {
+    ImportFile("bad.txt", "KV,STD,03.01\r\n1,North,Org,2024,steep,Me\r\n");
+    dialogs.answers = {MessageAnswer::Yes};
+    QString report;
+    bool saveOffered = true;
+    OpenImport([&](frmImport& d) {
+        ChooseFile(d, "bad.txt");
+        OnModal([&](QDialog& preview) {
+            EXPECT_EQ(preview.objectName(), "sfrmViewRpt");
+            saveOffered = !Find<QPushButton>(preview, "cmdSave")->isHidden();
+        });
+        d.cmdImport->click();
+    });
+    EXPECT_FALSE(saveOffered);
+    EXPECT_EQ(MessageTexts(), QStringList{"You have errors in the import file and \nthe import has been terminated.  "
+                                          "Do you\nview these errors?"});
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(Count(*project, "EditTrees"), 0);
+    EXPECT_EQ(window->txtName->text(), "Untitled");
+    EXPECT_EQ(saves, 0);
+}
+
 TEST_F(ImportDialogTest, MissingOrVanishedFilesAreRefusedAndTheDialogStays) {
     const QString path = ImportFile("gone.trl", "");
     OpenImport([&](frmImport& d) {
@@ -216,6 +238,7 @@ TEST_F(ImportDialogTest, ScenarioChosenInTheDialogStaysAfterCancel) {
     EXPECT_EQ(Column(*project, "SELECT SetName || ' ' || treeclassid || ' ' || StructStage FROM TreeClass"),
               QStringList{"Fire 3 CD"});
     EXPECT_EQ(Items(window->lstTreeClass), QStringList{"3"});
+    EXPECT_TRUE(window->hooks.TreeClassTableHasRows());
     // Only the question about adding to the trees: no offer to apply while the dialog is open.
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(Column(*project, "SELECT CrownClass FROM EditTrees"), QStringList{"S"});
