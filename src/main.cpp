@@ -8,6 +8,7 @@
 #include "app/SingleInstance.h"
 #include "app/StartupEnvironment.h"
 #include "main_window/frmKV2.h"
+#include "import/LookupDatabases.h"
 #include "project/MasterDatabases.h"
 #include "project/ProgramFolder.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     env.arguments = QApplication::arguments().mid(1);
     env.startFolder = QDir::currentPath();
     env.writeMissingMasters = [](const QString& folder) { kv::WriteMissingMasterDatabases(folder); };
+    env.writeTreeClassMaster = [](const QString& folder) { kv::WriteMissingLookupMasters(folder); };
     env.quit = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
     env.loadMainWindow = [&env] {
         auto* window = new kv::frmKV2;

@@ -14,10 +14,13 @@
 #include "app/services/TreeGridLayout.h"
 #include "app/services/UserSettings.h"
 #include "app/services/frmPrefer.h"
+#include "crown_run/ui/CrownRunCommands.h"
+#include "fire_run/ui/FireRunCommands.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "model/TreeSpecies.h"
 #include "project/ProjectFiles.h"
+#include "surface_fire/ui/SurfaceFireDialogs.h"
 
 namespace kv {
 namespace {
@@ -175,6 +178,11 @@ void WireMainWindow(frmKV2& window, StartupEnvironment& env) {
     h.TreeRowCount = [windowProject] { return windowProject->TreeRowCount(); };
     h.ShowPreferences = [&window] { ShowPreferences(window); };
     if (!h.ManageFuelModels) h.ManageFuelModels = [&window] { ManageFuelModels(&window); };
+
+    // The calculations and the assistants work on the open project's work copy.
+    InstallCrownRunCommands(window, [project] { return project->ProjectConnection(); });
+    InstallFireRunCommands(window);
+    InstallSurfaceFireDialogs(window, [&window] { RunFireBehavior(window); });
 
     env.setSuperUserMode = [](bool on) { Program().SuperUserMode = on; };
     env.setOpenedFromCommandLine = [](bool on) { Program().OpenedFromCommandLine = on; };
