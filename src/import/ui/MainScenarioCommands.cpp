@@ -112,7 +112,15 @@ QString NextPlotId(const QString& lastPlotId) {
 
 void ImportTreeListCommand(ImportSession& session) {
     frmKV2& window = session.Window();
-    const QSqlDatabase project = session.Project();  // raises before anything changes
+    // No handle on the work copy is kept while the dialog is open: the
+    // import's save closes it and opens it afresh.
+    QString lastPlotId;
+    QString scenario;
+    {
+        const QSqlDatabase project = session.Project();  // raises before anything changes
+        lastPlotId = LastPlotId(project);
+        scenario = ProjectScenarioName(project);
+    }
     window.grdinput->hide();
     ScenarioDialogFlag flag(window);
     const bool hasTrees = session.TreeRowCount() > 0;
@@ -124,8 +132,7 @@ void ImportTreeListCommand(ImportSession& session) {
         return;
     }
     frmImport dialog(session, &window);
-    dialog.txtPLot->setText(hasTrees ? NextPlotId(LastPlotId(project)) : QStringLiteral("1"));
-    const QString scenario = ProjectScenarioName(project);
+    dialog.txtPLot->setText(hasTrees ? NextPlotId(lastPlotId) : QStringLiteral("1"));
     FillScenarioList(dialog.cboTreeClassSelected, ReadScenarioList(session.Lookup()), scenario);
     if (!scenario.isEmpty()) SelectScenarioByText(dialog.cboTreeClassSelected, scenario);
     session.openImportDialog = &dialog;
