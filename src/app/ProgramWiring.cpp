@@ -16,6 +16,9 @@
 #include "app/services/frmPrefer.h"
 #include "crown_run/ui/CrownRunCommands.h"
 #include "fire_run/ui/FireRunCommands.h"
+#include "import/ui/ImportCommands.h"
+#include "import/ui/ImportSession.h"
+#include "import/ui/MainScenarioCommands.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "model/TreeSpecies.h"
@@ -168,8 +171,17 @@ void WireMainWindow(frmKV2& window, StartupEnvironment& env) {
         return Chosen(project->ChooseSaveAsFile(chosen), chosen);
     };
     h.ConfirmReplaceFile = [project](const QString& path) { return project->ConfirmReplaceFile(path) == AnswerYes; };
-    h.NewProjectFile = [project](const QString& path) { return project->NewProjectFile(path); };
-    h.OpenProjectFile = [project](const QString& path) { return project->OpenProjectFile(path); };
+    // A project that is really open shows its tree class scenario.
+    h.NewProjectFile = [project, &window](const QString& path) {
+        const bool opened = project->NewProjectFile(path);
+        if (opened) ShowProjectScenario(SessionOf(window));
+        return opened;
+    };
+    h.OpenProjectFile = [project, &window](const QString& path) {
+        const bool opened = project->OpenProjectFile(path);
+        if (opened) ShowProjectScenario(SessionOf(window));
+        return opened;
+    };
     h.SaveProjectFile = [project] { return project->SaveProjectFile(); };
     h.SaveProjectFileAs = [project](const QString& path) { return project->SaveProjectFileAs(path); };
     h.CurrentProjectFile = [project] { return project->CurrentProjectFile(); };
@@ -183,6 +195,7 @@ void WireMainWindow(frmKV2& window, StartupEnvironment& env) {
     InstallCrownRunCommands(window, [project] { return project->ProjectConnection(); });
     InstallFireRunCommands(window);
     InstallSurfaceFireDialogs(window, [&window] { RunFireBehavior(window); });
+    InstallImportCommands(window);
 
     env.setSuperUserMode = [](bool on) { Program().SuperUserMode = on; };
     env.setOpenedFromCommandLine = [](bool on) { Program().OpenedFromCommandLine = on; };
