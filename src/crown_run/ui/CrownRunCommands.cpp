@@ -15,7 +15,7 @@
 #include "common/KavarinError.h"
 #include "crown_run/ui/CanopyProfileChart.h"
 #include "crown_run/ui/CrownRun.h"
-#include "crown_run/ui/DialogPrompts.h"
+#include "app/services/DialogPrompts.h"
 #include "crown_run/ui/SurfaceLoadTable.h"
 #include "main_window/frmKV2.h"
 #include "model/BoundaryUnit.h"

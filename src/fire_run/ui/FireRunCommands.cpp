@@ -11,7 +11,7 @@
 #include "fire_run/ui/ShowFireRunOutput.h"
 #include "fire_run/ui/ShownFireRun.h"
 #include "fire_run/ui/WindowFireRunInput.h"
-#include "fire_run/ui/WindowPrompts.h"
+#include "app/services/DialogPrompts.h"
 #include "fire_run/ui/frmFBRuns.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
@@ -43,7 +43,7 @@ bool LogFireBehaviorRunKey(frmKV2& window) { return LogShownFireRun(window); }
 
 void RunFireBehavior(frmKV2& window) {
     ReportingFailures(window, "The fire behavior could not be calculated", [&] {
-        WindowPrompts prompts(&window);
+        DialogPrompts prompts(&window, MessageIcon::None, MessageIcon::None);
         ShowFireRunOutput(window, CalculateFireBehavior(FireRunInputFrom(window), prompts));
     });
 }

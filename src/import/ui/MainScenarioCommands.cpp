@@ -84,7 +84,7 @@ void MainScenarioChosen(ImportSession& session) {
                     session.Project(), session.Lookup(), CurrentScenarioId(list), list->currentText()))
                 FillTreeClassPicker(window, *picker);
             if (!window.ScenarioDialogOpen) {
-                WindowPrompts prompts(&window);
+                ImportWindowPrompts prompts(&window);
                 if (ApplyTreeClassScenario(session.Project(), prompts)) session.RefreshTreeGrid();
             }
         }

@@ -26,11 +26,11 @@ MessageIcon IconOf(PromptIcon icon) {
 
 }  // namespace
 
-bool WindowPrompts::AskYesNo(const QString& text, PromptIcon icon) {
+bool ImportWindowPrompts::AskYesNo(const QString& text, PromptIcon icon) {
     return kv::ShowMessage(parent_, text, IconOf(icon), MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-void WindowPrompts::ShowMessage(const QString& text, PromptIcon icon) {
+void ImportWindowPrompts::ShowMessage(const QString& text, PromptIcon icon) {
     kv::ShowMessage(parent_, text, IconOf(icon), MessageButtons::Ok);
 }
 

@@ -11,9 +11,9 @@ namespace kv {
 class ImportSession;
 
 // Questions and boxes in front of `parent`, titled as every message box.
-class WindowPrompts : public ImportPrompts {
+class ImportWindowPrompts : public ImportPrompts {
 public:
-    explicit WindowPrompts(QWidget* parent) : parent_(parent) {}
+    explicit ImportWindowPrompts(QWidget* parent) : parent_(parent) {}
     bool AskYesNo(const QString& text, PromptIcon icon) override;
     void ShowMessage(const QString& text, PromptIcon icon) override;
 
@@ -37,7 +37,7 @@ public:
 private:
     ImportSession& session_;
     QWidget* dialog_;
-    WindowPrompts prompts_;
+    ImportWindowPrompts prompts_;
 };
 
 }  // namespace kv

@@ -283,7 +283,7 @@ void frmTreeClassTable::AcceptScenario() {
     MainScenarioChosen(session_);
     // Any tree list, even of one tree, is offered the chosen scenario.
     if (session_.TreeRowCount() > 0) {
-        WindowPrompts prompts(this);
+        ImportWindowPrompts prompts(this);
         if (ApplyTreeClassScenario(session_.Project(), prompts)) session_.RefreshTreeGrid();
     }
     accept();
