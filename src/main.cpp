@@ -7,10 +7,13 @@
 #include "app/ProgramWiring.h"
 #include "app/SingleInstance.h"
 #include "app/StartupEnvironment.h"
+#include "app/services/UserDialogs.h"
+#include "common/KavarinError.h"
 #include "main_window/frmKV2.h"
 #include "import/LookupDatabases.h"
 #include "project/MasterDatabases.h"
 #include "project/ProgramFolder.h"
+#include "surface_fire/CustomFuelModelCorrection.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -23,6 +26,17 @@ int main(int argc, char* argv[]) {
     env.programFolder = kv::ProgramFolder();
     env.arguments = QApplication::arguments().mid(1);
     env.startFolder = QDir::currentPath();
+    // A user's set file that cannot be corrected is left as it was; the user
+    // is told and the program starts all the same.
+    env.correctCustomFuelModels = [&env] {
+        try {
+            kv::CorrectCustomFuelModels(env.programFolder.toStdString());
+        } catch (const kv::KavarinError& error) {
+            kv::ShowMessage(nullptr, QString::fromStdString(error.Description()), kv::MessageIcon::Critical);
+        } catch (const std::exception& error) {
+            kv::ShowMessage(nullptr, QString::fromLocal8Bit(error.what()), kv::MessageIcon::Critical);
+        }
+    };
     env.writeMissingMasters = [](const QString& folder) { kv::WriteMissingMasterDatabases(folder); };
     env.writeTreeClassMaster = [](const QString& folder) { kv::WriteMissingLookupMasters(folder); };
     env.quit = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <memory>
 
+#include "app/FuelModelSets.h"
 #include "app/StartupEnvironment.h"
 #include "app/services/DialogBridge.h"
 #include "app/services/FileHelpers.h"
@@ -127,20 +128,13 @@ void ShowPreferences(frmKV2& window) {
     for (int i = 0; i < window.cboFuelModelSet->count(); ++i)
         context.fuelModelSetNames << window.cboFuelModelSet->itemText(i);
     context.allowVersion2Files = &Shared().AllowVersion2Files;
+    context.reloadFuelModelSets = [&window] { ReloadFuelModelSets(window); };
     frmPrefer dialog(context, &window);
     dialog_bridge::RunModal(dialog);
 }
 
-void ManageFuelModels(QWidget* parent) {
-    const QString program = FindFuelModelProgram();
-    if (program.isEmpty()) {
-        dialog_bridge::Tell("No fuel model program is installed.", "KV", 1);
-        return;
-    }
-    const RunOutcome outcome = RunAndWait(program, {});
-    if (!outcome.started)
-        dialog_bridge::Tell("The fuel model program could not be started: " + outcome.error, "KV", 3);
-    Q_UNUSED(parent);
+void ManageFuelModels(frmKV2& window) {
+    if (RunFuelModelProgram(&window)) ReloadFuelModelSets(window);
 }
 
 }  // namespace
@@ -189,7 +183,7 @@ void WireMainWindow(frmKV2& window, StartupEnvironment& env) {
     h.HideUnusedCrownDiaColumn = [windowProject] { windowProject->HideCrownDiaColumnWhenUnused(); };
     h.TreeRowCount = [windowProject] { return windowProject->TreeRowCount(); };
     h.ShowPreferences = [&window] { ShowPreferences(window); };
-    if (!h.ManageFuelModels) h.ManageFuelModels = [&window] { ManageFuelModels(&window); };
+    if (!h.ManageFuelModels) h.ManageFuelModels = [&window] { ManageFuelModels(window); };
 
     // The calculations and the assistants work on the open project's work copy.
     InstallCrownRunCommands(window, [project] { return project->ProjectConnection(); });

@@ -257,19 +257,23 @@ void frmPrefer::CloseDialog() {
     done(QDialog::Accepted);
 }
 
-void frmPrefer::ManageFuelModels() {
+bool RunFuelModelProgram(QWidget* parent) {
     const QString program = FindFuelModelProgram();
     if (program.isEmpty()) {
-        ShowMessage(this, "No fuel model program is installed.", MessageIcon::Information);
-        return;
+        ShowMessage(parent, "No fuel model program is installed.", MessageIcon::Information);
+        return false;
     }
     const RunOutcome outcome = RunAndWait(program, {});
     if (!outcome.started) {
-        ShowMessage(this, "The fuel model program could not be started: " + outcome.error,
+        ShowMessage(parent, "The fuel model program could not be started: " + outcome.error,
                     MessageIcon::Critical);
-        return;
+        return false;
     }
-    if (context_.reloadFuelModelSets) context_.reloadFuelModelSets();
+    return true;
+}
+
+void frmPrefer::ManageFuelModels() {
+    if (RunFuelModelProgram(this) && context_.reloadFuelModelSets) context_.reloadFuelModelSets();
 }
 
 void frmPrefer::AddSpecies() {

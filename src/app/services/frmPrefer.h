@@ -32,6 +32,10 @@ struct PreferencesContext {
     std::function<void()> reloadFuelModelSets;
 };
 
+// Starts the fuel model program and waits for it to end. Tells the user when
+// none is installed or it could not be started; true when it ran.
+bool RunFuelModelProgram(QWidget* parent);
+
 class frmPrefer : public QDialog {
     Q_OBJECT
 public:

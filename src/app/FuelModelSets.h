@@ -1,0 +1,20 @@
+#pragma once
+// The fuel model set the main window shows: loaded again after the user's
+// sets were changed by the fuel model program.
+#include <memory>
+
+namespace kv {
+
+class frmKV2;
+class FuelModels;
+
+// Loads the set named by the main window's set list (the stored default when
+// the list names none): the set list is refilled and the fuel model list
+// shows the set. A set that cannot be read is reported in a message box and
+// leaves the window and the collection in use as they were.
+void ReloadFuelModelSets(frmKV2& window);
+
+// The program-wide collection of the set last loaded here; none before.
+std::shared_ptr<FuelModels> CurrentFuelModels();
+
+}  // namespace kv

@@ -1,0 +1,72 @@
+// After the fuel model program has run, the main window's set list and fuel
+// model list are loaded again from the built-in sets and the user's file.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "services/ScriptedDialogs.h"
+#include "app/FuelModelSets.h"
+#include "main_window/frmKV2.h"
+#include "surface_fire/FuelModels.h"
+
+namespace kv {
+namespace {
+
+TEST(ReloadFuelModelSets, RefillsTheSetListAndShowsTheSet) {
+    test::TemporarySettings store;
+    test::ScriptedDialogs dialogs;
+    frmKV2 window;
+    window.cboFuelModelSet->clear();
+    // No set named: the stored default "TMK Master", which no set bears.
+    ReloadFuelModelSets(window);
+    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_GT(window.cboFuelModelSet->count(), 1);
+    EXPECT_EQ(window.lstView->topLevelItemCount(), 0);
+
+    window.cboFuelModelSet->setCurrentIndex(1);
+    const QString second = window.cboFuelModelSet->currentText();
+    ReloadFuelModelSets(window);
+    EXPECT_EQ(window.cboFuelModelSet->currentText(), second);
+    ASSERT_GT(window.lstView->topLevelItemCount(), 0);
+    ASSERT_NE(CurrentFuelModels(), nullptr);
+    EXPECT_EQ(window.lstView->topLevelItemCount(), CurrentFuelModels()->Count());
+
+    // Filtered by the category boxes of the window.
+    const int all = window.lstView->topLevelItemCount();
+    for (int code = 1; code <= 4; ++code) window.chkFMDisplay[code]->setChecked(false);
+    ReloadFuelModelSets(window);
+    EXPECT_LT(window.lstView->topLevelItemCount(), all);
+}
+
+TEST(ReloadFuelModelSets, AnUnreadableUserSetIsReportedAndChangesNothing) {
+    test::TemporarySettings store;
+    test::ScriptedDialogs dialogs;
+    frmKV2 window;
+    ReloadFuelModelSets(window);
+    window.cboFuelModelSet->setCurrentIndex(0);
+    ReloadFuelModelSets(window);
+    const int sets = window.cboFuelModelSet->count();
+    const int rows = window.lstView->topLevelItemCount();
+    const auto models = CurrentFuelModels();
+
+    QFile file(QDir(store.Home()).filePath("MyFuelModels.TMX"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // A model with a field that is not a number.
+    file.write("\"[FuelModelSet:Broken Set,Count:1]\"\r\n"
+               "\"X1\",\"bad\",.4,\"2\",two,0,0,0,2000,0,0,.15,8000,8000,8000,1,1\r\n\"[End]\"\r\n");
+    file.close();
+    window.cboFuelModelSet->addItem("Broken Set");
+    window.cboFuelModelSet->setCurrentText("Broken Set");
+    ReloadFuelModelSets(window);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(window.lstView->topLevelItemCount(), rows);
+    EXPECT_EQ(window.cboFuelModelSet->count(), sets + 1);
+    EXPECT_EQ(CurrentFuelModels(), models);
+}
+
+}  // namespace
+}  // namespace kv
