@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 
+#include "app/services/BusyPointer.h"
 #include "app/services/StatusLine.h"
 #include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
@@ -30,20 +31,6 @@
 namespace kv {
 
 namespace {
-
-// The busy pointer for as long as the command runs, whichever way it ends.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { Restore(); }
-    void Restore() {
-        if (on_) QApplication::restoreOverrideCursor();
-        on_ = false;
-    }
-
-private:
-    bool on_ = true;
-};
 
 AreaAssumptions AssumptionsOf(const frmKV2& w) {
     AreaAssumptions a;

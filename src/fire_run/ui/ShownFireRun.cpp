@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include "app/services/BusyPointer.h"
 #include "app/services/ProgramObjects.h"
 #include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
@@ -32,13 +33,6 @@ std::vector<QStringList> TreeEffectsRowsOf(const QTreeWidget& list) {
     }
     return rows;
 }
-
-// The busy pointer for as long as the log is written.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 void ShowFilledIdentification(frmKV2& w, const FireRunShown& shown) {
     if (w.txtName->text() != shown.AreaName) w.txtName->setText(shown.AreaName);

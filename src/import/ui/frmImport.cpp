@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/services/BusyPointer.h"
 #include "app/services/FlatBorders.h"
 #include "app/services/ProgramObjects.h"
 #include "app/services/UserDialogs.h"
@@ -28,13 +29,6 @@
 namespace kv {
 
 namespace {
-
-// The hourglass for the length of a command, on every way out of it.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 QLabel* Caption(QWidget* parent, const QString& name, const QString& text) {
     auto* label = new QLabel(text, parent);
