@@ -309,5 +309,30 @@ TEST_F(PreferTest, ManagingFuelModelsWithoutTheProgramSaysSo) {
     qputenv("PATH", path);
 }
 
+TEST_F(PreferTest, ManagingFuelModelsWaitsForTheProgramThenReloads) {
+    // The program in the program folder runs to its end before the reload.
+    const QString program = store.Home() + "/Quorlin3";
+    const QString ran = store.Home() + "/ran";
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\nsleep 0.2\ntouch '" + ran + "'\n").toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    bool ranBeforeReload = false;
+    int reloads = 0;
+    PreferencesContext context = Context(false);
+    context.reloadFuelModelSets = [&] {
+        ++reloads;
+        ranBeforeReload = QFile::exists(ran);
+    };
+    frmPrefer dialog(context);
+    dialog.cmdManageFMs->click();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(reloads, 1);
+    EXPECT_TRUE(ranBeforeReload);
+    // The dialog's own set list keeps the names it opened with.
+    EXPECT_EQ(dialog.cboFMset->count(), 2);
+}
+
 }  // namespace
 }  // namespace kv
