@@ -15,22 +15,12 @@
 #include "app/services/CommandButton.h"
 #include "app/services/FlatBorders.h"
 #include "app/services/SpeciesList.h"
+#include "app/services/WidgetNames.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "model/TreeSpecies.h"
 
 namespace kv {
-namespace {
-
-template <typename W>
-W* Named(W* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 frmAddSpecies::frmAddSpecies(TreeSpecies& catalogue, const Species* edited, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),

@@ -20,20 +20,13 @@
 #include "app/services/SpeciesList.h"
 #include "app/services/UserDialogs.h"
 #include "app/services/UserSettings.h"
+#include "app/services/WidgetNames.h"
 #include "app/services/frmAddSpecies.h"
 #include "common/KavarinError.h"
 #include "model/TreeSpecies.h"
 
 namespace kv {
 namespace {
-
-template <typename W>
-W* Named(W* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QString LocalSpeciesRowText(const Species& species) {
     QString text = Text(species.SpeciesName) + ", " + Text(species.SpeciesCode);
