@@ -5,9 +5,9 @@
 
 #include <QString>
 
-namespace kv {
+#include "common/MessageIcon.h"
 
-enum class MessageIcon { None, Information, Exclamation, Critical };
+namespace kv {
 
 struct FileDialogRequest {
     QString title;

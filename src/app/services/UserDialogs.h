@@ -4,12 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/MessageIcon.h"
+
 class QDialog;
 class QWidget;
 
 namespace kv {
 
-enum class MessageIcon { None, Information, Exclamation, Critical, Question };
 enum class MessageButtons { Ok, YesNo, OkCancel, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
