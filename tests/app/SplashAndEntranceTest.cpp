@@ -117,6 +117,8 @@ TEST_F(LoadSequenceTest, SecondInstanceIsRefusedAndCreatesNothing) {
     EXPECT_FALSE(QDir(env.programFolder).exists());
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(mainWindowLoads, 0);
+    // The one-time fuel model correction comes before the check.
+    EXPECT_EQ(corrections, 1);
 }
 
 class EntranceTest : public ::testing::Test {
