@@ -35,6 +35,16 @@ void ShowRows(QTreeWidget* list, const std::vector<FuelModelListRow>& rows) {
 
 std::shared_ptr<FuelModels> CurrentFuelModels() { return Held(); }
 
+void LoadProjectFuelModelSet(frmKV2& window) {
+    QComboBox* setList = window.cboFuelModelSet;
+    if (setList) setList->setCurrentIndex(-1);
+    ReloadFuelModelSets(window);
+    if (setList && setList->currentIndex() < 0 && setList->count() > 0) {
+        setList->setCurrentIndex(0);
+        ReloadFuelModelSets(window);
+    }
+}
+
 void ReloadFuelModelSets(frmKV2& window) {
     QComboBox* setList = window.cboFuelModelSet;
     const QString stored = GetSetting(settings::General, settings::FuelModelSet, settings::DefaultFuelModelSet);

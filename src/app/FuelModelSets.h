@@ -14,6 +14,11 @@ class FuelModels;
 // leaves the window and the collection in use as they were.
 void ReloadFuelModelSets(frmKV2& window);
 
+// A project just created or opened: its set (the stored default until the
+// project's environment names its own); when neither exists, the first
+// listed set, as a click on it would load it.
+void LoadProjectFuelModelSet(frmKV2& window);
+
 // The program-wide collection of the set last loaded here; none before.
 std::shared_ptr<FuelModels> CurrentFuelModels();
 

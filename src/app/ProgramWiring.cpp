@@ -165,15 +165,20 @@ void WireMainWindow(frmKV2& window, StartupEnvironment& env) {
         return Chosen(project->ChooseSaveAsFile(chosen), chosen);
     };
     h.ConfirmReplaceFile = [project](const QString& path) { return project->ConfirmReplaceFile(path) == AnswerYes; };
-    // A project that is really open shows its tree class scenario.
-    h.NewProjectFile = [project, &window](const QString& path) {
+    // A project that is really open shows its tree class scenario and a fuel
+    // model set (the default one until the project's environment names its own).
+    auto showOpenedProject = [&window] {
+        ShowProjectScenario(SessionOf(window));
+        LoadProjectFuelModelSet(window);
+    };
+    h.NewProjectFile = [project, showOpenedProject](const QString& path) {
         const bool opened = project->NewProjectFile(path);
-        if (opened) ShowProjectScenario(SessionOf(window));
+        if (opened) showOpenedProject();
         return opened;
     };
-    h.OpenProjectFile = [project, &window](const QString& path) {
+    h.OpenProjectFile = [project, showOpenedProject](const QString& path) {
         const bool opened = project->OpenProjectFile(path);
-        if (opened) ShowProjectScenario(SessionOf(window));
+        if (opened) showOpenedProject();
         return opened;
     };
     h.SaveProjectFile = [project] { return project->SaveProjectFile(); };

@@ -100,6 +100,9 @@ TEST_F(RealStartUpTest, NewInventoryFromTheStartDialogOpensTheMainWindowOnTheTre
               " \n\nTree\nNo.");
     EXPECT_TRUE(window->grdinput->isColumnHidden(grid::CrownDia));
     EXPECT_EQ(window->hooks.CurrentProjectFile(), chosen);
+    // The new project offers the default fuel model set to choose from.
+    EXPECT_FALSE(window->cboFuelModelSet->currentText().isEmpty());
+    EXPECT_GT(window->lstView->topLevelItemCount(), 0);
     const QString folder = qEnvironmentVariable("KAVARIN_SCREENSHOTS");
     if (!folder.isEmpty()) window->grdinput->grab().save(folder + "/grdinput.png");
     window->hide();
