@@ -1,0 +1,88 @@
+#pragma once
+// A main window with the lists the start-up fills, a fuel model list, and a
+// work copy made from the master template in a temporary folder.
+#include <memory>
+
+#include <QComboBox>
+#include <QDir>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "main_window/ProgramState.h"
+#include "main_window/frmKV2.h"
+#include "project/Database.h"
+#include "project/MasterDatabases.h"
+
+namespace kv::test {
+
+inline void FillIfEmpty(QComboBox* box, const QStringList& items) {
+    if (box->count() == 0) box->addItems(items);
+}
+
+inline QStringList Steps(double step, int last, const char* pattern = nullptr) {
+    QStringList items;
+    for (int i = 0; i <= last; ++i)
+        items << (pattern ? QString::number(step * i, 'f', 3) : QString::number(step * i));
+    return items;
+}
+
+// The lists as the program's start-up fills them.
+inline void FillLists(frmKV2& w) {
+    FillIfEmpty(w.cboActivity, {"Composite", "High Lead Harvest, All Species", "Pre-commercial Thinning, Pines"});
+    FillIfEmpty(w.cboPreDomSpecies, {"Composite", "Ponderosa Pine", "Western Redcedar"});
+    for (int k = 1; k <= 3; ++k) FillIfEmpty(w.cboBioAdjust[k], Steps(0.1, 10));
+    FillIfEmpty(w.cboCrownProp, Steps(0.1, 10));
+    FillIfEmpty(w.cboCBDAdjust, Steps(0.1, 50, "0.000"));
+    FillIfEmpty(w.cboCBHAdjust, Steps(0.1, 30, "0.000"));
+    QStringList windows;
+    for (int i = 3; i <= 29; i += 2) windows << QString::number(i);
+    FillIfEmpty(w.cboRunMean, windows);
+    FillIfEmpty(w.cboRunMeanCBD, windows);
+    FillIfEmpty(w.cboEastWest, {"Intermountain", "Northwest Pacific Coast"});
+    FillIfEmpty(w.cboTip, {"0", "4", "5", "6"});
+    FillIfEmpty(w.cboShading, {"0", "10", "20", "50"});
+    FillIfEmpty(w.cboCanopyDownWind, {"Open", "Closed"});
+    FillIfEmpty(w.cboSpeciesSpot, {"Engelmann spruce", "Douglas-fir", "Ponderosa pine"});
+    FillIfEmpty(w.cboFuelModelSet, {"The TMK Master Fuel Model Set", "My Set"});
+}
+
+// A fuel model row of lstView: name, % diff., ID, total, depth, 1-hr ... live woody.
+inline void AddFuelModel(frmKV2& w, const QString& name, const QString& id, double base) {
+    QStringList columns{name, "0", id};
+    for (int k = 0; k < 7; ++k) columns << QString::number(base + k, 'f', 2);
+    w.lstView->addTopLevelItem(new QTreeWidgetItem(columns));
+}
+
+class SettingsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        const QString path = QDir(dir.path()).filePath("work.kv3");
+        CreateDatabaseFromScript(path, MasterScript(MasterProjectFileName));
+        db = std::make_unique<Database>(path);
+        Program().FireOnlyMode = false;
+    }
+
+    std::unique_ptr<frmKV2> NewWindow() {
+        auto w = std::make_unique<frmKV2>();
+        FillLists(*w);
+        w->lstView->clear();
+        AddFuelModel(*w, "Short grass", "1", 0.7);
+        AddFuelModel(*w, "Timber grass", "2", 4.0);
+        AddFuelModel(*w, "Hardwood litter", "9", 3.5);
+        return w;
+    }
+
+    QVariant Value(const QString& sql) {
+        QSqlQuery query = db->Exec(sql);
+        return query.next() ? query.value(0) : QVariant();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db;
+};
+
+}  // namespace kv::test
