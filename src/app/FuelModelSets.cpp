@@ -35,10 +35,9 @@ void ShowRows(QTreeWidget* list, const std::vector<FuelModelListRow>& rows) {
 
 std::shared_ptr<FuelModels> CurrentFuelModels() { return Held(); }
 
-void LoadProjectFuelModelSet(frmKV2& window) {
+void LoadProjectFuelModelSet(frmKV2& window, const QString& setName) {
     QComboBox* setList = window.cboFuelModelSet;
-    if (setList) setList->setCurrentIndex(-1);
-    ReloadFuelModelSets(window);
+    LoadNamedSet(window, setName);
     if (setList && setList->currentIndex() < 0 && setList->count() > 0) {
         setList->setCurrentIndex(0);
         ReloadFuelModelSets(window);
@@ -47,10 +46,14 @@ void LoadProjectFuelModelSet(frmKV2& window) {
 
 void ReloadFuelModelSets(frmKV2& window) {
     QComboBox* setList = window.cboFuelModelSet;
+    LoadNamedSet(window, setList ? setList->currentText() : QString());
+}
+
+void LoadNamedSet(frmKV2& window, const QString& setName) {
+    QComboBox* setList = window.cboFuelModelSet;
     const QString stored = GetSetting(settings::General, settings::FuelModelSet, settings::DefaultFuelModelSet);
     FuelModelSetRequest request;
-    request.SetName = (setList && !setList->currentText().trimmed().isEmpty() ? setList->currentText() : stored)
-                          .toStdString();
+    request.SetName = (!setName.trimmed().isEmpty() ? setName : stored).toStdString();
     request.RefillSetList = true;
     request.ProgramFolder = WindowsProgramFolder().toStdString();
     if (setList)

@@ -3,6 +3,8 @@
 // sets were changed by the fuel model program.
 #include <memory>
 
+#include <QString>
+
 namespace kv {
 
 class frmKV2;
@@ -17,7 +19,11 @@ void ReloadFuelModelSets(frmKV2& window);
 // A project just created or opened: its set (the stored default until the
 // project's environment names its own); when neither exists, the first
 // listed set, as a click on it would load it.
-void LoadProjectFuelModelSet(frmKV2& window);
+void LoadProjectFuelModelSet(frmKV2& window, const QString& setName = QString());
+
+// Loads the named set (the stored default when the name is empty), refills
+// the set list and shows the set in the fuel model list.
+void LoadNamedSet(frmKV2& window, const QString& setName);
 
 // The program-wide collection of the set last loaded here; none before.
 std::shared_ptr<FuelModels> CurrentFuelModels();

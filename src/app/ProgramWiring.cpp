@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTreeWidget>
 #include <memory>
 
 #include "app/FuelModelSets.h"
@@ -24,6 +25,7 @@
 #include "main_window/frmKV2.h"
 #include "model/TreeSpecies.h"
 #include "project/ProjectFiles.h"
+#include "project/ui/SettingsTransfer.h"
 #include "surface_fire/ui/SurfaceFireDialogs.h"
 
 namespace kv {
@@ -52,8 +54,14 @@ class MainWindowProject : public ProjectWindow {
 public:
     MainWindowProject(frmKV2& window, StartupEnvironment& env) : window_(window), env_(env) {}
 
-    void SaveSettings(QSqlDatabase) override {}
-    void LoadSettings(QSqlDatabase) override {}
+    void SaveSettings(QSqlDatabase workCopy) override { SaveProjectSettings(window_, workCopy); }
+    void LoadSettings(QSqlDatabase workCopy) override {
+        SettingsLoading loading;
+        loading.fuelModels.loadSet = [this](const QString& name) { LoadProjectFuelModelSet(window_, name); };
+        loading.fuelModels.applyModel = [this](QTreeWidgetItem* item) { window_.lstView->setCurrentItem(item); };
+        // The scenario list is filled once the project is open.
+        LoadProjectSettings(window_, workCopy, loading);
+    }
 
     void ApplyNewProjectPreferences() override {
         window_.txtOrg->setText(GetSetting(settings::General, settings::Org, settings::DefaultOrg));
@@ -165,12 +173,9 @@ void WireMainWindow(frmKV2& window, StartupEnvironment& env) {
         return Chosen(project->ChooseSaveAsFile(chosen), chosen);
     };
     h.ConfirmReplaceFile = [project](const QString& path) { return project->ConfirmReplaceFile(path) == AnswerYes; };
-    // A project that is really open shows its tree class scenario and a fuel
-    // model set (the default one until the project's environment names its own).
-    auto showOpenedProject = [&window] {
-        ShowProjectScenario(SessionOf(window));
-        LoadProjectFuelModelSet(window);
-    };
+    // A project that is really open shows its tree class scenario (its fuel
+    // model set came with its environment).
+    auto showOpenedProject = [&window] { ShowProjectScenario(SessionOf(window)); };
     h.NewProjectFile = [project, showOpenedProject](const QString& path) {
         const bool opened = project->NewProjectFile(path);
         if (opened) showOpenedProject();

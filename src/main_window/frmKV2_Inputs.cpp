@@ -197,6 +197,8 @@ QWidget* frmKV2::BuildAnalysisAreaTab() {
     cmdCalendar = Button("cmdCalendar", "Calendar...", "Set the Date using the Calendar Tool");
     cboEastWest = Combo("cboEastWest", false, "Select an Equation Set");
     cboEastWest->setMinimumContentsLength(20);
+    // Row 0 is side 0, row 1 side 1 of the equation sets.
+    cboEastWest->addItems({"Intermountain", "Northwest Pacific Coast"});
     cboSlope[0] = Combo(ArrayName("cboSlope", 0), true);
     cmdNotes = Button("cmdNotes", "Notes ...", "Edit Notes");
     auto* areaGrid = new QGridLayout(area);
