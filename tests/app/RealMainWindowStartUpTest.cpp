@@ -110,3 +110,34 @@ TEST_F(RealStartUpTest, NewInventoryFromTheStartDialogOpensTheMainWindowOnTheTre
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// What the user typed into the analysis area and the fire environment is in
+// the project file after a save, and comes back when the project is opened.
+TEST_F(RealStartUpTest, SavedSettingsComeBackWhenTheProjectIsOpened) {
+    dialogs.answers = {MessageAnswer::No};
+    ASSERT_EQ(StartUp(env), StartupOutcome::StartDialogShown);
+    const QString chosen = QDir(store.Home()).filePath("Data/Ridge.kv3");
+    QDir().mkpath(QDir(store.Home()).filePath("Data"));
+    dialogs.files = {FileChoice{chosen, QString()}};
+    ASSERT_TRUE(StartDialog()->Continue());
+
+    window->txtName->setText("North Ridge");
+    window->cboEastWest->setCurrentIndex(1);
+    window->txtWS->setText("23");
+    ASSERT_TRUE(window->hooks.SaveProjectFile());
+
+    window->txtName->setText("Changed");
+    window->cboEastWest->setCurrentIndex(0);
+    window->txtWS->setText("5");
+    ASSERT_TRUE(window->hooks.OpenProjectFile(chosen));
+    EXPECT_EQ(window->txtName->text(), "North Ridge");
+    EXPECT_EQ(window->cboEastWest->currentText(), "Northwest Pacific Coast");
+    EXPECT_EQ(window->txtWS->text().trimmed(), "23");
+    window->hide();
+}
+
+}  // namespace
+}  // namespace kv
