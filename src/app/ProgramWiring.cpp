@@ -9,11 +9,11 @@
 
 #include "app/FuelModelSets.h"
 #include "app/StartupEnvironment.h"
-#include "app/services/DialogBridge.h"
 #include "app/services/FileHelpers.h"
 #include "app/services/ProgramObjects.h"
 #include "app/services/StatusLine.h"
 #include "app/services/TreeGridLayout.h"
+#include "app/services/UserDialogs.h"
 #include "app/services/UserSettings.h"
 #include "app/services/frmPrefer.h"
 #include "crown_run/ui/CrownRunCommands.h"
@@ -35,16 +35,30 @@ namespace {
 class BridgedProjectDialogs : public ProjectDialogs {
 public:
     std::optional<QString> ChooseFileToOpen(const FileDialogRequest& r) override {
-        return dialog_bridge::ChooseOpenPath(r.title, r.filter, r.folder, r.fileName);
+        return PathOf(Dialogs().OpenFileName(nullptr, Request(r)));
     }
     std::optional<QString> ChooseFileToSave(const FileDialogRequest& r) override {
-        return dialog_bridge::ChooseSavePath(r.title, r.filter, r.folder, r.fileName);
+        return PathOf(Dialogs().SaveFileName(nullptr, Request(r)));
     }
     bool AskYesNo(const QString& text, const QString& title, MessageIcon icon) override {
-        return dialog_bridge::AskYesNo(text, title, static_cast<int>(icon));
+        return kv::ShowMessage(nullptr, text, icon, MessageButtons::YesNo, title) == MessageAnswer::Yes;
     }
     void ShowMessage(const QString& text, const QString& title, MessageIcon icon) override {
-        dialog_bridge::Tell(text, title, static_cast<int>(icon));
+        kv::ShowMessage(nullptr, text, icon, MessageButtons::Ok, title);
+    }
+
+private:
+    static FileChoiceRequest Request(const FileDialogRequest& r) {
+        FileChoiceRequest request;
+        request.caption = r.title;
+        request.filter = r.filter;
+        request.folder = r.folder;
+        request.proposedName = r.fileName;
+        return request;
+    }
+    static std::optional<QString> PathOf(const FileChoice& choice) {
+        if (choice.Cancelled()) return std::nullopt;
+        return choice.path;
     }
 };
 
@@ -138,7 +152,7 @@ void ShowPreferences(frmKV2& window) {
     context.allowVersion2Files = &Shared().AllowVersion2Files;
     context.reloadFuelModelSets = [&window] { ReloadFuelModelSets(window); };
     frmPrefer dialog(context, &window);
-    dialog_bridge::RunModal(dialog);
+    Dialogs().RunModal(dialog);
 }
 
 void ManageFuelModels(frmKV2& window) {
