@@ -105,12 +105,12 @@ void ImportFvsStand(const ImportRequest& request, ImportContext& context) {
         window.ShowMessage("The FVS tree list " + request.path +
                                " has tree lines that cannot be read: line " +
                                LineList(stand.unreadableLineNumbers) + ".\nNothing has been imported.",
-                           PromptIcon::Error);
+                           MessageIcon::Critical);
         return;
     }
     if (!window.AskYesNo(QString::number(stand.treeLines.size()) +
                              "  FVS records ready for import.\nDo you wish to add them to the tree list? ",
-                         PromptIcon::Question))
+                         MessageIcon::Question))
         return;
 
     int record = 0;
@@ -141,8 +141,8 @@ void ImportFvsStand(const ImportRequest& request, ImportContext& context) {
     boxes.takenBy = FvsAuthor;
     window.ShowAreaValues(boxes);
     if (!classStep->Missing().IsEmpty())
-        window.ShowMessage(ImportMissingClassesMessage(classStep->Missing()), PromptIcon::None);
-    if (!deadTrees.isEmpty()) window.ShowMessage(DeadTreesMessage(deadTrees), PromptIcon::Information);
+        window.ShowMessage(ImportMissingClassesMessage(classStep->Missing()), MessageIcon::None);
+    if (!deadTrees.isEmpty()) window.ShowMessage(DeadTreesMessage(deadTrees), MessageIcon::Information);
     if (context.saveProject) context.saveProject();
     window.MarkCrownCalcNeeded();
 }

@@ -10,7 +10,7 @@ void ShowImportReadError(ImportPrompts& prompts, int record, const KavarinError&
                             .arg(record)
                             .arg(error.Number())
                             .arg(QString::fromStdString(error.Description())),
-                        PromptIcon::Error);
+                        MessageIcon::Critical);
 }
 
 namespace {

@@ -7,16 +7,16 @@
 
 #include <QString>
 
-namespace kv {
+#include "common/MessageIcon.h"
 
-enum class PromptIcon { None, Information, Question, Warning, Error };
+namespace kv {
 
 class ImportPrompts {
 public:
     virtual ~ImportPrompts() = default;
     // True for Yes.
-    virtual bool AskYesNo(const QString& text, PromptIcon icon) = 0;
-    virtual void ShowMessage(const QString& text, PromptIcon icon) = 0;
+    virtual bool AskYesNo(const QString& text, MessageIcon icon) = 0;
+    virtual void ShowMessage(const QString& text, MessageIcon icon) = 0;
 };
 
 // The analysis-area boxes an import writes; an unset value is left as shown.

@@ -70,7 +70,7 @@ bool ApplyTreeClassScenario(QSqlDatabase project, ImportPrompts& prompts) {
     if (trees.empty()) return false;
     if (!prompts.AskYesNo("You have tree records and have changed the\nTree Class Scenario Table. Do you wish to\n"
                           "apply this new scenario to the existing trees?",
-                          PromptIcon::Warning))
+                          MessageIcon::Exclamation))
         return false;
 
     const std::vector<TreeClassRow> classes = ReadProjectTreeClasses(project);
@@ -99,7 +99,7 @@ bool ApplyTreeClassScenario(QSqlDatabase project, ImportPrompts& prompts) {
                      values);
         }
     });
-    if (!missing.IsEmpty()) prompts.ShowMessage(AppliedMissingClassesMessage(missing), PromptIcon::None);
+    if (!missing.IsEmpty()) prompts.ShowMessage(AppliedMissingClassesMessage(missing), MessageIcon::None);
     return true;
 }
 

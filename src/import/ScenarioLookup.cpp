@@ -102,16 +102,16 @@ std::optional<ScenarioFailure> ValidateScenarios(QSqlDatabase lookup) {
                 const QString classNumber = classes.value(0).toString();
                 if (classes.value(1).isNull() || !IsStructStage(classes.value(1).toString()))
                     return ScenarioFailure{where + ", Class: " + classNumber + "\n invalid Stuctual Stage code",
-                                           PromptIcon::Warning};
+                                           MessageIcon::Exclamation};
                 if (!IsFoliageFraction(classes.value(2)))
                     return ScenarioFailure{
-                        where + ", Class: " + classNumber + "\n Fraction Foliage must be 0 to 2", PromptIcon::None};
+                        where + ", Class: " + classNumber + "\n Fraction Foliage must be 0 to 2", MessageIcon::None};
             }
         } catch (const KavarinError&) {
             // A scenario whose classes cannot be read counts as one without classes.
             hasClasses = false;
         }
-        if (!hasClasses) return ScenarioFailure{where + "\n has no tree class records", PromptIcon::Warning};
+        if (!hasClasses) return ScenarioFailure{where + "\n has no tree class records", MessageIcon::Exclamation};
     }
     return std::nullopt;
 }

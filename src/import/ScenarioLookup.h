@@ -45,7 +45,7 @@ void DeleteScenario(QSqlDatabase lookup, int setId);
 
 struct ScenarioFailure {
     QString message;
-    PromptIcon icon = PromptIcon::Warning;
+    MessageIcon icon = MessageIcon::Exclamation;
 };
 
 // Checks every scenario in table order, its classes in class-number order;

@@ -58,19 +58,19 @@ void ImportStandardFile(const QString& path, ImportContext& context) {
         return;
     }
     if (check.refusal) {
-        window.ShowMessage(*check.refusal, PromptIcon::Warning);
+        window.ShowMessage(*check.refusal, MessageIcon::Exclamation);
         return;
     }
     if (!check.errors.isEmpty()) {
         if (window.AskYesNo("You have errors in the import file and \nthe import has been terminated.  Do you\n"
                             "view these errors?",
-                            PromptIcon::Warning))
+                            MessageIcon::Exclamation))
             window.ShowErrorReport(ErrorReportText(path, check.errors));
         return;
     }
     if (!window.AskYesNo(QString::number(check.recordCount) +
                              " records ready for import.\nDo you wish to add them to the tree list? ",
-                         PromptIcon::Question))
+                         MessageIcon::Question))
         return;
 
     int record = 0;
@@ -79,7 +79,7 @@ void ImportStandardFile(const QString& path, ImportContext& context) {
     try {
         area = ReadStandardArea(lines);
         if (!area) {
-            window.ShowMessage(NoAreaRecordWarning, PromptIcon::Warning);
+            window.ShowMessage(NoAreaRecordWarning, MessageIcon::Exclamation);
             return;
         }
         classStep.emplace(context.project, window.ScenarioInUse());
@@ -101,7 +101,7 @@ void ImportStandardFile(const QString& path, ImportContext& context) {
                            QString::fromStdString(PlainNumberText(area->slope)), area->takenBy});
     window.RefreshTreeGrid();
     if (!classStep->Missing().IsEmpty())
-        window.ShowMessage(ImportMissingClassesMessage(classStep->Missing()), PromptIcon::None);
+        window.ShowMessage(ImportMissingClassesMessage(classStep->Missing()), MessageIcon::None);
     if (context.saveProject) context.saveProject();
     window.MarkCrownCalcNeeded();
 }

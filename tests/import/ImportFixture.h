@@ -27,21 +27,21 @@ public:
     std::deque<bool> answers;
     QStringList questions;
     QStringList messages;
-    QList<PromptIcon> messageIcons;
+    QList<MessageIcon> messageIcons;
     QStringList reports;
     QString scenario = "NONE";
     std::optional<AreaBoxValues> area;
     int gridRefreshes = 0;
     int calcNeeded = 0;
 
-    bool AskYesNo(const QString& text, PromptIcon) override {
+    bool AskYesNo(const QString& text, MessageIcon) override {
         questions << text;
         if (answers.empty()) throw std::logic_error(("unexpected question: " + text).toStdString());
         const bool answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    void ShowMessage(const QString& text, PromptIcon icon) override {
+    void ShowMessage(const QString& text, MessageIcon icon) override {
         messages << text;
         messageIcons << icon;
     }

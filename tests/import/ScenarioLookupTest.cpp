@@ -88,19 +88,19 @@ TEST_F(ScenarioLookupTest, ValidationOfStagesAndFoliage) {
         QVariant stage;
         QVariant foliage;
         QString message;  // empty: passes
-        PromptIcon icon;
+        MessageIcon icon;
     };
     const Case cases[] = {
-        {"cd ", 2.0, "", PromptIcon::None},
-        {"S", "abc", "", PromptIcon::None},  // letters read as 0
-        {"C", 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", PromptIcon::Warning},
-        {"DC", 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", PromptIcon::Warning},
-        {"D,CD", 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", PromptIcon::Warning},
-        {"", 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", PromptIcon::Warning},
-        {QVariant(), 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", PromptIcon::Warning},
-        {"D", 2.01, "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", PromptIcon::None},
-        {"D", -0.5, "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", PromptIcon::None},
-        {"D", QVariant(), "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", PromptIcon::None},
+        {"cd ", 2.0, "", MessageIcon::None},
+        {"S", "abc", "", MessageIcon::None},  // letters read as 0
+        {"C", 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", MessageIcon::Exclamation},
+        {"DC", 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", MessageIcon::Exclamation},
+        {"D,CD", 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", MessageIcon::Exclamation},
+        {"", 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", MessageIcon::Exclamation},
+        {QVariant(), 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", MessageIcon::Exclamation},
+        {"D", 2.01, "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", MessageIcon::None},
+        {"D", -0.5, "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", MessageIcon::None},
+        {"D", QVariant(), "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", MessageIcon::None},
     };
     for (const Case& c : cases) {
         lookup->Exec("UPDATE Classes SET StructStage = ?, PropFoliage = ? WHERE SetID = ?", {c.stage, c.foliage, id});

@@ -112,7 +112,7 @@ TEST_F(StandardImportTest, ReadErrorInTheImportPassLeavesTheProjectAsItWas) {
     Import(WriteFile("trees.txt", head + Tree("1", 1, "PSME", 1, "D") + badTreeNumber));
     EXPECT_EQ(window.messages, QStringList{"Error reading record 2, import stopped\n13 - Type mismatch (line 4 of " +
                                            dir.filePath("trees.txt") + ")"});
-    EXPECT_EQ(window.messageIcons.first(), PromptIcon::Error);
+    EXPECT_EQ(window.messageIcons.first(), MessageIcon::Critical);
     EXPECT_EQ(TreeCount(), 1);
     EXPECT_NE(AreaValue("Name").toString(), "North Ridge");
     EXPECT_FALSE(window.area);

@@ -11,27 +11,12 @@
 
 namespace kv {
 
-namespace {
-
-MessageIcon IconOf(PromptIcon icon) {
-    switch (icon) {
-        case PromptIcon::Information: return MessageIcon::Information;
-        case PromptIcon::Question: return MessageIcon::Question;
-        case PromptIcon::Warning: return MessageIcon::Exclamation;
-        case PromptIcon::Error: return MessageIcon::Critical;
-        case PromptIcon::None: break;
-    }
-    return MessageIcon::None;
+bool ImportWindowPrompts::AskYesNo(const QString& text, MessageIcon icon) {
+    return kv::ShowMessage(parent_, text, icon, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-}  // namespace
-
-bool ImportWindowPrompts::AskYesNo(const QString& text, PromptIcon icon) {
-    return kv::ShowMessage(parent_, text, IconOf(icon), MessageButtons::YesNo) == MessageAnswer::Yes;
-}
-
-void ImportWindowPrompts::ShowMessage(const QString& text, PromptIcon icon) {
-    kv::ShowMessage(parent_, text, IconOf(icon), MessageButtons::Ok);
+void ImportWindowPrompts::ShowMessage(const QString& text, MessageIcon icon) {
+    kv::ShowMessage(parent_, text, icon, MessageButtons::Ok);
 }
 
 MainWindowImport::MainWindowImport(ImportSession& session, QWidget* dialog)

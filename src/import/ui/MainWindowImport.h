@@ -14,8 +14,8 @@ class ImportSession;
 class ImportWindowPrompts : public ImportPrompts {
 public:
     explicit ImportWindowPrompts(QWidget* parent) : parent_(parent) {}
-    bool AskYesNo(const QString& text, PromptIcon icon) override;
-    void ShowMessage(const QString& text, PromptIcon icon) override;
+    bool AskYesNo(const QString& text, MessageIcon icon) override;
+    void ShowMessage(const QString& text, MessageIcon icon) override;
 
 private:
     QWidget* parent_;
@@ -26,8 +26,8 @@ public:
     // Boxes appear in front of `dialog` (the import dialog while it is open).
     MainWindowImport(ImportSession& session, QWidget* dialog);
 
-    bool AskYesNo(const QString& text, PromptIcon icon) override { return prompts_.AskYesNo(text, icon); }
-    void ShowMessage(const QString& text, PromptIcon icon) override { prompts_.ShowMessage(text, icon); }
+    bool AskYesNo(const QString& text, MessageIcon icon) override { return prompts_.AskYesNo(text, icon); }
+    void ShowMessage(const QString& text, MessageIcon icon) override { prompts_.ShowMessage(text, icon); }
     QString ScenarioInUse() const override;
     void ShowAreaValues(const AreaBoxValues& values) override;
     void RefreshTreeGrid() override;

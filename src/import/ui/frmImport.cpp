@@ -258,7 +258,7 @@ void frmImport::Import() {
         cboTreeClassSelected->setCurrentIndex(0);
         ScenarioChosen();
     }
-    if (CurrentScenarioId(cboTreeClassSelected) == 0 && !window.AskYesNo(NoScenarioQuestion, PromptIcon::Information))
+    if (CurrentScenarioId(cboTreeClassSelected) == 0 && !window.AskYesNo(NoScenarioQuestion, MessageIcon::Information))
         return;
     if (const std::optional<QStringList> picker =
             LoadTreeClassScenario(session_.Project(), session_.Lookup(), CurrentScenarioId(cboTreeClassSelected),

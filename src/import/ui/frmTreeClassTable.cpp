@@ -41,8 +41,8 @@ QStringList FractionEntries() {
     return entries;
 }
 
-MessageIcon IconOf(PromptIcon icon) {
-    return icon == PromptIcon::Warning ? MessageIcon::Exclamation : MessageIcon::None;
+MessageIcon IconOf(MessageIcon icon) {
+    return icon == MessageIcon::Exclamation ? MessageIcon::Exclamation : MessageIcon::None;
 }
 
 }  // namespace
