@@ -22,7 +22,7 @@ protected:
         db.open();
         QSqlQuery(db).exec("CREATE TABLE BoundaryUnit (ID INTEGER PRIMARY KEY, Notes TEXT)");
         QSqlQuery(db).exec("INSERT INTO BoundaryUnit (Notes) VALUES (NULL)");
-        window->SetNotesStore(&store);
+        window->SetCommands({commands, commands, commands, commands, commands, commands, store});
     }
     ~NotesTest() override {
         if (window->NotesWindow()) delete window->NotesWindow();
@@ -69,7 +69,7 @@ TEST_F(NotesTest, EmptiedNotesAreStoredAsEmpty) {
 
 TEST_F(NotesTest, NotesBeingEditedAreKeptBySaveAndByClosingTheWindow) {
     QVariant atSave;
-    window->hooks.SaveProjectFile = [&] { return atSave = StoredNotes(), true; };
+    commands.SaveProjectFileFake = [&] { return atSave = StoredNotes(), true; };
     Open()->txtNotes->setPlainText("typed, not closed");
     window->mnuSave->trigger();
     EXPECT_EQ(atSave.toString(), "typed, not closed");
@@ -88,11 +88,11 @@ TEST_F(NotesTest, AnEditorLeftOpenShowsTheNotesOfANewOrOpenedProject) {
         query.exec();
         return true;
     };
-    window->hooks.SaveProjectFile = [] { return true; };
-    window->hooks.ChooseFileToOpen = [] { return ChosenFile("/data/other.kv3"); };
-    window->hooks.OpenProjectFile = [&](const QString&) { return replaceProject("other notes"); };
-    window->hooks.ChooseNewFileName = [] { return ChosenFile("/data/new.kv3"); };
-    window->hooks.NewProjectFile = [&](const QString&) { return replaceProject(nullptr); };
+    commands.SaveProjectFileFake = [] { return true; };
+    commands.ChooseFileToOpenFake = [] { return std::optional<QString>("/data/other.kv3"); };
+    commands.OpenProjectFileFake = [&](const QString&) { return replaceProject("other notes"); };
+    commands.ChooseNewFileNameFake = [] { return std::optional<QString>("/data/new.kv3"); };
+    commands.NewProjectFileFake = [&](const QString&) { return replaceProject(nullptr); };
 
     Open()->txtNotes->setPlainText("first project");
     dialogs.answers = {MessageAnswer::No};
