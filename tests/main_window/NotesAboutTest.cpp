@@ -114,7 +114,6 @@ TEST_F(NotesTest, OpeningTwiceBringsTheSameEditorForward) {
 }
 
 TEST(AboutBox, ShowsTitleAndVersion) {
-    QCoreApplication::setApplicationVersion("3.0.58");
     frmAbout about(nullptr);
     EXPECT_EQ(about.windowTitle(), "About KV");
     EXPECT_EQ(about.lblTitle->text(), "Kavarin");
@@ -122,9 +121,8 @@ TEST(AboutBox, ShowsTitleAndVersion) {
     EXPECT_EQ(about.Label3->text(), "Assessment of Potential Fire Behavior");
     EXPECT_EQ(about.cmdOK->text(), "OK");
     EXPECT_EQ(about.size(), QSize(5730 / 15, 3600 / 15));
+    // The build's one version (the project's version in CMakeLists.txt).
     EXPECT_EQ(about.lblVersion->text(), "Version: 3.0.58");
-    QCoreApplication::setApplicationVersion("3.1");
-    EXPECT_EQ(ApplicationVersionText(), "3.1.0");
 }
 
 }  // namespace

@@ -120,13 +120,12 @@ TEST_F(ShellTest, EveryOuterSwitchLeavesTheFireTabsOnSurfaceFuelModel) {
 TEST_F(ShellTest, ActivationSetsCaptionCrownStateAndHidesSuperUserParts) {
     commands.currentProjectFile = "/data/Kavarin1.kv3";
     Program().OpenedFromCommandLine = true;
-    QCoreApplication::setApplicationVersion("3.1.4");
     window->mnuImport->setEnabled(false);
     window->SetCrownCalcState(-1);
     window->tabCrownFire->setCurrentIndex(3);
 
     window->FormActivate();
-    EXPECT_EQ(window->windowTitle(), "KV3 EXE (/data/Kavarin1.kv3)  Ver. 3.1.4");
+    EXPECT_EQ(window->windowTitle(), "KV3 EXE (/data/Kavarin1.kv3)  Ver. 3.0.58");
     EXPECT_TRUE(window->mnuImport->isEnabled());
     EXPECT_FALSE(window->CrownCalculationNeeded());  // the key was disabled: state kept
     EXPECT_FALSE(Program().OpenedFromCommandLine);
