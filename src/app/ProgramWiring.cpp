@@ -8,8 +8,6 @@
 #include "app/services/ProgramObjects.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
-#include "surface_fire/ui/SurfaceFireDialogs.h"
-#include "fire_run/ui/FireRunCommands.h"
 
 namespace kv {
 
@@ -18,7 +16,6 @@ void WireMainWindow(frmKV2& window, StartupEnvironment& env) {
     auto* commands = new WindowCommands(window, env);
     window.SetCommands(commands->Commands());
     ProjectCommandsImpl* project = &commands->Project();
-    InstallSurfaceFireDialogs(window, [&window] { RunFireBehavior(window); });
 
     auto pending = std::make_shared<QString>();
     env.setSuperUserMode = [](bool on) { Program().SuperUserMode = on; };

@@ -37,6 +37,8 @@ namespace kv {
 
 class KeyedToolBar;
 class KvTabWidget;
+class FireEffectsView;
+class FireResultsView;
 class TreeListView;
 
 class frmKV2 : public QMainWindow {
@@ -71,6 +73,8 @@ public:
     void CalendarDateChosen(const QDate& date);
 
     TreeListView& TreeList() const { return *treeList_; }
+    FireResultsView& FireResults() const { return *fireResults_; }
+    FireEffectsView& FireEffects() const { return *fireEffects_; }
     frmNotes* NotesWindow() const { return notes_; }
     frmAbout* AboutWindow() const { return about_; }
 
@@ -260,24 +264,16 @@ public:
     QPushButton* cmd1HrRefAsstSpot = nullptr;
     QPushButton* cmd1HrAsstSpot = nullptr;
 
-    // ---- Fire Behavior Assessment / Fire Behavior Results ----
-    QLineEdit* txtROS = nullptr;
-    std::array<QLineEdit*, 2> txtFLI{};
-    std::array<QLineEdit*, 2> txtFlameLen{};
-    QLineEdit* txtHPUA = nullptr;     // shown in Super User Mode only
-    QLineEdit* txtROSSA = nullptr;    // shown in Super User Mode only
-    QLineEdit* txtROSInit = nullptr;  // shown in Super User Mode only
-    QLineEdit* txtWSMet = nullptr;
-    QComboBox* cboCFBMethod = nullptr;
+    // ---- Fire Behavior Assessment / Fire Behavior Results and Fire Effects ----
+    // The pages are views (FireResults(), FireEffects()). These controls of
+    // theirs are still written by the crown calculation, the fire-only
+    // switch and the analysis-area settings, and go as those show typed
+    // values through the views.
     QLineEdit* txtCrownFractBurnt = nullptr;
     QLineEdit* txtCriticalFlameLen = nullptr;
     QLineEdit* txtCriticalFLI = nullptr;
-    QLabel* lblFl = nullptr;
-    QLabel* lblFli = nullptr;
-    QLabel* lblROS = nullptr;
     QLineEdit* txtCrownROS = nullptr;
-    QLineEdit* txtRateOfActiveCrowning = nullptr;
-    QLineEdit* txtMaxROS = nullptr;
+    QLineEdit* txtCrowingIndex = nullptr;
     QRadioButton* optCalcCBH = nullptr;
     QRadioButton* optOverRideCBH = nullptr;
     QLabel* lblManCBH = nullptr;
@@ -287,31 +283,7 @@ public:
     QComboBox* cboCCHPlay = nullptr;
     QLabel* lblCBD = nullptr;
     QLineEdit* txtCBDUsed = nullptr;
-    QLabel* lblCBDkgFB = nullptr;
-    QLineEdit* txtCritCBD = nullptr;
-    QLineEdit* txtTCBDmetric = nullptr;
-    QLineEdit* txtCritCBH = nullptr;
-    QLineEdit* txtTorchingIndex = nullptr;
-    QLineEdit* txtCrowingIndex = nullptr;
-    QLineEdit* txtTransRatio = nullptr;
-    QLineEdit* txtActRatio = nullptr;
-    QLineEdit* txtFireType = nullptr;
-    QLineEdit* txtFireROS = nullptr;
-    QLineEdit* txtCanopyFLI = nullptr;  // shown in Super User Mode only
-    QLineEdit* txtCanopyFireFlameLen = nullptr;
-    QLineEdit* txtFirePower = nullptr;
-    QLineEdit* txtWindPower = nullptr;
-    QLineEdit* txtSpotDistSurf = nullptr;
-    QLineEdit* txtSpotDistTrees = nullptr;
-    QLineEdit* txtProbIgnite = nullptr;
-
-    // ---- Fire Behavior Assessment / Fire Effects ----
     QTreeWidget* lstTreeEffects = nullptr;
-    QLineEdit* txtHours = nullptr;
-    QLineEdit* txtAcresSE = nullptr;
-    QLineEdit* txtAcresDE = nullptr;
-    QLabel* lblROSUsed = nullptr;
-    QLineEdit* txtScorchHeight = nullptr;
 
     // ---- Report ----
     QTextEdit* rtOut = nullptr;
@@ -342,6 +314,8 @@ private:
     QWidget* BuildEnvironmentTab();
     QWidget* BuildFireResultsTab();
     QWidget* BuildFireEffectsTab();
+    void ConnectFirePages();
+    void FirePageSwitching(int oldTab, int newTab, bool* cancel);
     QWidget* BuildReportPage();
     void ConnectShell();
 
@@ -370,6 +344,8 @@ private:
     QPointer<frmAbout> about_;
     CalcState* calcState_ = nullptr;
     TreeListView* treeList_ = nullptr;
+    FireResultsView* fireResults_ = nullptr;
+    FireEffectsView* fireEffects_ = nullptr;
     std::optional<MainWindowCommands> commands_;
 };
 

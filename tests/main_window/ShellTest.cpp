@@ -1,4 +1,5 @@
 // The window as a whole: closing, tab switches, activation, keys, calendar.
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -136,6 +137,9 @@ TEST_F(ShellTest, ActivationSetsCaptionCrownStateAndHidesSuperUserParts) {
 }
 
 TEST_F(ShellTest, ActivationAfterAnAssistantChangesNothing) {
+    // The window's own activation after it was shown comes first (the fire
+    // page switch lets pending events run).
+    QApplication::processEvents();
     window->SkipNextActivate = true;
     window->setWindowTitle("before");
     window->tabCrownFire->setCurrentIndex(3);

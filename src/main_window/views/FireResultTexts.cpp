@@ -1,4 +1,4 @@
-#include "fire_run/ui/FireResultTexts.h"
+#include "main_window/views/FireResultTexts.h"
 
 #include "common/Format.h"
 #include "common/Numbers.h"
@@ -94,10 +94,6 @@ TreeEffectsRowTexts TreeEffectsRowOf(const TreeEffect& tree) {
             c[i] = "N/C";
     }
     return c;
-}
-
-int TreeEffectsSortSubItem(int columnNumber) {
-    return columnNumber == 1 ? tree_effects_column::Count - 1 : columnNumber + 8;
 }
 
 }  // namespace kv

@@ -1,6 +1,4 @@
-#include "fire_run/ui/WindowFireRunInput.h"
-
-#include <algorithm>
+#include "app/commands/FireRunRequestReading.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,9 +10,10 @@
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "fire_run/TreeEffectsSource.h"
-#include "fire_run/ui/FireRunState.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/FireEffectsView.h"
+#include "main_window/views/FireResultsView.h"
 #include "model/BoundaryUnit.h"
 
 namespace kv {
@@ -30,7 +29,6 @@ double ValueOf(const Box* box) {
     return LeadingValue(TextOf(box));
 }
 
-// The whole text of a box as a number.
 double StrictNumber(const std::string& text, const std::string& what) {
     if (const auto value = TryStrictValue(text)) return *value;
     RaiseError(err::TypeMismatch, what + ": \"" + text + "\" is not a number");
@@ -47,29 +45,45 @@ CanopyHeight CanopyHeightOf(const QLineEdit* box) {
     return ValueOf(box);
 }
 
-std::optional<double> ChosenValue(const QComboBox* combo) {
-    if (combo->count() == 0) return std::nullopt;
-    return ValueOf(combo);
-}
-
-FireCanopy CanopyOf(const frmKV2& w) {
+// The canopy values of the crown fire panel, with those the canopy page and
+// the restricted defaults show (read here until those pages are views).
+FireCanopy CanopyOf(const frmKV2& w, const CrownFireChoices& panel) {
     FireCanopy c;
-    c.manualBaseHeight = ChosenValue(w.cboCBHPlay);
-    c.manualCeilingHeight = ChosenValue(w.cboCCHPlay);
-    c.baseHeightUsed = CanopyHeightOf(w.txtCBHUsed);
+    c.manualBaseHeight = panel.manualBaseHeight;
+    c.manualCeilingHeight = panel.manualCeilingHeight;
+    c.baseHeightUsed = panel.baseHeightUsed;
+    c.bulkDensityUsed = panel.bulkDensityUsed;
+    c.adjustedBaseHeight = panel.adjustedBaseHeight;
+    c.overrideBaseHeight = panel.overrideBaseHeight;
     c.canopyBaseHeight = ValueOf(w.txtCanopyHeight[0]);
     c.ceilingHeight = CanopyHeightOf(w.txtCanopyHeight[1]);
-    c.bulkDensityUsed = ValueOf(w.txtCBDUsed);
     c.areaBulkDensity = ValueOf(w.txtAvgCBD);
     c.densityAdjustment = ValueOf(w.cboCBDAdjust);
-    c.adjustedBaseHeight = w.optCalcCBH->isChecked();
-    c.overrideBaseHeight = w.optOverRideCBH->isChecked();
     c.maxDensityMethod = w.optCBDMethod[0]->isChecked();
     c.densityLayer = w.cboCanopyBaseHeightPlay->currentIndex();
     return c;
 }
 
-SpottingInputs SpottingOf(const frmKV2& w) {
+}  // namespace
+
+FireEnvironment FireEnvironmentShown(const frmKV2& w) {
+    FireEnvironment e;
+    e.referenceOneHourMoisture = ValueOf(w.txt1HrFMReference);
+    e.oneHourMoisture = ValueOf(w.txt1HrFM);
+    e.tenHourMoisture = ValueOf(w.txt10hrFM);
+    e.hundredHourMoisture = ValueOf(w.txt100hrFM);
+    e.herbMoisture = ValueOf(w.txtHerbFM);
+    e.woodyMoisture = ValueOf(w.txtWoodyFM);
+    e.twentyFootWind = StrictValueOf(w.txtWS, "20-Foot Wind Speed (mph)");
+    e.windAdjustment = ValueOf(w.cboWindReduce);
+    e.midflameWind = ValueOf(w.txtMidFlameWind);
+    e.temperature = ValueOf(w.txtTemp);
+    e.slope = ValueOf(w.cboSlope[1]);
+    e.foliarMoisture = StrictValueOf(w.cboMoistContent, "Foliar Moisture Content (%)");
+    return e;
+}
+
+SpottingInputs SpottingInputsShown(const frmKV2& w) {
     SpottingInputs s;
     s.calculate = w.chkCalcSpot->isChecked();
     s.referenceOneHourMoisture = ValueOf(w.txt1HrFMSpotIgniteRef);
@@ -89,24 +103,16 @@ SpottingInputs SpottingOf(const frmKV2& w) {
     return s;
 }
 
-// Hours below 1 are run as 1 hour; others must be a number.
-double HoursOf(const QLineEdit* box) {
-    const double hours = ValueOf(box);
-    if (hours < 1) return hours;
-    return StrictValueOf(box, "Hours Fire Has Been Growing");
-}
-
-}  // namespace
-
-std::optional<FuelModel> SelectedFuelModel(const QTreeWidget& fuelModelList) {
-    const QList<QTreeWidgetItem*> selected = fuelModelList.selectedItems();
+std::optional<FuelModel> AppliedFuelModel(const frmKV2& w) {
+    const QTreeWidget& list = *w.lstView;
+    const QList<QTreeWidgetItem*> selected = list.selectedItems();
     if (selected.isEmpty()) return std::nullopt;
     const QTreeWidgetItem& row = *selected.front();
-    auto number = [&row, &fuelModelList](int column) {
-        const QString header = fuelModelList.headerItem()->text(column);
+    auto number = [&row, &list](int column) {
+        const QString header = list.headerItem()->text(column);
         return StrictNumber(row.text(column).toStdString(),
-                            "Fuel model list, column " + (header.isEmpty() ? std::to_string(column)
-                                                                           : header.toStdString()));
+                            "Fuel model list, column " +
+                                (header.isEmpty() ? std::to_string(column) : header.toStdString()));
     };
     FuelModel m;
     m.Description = row.text(0).toStdString();
@@ -128,39 +134,20 @@ std::optional<FuelModel> SelectedFuelModel(const QTreeWidget& fuelModelList) {
     return m;
 }
 
-FireEnvironment FireEnvironmentFrom(const frmKV2& w) {
-    FireEnvironment e;
-    e.referenceOneHourMoisture = ValueOf(w.txt1HrFMReference);
-    e.oneHourMoisture = ValueOf(w.txt1HrFM);
-    e.tenHourMoisture = ValueOf(w.txt10hrFM);
-    e.hundredHourMoisture = ValueOf(w.txt100hrFM);
-    e.herbMoisture = ValueOf(w.txtHerbFM);
-    e.woodyMoisture = ValueOf(w.txtWoodyFM);
-    e.twentyFootWind = StrictValueOf(w.txtWS, "20-Foot Wind Speed (mph)");
-    e.windAdjustment = ValueOf(w.cboWindReduce);
-    e.midflameWind = ValueOf(w.txtMidFlameWind);
-    e.temperature = ValueOf(w.txtTemp);
-    e.slope = ValueOf(w.cboSlope[1]);
-    e.foliarMoisture = StrictValueOf(w.cboMoistContent, "Foliar Moisture Content (%)");
-    return e;
-}
-
-FireRunRequest FireRunRequestFrom(const frmKV2& w) {
+FireRunRequest FireRunRequestShown(const frmKV2& w, double lastCrownFractionBurned) {
     FireRunRequest in;
     in.fireOnlyMode = Program().FireOnlyMode;
     in.superUserMode = Program().SuperUserMode;
-    in.canopy = CanopyOf(w);
-    // The list always has a method chosen once the window has loaded.
-    in.crownFractionMethod = w.cboCFBMethod->currentIndex() == 1 ? CrownFractionMethod::Exponential
-                                                                 : CrownFractionMethod::Linear;
-    in.previousCriticalIntensity = ValueOf(w.txtCriticalFLI);
-    in.environment = FireEnvironmentFrom(w);
-    in.spotting = SpottingOf(w);
-    in.hours = HoursOf(w.txtHours);
+    const CrownFireChoices panel = w.FireResults().Choices();
+    in.canopy = CanopyOf(w, panel);
+    in.crownFractionMethod = panel.method;
+    in.previousCriticalIntensity = panel.previousCriticalIntensity;
+    in.environment = FireEnvironmentShown(w);
+    in.spotting = SpottingInputsShown(w);
+    in.hours = w.FireEffects().HoursForRun();
     in.fuelModelListHasModels = w.lstView->topLevelItemCount() > 0;
-    in.fuelModel = SelectedFuelModel(*w.lstView);
-    in.lastCrownFractionBurned = LastFireRun().LastCrownFractionBurned;
-
+    in.fuelModel = AppliedFuelModel(w);
+    in.lastCrownFractionBurned = lastCrownFractionBurned;
     // The tree effects list is not refilled in fire-only mode.
     if (!in.fireOnlyMode && Shared().CurrentBoundaryUnit)
         in.trees = TreeEffectsTreesOf(*Shared().CurrentBoundaryUnit);

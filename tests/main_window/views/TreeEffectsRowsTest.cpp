@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fire_run/TreeEffectsStand.h"
-#include "fire_run/ui/FireResultTexts.h"
+#include "main_window/views/FireResultTexts.h"
 
 namespace kv {
 namespace {
@@ -74,12 +74,6 @@ TEST(TreeEffectsSort, HiddenCopiesKeepTheShownRounding) {
         EXPECT_EQ(cells[col::CrownRatio], c.shownRatio) << c.treeNum;
         EXPECT_EQ(cells[col::FirstSortKey + 4], c.ratioKey) << c.treeNum;
     }
-}
-
-TEST(TreeEffectsSort, ColumnsSortByTheirHiddenCopies) {
-    EXPECT_EQ(TreeEffectsSortSubItem(1), 19);  // "Plot ID"
-    EXPECT_EQ(TreeEffectsSortSubItem(2), 10);  // "Tree No."
-    EXPECT_EQ(TreeEffectsSortSubItem(10), 18); // "Crown Volume Scorch(%)"
 }
 
 }  // namespace

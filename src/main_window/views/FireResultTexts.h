@@ -52,8 +52,4 @@ using TreeEffectsRowTexts = std::array<std::string, tree_effects_column::Count>;
 // that sorting the texts orders the numbers.
 TreeEffectsRowTexts TreeEffectsRowOf(const TreeEffect& tree);
 
-// The sub-item a click on the header of column n (1-based) sorts by: the
-// hidden copy of that column's values.
-int TreeEffectsSortSubItem(int columnNumber);
-
 }  // namespace kv

@@ -1,17 +1,16 @@
-// How the results page shows a run: each figure in its box's pattern, the
-// colours of each fire type, the canopy values a fire-only run puts in use,
-// and the boxes that must hold numbers.
+// The results page as a view: each figure in its box's pattern, the colours
+// of each fire type, and the handlers of the crown fire panel.
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "FireRunWindowFixture.h"
-#include "fire_run/ui/FireResultTexts.h"
-#include "fire_run/ui/FireRunCommands.h"
-#include "fire_run/ui/ShowFireRunResult.h"
+#include "ViewFixture.h"
 #include "main_window/ProgramState.h"
+#include "main_window/views/FireResultTexts.h"
+#include "main_window/views/FireResultsView.h"
 
 namespace kv::test {
 namespace {
@@ -60,7 +59,12 @@ TEST(FireResultTexts, CrownFractionTipAndDiagnostics) {
     EXPECT_EQ(InitiationRateText(*c.diagnostics), "RP4 Method: Rcrit: 6.87850098619329");
 }
 
-using ShowFireRunResultTest = FireRunWindowTest;
+class FireResultsViewTest : public ViewFixture {
+protected:
+    FireResultsView view{calc};
+    QString TextOf(const char* name) const { return Text(view, name); }
+    QWidget* Control(const char* name) const { return view.findChild<QWidget*>(name); }
+};
 
 QColor TextColour(QWidget* control) {
     return control->palette().color(qobject_cast<QLineEdit*>(control) ? QPalette::Text
@@ -70,7 +74,7 @@ QColor BoxColour(QWidget* control) { return control->palette().color(QPalette::B
 
 // Green for a surface fire, orange for a passive and red for an active
 // crown fire; the backgrounds of the fire's boxes follow.
-TEST_F(ShowFireRunResultTest, ColoursOfEachFireType) {
+TEST_F(FireResultsViewTest, ColoursOfEachFireType) {
     const QColor green(0, 128, 0), orange(192, 64, 0), red(255, 0, 0);
     const QColor lightGreen(192, 255, 192), lightOrange(255, 192, 128), lightRed(255, 192, 192);
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
@@ -93,7 +97,7 @@ TEST_F(ShowFireRunResultTest, ColoursOfEachFireType) {
         result.completed = true;
         result.crown.fireType = c.type;
         result.crown.fireRateSource = c.source;
-        ShowFireRunResult(*window, result);
+        view.Show(result);
         const char* type = FireTypeText(c.type);
         EXPECT_EQ(TextOf("txtFireType"), type);
         EXPECT_EQ(TextColour(Control("txtFireType")), c.typeColour) << type;
@@ -107,7 +111,7 @@ TEST_F(ShowFireRunResultTest, ColoursOfEachFireType) {
 
 // The transition ratio turns the ratios orange from 1 on, the active ratio
 // red from 1 on; a mark shows red where the critical value is exceeded.
-TEST_F(ShowFireRunResultTest, RatioColoursAndMarks) {
+TEST_F(FireResultsViewTest, RatioColoursAndMarks) {
     const QColor lightGreen(192, 255, 192), lightOrange(255, 192, 128), lightRed(255, 192, 192);
     struct Case {
         double transition, active;
@@ -122,7 +126,7 @@ TEST_F(ShowFireRunResultTest, RatioColoursAndMarks) {
         result.crown.activeRatio = c.active;
         result.crown.flameLengthMark = CompareMark::Exceeded;
         result.crown.intensityMark = CompareMark::NoCritical;
-        ShowFireRunResult(*window, result);
+        view.Show(result);
         EXPECT_EQ(BoxColour(Control("txtTransRatio")), c.transitionBack) << c.transition;
         EXPECT_EQ(BoxColour(Control("txtActRatio")), c.activeBack) << c.active;
     }
@@ -132,52 +136,120 @@ TEST_F(ShowFireRunResultTest, RatioColoursAndMarks) {
     EXPECT_EQ(TextColour(Control("lblFli")), QColor(0, 0, 0));
 }
 
-// A fire-only run that selects the maximum density method puts the area's
-// adjusted density in use, shows it in kg/m3, and leaves the manual heights
-// usable only for a density other than 0.
-TEST_F(ShowFireRunResultTest, FireOnlyRunShowsTheDensityItPutsInUse) {
-    SwitchToFireOnlyInputs();
-    window->optCBDMethod[0]->setChecked(false);
-    window->txtAvgCBD->setText("0.0125");
-    RunFireBehavior(*window);
-    EXPECT_TRUE(window->optCBDMethod[0]->isChecked());
-    EXPECT_FALSE(window->optCalcCBH->isChecked());
-    EXPECT_EQ(TextOf("txtCBDUsed"), "0.01");
-    EXPECT_EQ(TextOf("txtCBHUsed"), "0");
-    EXPECT_EQ(TextOf("lblCBDkgFB"), "0.1602 (kg/m3)");
-    EXPECT_TRUE(window->cboCBHPlay->isEnabled());
-    EXPECT_TRUE(window->cboCCHPlay->isEnabled());
-    EXPECT_FALSE(window->cboCanopyBaseHeightPlay->isEnabled());
 
-    window->optCBDMethod[0]->setChecked(false);
-    window->txtAvgCBD->clear();
-    RunFireBehavior(*window);
-    EXPECT_EQ(TextOf("txtCBDUsed"), "0");
-    EXPECT_EQ(TextOf("lblCBDkgFB"), "0.0 (kg/m3)");
-    EXPECT_FALSE(window->cboCBHPlay->isEnabled());
-    EXPECT_FALSE(window->cboCCHPlay->isEnabled());
+// A method chosen by the user or set by code reruns the fire behaviour; a
+// base height option clicked reruns it and asks for the height message.
+TEST_F(FireResultsViewTest, ChoicesRerunAtOnce) {
+    int reruns = 0, heights = 0;
+    QObject::connect(&view, &FireResultsView::rerunRequested, [&] { ++reruns; });
+    QObject::connect(&view, &FireResultsView::heightMessageRequested, [&] { ++heights; });
+    view.SetMethod(CrownFractionMethod::Exponential);
+    EXPECT_EQ(reruns, 1);
+    EXPECT_EQ(view.Method(), CrownFractionMethod::Exponential);
+    EXPECT_EQ(TextOf("cboCFBMethod"), "RMRS RP-4");
+    qobject_cast<QRadioButton*>(Control("optOverRideCBH"))->click();
+    EXPECT_EQ(reruns, 2);
+    EXPECT_EQ(heights, 1);
+    EXPECT_TRUE(view.Choices().overrideBaseHeight);
+    EXPECT_FALSE(view.Choices().adjustedBaseHeight);
 }
 
-// A box the run needs as a number that holds text stops the command before
-// the run, with a message naming the box; nothing shown changes.
-TEST_F(ShowFireRunResultTest, BoxesThatMustHoldNumbersAreNamed) {
-    struct Case {
-        const char* box;
-        const char* text;
-        const char* named;
-    } const cases[] = {{"txtWS", "12/3", "20-Foot Wind Speed (mph): \"12/3\" is not a number"},
-                       {"txtHours", "2x", "Hours Fire Has Been Growing: \"2x\" is not a number"}};
-    for (const Case& c : cases) {
-        dialogs.messages.clear();
-        window->txtROS->setText("before");
-        const QString old = TextOf(c.box);
-        qobject_cast<QLineEdit*>(Control(c.box))->setText(c.text);
-        CalculateFireCommand(*window);
-        ASSERT_EQ(dialogs.messages.size(), 1u) << c.box;
-        EXPECT_TRUE(dialogs.messages[0].text.contains(c.named)) << dialogs.messages[0].text.toStdString();
-        EXPECT_EQ(TextOf("txtROS"), "before");
-        qobject_cast<QLineEdit*>(Control(c.box))->setText(old);
+// Fire-only mode, base 120 and ceiling 100 chosen: the base moves to one
+// foot below the ceiling, the base height used follows, no error, and the
+// fire reruns; the canopy page is told the ceiling chosen.
+TEST_F(FireResultsViewTest, ManualHeightsKeepTheBaseBelowTheCeiling) {
+    Program().FireOnlyMode = true;
+    auto* base = qobject_cast<QComboBox*>(Control("cboCBHPlay"));
+    auto* ceiling = qobject_cast<QComboBox*>(Control("cboCCHPlay"));
+    for (int h = 1; h <= 199; ++h) base->addItem(QString::number(h));
+    for (int h = 2; h <= 200; ++h) ceiling->addItem(QString::number(h));
+    base->setCurrentIndex(119);     // 120
+    ceiling->setCurrentIndex(148);  // 150
+    int reruns = 0;
+    QStringList chosen;
+    QObject::connect(&view, &FireResultsView::rerunRequested, [&] { ++reruns; });
+    QObject::connect(&view, &FireResultsView::manualCeilingChosen, [&](const QString& h) { chosen << h; });
+    ceiling->setCurrentIndex(98);  // 100
+    emit ceiling->activated(98);
+    EXPECT_TRUE(FireNeeded());
+    EXPECT_EQ(base->currentText(), "99");
+    EXPECT_EQ(TextOf("txtCBHUsed"), "99");
+    ASSERT_GE(chosen.size(), 1);
+    EXPECT_EQ(chosen.first(), "100");
+    EXPECT_GE(reruns, 1);
+    EXPECT_EQ(view.Choices().manualBaseHeight, 99);
+    EXPECT_EQ(view.Choices().manualCeilingHeight, 100);
+
+    // A base chosen at the ceiling lifts the ceiling one foot above it.
+    base->setCurrentIndex(149);  // 150
+    emit base->activated(149);
+    EXPECT_EQ(ceiling->currentText(), "151");
+    EXPECT_EQ(TextOf("txtCBHUsed"), "150");
+}
+
+// The bulk density used: reformatted outside fire-only mode; in fire-only
+// mode an edit marks the fire needed and a density of 0 disables the manual
+// heights; the kg/m3 figure follows in both.
+TEST_F(FireResultsViewTest, BulkDensityUsedShowsItselfAndItsMetricFigure) {
+    auto* density = qobject_cast<QLineEdit*>(Control("txtCBDUsed"));
+    density->setText(".0100");
+    EXPECT_EQ(density->text(), "0.01");
+    EXPECT_EQ(TextOf("lblCBDkgFB"), "0.1602 (kg/m3)");
+    EXPECT_FALSE(FireNeeded());
+
+    Program().FireOnlyMode = true;
+    density->setText("0");
+    EXPECT_EQ(density->text(), "0");
+    EXPECT_EQ(TextOf("lblCBDkgFB"), "0.0 (kg/m3)");
+    EXPECT_TRUE(FireNeeded());
+    EXPECT_FALSE(Control("cboCBHPlay")->isEnabled());
+    EXPECT_FALSE(Control("cboCCHPlay")->isEnabled());
+    density->setText("0.02");
+    EXPECT_TRUE(Control("cboCBHPlay")->isEnabled());
+}
+
+// Digits and one point pass; Enter reruns in fire-only mode only.
+TEST_F(FireResultsViewTest, BulkDensityKeys) {
+    auto* density = qobject_cast<QLineEdit*>(Control("txtCBDUsed"));
+    density->setReadOnly(false);
+    density->clear();
+    auto press = [density](int key, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(density, &event);
+    };
+    Program().FireOnlyMode = true;
+    for (const char* key : {"0", ".", "0", "a", ".", "2"})
+        press(QString(key) == "." ? Qt::Key_Period : Qt::Key_A, key);
+    EXPECT_EQ(density->text(), "0.02");
+    int reruns = 0;
+    QObject::connect(&view, &FireResultsView::rerunRequested, [&] { ++reruns; });
+    press(Qt::Key_Return, "\r");
+    EXPECT_EQ(reruns, 1);
+    Program().FireOnlyMode = false;
+    press(Qt::Key_Return, "\r");
+    EXPECT_EQ(reruns, 1);
+}
+
+// The crown fraction burned shows any number with two decimals, as the crown
+// calculation writes it; "N/C" stays.
+TEST_F(FireResultsViewTest, CrownFractionShowsTwoDecimals) {
+    auto* fraction = qobject_cast<QLineEdit*>(Control("txtCrownFractBurnt"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "0.00"}, {".5", "0.50"}, {"1.0", "1.00"}, {"N/C", "N/C"}, {"abc", ""}};
+    for (const auto& [written, shown] : cases) {
+        fraction->setText(written);
+        EXPECT_EQ(fraction->text(), shown) << written;
     }
+}
+
+// The override base height is chosen from its list only.
+TEST_F(FireResultsViewTest, OverrideBaseHeightTakesNoTyping) {
+    auto* base = qobject_cast<QComboBox*>(Control("cboCBHPlay"));
+    base->addItem("1");
+    base->addItem("2");
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+    QApplication::sendEvent(base->lineEdit(), &key);
+    EXPECT_EQ(base->currentText(), "1");
 }
 
 }  // namespace
