@@ -116,6 +116,7 @@ public:
         }
     }
     void SetCaption(const QString& caption) override { window_.setWindowTitle(caption); }
+    QString Caption() const override { return window_.windowTitle(); }
     void SetBusy(bool busy) override {
         if (busy && !busy_) QApplication::setOverrideCursor(Qt::WaitCursor);
         if (!busy && busy_) QApplication::restoreOverrideCursor();

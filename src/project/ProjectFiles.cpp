@@ -214,7 +214,7 @@ bool ProjectFiles::NewProjectFile(const QString& path) {
     };
     step([&] { OpenWorkCopy(); });
     step([&] { window_.BindTreeTable(ProjectConnection()); });
-    step([&] { ShowCaption(ApplicationTitle + " (" + currentProjectFile_ + ")"); });
+    step([&] { window_.SetCaption(ApplicationTitle + " (" + currentProjectFile_ + ")"); });
     step([&] { window_.LoadSettings(ProjectConnection()); });
     step([&] { window_.ApplyNewProjectPreferences(); });
     return true;
@@ -271,7 +271,7 @@ void ProjectFiles::SetPreviousProjectAside() {
     }
 }
 
-bool ProjectFiles::BringBackPreviousProject() {
+bool ProjectFiles::BringBackPreviousProject(const QString& caption) {
     window_.ReleaseTreeTable();
     CloseWorkCopy();
     try {
@@ -287,7 +287,7 @@ bool ProjectFiles::BringBackPreviousProject() {
     for (const auto& step : std::initializer_list<std::function<void()>>{
              [&] { window_.LoadSettings(ProjectConnection()); },
              [&] { window_.BindTreeTable(ProjectConnection()); },
-             [&] { window_.SetCaption(caption_); }}) {
+             [&] { window_.SetCaption(caption); }}) {
         try {
             step();
         } catch (...) {
@@ -310,7 +310,7 @@ bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) 
     // changes.
     QString file;
     const bool hadProject = IsOpen();
-    const QString previousCaption = caption_;
+    const QString previousCaption = window_.Caption();
     try {
         const std::optional<QString> checked = FileToOpen(path);
         if (!checked) return false;
@@ -331,15 +331,14 @@ bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) 
         window_.LoadSettings(ProjectConnection());
         TrimTreeTableTexts(*workCopy_);
         window_.BindTreeTable(ProjectConnection());
-        ShowCaption(ProductName + " (" + file + ")  Ver. " + ProgramVersion);
+        window_.SetCaption(ProductName + " (" + file + ")  Ver. " + ProgramVersion);
         window_.ProjectOpened();
     } catch (...) {
         Failure failure = CurrentFailure();
-        caption_ = previousCaption;
         if (!hadProject) {
             window_.ReleaseTreeTable();
             CloseWorkCopy();
-        } else if (!BringBackPreviousProject()) {
+        } else if (!BringBackPreviousProject(previousCaption)) {
             failure.description += "\rThe project that was open could not be opened again: open " +
                                    currentProjectFile_ + " again from its file.";
         }
@@ -356,11 +355,6 @@ void ProjectFiles::ReplaceWorkCopy(const QString& source) {
     // content: SQLite would roll it back into the new one.
     RemoveDatabaseSideFiles(WorkCopyPath());
     CopyFileAtomically(source, WorkCopyPath());
-}
-
-void ProjectFiles::ShowCaption(const QString& caption) {
-    window_.SetCaption(caption);
-    caption_ = caption;
 }
 
 // ---- save ----

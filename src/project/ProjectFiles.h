@@ -94,11 +94,10 @@ private:
     QString PreviousWorkCopyPath() const;
     void SetPreviousProjectAside();
     // False when the previous project could not be opened again.
-    bool BringBackPreviousProject();
+    bool BringBackPreviousProject(const QString& caption);
     // The checked (and, for another structure, converted) file to copy onto
     // the work copy; none after the master-version message.
     std::optional<QString> FileToOpen(const QString& path);
-    void ShowCaption(const QString& caption);
     // False after the master-version message (the program must end).
     bool PrepareMaster();
     enum class OpenFailureMessage { Open, Save };
@@ -118,7 +117,6 @@ private:
     ProjectDialogs& dialogs_;
     ProjectWindow& window_;
     QString currentProjectFile_;
-    QString caption_;
     std::unique_ptr<Database> workCopy_;
     SaveStepHook saveHook_;
 };

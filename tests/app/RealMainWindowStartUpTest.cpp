@@ -19,6 +19,7 @@
 #include "app/services/TreeGridLayout.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "project/Database.h"
 #include "project/MasterDatabases.h"
 
 namespace kv {
@@ -136,6 +137,56 @@ TEST_F(RealStartUpTest, SavedSettingsComeBackWhenTheProjectIsOpened) {
     EXPECT_EQ(window->txtName->text(), "North Ridge");
     EXPECT_EQ(window->cboEastWest->currentText(), "Northwest Pacific Coast");
     EXPECT_EQ(window->txtWS->text().trimmed(), "23");
+    window->hide();
+}
+
+// A file that passes every check but whose environment the window cannot
+// take: the window was half filled from it when the load failed, and must
+// show the open project again as the user left it; a save then writes that
+// project, never the refused file.
+TEST_F(RealStartUpTest, RefusedOpenLeavesTheWindowAndTheProjectAsTheyWere) {
+    dialogs.answers = {MessageAnswer::No};
+    ASSERT_EQ(StartUp(env), StartupOutcome::StartDialogShown);
+    const QString chosen = QDir(store.Home()).filePath("Data/Ridge.kv3");
+    QDir().mkpath(QDir(store.Home()).filePath("Data"));
+    dialogs.files = {FileChoice{chosen, QString()}};
+    ASSERT_TRUE(StartDialog()->Continue());
+    window->txtName->setText("North Ridge");
+    window->txtWS->setText("23");
+    ASSERT_TRUE(window->hooks.SaveProjectFile());
+
+    const QString refused = QDir(store.Home()).filePath("Data/Refused.kv3");
+    ASSERT_TRUE(QFile::copy(chosen, refused));
+    {
+        Database db(refused);
+        db.Exec("UPDATE BoundaryUnit SET Name = 'Refused stand'");
+        db.Exec("UPDATE Environment SET FuelMoist1Hour = NULL");
+    }
+    const QByteArray refusedBytes = [&] {
+        QFile f(refused);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const QString caption = window->windowTitle();
+    window->txtName->setText("Typed, not saved");
+    window->txtWS->setText("7");
+
+    dialogs.messages.clear();
+    EXPECT_FALSE(window->hooks.OpenProjectFile(refused));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("Unable to open " + refused));
+    EXPECT_EQ(window->txtName->text(), "Typed, not saved");
+    EXPECT_EQ(window->txtWS->text().trimmed(), "7");
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_EQ(window->hooks.CurrentProjectFile(), chosen);
+
+    ASSERT_TRUE(window->hooks.SaveProjectFile());
+    QFile after(refused);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), refusedBytes);
+    Database saved(chosen, Database::Mode::ReadOnly);
+    QSqlQuery name = saved.Exec("SELECT Name FROM BoundaryUnit");
+    ASSERT_TRUE(name.next());
+    EXPECT_EQ(name.value(0).toString(), "Typed, not saved");
     window->hide();
 }
 

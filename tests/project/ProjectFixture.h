@@ -99,6 +99,7 @@ public:
         calls << "caption";
         caption = text;
     }
+    QString Caption() const override { return caption; }
     void ShowStatus(int, const QString& text) override { statuses << text; }
     void EndProgram() override { ended = true; }
 };
