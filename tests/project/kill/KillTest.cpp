@@ -102,9 +102,10 @@ QStringList CheckAfterKill(const QString& folder, const QString& log, std::mt199
                     Difference(files.ProjectConnection(), project, named) + ")";
             problems << what;
         }
-        const QString wrongCopy = Difference(files.ProjectConnection(), project, GenerationIn(files.ProjectConnection(), project));
         if (ContentHash(files.ProjectConnection()) != fileHash)
-            problems << "the work copy of " + project + " differs from the file: " + wrongCopy;
+            problems << "the work copy of " + project + " differs from the file: " +
+                            Difference(files.ProjectConnection(), project,
+                                       GenerationIn(files.ProjectConnection(), project));
         if (FileBytes(path) != before) problems << "opening changed " + project;
     }
     return problems;
