@@ -59,10 +59,15 @@ void AtomicFile::Commit() {
                                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
     const QString temporary = file_->fileName();
     file_->close();
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target_).constData()) != 0)
-        WriteFailed(target_, QString::fromLocal8Bit(std::strerror(errno)));
+    RenameOver(temporary, target_);
     file_->setAutoRemove(false);
     SyncFolder(QFileInfo(target_).absolutePath());
+}
+
+void RenameOver(const QString& from, const QString& to) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        RaiseStorageError(err::FileFailure, QString("Unable to rename %1 to %2: %3")
+                                                .arg(from, to, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 void WriteFileAtomically(const QString& target, const QByteArray& bytes) {

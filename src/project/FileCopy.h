@@ -48,6 +48,10 @@ private:
     std::unique_ptr<QTemporaryFile> file_;
 };
 
+// Renames `from` over `to` in one step (an existing `to` is replaced);
+// raises FileFailure naming both when it cannot.
+void RenameOver(const QString& from, const QString& to);
+
 // Replaces (or creates) `target` with `bytes`.
 void WriteFileAtomically(const QString& target, const QByteArray& bytes);
 

@@ -1,7 +1,5 @@
 #include "project/ProjectDatabase.h"
 
-#include <cstdio>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -193,14 +191,6 @@ void CarryTable(Database& from, Database& to, const QString& table, const QStrin
     } while (rows.next());
 }
 
-// Replaces `target` by `built` in one rename.
-void ReplaceFile(const QString& built, const QString& target) {
-    if (std::rename(QFile::encodeName(built).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(built);
-        RaiseStorageError(err::FileFailure, QString("Unable to replace %1.").arg(target));
-    }
-}
-
 }  // namespace
 
 void ConvertProjectDatabase(const QString& source, const QString& masterPath, const QString& target) {
@@ -237,7 +227,7 @@ void ConvertProjectDatabase(const QString& source, const QString& masterPath, co
                 throw;
             }
         }
-        ReplaceFile(built, target);
+        RenameOver(built, target);
     } catch (...) {
         QFile::remove(built);
         throw;

@@ -1,6 +1,5 @@
 #include "project/ProjectFiles.h"
 
-#include <cstdio>
 #include <exception>
 #include <functional>
 
@@ -257,9 +256,7 @@ void ProjectFiles::SetPreviousProjectAside() {
     CloseWorkCopy();
     try {
         RemoveDatabaseSideFiles(WorkCopyPath());
-        if (std::rename(QFile::encodeName(WorkCopyPath()).constData(),
-                        QFile::encodeName(PreviousWorkCopyPath()).constData()) != 0)
-            RaiseStorageError(err::FileFailure, QString("Unable to set the work copy %1 aside.").arg(WorkCopyPath()));
+        RenameOver(WorkCopyPath(), PreviousWorkCopyPath());
     } catch (...) {
         // Nothing was replaced: the open project goes on as it was.
         try {
@@ -276,9 +273,7 @@ bool ProjectFiles::BringBackPreviousProject(const QString& caption) {
     CloseWorkCopy();
     try {
         RemoveDatabaseSideFiles(WorkCopyPath());
-        if (std::rename(QFile::encodeName(PreviousWorkCopyPath()).constData(),
-                        QFile::encodeName(WorkCopyPath()).constData()) != 0)
-            return false;
+        RenameOver(PreviousWorkCopyPath(), WorkCopyPath());
         OpenWorkCopy();
     } catch (...) {
         return false;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableView>
@@ -43,6 +44,14 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frmEntrance*>(w)) delete w;
         delete window;
+    }
+    // Start-up, then a new project named `path` from the start dialog.
+    void StartANewProject(const QString& path) {
+        dialogs.answers = {MessageAnswer::No};
+        ASSERT_EQ(StartUp(env), StartupOutcome::StartDialogShown);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        dialogs.files = {FileChoice{path, QString()}};
+        ASSERT_TRUE(StartDialog()->Continue());
     }
     static frmEntrance* StartDialog() {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -118,12 +127,8 @@ namespace {
 // What the user typed into the analysis area and the fire environment is in
 // the project file after a save, and comes back when the project is opened.
 TEST_F(RealStartUpTest, SavedSettingsComeBackWhenTheProjectIsOpened) {
-    dialogs.answers = {MessageAnswer::No};
-    ASSERT_EQ(StartUp(env), StartupOutcome::StartDialogShown);
     const QString chosen = QDir(store.Home()).filePath("Data/Ridge.kv3");
-    QDir().mkpath(QDir(store.Home()).filePath("Data"));
-    dialogs.files = {FileChoice{chosen, QString()}};
-    ASSERT_TRUE(StartDialog()->Continue());
+    ASSERT_NO_FATAL_FAILURE(StartANewProject(chosen));
 
     window->txtName->setText("North Ridge");
     window->cboEastWest->setCurrentIndex(1);
@@ -145,12 +150,8 @@ TEST_F(RealStartUpTest, SavedSettingsComeBackWhenTheProjectIsOpened) {
 // show the open project again as the user left it; a save then writes that
 // project, never the refused file.
 TEST_F(RealStartUpTest, RefusedOpenLeavesTheWindowAndTheProjectAsTheyWere) {
-    dialogs.answers = {MessageAnswer::No};
-    ASSERT_EQ(StartUp(env), StartupOutcome::StartDialogShown);
     const QString chosen = QDir(store.Home()).filePath("Data/Ridge.kv3");
-    QDir().mkpath(QDir(store.Home()).filePath("Data"));
-    dialogs.files = {FileChoice{chosen, QString()}};
-    ASSERT_TRUE(StartDialog()->Continue());
+    ASSERT_NO_FATAL_FAILURE(StartANewProject(chosen));
     window->txtName->setText("North Ridge");
     window->txtWS->setText("23");
     ASSERT_TRUE(window->hooks.SaveProjectFile());
