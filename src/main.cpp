@@ -7,6 +7,7 @@
 #include "app/ProgramWiring.h"
 #include "app/SingleInstance.h"
 #include "app/StartupEnvironment.h"
+#include "app/WindowTrace.h"
 #include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
 #include "main_window/frmKV2.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     // Start-up shows and closes message boxes while no other window is up;
     // the program ends with its main window.
     QApplication::setQuitOnLastWindowClosed(false);
+    kv::InstallWindowTrace();
 
     kv::StartupEnvironment env;
     env.programFolder = kv::ProgramFolder();
