@@ -17,7 +17,7 @@ void Capture(QtMsgType, const QMessageLogContext& context, const QString& text) 
 }
 
 TEST(WindowTrace, NamesEachShownWindowAndWhatAMessageBoxAsks) {
-    lcWindows().setEnabled(QtInfoMsg, true);
+    QLoggingCategory::setFilterRules("kavarin.windows.info=true");
     WindowTrace trace;
     qApp->installEventFilter(&trace);
     const QtMessageHandler previous = qInstallMessageHandler(Capture);
@@ -35,7 +35,7 @@ TEST(WindowTrace, NamesEachShownWindowAndWhatAMessageBoxAsks) {
 
     qInstallMessageHandler(previous);
     qApp->removeEventFilter(&trace);
-    lcWindows().setEnabled(QtInfoMsg, false);
+    QLoggingCategory::setFilterRules(QString());
     EXPECT_EQ(traced, (QStringList{"shown frmKV2", "shown QMessageBox \"Enable Super User Mode?\""}));
 }
 
