@@ -46,9 +46,6 @@ void InitializeMainWindow(QWidget* w, bool superUserMode, const StartupEnvironme
 
     LayOutReportList(Find<QTreeWidget>(w, "lstView"), FuelModelListColumns());
     FillFireCarry(Find<QComboBox>(w, "cboFireCarry"), superUserMode);
-    FillShading(Find<QComboBox>(w, "cboShading"));
-    FillSpeciesSpot(Find<QComboBox>(w, "cboSpeciesSpot"));
-    FillCanopyDownWind(Find<QComboBox>(w, "cboCanopyDownWind"));
 
     // The user's scenarios live in the lookup database: an existing one is
     // never replaced; a missing one starts as a copy of the master.

@@ -37,6 +37,7 @@ namespace kv {
 
 class KeyedToolBar;
 class KvTabWidget;
+class EnvironmentView;
 class FireEffectsView;
 class FireResultsView;
 class TreeListView;
@@ -73,6 +74,7 @@ public:
     void CalendarDateChosen(const QDate& date);
 
     TreeListView& TreeList() const { return *treeList_; }
+    EnvironmentView& Environment() const { return *environment_; }
     FireResultsView& FireResults() const { return *fireResults_; }
     FireEffectsView& FireEffects() const { return *fireEffects_; }
     frmNotes* NotesWindow() const { return notes_; }
@@ -141,7 +143,7 @@ public:
     QPushButton* cmdCalendar = nullptr;
     QCalendarWidget* calDate = nullptr;
     QComboBox* cboEastWest = nullptr;
-    std::array<QComboBox*, 2> cboSlope{};  // 0 analysis area, 1 fire environment
+    std::array<QComboBox*, 2> cboSlope{};  // 0 analysis area, 1 fire environment (the view's)
     QPushButton* cmdNotes = nullptr;
     std::array<QFrame*, 4> vse1{};         // 3 the tree-list keys
     QPushButton* cmdAdd = nullptr;
@@ -231,38 +233,22 @@ public:
     QPushButton* cmdSmartFind = nullptr;
 
     // ---- Fire Behavior Assessment / Environment ----
+    // The page is a view (Environment()). These boxes of it are still read or
+    // written by the crown calculation and the fire-only switch, and go as
+    // those show typed values through the view.
     QLineEdit* txt1HrFMReference = nullptr;
     QLineEdit* txt1HrFM = nullptr;
-    QLineEdit* txt10hrFM = nullptr;
-    QLineEdit* txt100hrFM = nullptr;
-    QLineEdit* txtHerbFM = nullptr;
-    QLineEdit* txtWoodyFM = nullptr;
     QLineEdit* txtWS = nullptr;
-    QComboBox* cboWindReduce = nullptr;
-    QLineEdit* txtMidFlameWind = nullptr;
     QLineEdit* txtTemp = nullptr;
-    QLineEdit* txtAASlope = nullptr;
-    QComboBox* cboMoistContent = nullptr;
-    QPushButton* cmd1HrRefAsst = nullptr;
-    QPushButton* cmd1HrAsst = nullptr;
-    QPushButton* cmdHerbFMAssist = nullptr;
-    QPushButton* cmdWoodFMAssist = nullptr;
-    QPushButton* cmdWindAdjustAsst = nullptr;
-    QGroupBox* freSpotting = nullptr;
     QCheckBox* chkCalcSpot = nullptr;
     QLineEdit* txt1HrFMSpotIgniteRef = nullptr;
     QLineEdit* txt1HrFMSpotIgnite = nullptr;
     QLineEdit* txtTempSpotIgnite = nullptr;
-    QComboBox* cboShading = nullptr;
     QLineEdit* txtWSSpotIgnite = nullptr;
     QLineEdit* txtTreeHeightSpotIgnite = nullptr;
     QLineEdit* txtCoverHeightSpot = nullptr;
-    QComboBox* cboCanopyDownWind = nullptr;
-    QComboBox* cboSpeciesSpot = nullptr;
     QLineEdit* txtDBHSpot = nullptr;
     QLineEdit* txtTreesTorch = nullptr;
-    QPushButton* cmd1HrRefAsstSpot = nullptr;
-    QPushButton* cmd1HrAsstSpot = nullptr;
 
     // ---- Fire Behavior Assessment / Fire Behavior Results and Fire Effects ----
     // The pages are views (FireResults(), FireEffects()). These controls of
@@ -344,6 +330,7 @@ private:
     QPointer<frmAbout> about_;
     CalcState* calcState_ = nullptr;
     TreeListView* treeList_ = nullptr;
+    EnvironmentView* environment_ = nullptr;
     FireResultsView* fireResults_ = nullptr;
     FireEffectsView* fireEffects_ = nullptr;
     std::optional<MainWindowCommands> commands_;

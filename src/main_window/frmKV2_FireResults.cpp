@@ -1,6 +1,7 @@
 // The fire behaviour pages of the window: "Fire Behavior Results" and "Fire
 // Effects" as views, and the switch of the fire page tabs, which runs the
 // fire calculation whenever a results page is entered.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "main_window/Controls.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
 
@@ -48,6 +50,29 @@ QWidget* frmKV2::BuildFireResultsTab() {
     find(txtCBDUsed, "txtCBDUsed");
     cmdCCBD[1] = fireResults_->findChild<QPushButton*>(controls::ArrayName("cmdCCBD", 1));
     return fireResults_;
+}
+
+QWidget* frmKV2::BuildEnvironmentTab() {
+    environment_ = new EnvironmentView(Calc());
+    // Boxes the other pages' code still reads or writes (see frmKV2.h).
+    auto find = [this](auto*& alias, const char* name) {
+        alias = environment_->findChild<std::remove_reference_t<decltype(*alias)>*>(name);
+    };
+    find(txt1HrFMReference, "txt1HrFMReference");
+    find(txt1HrFM, "txt1HrFM");
+    find(txtWS, "txtWS");
+    find(txtTemp, "txtTemp");
+    find(chkCalcSpot, "chkCalcSpot");
+    find(txt1HrFMSpotIgniteRef, "txt1HrFMSpotIgniteRef");
+    find(txt1HrFMSpotIgnite, "txt1HrFMSpotIgnite");
+    find(txtTempSpotIgnite, "txtTempSpotIgnite");
+    find(txtWSSpotIgnite, "txtWSSpotIgnite");
+    find(txtTreeHeightSpotIgnite, "txtTreeHeightSpotIgnite");
+    find(txtCoverHeightSpot, "txtCoverHeightSpot");
+    find(txtDBHSpot, "txtDBHSpot");
+    find(txtTreesTorch, "txtTreesTorch");
+    cboSlope[1] = environment_->findChild<QComboBox*>(controls::ArrayName("cboSlope", 1));
+    return environment_;
 }
 
 QWidget* frmKV2::BuildFireEffectsTab() {
@@ -90,18 +115,33 @@ void frmKV2::ConnectFirePages() {
 
     // The assistants of the fire pages.
     using Inputs = SurfaceFireAssistants::MoistureInputs;
+    auto assistants = [this](auto open) {
+        return [this, open](auto... args) {
+            if (commands_) open(Commands().surfaceFire, args...);
+        };
+    };
+    connect(environment_, &EnvironmentView::referenceMoistureRequested, this,
+            assistants([](SurfaceFireAssistants& a, bool spot) {
+                a.OpenReferenceMoisture(spot ? Inputs::Spotting : Inputs::FireEnvironment);
+            }));
+    connect(environment_, &EnvironmentView::oneHourMoistureRequested, this,
+            assistants([](SurfaceFireAssistants& a, bool spot) {
+                a.OpenOneHourMoisture(spot ? Inputs::Spotting : Inputs::FireEnvironment);
+            }));
+    connect(environment_, &EnvironmentView::liveMoistureRequested, this,
+            assistants([](SurfaceFireAssistants& a, bool herb) {
+                a.OpenLiveMoisture(herb ? SurfaceFireAssistants::LiveFuel::Herb : SurfaceFireAssistants::LiveFuel::Woody);
+            }));
+    connect(environment_, &EnvironmentView::windAdjustmentRequested, this,
+            assistants([](SurfaceFireAssistants& a) { a.OpenWindAdjustment(); }));
+    connect(environment_, &EnvironmentView::spottingSwitchedOff, fireResults_, &FireResultsView::ShowSpottingNotComputed);
+    // The analysis area's slope shows beside the fire's.
+    connect(cboSlope[0], &QComboBox::editTextChanged, environment_, &EnvironmentView::ShowAnalysisAreaSlope);
     auto assistant = [this](QPushButton* button, auto open) {
         connect(button, &QPushButton::clicked, this, [this, open] {
             if (commands_) open(Commands().surfaceFire);
         });
     };
-    assistant(cmd1HrRefAsst, [](SurfaceFireAssistants& a) { a.OpenReferenceMoisture(Inputs::FireEnvironment); });
-    assistant(cmd1HrRefAsstSpot, [](SurfaceFireAssistants& a) { a.OpenReferenceMoisture(Inputs::Spotting); });
-    assistant(cmd1HrAsst, [](SurfaceFireAssistants& a) { a.OpenOneHourMoisture(Inputs::FireEnvironment); });
-    assistant(cmd1HrAsstSpot, [](SurfaceFireAssistants& a) { a.OpenOneHourMoisture(Inputs::Spotting); });
-    assistant(cmdHerbFMAssist, [](SurfaceFireAssistants& a) { a.OpenLiveMoisture(SurfaceFireAssistants::LiveFuel::Herb); });
-    assistant(cmdWoodFMAssist, [](SurfaceFireAssistants& a) { a.OpenLiveMoisture(SurfaceFireAssistants::LiveFuel::Woody); });
-    assistant(cmdWindAdjustAsst, [](SurfaceFireAssistants& a) { a.OpenWindAdjustment(); });
     assistant(cmdDDW, [](SurfaceFireAssistants& a) { a.OpenLoadingSources(); });
     assistant(cmdCCBD[0], [](SurfaceFireAssistants& a) {
         a.OpenCriticalDensityTable(SurfaceFireAssistants::CriticalDensityTarget::Assumptions);

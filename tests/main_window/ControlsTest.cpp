@@ -1,5 +1,6 @@
 // Every control of the main window is there under its name, with its caption
 // and its state when the window opens.
+#include "support/NamedControl.h"
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCalendarWidget>
@@ -126,8 +127,8 @@ TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
     EXPECT_EQ(w.lstSpecies->size(), QSize(3795 / 15, 2370 / 15));
 
     const std::pair<QLineEdit*, const char*> texts[] = {
-        {w.txt1HrFMReference, "9"}, {w.txt1HrFM, "12"}, {w.txt10hrFM, "12"},
-        {w.txt100hrFM, "8"}, {w.txtHerbFM, "78"}, {w.txtWoodyFM, "78"}, {w.txtWS, "17"},
+        {w.txt1HrFMReference, "9"}, {w.txt1HrFM, "12"}, {NamedControl<QLineEdit>(w, "txt10hrFM"), "12"},
+        {NamedControl<QLineEdit>(w, "txt100hrFM"), "8"}, {NamedControl<QLineEdit>(w, "txtHerbFM"), "78"}, {NamedControl<QLineEdit>(w, "txtWoodyFM"), "78"}, {w.txtWS, "17"},
         {w.txtTemp, "70"}, {w.txt1HrFMSpotIgniteRef, "12"}, {w.txt1HrFMSpotIgnite, "12"},
         {w.txtTempSpotIgnite, "70"}, {w.txtWSSpotIgnite, "17"},
         {w.txtTreeHeightSpotIgnite, "30"}, {w.txtCoverHeightSpot, "30"}, {w.txtDBHSpot, "0"},
@@ -135,7 +136,7 @@ TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
         {w.txtWFDepth, ".7"}, {w.txtDDWPCFile, "None"}, {w.txtFMSurf[8], " "}};
     for (const auto& [box, text] : texts) EXPECT_EQ(box->text(), text) << box->objectName().toStdString();
 
-    EXPECT_TRUE(w.txtMidFlameWind->isReadOnly());
+    EXPECT_TRUE(NamedControl<QLineEdit>(w, "txtMidFlameWind")->isReadOnly());
     EXPECT_TRUE(w.txtDDWSurf[0]->isReadOnly());
     EXPECT_TRUE(w.txtDDWSurf[8]->isReadOnly());
     EXPECT_FALSE(w.txtDDWSurf[3]->isReadOnly());

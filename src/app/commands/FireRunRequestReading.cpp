@@ -12,6 +12,7 @@
 #include "fire_run/TreeEffectsSource.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
 #include "model/BoundaryUnit.h"
@@ -66,42 +67,9 @@ FireCanopy CanopyOf(const frmKV2& w, const CrownFireChoices& panel) {
 
 }  // namespace
 
-FireEnvironment FireEnvironmentShown(const frmKV2& w) {
-    FireEnvironment e;
-    e.referenceOneHourMoisture = ValueOf(w.txt1HrFMReference);
-    e.oneHourMoisture = ValueOf(w.txt1HrFM);
-    e.tenHourMoisture = ValueOf(w.txt10hrFM);
-    e.hundredHourMoisture = ValueOf(w.txt100hrFM);
-    e.herbMoisture = ValueOf(w.txtHerbFM);
-    e.woodyMoisture = ValueOf(w.txtWoodyFM);
-    e.twentyFootWind = StrictValueOf(w.txtWS, "20-Foot Wind Speed (mph)");
-    e.windAdjustment = ValueOf(w.cboWindReduce);
-    e.midflameWind = ValueOf(w.txtMidFlameWind);
-    e.temperature = ValueOf(w.txtTemp);
-    e.slope = ValueOf(w.cboSlope[1]);
-    e.foliarMoisture = StrictValueOf(w.cboMoistContent, "Foliar Moisture Content (%)");
-    return e;
-}
+FireEnvironment FireEnvironmentShown(const frmKV2& w) { return w.Environment().Environment(); }
 
-SpottingInputs SpottingInputsShown(const frmKV2& w) {
-    SpottingInputs s;
-    s.calculate = w.chkCalcSpot->isChecked();
-    s.referenceOneHourMoisture = ValueOf(w.txt1HrFMSpotIgniteRef);
-    s.oneHourMoisture = ValueOf(w.txt1HrFMSpotIgnite);
-    s.temperature = ValueOf(w.txtTempSpotIgnite);
-    s.shading = ValueOf(w.cboShading);
-    s.twentyFootWind = ValueOf(w.txtWSSpotIgnite);
-    s.treeHeight = ValueOf(w.txtTreeHeightSpotIgnite);
-    s.coverHeight = ValueOf(w.txtCoverHeightSpot);
-    const int downwind = w.cboCanopyDownWind->currentIndex();
-    s.canopyDownwind = downwind == 1   ? std::optional(CanopyDownwind::Closed)
-                       : downwind == 0 ? std::optional(CanopyDownwind::Open)
-                                       : std::nullopt;
-    s.speciesGroup = w.cboSpeciesSpot->currentIndex();
-    s.dbh = ValueOf(w.txtDBHSpot);
-    s.torchingTrees = ValueOf(w.txtTreesTorch);
-    return s;
-}
+SpottingInputs SpottingInputsShown(const frmKV2& w) { return w.Environment().Spotting(); }
 
 std::optional<FuelModel> AppliedFuelModel(const frmKV2& w) {
     const QTreeWidget& list = *w.lstView;

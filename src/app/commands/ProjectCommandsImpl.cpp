@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "app/FuelModelSets.h"
+#include "app/commands/EnvironmentOnWindow.h"
 #include "app/StartupEnvironment.h"
 #include "app/services/StatusLine.h"
 #include "app/services/UserDialogs.h"
@@ -57,11 +58,14 @@ class MainWindowProject : public ProjectWindow {
 public:
     MainWindowProject(frmKV2& window, StartupEnvironment& env) : window_(window), env_(env) {}
 
-    void SaveSettings(QSqlDatabase workCopy) override { SaveProjectSettings(window_, workCopy); }
+    void SaveSettings(QSqlDatabase workCopy) override {
+        SaveProjectSettings(window_, workCopy, EnvironmentShown(window_));
+    }
     void LoadSettings(QSqlDatabase workCopy) override {
         SettingsLoading loading;
-        loading.fuelModels.loadSet = [this](const QString& name) { LoadProjectFuelModelSet(window_, name); };
-        loading.fuelModels.applyModel = [this](QTreeWidgetItem* item) { window_.lstView->setCurrentItem(item); };
+        loading.showEnvironment = [this](const std::optional<StoredEnvironment>& stored) {
+            ShowEnvironment(window_, stored);
+        };
         // The scenario list is filled once the project is open.
         LoadProjectSettings(window_, workCopy, loading);
     }

@@ -1,5 +1,6 @@
 // The fire calculation command on a real main window: the results, colours
 // and tree effects it shows, fire-only mode, and the runs that stop.
+#include "support/NamedControl.h"
 #include <functional>
 
 #include <QApplication>
@@ -142,7 +143,7 @@ TEST_F(CalculateFireCommandTest, RunChecksStopWithTheirStatusMessage) {
     // Each case keeps the change before it: the checks run heights, bulk
     // density, wind, so every case fails on its own change.
     const std::vector<Case> cases = {
-        {[](frmKV2& w) { w.cboWindReduce->setEditText("0"); },
+        {[](frmKV2& w) { NamedControl<QComboBox>(w, "cboWindReduce")->setEditText("0"); },
          "Wind Reduction Factor must be greater than zero"},
         {[](frmKV2& w) { w.txtCBDUsed->setText("0.063"); },
          "Bulk Density must not be greater than 0.062 #/ft3"},
