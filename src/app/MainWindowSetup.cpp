@@ -44,7 +44,6 @@ void OpenTreeClassLookup(const QString& path) {
 void InitializeMainWindow(QWidget* w, bool superUserMode, const StartupEnvironment& env) {
     LayOutTreeGrid(Find<QTableView>(w, "grdinput"));
 
-    LayOutReportList(Find<QTreeWidget>(w, "lstView"), FuelModelListColumns());
     FillFireCarry(Find<QComboBox>(w, "cboFireCarry"), superUserMode);
 
     // The user's scenarios live in the lookup database: an existing one is

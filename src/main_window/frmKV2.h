@@ -40,6 +40,7 @@ class KvTabWidget;
 class EnvironmentView;
 class FireEffectsView;
 class FireResultsView;
+class SurfaceFuelView;
 class TreeListView;
 
 class frmKV2 : public QMainWindow {
@@ -74,6 +75,7 @@ public:
     void CalendarDateChosen(const QDate& date);
 
     TreeListView& TreeList() const { return *treeList_; }
+    SurfaceFuelView& SurfaceFuel() const { return *surfaceFuel_; }
     EnvironmentView& Environment() const { return *environment_; }
     FireResultsView& FireResults() const { return *fireResults_; }
     FireEffectsView& FireEffects() const { return *fireEffects_; }
@@ -216,21 +218,17 @@ public:
     QPushButton* cmdVertGraph = nullptr;
 
     // ---- Fire Behavior Assessment / Surface Fuel Model ----
-    // Columns by index: 8, 0, 1, 2 ... 7, 9 (the crown row has no 7 and 9).
+    // The page is a view (SurfaceFuel()). These controls of it are still
+    // written by the crown calculation, the fire-only switch and the reports,
+    // and go as those show typed values through the view. Columns by index:
+    // 8, 0, 1, 2 ... 7, 9 (the crown row has no 7 and 9).
     std::array<QLineEdit*, 10> txtKVSurf{};
     std::array<QLineEdit*, 10> txtDDWSurf{};
     std::array<QLineEdit*, 10> txtTotSurf{};
-    std::array<QLineEdit*, 10> txtFMSurf{};
-    std::array<QLabel*, 2> lblModelSelected{};  // 0 surface table, 1 fire results
-    QLineEdit* txtDDWPCFile = nullptr;
-    QPushButton* cmdDDW = nullptr;
-    QPushButton* cmdClear = nullptr;
+    std::array<QLabel*, 1> lblModelSelected{};  // 0 surface table
     QPushButton* cmdSuggestFBD = nullptr;
-    QTreeWidget* lstView = nullptr;
-    QComboBox* cboFuelModelSet = nullptr;
-    std::array<QCheckBox*, 5> chkFMDisplay{};  // 1 to 4
-    QPushButton* cmdDefaultSort = nullptr;
     QPushButton* cmdSmartFind = nullptr;
+    QComboBox* cboFuelModelSet = nullptr;
 
     // ---- Fire Behavior Assessment / Environment ----
     // The page is a view (Environment()). These boxes of it are still read or
@@ -302,6 +300,7 @@ private:
     QWidget* BuildFireEffectsTab();
     void ConnectFirePages();
     void FirePageSwitching(int oldTab, int newTab, bool* cancel);
+    void SuggestFuelModels();
     QWidget* BuildReportPage();
     void ConnectShell();
 
@@ -330,6 +329,7 @@ private:
     QPointer<frmAbout> about_;
     CalcState* calcState_ = nullptr;
     TreeListView* treeList_ = nullptr;
+    SurfaceFuelView* surfaceFuel_ = nullptr;
     EnvironmentView* environment_ = nullptr;
     FireResultsView* fireResults_ = nullptr;
     FireEffectsView* fireEffects_ = nullptr;

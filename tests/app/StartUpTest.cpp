@@ -134,10 +134,9 @@ TEST_F(StartUpTest, FirstStartFillsTheMainWindowAndShowsTheStartDialog) {
     EXPECT_EQ(window.Get<QLineEdit>("txtKVSurf_6")->text(), "9");
     EXPECT_EQ(window.Get<QLineEdit>("txtFMSurf_7")->text(), "");
 
-    // The fire page lists and the species picker (the environment page's
-    // lists are its own).
+    // The fire page list and the species picker (the surface fuel and
+    // environment pages lay out their own lists).
     EXPECT_EQ(window.Items("cboFireCarry"), (QStringList{"3 - Timber Litter", "4 - Slash"}));
-    EXPECT_EQ(window.Get<QTreeWidget>("lstView")->columnCount(), 38);
     EXPECT_GT(window.Items("lstSpecies").size(), 50);
     EXPECT_FALSE(window.Items("lstSpecies").contains("Pinyon, Singleleaf"));
 }

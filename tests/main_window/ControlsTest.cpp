@@ -133,7 +133,7 @@ TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
         {w.txtTempSpotIgnite, "70"}, {w.txtWSSpotIgnite, "17"},
         {w.txtTreeHeightSpotIgnite, "30"}, {w.txtCoverHeightSpot, "30"}, {w.txtDBHSpot, "0"},
         {w.txtTreesTorch, "1"}, {w.findChild<QLineEdit*>("txtHours"), " "}, {w.txtWFSmall, ".1"}, {w.txtWF1Hour, ".2"},
-        {w.txtWFDepth, ".7"}, {w.txtDDWPCFile, "None"}, {w.txtFMSurf[8], " "}};
+        {w.txtWFDepth, ".7"}, {NamedControl<QLineEdit>(w, "txtDDWPCFile"), "None"}, {NamedControl<QLineEdit>(w, "txtFMSurf_8"), " "}};
     for (const auto& [box, text] : texts) EXPECT_EQ(box->text(), text) << box->objectName().toStdString();
 
     EXPECT_TRUE(NamedControl<QLineEdit>(w, "txtMidFlameWind")->isReadOnly());
@@ -151,7 +151,7 @@ TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
     EXPECT_FALSE(w.lblManCBH->isVisible());
     EXPECT_FALSE(w.cmdSuggestFBD->isVisible());
     EXPECT_FALSE(w.chkViewAllCols->isChecked());
-    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(w.chkFMDisplay[i]->isChecked());
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(NamedControl<QCheckBox>(w, ("chkFMDisplay_" + std::to_string(i)).c_str())->isChecked());
     EXPECT_EQ(w.lblModelSelected[0]->text(), "Please Select Fuel Model");
     EXPECT_EQ(w.findChild<QLabel*>("lblModelSelected_1")->text(), " Fuel Model: XXX");
     EXPECT_EQ(w.frePlotCRWN->title(), "Calculated Plot XXX Crown Values");

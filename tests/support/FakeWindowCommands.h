@@ -84,6 +84,7 @@ public:
         assistantsOpened.push_back(target == CriticalDensityTarget::Assumptions ? "critical density, assumptions"
                                                                                 : "critical density, used");
     }
+    void SuggestFuelbedDepth() override { assistantsOpened.push_back("fuel-bed depth"); }
     void LoadChosenFuelModelSet() override { Run(LoadChosenFuelModelSetFake); }
 
     // Reports.

@@ -15,6 +15,7 @@
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "model/BoundaryUnit.h"
 
 namespace kv {
@@ -71,36 +72,7 @@ FireEnvironment FireEnvironmentShown(const frmKV2& w) { return w.Environment().E
 
 SpottingInputs SpottingInputsShown(const frmKV2& w) { return w.Environment().Spotting(); }
 
-std::optional<FuelModel> AppliedFuelModel(const frmKV2& w) {
-    const QTreeWidget& list = *w.lstView;
-    const QList<QTreeWidgetItem*> selected = list.selectedItems();
-    if (selected.isEmpty()) return std::nullopt;
-    const QTreeWidgetItem& row = *selected.front();
-    auto number = [&row, &list](int column) {
-        const QString header = list.headerItem()->text(column);
-        return StrictNumber(row.text(column).toStdString(),
-                            "Fuel model list, column " +
-                                (header.isEmpty() ? std::to_string(column) : header.toStdString()));
-    };
-    FuelModel m;
-    m.Description = row.text(0).toStdString();
-    m.FuelModelID = m.Key = row.text(2).toStdString();
-    m.BulkDensityDepth = number(4);
-    m.Loading1Hour = number(5);
-    m.Loading10Hour = number(6);
-    m.Loading100Hour = number(7);
-    m.LoadingLiveHerb = number(8);
-    m.LoadingLiveWoody = number(9);
-    m.SurfaceToVolume1Hour = number(10);
-    m.SurfaceToVolumeLiveHerb = number(11);
-    m.SurfaceToVolumeLiveWoody = number(12);
-    m.MoistureOfExtinction = number(13);
-    m.HeatContentDead = LeadingValue(row.text(14).toStdString());
-    m.HeatContentLiveHerb = number(15);
-    m.HeatContentLiveWoody = number(16);
-    m.HerbType = number(18);
-    return m;
-}
+std::optional<FuelModel> AppliedFuelModel(const frmKV2& w) { return w.SurfaceFuel().AppliedModel(); }
 
 FireRunRequest FireRunRequestShown(const frmKV2& w, double lastCrownFractionBurned) {
     FireRunRequest in;
@@ -113,7 +85,7 @@ FireRunRequest FireRunRequestShown(const frmKV2& w, double lastCrownFractionBurn
     in.environment = FireEnvironmentShown(w);
     in.spotting = SpottingInputsShown(w);
     in.hours = w.FireEffects().HoursForRun();
-    in.fuelModelListHasModels = w.lstView->topLevelItemCount() > 0;
+    in.fuelModelListHasModels = w.SurfaceFuel().HasModels();
     in.fuelModel = AppliedFuelModel(w);
     in.lastCrownFractionBurned = lastCrownFractionBurned;
     // The tree effects list is not refilled in fire-only mode.

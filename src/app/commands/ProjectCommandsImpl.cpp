@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QRadioButton>
 #include "app/commands/ProjectCommandsImpl.h"
 
 #include <QApplication>
@@ -7,6 +9,8 @@
 
 #include "app/FuelModelSets.h"
 #include "app/commands/EnvironmentOnWindow.h"
+#include "main_window/KvTabWidget.h"
+#include "main_window/views/EnvironmentView.h"
 #include "app/StartupEnvironment.h"
 #include "app/services/StatusLine.h"
 #include "app/services/UserDialogs.h"
@@ -73,8 +77,15 @@ public:
         window_.txtOrg->setText(GetSetting(settings::General, settings::Org, settings::DefaultOrg));
         const bool pacific = ReadsAsTrue(GetSetting(settings::General, settings::Side, settings::DefaultSide));
         if (window_.cboEastWest->count() > 1) window_.cboEastWest->setCurrentIndex(pacific ? 1 : 0);
+        window_.Environment().EnterSpotReferenceMoisture(1);
     }
     void ProjectOpened() override {
+        // Back to the inputs, with the adjusted base height in force.
+        window_.optCalcCBH->setChecked(true);
+        window_.tabMain->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        window_.tabCrownFire->setCurrentIndex(1);
+        QCoreApplication::processEvents();
         window_.SetCrownCalcState(0);
         window_.TreeList().HideUnusedCrownDiaColumn();
     }

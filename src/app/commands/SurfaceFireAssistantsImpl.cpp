@@ -11,7 +11,10 @@
 #include "main_window/frmKV2.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireResultsView.h"
-#include "project/ui/RowAccess.h"
+#include "main_window/views/SurfaceFuelView.h"
+#include "crown_run/ui/CrownRun.h"
+#include "crown_run/ui/CrownRunCommands.h"
+#include "common/Numbers.h"
 #include "surface_fire/ui/DialogParts.h"
 #include "surface_fire/ui/frm1HourAsst.h"
 #include "surface_fire/ui/frmCBDConvert.h"
@@ -88,24 +91,19 @@ void SurfaceFireAssistantsImpl::OpenWindAdjustment() {
 }
 
 void SurfaceFireAssistantsImpl::OpenLoadingSources() {
-    std::array<bool, 5> shown{};
-    for (std::size_t category = 1; category <= 4; ++category)
-        shown[category] = window_.chkFMDisplay[category]->isChecked();
+    SurfaceFuelView& page = window_.SurfaceFuel();
     try {
-        frmDDWSelect dialog(shown, &window_);
+        frmDDWSelect dialog(page.SetChoice().shownCategories, &window_);
         Dialogs().RunModal(dialog);
         if (const auto taken = dialog.Accepted()) {
-            const SurfaceProfile& profile = taken->profile;
-            for (int i : {1, 2, 3, 4, 5, 6, 7, 9}) window_.txtDDWSurf[i]->setText(taken->shown[i]);
-            window_.txtDDWPCFile->setText(taken->description);
-            settings::SetTag(window_.txtDDWPCFile, profile.source.file);
-            settings::SetTag(window_.cmdDDW, profile.source.area);
+            page.ShowTakenProfile(taken->shown);
+            page.ShowProfileSource(taken->profile.source, taken->description);
         }
     } catch (const std::exception& e) {
         // The built-in sets could not be read: nothing was taken.
         ShowMessage(&window_, QString::fromStdString(e.what()), MessageIcon::Critical);
     }
-    window_.txtDDWPCFile->setFocus();
+    page.FocusProfileSource();
 }
 
 // The table's choice for the bulk density used reruns the fire, when the
@@ -122,6 +120,18 @@ void SurfaceFireAssistantsImpl::OpenCriticalDensityTable(CriticalDensityTarget t
     }
     window_.FireResults().EnterBulkDensityUsed(*chosen);
     if (!window_.CrownCalculationNeeded()) fireRun_.RerunFireBehavior();
+}
+
+// The depth the crown calculation's fuel-bed rule gives the profile, offered
+// for the total row.
+void SurfaceFireAssistantsImpl::SuggestFuelbedDepth() {
+    const double depth = CrownRunOf(window_).suggestedDepth;
+    const MessageAnswer answer =
+        ShowMessage(&window_,
+                    "Suggested fuel bed depth = " + QString::fromStdString(GeneralNumberText(depth)) +
+                        "\rPress Yes to accept.",
+                    MessageIcon::Question, MessageButtons::YesNo);
+    if (answer == MessageAnswer::Yes) window_.txtTotSurf[1]->setText(QString::fromStdString(GeneralNumberText(depth)));
 }
 
 void SurfaceFireAssistantsImpl::LoadChosenFuelModelSet() { ReloadFuelModelSets(window_); }

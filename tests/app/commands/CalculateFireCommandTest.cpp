@@ -168,7 +168,7 @@ TEST_F(CalculateFireCommandTest, RunChecksStopWithTheirStatusMessage) {
 // Without a selected fuel model the run cannot go on: it says so, and the
 // calculation stays needed. An empty fuel model list stops it silently.
 TEST_F(CalculateFireCommandTest, NoSelectedFuelModelIsReported) {
-    window->lstView->clearSelection();
+    NamedControl<QTreeWidget>(*window, "lstView")->clearSelection();
     window->SetFireCalcState(0);
     commands.CalculateFireCommand();
     EXPECT_EQ(StatusText(), "Please Select Fuel Model");
@@ -176,7 +176,7 @@ TEST_F(CalculateFireCommandTest, NoSelectedFuelModelIsReported) {
     EXPECT_TRUE(TextOf("txtROS").isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
 
-    window->lstView->clear();
+    NamedControl<QTreeWidget>(*window, "lstView")->clear();
     commands.CalculateFireCommand();
     EXPECT_TRUE(Key("CalcFire")->isEnabled());
     EXPECT_TRUE(TextOf("txtROS").isEmpty());

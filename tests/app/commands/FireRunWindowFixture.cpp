@@ -72,7 +72,7 @@ FireRunWindowTest::FireRunWindowTest() {
     commands.LogFireBehaviorRunFake = [this] { return fire->LogFireBehaviorRun(); };
 
     // What start-up puts into the fire pages.
-    LayOutReportList(w.lstView, FuelModelListColumns());
+    LayOutReportList(NamedControl<QTreeWidget>(w, "lstView"), FuelModelListColumns());
     FillShading(NamedControl<QComboBox>(w, "cboShading"));
     FillSpeciesSpot(NamedControl<QComboBox>(w, "cboSpeciesSpot"));
     FillCanopyDownWind(NamedControl<QComboBox>(w, "cboCanopyDownWind"));
@@ -128,8 +128,8 @@ void FireRunWindowTest::AddFuelModel2(bool select) {
     auto* item = new QTreeWidgetItem;
     for (int column = 0; column < static_cast<int>(texts.size()); ++column)
         item->setText(column, QString::fromStdString(texts[column]));
-    window->lstView->addTopLevelItem(item);
-    if (select) window->lstView->setCurrentItem(item);
+    NamedControl<QTreeWidget>(*window, "lstView")->addTopLevelItem(item);
+    if (select) NamedControl<QTreeWidget>(*window, "lstView")->setCurrentItem(item);
 }
 
 void FireRunWindowTest::SetUpThreeTreeStand() {

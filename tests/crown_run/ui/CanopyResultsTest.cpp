@@ -62,30 +62,30 @@ TEST_F(CanopyResultsTest, DepthAndTotalsOfTheLoadTable) {
     w.txtKVSurf[6]->setText("3.00");
     w.txtDDWSurf[4]->setText("1.50");
     w.txtDDWSurf[6]->setText("2.00");
-    w.txtTotSurf[7]->setText("herb");
+    w.txtTotSurf[7]->setText("7.00");
     double depth = 0;
     ComputeFuelbedDepthAndTotals(w, depth);
-    EXPECT_EQ(w.txtKVSurf[1]->text(), "0.538947085059206");
+    EXPECT_EQ(w.txtKVSurf[1]->text(), "0.54");  // the table shows two decimals
     EXPECT_EQ(w.txtDDWSurf[0]->text(), "1.50");
     EXPECT_EQ(w.txtDDWSurf[8]->text(), "1.50");
     EXPECT_EQ(w.txtTotSurf[4]->text(), "2.50");
     EXPECT_EQ(w.txtTotSurf[6]->text(), "5.00");  // crowns, boles and tops plus dead and down
     EXPECT_EQ(w.txtTotSurf[8]->text(), "1.50");  // the crown row's own total is still empty
-    EXPECT_EQ(w.txtTotSurf[7]->text(), "herb");  // herb and woody are not added up
+    EXPECT_EQ(w.txtTotSurf[7]->text(), "7.00");  // herb and woody are not added up
 
     // Fire-only mode keeps the typed depth and offers the computed one.
     Program().FireOnlyMode = true;
     w.txtDDWSurf[1]->setText("0.6");
     ComputeFuelbedDepthAndTotals(w, depth);
-    EXPECT_EQ(w.txtTotSurf[1]->text(), "0.6");
+    EXPECT_EQ(w.txtTotSurf[1]->text(), "0.60");
     EXPECT_GT(depth, 0.8);
     EXPECT_FALSE(w.cmdSuggestFBD->isHidden());
 
     // Without a predominant species nothing is worked out.
     w.cboPreDomSpecies->setCurrentIndex(-1);
-    w.txtKVSurf[1]->setText("x");
+    w.txtKVSurf[1]->setText("9.99");
     ComputeFuelbedDepthAndTotals(w, depth);
-    EXPECT_EQ(w.txtKVSurf[1]->text(), "x");
+    EXPECT_EQ(w.txtKVSurf[1]->text(), "9.99");
 }
 
 TEST_F(CanopyResultsTest, CrownRowFromTheAreaResults) {

@@ -51,11 +51,16 @@ TEST_F(EnvironmentTransfer, ANewProjectShowsTheDefaults) {
     EXPECT_EQ(Box(*w, "txtHours")->text(), "1");
     EXPECT_EQ(sizeRecomputed, 0);  // no fire size recomputed for it
     EXPECT_EQ(NamedControl<QComboBox>(*w, "cboMoistContent")->currentText(), "105");
-    EXPECT_EQ(w->txtDDWPCFile->text(), "None");
+    EXPECT_EQ(NamedControl<QLineEdit>(*w, "txtDDWPCFile")->text(), "None");
     EXPECT_EQ(w->txtTemp->text(), "85");
     EXPECT_EQ(setsLoaded, QStringList{QString()});  // the user's default set
+    // The first model is applied, so the label names the model the first
+    // run uses.
     EXPECT_EQ(w->lblModelSelected[0]->text(), "Short grass");
-    EXPECT_EQ(w->lstView->currentItem(), nullptr);
+    auto* list = NamedControl<QTreeWidget>(*w, "lstView");
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->selectedItems().front()->text(0), "Short grass");
+    EXPECT_EQ(NamedControl<QLineEdit>(*w, "txtFMSurf_3")->text(), "2.70");  // its 1-hour load
 }
 
 TEST_F(EnvironmentTransfer, TypedEnvironmentSurvivesSaveAndLoadIntoAFreshWindow) {
@@ -70,15 +75,15 @@ TEST_F(EnvironmentTransfer, TypedEnvironmentSurvivesSaveAndLoadIntoAFreshWindow)
     Box(*w, "txtHours")->setText("3");
     NamedControl<QComboBox>(*w, "cboSlope_1")->setEditText("40");
     NamedControl<QComboBox>(*w, "cboMoistContent")->setEditText("95");
-    w->lstView->setCurrentItem(w->lstView->topLevelItem(2));
+    NamedControl<QTreeWidget>(*w, "lstView")->setCurrentItem(NamedControl<QTreeWidget>(*w, "lstView")->topLevelItem(2));
     w->txtDDWSurf[2]->setText("0.5");
     w->txtDDWSurf[3]->setText("1.25");
     w->txtDDWSurf[4]->setText("2");
     w->txtDDWSurf[5]->setText("");
     w->txtDDWSurf[9]->setText("3");
-    w->txtDDWPCFile->setText("Area: North, File: plots.csv");
-    settings::SetTag(w->txtDDWPCFile, "plots.csv");
-    settings::SetTag(w->cmdDDW, "North");
+    NamedControl<QLineEdit>(*w, "txtDDWPCFile")->setText("Area: North, File: plots.csv");
+    settings::SetTag(NamedControl<QLineEdit>(*w, "txtDDWPCFile"), "plots.csv");
+    settings::SetTag(NamedControl<QPushButton>(*w, "cmdDDW"), "North");
     w->txtTemp->setText("92");
     w->cboFuelModelSet->setCurrentIndex(1);
     w->txtTempSpotIgnite->setText("90");
@@ -107,14 +112,14 @@ TEST_F(EnvironmentTransfer, TypedEnvironmentSurvivesSaveAndLoadIntoAFreshWindow)
     EXPECT_EQ(fresh->txtDDWSurf[5]->text(), "0.00");  // an empty box is stored as 0
     EXPECT_EQ(fresh->txtDDWSurf[0]->text(), "3.75");
     EXPECT_EQ(fresh->txtDDWSurf[9]->text(), "3.00");
-    EXPECT_EQ(fresh->txtDDWPCFile->text(), "Area: North, File: plots.csv");
-    EXPECT_EQ(settings::Tag(fresh->cmdDDW), "North");
+    EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txtDDWPCFile")->text(), "Area: North, File: plots.csv");
+    EXPECT_EQ(settings::Tag(NamedControl<QPushButton>(*fresh, "cmdDDW")), "North");
     EXPECT_EQ(fresh->txtTemp->text(), "92");
     EXPECT_EQ(setsLoaded, QStringList{"My Set"});
-    EXPECT_EQ(fresh->lstView->currentItem(), fresh->lstView->topLevelItem(2));
-    EXPECT_EQ(fresh->txtFMSurf[0]->text(), "3.50");
-    EXPECT_EQ(fresh->txtFMSurf[2]->text(), "0.00");
-    EXPECT_EQ(fresh->txtFMSurf[7]->text(), "9.50");
+    EXPECT_EQ(NamedControl<QTreeWidget>(*fresh, "lstView")->currentItem(), NamedControl<QTreeWidget>(*fresh, "lstView")->topLevelItem(2));
+    EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txtFMSurf_0")->text(), "3.50");
+    EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txtFMSurf_2")->text(), "0.00");
+    EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txtFMSurf_7")->text(), "9.50");
     EXPECT_EQ(fresh->findChild<QLabel*>("lblModelSelected_1")->text(), "Hardwood litter");
     EXPECT_TRUE(applied.isEmpty());
     EXPECT_EQ(fresh->txtTempSpotIgnite->text(), "90");
@@ -151,11 +156,16 @@ TEST_F(EnvironmentTransfer, NullsLoadAsTheirDefaults) {
 }
 
 TEST_F(EnvironmentTransfer, NoSelectedModelIsStoredAsModel2) {
-    SaveTypicalEnvironment();
+    {
+        auto w = NewWindow();
+        LoadSettings(*w, db->Handle());
+        NamedControl<QTreeWidget>(*w, "lstView")->clearSelection();
+        SaveSettings(*w, db->Handle());
+    }
     EXPECT_EQ(Value("SELECT FuelModelID FROM Environment").toString(), "2");
     auto w = NewWindow();
     LoadSettings(*w, db->Handle(), {}, Recording());
-    EXPECT_EQ(w->lstView->currentItem()->text(0), "Timber grass");
+    EXPECT_EQ(NamedControl<QTreeWidget>(*w, "lstView")->currentItem()->text(0), "Timber grass");
     EXPECT_TRUE(applied.isEmpty());
 }
 
@@ -165,17 +175,17 @@ TEST_F(EnvironmentTransfer, StoredSourceTextsThatMeanNoSource) {
         db->Exec("UPDATE Environment SET DDWFile = ?, DDWArea = 'North'", {QString(file)});
         auto w = NewWindow();
         LoadSettings(*w, db->Handle());
-        EXPECT_EQ(w->txtDDWPCFile->text(), "None") << file;
-        EXPECT_EQ(settings::Tag(w->cmdDDW), " ") << file;
+        EXPECT_EQ(NamedControl<QLineEdit>(*w, "txtDDWPCFile")->text(), "None") << file;
+        EXPECT_EQ(settings::Tag(NamedControl<QPushButton>(*w, "cmdDDW")), " ") << file;
     }
 }
 
 TEST_F(EnvironmentTransfer, ASourceWithoutAreaNameIsStoredAsNoSource) {
     auto w = NewWindow();
     LoadSettings(*w, db->Handle());
-    w->txtDDWPCFile->setText("Area: , File: plots.csv");
-    settings::SetTag(w->txtDDWPCFile, "plots.csv");
-    settings::SetTag(w->cmdDDW, "");
+    NamedControl<QLineEdit>(*w, "txtDDWPCFile")->setText("Area: , File: plots.csv");
+    settings::SetTag(NamedControl<QLineEdit>(*w, "txtDDWPCFile"), "plots.csv");
+    settings::SetTag(NamedControl<QPushButton>(*w, "cmdDDW"), "");
     SaveSettings(*w, db->Handle());
     EXPECT_EQ(Value("SELECT DDWFile FROM Environment").toString(), "None");
     EXPECT_EQ(Value("SELECT DDWArea FROM Environment").toString(), " ");

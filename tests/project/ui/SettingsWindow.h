@@ -67,7 +67,7 @@ inline void LoadSettings(frmKV2& w, QSqlDatabase db, SettingsLoading loading = {
 inline void AddFuelModel(frmKV2& w, const QString& name, const QString& id, double base) {
     QStringList columns{name, "0", id};
     for (int k = 0; k < 7; ++k) columns << QString::number(base + k, 'f', 2);
-    w.lstView->addTopLevelItem(new QTreeWidgetItem(columns));
+    NamedControl<QTreeWidget>(w, "lstView")->addTopLevelItem(new QTreeWidgetItem(columns));
 }
 
 class SettingsFixture : public ::testing::Test {
@@ -83,7 +83,7 @@ protected:
     std::unique_ptr<frmKV2> NewWindow() {
         auto w = std::make_unique<frmKV2>();
         FillLists(*w);
-        w->lstView->clear();
+        NamedControl<QTreeWidget>(*w, "lstView")->clear();
         AddFuelModel(*w, "Short grass", "1", 0.7);
         AddFuelModel(*w, "Timber grass", "2", 4.0);
         AddFuelModel(*w, "Hardwood litter", "9", 3.5);

@@ -1,6 +1,7 @@
-// The fire behaviour pages of the window: "Fire Behavior Results" and "Fire
-// Effects" as views, and the switch of the fire page tabs, which runs the
-// fire calculation whenever a results page is entered.
+// The fire behaviour pages of the window as views: "Surface Fuel Model",
+// "Environment", "Fire Behavior Results" and "Fire Effects"; and the switch
+// of the fire page tabs, which runs the fire calculation whenever a results
+// page is entered.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,12 +13,14 @@
 
 #include "app/services/StatusLine.h"
 #include "common/Format.h"
+#include "common/Numbers.h"
 #include "main_window/Controls.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 
 namespace kv {
 
@@ -51,6 +54,23 @@ QWidget* frmKV2::BuildFireResultsTab() {
     cmdCCBD[1] = fireResults_->findChild<QPushButton*>(controls::ArrayName("cmdCCBD", 1));
     return fireResults_;
 }
+
+QWidget* frmKV2::BuildSurfaceFuelTab() {
+    surfaceFuel_ = new SurfaceFuelView(Calc());
+    // Controls the other pages' code still writes (see frmKV2.h).
+    for (int i = 0; i < 10; ++i) {
+        txtKVSurf[i] = surfaceFuel_->findChild<QLineEdit*>(controls::ArrayName("txtKVSurf", i));
+        txtDDWSurf[i] = surfaceFuel_->findChild<QLineEdit*>(controls::ArrayName("txtDDWSurf", i));
+        txtTotSurf[i] = surfaceFuel_->findChild<QLineEdit*>(controls::ArrayName("txtTotSurf", i));
+    }
+    lblModelSelected[0] = surfaceFuel_->findChild<QLabel*>(controls::ArrayName("lblModelSelected", 0));
+    cmdSuggestFBD = surfaceFuel_->findChild<QPushButton*>("cmdSuggestFBD");
+    cmdSmartFind = surfaceFuel_->findChild<QPushButton*>("cmdSmartFind");
+    cboFuelModelSet = surfaceFuel_->findChild<QComboBox*>("cboFuelModelSet");
+    return surfaceFuel_;
+}
+
+void frmKV2::ResetFuelModelOrder() { surfaceFuel_->SortByDefaultOrder(); }
 
 QWidget* frmKV2::BuildEnvironmentTab() {
     environment_ = new EnvironmentView(Calc());
@@ -137,22 +157,37 @@ void frmKV2::ConnectFirePages() {
     connect(environment_, &EnvironmentView::spottingSwitchedOff, fireResults_, &FireResultsView::ShowSpottingNotComputed);
     // The analysis area's slope shows beside the fire's.
     connect(cboSlope[0], &QComboBox::editTextChanged, environment_, &EnvironmentView::ShowAnalysisAreaSlope);
-    auto assistant = [this](QPushButton* button, auto open) {
-        connect(button, &QPushButton::clicked, this, [this, open] {
-            if (commands_) open(Commands().surfaceFire);
-        });
-    };
-    assistant(cmdDDW, [](SurfaceFireAssistants& a) { a.OpenLoadingSources(); });
-    assistant(cmdCCBD[0], [](SurfaceFireAssistants& a) {
-        a.OpenCriticalDensityTable(SurfaceFireAssistants::CriticalDensityTarget::Assumptions);
+    connect(cmdCCBD[0], &QPushButton::clicked, this, [this] {
+        if (commands_)
+            Commands().surfaceFire.OpenCriticalDensityTable(SurfaceFireAssistants::CriticalDensityTarget::Assumptions);
     });
+
+    // The surface fuel page: the applied model named on the results page, the
+    // set and the categories loaded, the loading sources and the suggestions.
+    connect(surfaceFuel_, &SurfaceFuelView::modelApplied, fireResults_, &FireResultsView::ShowAppliedFuelModel);
+    for (auto reload : {&SurfaceFuelView::setChosen, &SurfaceFuelView::categoriesChanged})
+        connect(surfaceFuel_, reload, this, assistants([](SurfaceFireAssistants& a) { a.LoadChosenFuelModelSet(); }));
+    connect(surfaceFuel_, &SurfaceFuelView::loadingSourcesRequested, this,
+            assistants([](SurfaceFireAssistants& a) { a.OpenLoadingSources(); }));
+    connect(surfaceFuel_, &SurfaceFuelView::fuelbedDepthSuggestionRequested, this,
+            assistants([](SurfaceFireAssistants& a) { a.SuggestFuelbedDepth(); }));
+    connect(surfaceFuel_, &SurfaceFuelView::suggestionRequested, this, &frmKV2::SuggestFuelModels);
+}
+
+// The weights and the primary fire carrier of the assumptions page.
+void frmKV2::SuggestFuelModels() {
+    auto value = [](const QLineEdit* box) { return LeadingValue(box->text().toStdString()); };
+    const SuggestionWeights weights{value(txtWFSmall), value(txtWF1Hour), value(txtWFDepth)};
+    surfaceFuel_->Suggest(weights, cboFireCarry->currentData().toInt());
 }
 
 // Entering a results page runs the fire calculation command and is refused
-// when the environment holds a value out of range.
+// when the environment holds a value out of range; each switch applies the
+// chosen fuel model again.
 void frmKV2::FirePageSwitching(int oldTab, int newTab, bool* cancel) {
     ShowStatus(2, QString());
     if (!commands_) return;  // the window is still being built
+    surfaceFuel_->ApplySelectedModelAgain();
     if (newTab == kFireResultsTab || newTab == kFireEffectsTab) {
         Commands().fireRun.CalculateFireCommand();
         const std::optional<double> threshold = fireResults_->ThresholdBulkDensityShown();
@@ -162,6 +197,15 @@ void frmKV2::FirePageSwitching(int oldTab, int newTab, bool* cancel) {
                               " #/ft3.This appears to be unrealistically high.");
         }
         if (!EnvironmentErrors.isEmpty()) *cancel = true;
+    }
+    // Suggestions need dead and down fuel.
+    if (newTab == kCanopyTab) {
+        if (surfaceFuel_->TotalSmallLoadWithFoliage() == 0) {
+            ShowStatus(0, "Total Surface Loading is Zero");
+            cmdSmartFind->setEnabled(false);
+        } else {
+            cmdSmartFind->setEnabled(true);
+        }
     }
     if (newTab == kFireResultsTab || newTab == kCanopyTab) CheckHeightCalc();
 }
