@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
+#include "reports/ReportStyle.h"
+
 namespace kv {
 namespace {
-
-constexpr uint32_t kHeadingGrey = 0xB3B3B3;
 
 // Inserts `count` blank rows after `row`, grey and centred, bold off.
 void InsertHeadingRows(ReportTable& table, int row, int count, int columns) {

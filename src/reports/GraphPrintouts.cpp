@@ -1,0 +1,86 @@
+#include "reports/GraphPrintouts.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QPainter>
+
+#include "reports/ReportFrame.h"
+#include "reports/ReportModule.h"
+#include "reports/ReportPrinter.h"
+
+namespace kv {
+namespace {
+
+constexpr double kScreenDpi = 96;
+constexpr int kPrintScale = 3;
+
+void BlankLine() {
+    QString blank = " ";
+    PrintReportParagraph(blank);
+}
+
+QSize InchesToPixels(double width, double height) {
+    return QSize(qRound(width * kScreenDpi), qRound(height * kScreenDpi));
+}
+
+}  // namespace
+
+QSize LoadingChartPictureSize() { return InchesToPixels(6, 3.5); }
+QSize BulkDensityChartPictureSize() { return InchesToPixels(6.8, 4); }
+
+void ComposeLoadingSummaryGraph(const ReportSite& site, const QImage& composition, const QImage& shares,
+                                QWidget* parent) {
+    PrepareReportPage(false, parent);
+    SetReportHeaderFooter(kLoadingSummaryGraphTitle, site);
+    BlankLine();
+    ReportSurface& surface = Reports().surface;
+    surface.DrawPicture(composition, TwipsFromMeasure("6in"), TwipsFromMeasure("3.5in"));
+    surface.SetCurrentY(TwipsFromMeasure("6in"));
+    surface.DrawPicture(shares, TwipsFromMeasure("6in"), TwipsFromMeasure("3.5in"));
+}
+
+void ComposeBulkDensityGraph(const ReportSite& site, const QString& plot, const QImage& profile, QWidget* parent) {
+    PrepareReportPage(false, parent);
+    SetReportHeaderFooter(kBulkDensityGraphTitle, site);
+    BlankLine();
+    QString caption = QString(26, ' ') + "Bulk Density of Segments Based on Segment Averaging - Plot: " + plot;
+    PrintReportParagraph(caption);
+    BlankLine();
+    Reports().surface.DrawPicture(profile, TwipsFromMeasure("6.8in"), TwipsFromMeasure("4in"));
+}
+
+bool EndReportAndPrint(QWidget* parent) {
+    ReportSurface& surface = Reports().surface;
+    surface.EndDocument();
+    return PrintReport(parent, surface.Document(), true);
+}
+
+QImage ChartPicture(QChartView& view, QSize size) {
+    QChart* chart = view.chart();
+    const QBrush background = chart->backgroundBrush();
+    const QBrush plotArea = chart->plotAreaBackgroundBrush();
+    chart->setBackgroundBrush(Qt::white);
+    chart->setPlotAreaBackgroundBrush(Qt::white);
+    // Shown off the screen, so that the chart is laid out at the new size.
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    view.resize(size);
+    chart->resize(QSizeF(size));
+    QCoreApplication::sendPostedEvents();
+    QImage picture(size * kPrintScale, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(kPrintScale);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        view.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), view.rect());
+    }
+    view.hide();
+    chart->setBackgroundBrush(background);
+    chart->setPlotAreaBackgroundBrush(plotArea);
+    picture.setDevicePixelRatio(1);
+    return picture;
+}
+
+}  // namespace kv
