@@ -6,10 +6,12 @@
 
 #include "DocumentContents.h"
 #include "FixtureArea.h"
+#include "FixtureFireRun.h"
 #include "RtfReader.h"
 #include "UnrtfReader.h"
 #include "app/services/ProgramFolder.h"
 #include "app/services/ScriptedDialogs.h"
+#include "reports/FireBehaviorSummary.h"
 #include "reports/FuelLoadingInputs.h"
 #include "reports/FuelLoadingOutputs.h"
 #include "reports/ReportModule.h"
@@ -33,7 +35,7 @@ QString DocumentText(const ReportDocument& document) {
 class ReportRtfReadBackTest : public test::FixtureReportTest {
 protected:
     // Ends the composed report as the menu does, and reads its saved RTF.
-    void CheckReadBack(const QString& name) {
+    void CheckReadBack(const QString& name, bool notes = true) {
         dialogs.modalSteps.push_back([](QDialog& preview) { preview.reject(); });
         const ReportDocument document = [] {
             Reports().surface.EndDocument();
@@ -53,7 +55,7 @@ protected:
         const QString expected = DocumentText(document);
         EXPECT_TRUE(read.text.contains(expected)) << "read:\n" << read.text.toStdString() << "\nexpected:\n"
                                                   << expected.toStdString();
-        EXPECT_TRUE(read.text.contains(test::kFixtureNotes));
+        if (notes) EXPECT_TRUE(read.text.contains(test::kFixtureNotes));
         // The page header (which the reader does not show) names the area
         // as typed.
         EXPECT_TRUE(rtf.contains("Site:\\tab \\tab Ridge \\{Unit 7\\} \\\\ S\\u252\\'3fd\\par"));
@@ -68,6 +70,12 @@ TEST_F(ReportRtfReadBackTest, FuelLoadingOutputs) {
 TEST_F(ReportRtfReadBackTest, FuelLoadingInputs) {
     ComposeFuelLoadingInputs(*unit, *species, area, {});
     CheckReadBack("inputs");
+}
+
+TEST_F(ReportRtfReadBackTest, FireBehaviorSummary) {
+    const test::FixtureFireRun run = test::MakeFixtureFireRun();
+    ComposeFireBehaviorSummary(run.request, run.result, run.shown);
+    CheckReadBack("fire", false);
 }
 
 }  // namespace
