@@ -130,6 +130,10 @@ TEST_F(FuelLoadingInputsTest, LongTreeTableRepeatsItsFourHeaderRowsOnEveryPage) 
         EXPECT_EQ(texts.value(5), "Plt\r#");  // after the title and the four group cells
         EXPECT_TRUE(texts.contains("Strct\rStge"));  // the repeated captions are the short ones
         EXPECT_FALSE(texts.contains("Crown\rDia"));
+        // In the size of the table's own cells, 7 pt.
+        for (const auto& item : pages.PageItems(p))
+            if (auto* text = std::get_if<ReportPaginator::TextItem>(&item); text && text->text == "Strct\rStge")
+                EXPECT_EQ(text->font.pixelSize(), 140);
     }
     EXPECT_EQ(treeRows, 120);
 }
