@@ -1,12 +1,19 @@
-# kavarin_library(<name> [DEPS <targets...>])
-# Builds every .cpp (and .qrc) of the current folder, not of its sub-folders,
-# into a static library named <name>. Headers are included as "folder/File.h"
-# from src/. A folder without sources yet becomes an interface library.
+# kavarin_library(<name> [PARTS <sub-folders...>] [DEPS <targets...>])
+# Builds every .cpp (and .qrc) of the current folder, and of the sub-folders
+# named as PARTS, into a static library named <name>. Other sub-folders are
+# libraries of their own. Headers are included as "folder/File.h" from src/.
+# A folder without sources yet becomes an interface library.
 function(kavarin_library name)
-  cmake_parse_arguments(KL "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  cmake_parse_arguments(KL "" "" "DEPS;PARTS" ${ARGN})
+  set(folders ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(part IN LISTS KL_PARTS)
+    list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${part})
+  endforeach()
+  set(sources)
+  foreach(folder IN LISTS folders)
+    file(GLOB found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.qrc)
+    list(APPEND sources ${found})
+  endforeach()
   set(has_cpp FALSE)
   foreach(s IN LISTS sources)
     if(s MATCHES "\\.cpp$")

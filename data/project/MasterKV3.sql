@@ -185,6 +185,6 @@ INSERT INTO BoundaryUnit (Name, fireonly, FOCanopyBaseHeight, FOCanopyBulkDensit
   Proportion1hourFuelsCrowningContribution, TakenBy, Organization, DateTaken,
   MinimumTopDIB, cbHadjust, cbdadjust, Notes)
 VALUES ('Untitled', 0, 0, 0, 0, '0', 1, 0.8, 0.6, 0.4, 0.00069, 'Composite',
-  'Composite', 3, 13, 0, 0.5, ' ', ' ', ' ', 4, '1.000', '1.000', ' ');
+  'Composite', 3, 13, 0, 0.5, ' ', ' ', ' ', 4, '1.000', '1.000', NULL);
 
 INSERT INTO DBinformation (TableStructureVersion) VALUES ('3.9');

@@ -10,6 +10,7 @@
 #include "app/frmSplash.h"
 #include "app/services/ProgramObjects.h"
 #include "app/services/UserDialogs.h"
+#include "common/Version.h"
 
 namespace kv {
 
@@ -39,7 +40,7 @@ bool RunLoadSequence(StartupEnvironment& env, SingleInstance& instance, frmSplas
     }
 
     splash.lblApp->setText(
-        frmSplash::ReleaseText(KAVARIN_VERSION_MAJOR, KAVARIN_VERSION_MINOR, KAVARIN_VERSION_PATCH));
+        frmSplash::ReleaseText(kProgramVersion.major, kProgramVersion.minor, kProgramVersion.revision));
     splash.lblCopyRight->setText(QString());  // the version information holds no legal notice
     splash.show();
     QCoreApplication::processEvents();

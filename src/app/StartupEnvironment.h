@@ -3,13 +3,14 @@
 // program folder, the command line, and the project and calculation-state
 // commands that other parts of the program provide. main() fills it from the
 // real program; tests fill it with their own answers.
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
-class QWidget;
 
 namespace kv {
 
@@ -20,7 +21,7 @@ struct StartupEnvironment {
 
     // Creates the main window, loaded and hidden (its own load runs).
     std::function<QWidget*()> loadMainWindow;
-    QWidget* mainWindow = nullptr;
+    QPointer<QWidget> mainWindow;  // empty again once the window is gone
 
     // Program-wide state kept by the main window.
     std::function<void(bool)> setSuperUserMode;

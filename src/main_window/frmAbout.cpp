@@ -1,5 +1,7 @@
 #include "main_window/frmAbout.h"
 
+#include "common/Version.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -40,11 +42,7 @@ QFrame* Line(QWidget* parent, const QString& name, int left, int top, int right,
 
 }  // namespace
 
-QString ApplicationVersionText() {
-    QStringList parts = QCoreApplication::applicationVersion().split('.', Qt::SkipEmptyParts);
-    while (parts.size() < 3) parts << "0";
-    return parts.mid(0, 3).join('.');
-}
+QString ApplicationVersionText() { return QString::fromStdString(ProgramVersionText()); }
 
 frmAbout::frmAbout(QWidget* opener) : QDialog(opener) {
     setObjectName("frmAbout");

@@ -36,6 +36,7 @@
 #include "main_window/ProgramState.h"
 #include "main_window/frmAbout.h"
 #include "main_window/frmNotes.h"
+#include "main_window/views/TreeListView.h"
 
 namespace kv {
 
@@ -56,6 +57,7 @@ frmKV2::frmKV2(QWidget* parent) : QMainWindow(parent) {
 
     BuildMenus();
     BuildToolbar();
+    BuildCalcState();
 
     auto* central = new QWidget;
     central->setObjectName("frmKV2_Client");
@@ -76,7 +78,11 @@ frmKV2::frmKV2(QWidget* parent) : QMainWindow(parent) {
     FormLoad();
 }
 
-frmKV2::~frmKV2() { qApp->removeEventFilter(this); }
+frmKV2::~frmKV2() {
+    qApp->removeEventFilter(this);
+    // The grid's queries go before anything closes the work copy.
+    treeList_->ReleaseTreeTable();
+}
 
 void frmKV2::BuildStatusLine() {
     lblStatus[0] = new QLabel;
@@ -91,6 +97,35 @@ void frmKV2::BuildStatusLine() {
     statusBar()->addWidget(lblStatus[0], 1);
 }
 
+void frmKV2::BuildCalcState() {
+    CalcState::Commands commands;
+    commands.calcCrownKey = barMain->button("CalcCrown");
+    commands.calcFireKey = barMain->button("CalcFire");
+    commands.logKey = barMain->button("Log");
+    commands.calculateCrown = mnuCalculateCrown;
+    commands.calculateFire = mnuCalculateFire;
+    commands.reportsInput = mnuKavarinReportsInput;
+    commands.reportsOutputs = mnuKavarinReportsOutputs;
+    commands.loadingGraph = mnuLoadingGraph;
+    commands.bulkDensityGraph = mnuBulkDensityGraph;
+    commands.fireBehaviorReports = mnuFireBehaviorReports;
+    commands.showSurfaceFuelModelTab = [this] { tabCrownFire->setCurrentIndex(kSurfaceFuelModelTab); };
+    commands.clearStatus = [this] {
+        barMain->update();
+        ShowStatus(2, QString());
+    };
+    calcState_ = new CalcState(std::move(commands), this);
+}
+
+void frmKV2::SetCommands(const MainWindowCommands& commands) { commands_.emplace(commands); }
+
+const MainWindowCommands& frmKV2::Commands() const {
+    // The program gives the commands right after building the window; a
+    // window without them is a programming error, not a user's situation.
+    if (!commands_) throw std::logic_error("frmKV2: the commands were not given");
+    return *commands_;
+}
+
 void frmKV2::ConnectShell() {
     // Every key reaches the window first; clicks on the status line and the
     // tabs, and the focus of the identity boxes, are seen here too.
@@ -100,21 +135,13 @@ void frmKV2::ConnectShell() {
     connect(cmdCalendar, &QPushButton::clicked, this, &frmKV2::CalendarClicked);
     connect(calDate, &QCalendarWidget::clicked, this, &frmKV2::CalendarDateChosen);
     connect(cmdNotes, &QPushButton::clicked, this, &frmKV2::OpenNotes);
-    connect(chkSeg, &QCheckBox::clicked, this, [this] {
-        if (hooks.CalculateCrownCommand) hooks.CalculateCrownCommand();
-    });
-    connect(cmdPrintTest, &QPushButton::clicked, this, [this] {
-        if (hooks.PrintDetailedOutput) {
-            hooks.PrintDetailedOutput();
-            return;
-        }
-        QPrinter printer;
-        QPrintDialog dialog(&printer, this);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, rtOut->textCursor().hasSelection());
-        if (dialog.exec() != QDialog::Accepted) return;
-        rtOut->print(&printer);  // prints the selection when that was chosen
-    });
+    // `activated` comes from the user only: filling or selecting from code is no choice.
+    connect(cboTreeClassSelected, &QComboBox::activated, this,
+            [this] { Commands().import.ScenarioChosen(); });
+    connect(cmdTreeClasses, &QPushButton::clicked, this, [this] { Commands().import.OpenScenarioManager(); });
+    connect(cmdVertGraph, &QPushButton::clicked, this, [this] { Commands().reports.ViewVerticalGraph(); });
+    connect(chkSeg, &QCheckBox::clicked, this, [this] { Commands().crownRun.CalculateCrownCommand(); });
+    connect(cmdPrintTest, &QPushButton::clicked, this, [this] { Commands().reports.PrintDetailedOutput(); });
 }
 
 // ---- Load and activation ----
@@ -142,14 +169,14 @@ void frmKV2::FormActivate() {
     }
     mnuImport->setEnabled(true);
     try {
-        const QString project = hooks.CurrentProjectFile ? hooks.CurrentProjectFile() : QString();
+        const QString project = Commands().project.CurrentProjectFile();
         setWindowTitle("KV3 EXE (" + project + ")  Ver. " + ApplicationVersionText());
     } catch (...) {
         // Activation goes on without a new caption.
     }
     SpeciesCodeColumn = 4;
     try {
-        const int rows = hooks.TreeRowCount ? hooks.TreeRowCount() : 0;
+        const int rows = treeList_->RowCount();
         if (rows >= 1 && !Program().FireOnlyMode && CrownCalculationNeeded()) SetCrownCalcState(0);
     } catch (...) {
         // A tree list that cannot be counted leaves the crown state as it is.
@@ -205,8 +232,8 @@ void frmKV2::closeEvent(QCloseEvent* event) {
             return;
         }
         if (answer == MessageAnswer::Yes) {
-            if (hooks.CommitGrid) hooks.CommitGrid();
-            const bool saved = hooks.SaveProjectFile ? hooks.SaveProjectFile() : true;
+            treeList_->CommitEdit();
+            const bool saved = Commands().project.SaveProjectFile();
             if (!saved) {  // keep the window, and with it the unsaved work
                 event->ignore();
                 return;
@@ -288,15 +315,12 @@ void frmKV2::OnMainTabSwitching(int /*oldTab*/, int newTab, bool* cancel) {
         if (newTab == kQuickResultsTab && tabStats->currentIndex() != kSummaryTab)
             StatsCheckHeightCalc();
         if (!CrownCalculationNeeded()) return;
-        // Until the crown calculation is installed there is nothing to run.
-        if (hooks.CalculateCrownWeights) {
-            ShowStatus(0, "Computing Kavarin");
-            const bool calculated = hooks.CalculateCrownWeights();
-            if (hooks.RestoreGridSort) hooks.RestoreGridSort();
-            if (!calculated) {
-                *cancel = true;
-                return;
-            }
+        ShowStatus(0, "Computing Kavarin");
+        const bool calculated = Commands().crownRun.CalculateCrownWeights();
+        treeList_->RestoreSort();
+        if (!calculated) {
+            *cancel = true;
+            return;
         }
     }
     tabCrownFire->setCurrentIndex(kSurfaceFuelModelTab);
@@ -341,7 +365,7 @@ void frmKV2::CalendarDateChosen(const QDate& date) {
 
 void frmKV2::OpenNotes() {
     // A closed editor is on its way out; a new one reads the notes afresh.
-    if (!notes_ || notes_->isHidden()) notes_ = new frmNotes(notesStore_, this);
+    if (!notes_ || notes_->isHidden()) notes_ = new frmNotes(&Commands().notes, this);
     notes_->show();
     notes_->raise();
     notes_->activateWindow();

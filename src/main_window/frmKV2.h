@@ -1,15 +1,17 @@
 #pragma once
 // The main window: the outer tabs with their pages, the menus and toolbar,
-// the status line and the window-wide behaviour. The controls are public so
-// that the start-up, project and calculation code can read and write them;
-// every control's objectName is its name here (array members get "_<index>").
+// the status line and the window-wide behaviour. Its commands reach the rest
+// of the program through the interfaces it is given (SetCommands); every
+// control's objectName is its name here (array members get "_<index>").
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include <QMainWindow>
 #include <QPointer>
 
-#include "main_window/MainWindowHooks.h"
+#include "main_window/CalcState.h"
+#include "main_window/commands/MainWindowCommands.h"
 #include "main_window/frmAbout.h"
 #include "main_window/frmNotes.h"
 
@@ -35,7 +37,7 @@ namespace kv {
 
 class KeyedToolBar;
 class KvTabWidget;
-class NotesStore;
+class TreeListView;
 
 class frmKV2 : public QMainWindow {
     Q_OBJECT
@@ -43,12 +45,16 @@ public:
     explicit frmKV2(QWidget* parent = nullptr);
     ~frmKV2() override;
 
-    MainWindowHooks hooks;
+    // The program's side of every command; given once, right after the
+    // window is built and before it is shown.
+    void SetCommands(const MainWindowCommands& commands);
+    const MainWindowCommands& Commands() const;
 
     // ---- Calculation state of the commands ----
-    void SetCrownCalcState(int16_t state);  // -1 results current, other values: needed
-    void SetFireCalcState(int16_t state);
-    bool CrownCalculationNeeded() const;    // the key "CalcCrown" is enabled
+    CalcState& Calc() { return *calcState_; }
+    void SetCrownCalcState(int16_t state) { calcState_->SetCrownCalcState(state); }  // -1 results current
+    void SetFireCalcState(int16_t state) { calcState_->SetFireCalcState(state); }
+    bool CrownCalculationNeeded() const { return calcState_->CrownCalculationNeeded(); }
 
     // ---- Canopy height messages ----
     void CheckHeightCalc();
@@ -64,8 +70,7 @@ public:
     void CalendarClicked();
     void CalendarDateChosen(const QDate& date);
 
-    // Where the notes editor keeps its text (the project's analysis-area row).
-    void SetNotesStore(NotesStore* store) { notesStore_ = store; }
+    TreeListView& TreeList() const { return *treeList_; }
     frmNotes* NotesWindow() const { return notes_; }
     frmAbout* AboutWindow() const { return about_; }
 
@@ -134,8 +139,7 @@ public:
     QComboBox* cboEastWest = nullptr;
     std::array<QComboBox*, 2> cboSlope{};  // 0 analysis area, 1 fire environment
     QPushButton* cmdNotes = nullptr;
-    std::array<QFrame*, 5> vse1{};         // 3 the tree-list keys, 4 the grid
-    QTableView* grdinput = nullptr;
+    std::array<QFrame*, 4> vse1{};         // 3 the tree-list keys
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdDup = nullptr;
     QPushButton* cmdDelete = nullptr;
@@ -326,6 +330,7 @@ private:
     void BuildMenus();
     void BuildToolbar();
     void BuildStatusLine();
+    void BuildCalcState();
     QWidget* BuildInputsPage();
     QWidget* BuildAssumptionsTab();
     QWidget* BuildAnalysisAreaTab();
@@ -354,6 +359,7 @@ private:
     bool SaveBeforeLeaving(bool withCancel, bool* cancelled);
     void StoreOpenNotes();
     void ReloadOpenNotes();
+    void ResetFuelModelOrder();
 
     void OnMainTabSwitching(int oldTab, int newTab, bool* cancel);
     void OnStatsTabSwitching(int oldTab, int newTab, bool* cancel);
@@ -362,7 +368,9 @@ private:
     bool returningFromMessage_ = false;
     QPointer<frmNotes> notes_;
     QPointer<frmAbout> about_;
-    NotesStore* notesStore_ = nullptr;
+    CalcState* calcState_ = nullptr;
+    TreeListView* treeList_ = nullptr;
+    std::optional<MainWindowCommands> commands_;
 };
 
 }  // namespace kv

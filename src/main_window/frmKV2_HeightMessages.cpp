@@ -34,7 +34,7 @@ QString OfPlots(const Counts& c) {
 
 void frmKV2::CheckHeightCalc() {
     if (Program().FireOnlyMode) return;
-    const Counts c = CountsOf(hooks.CanopyHeights ? hooks.CanopyHeights() : std::nullopt);
+    const Counts c = CountsOf(Commands().crownRun.CanopyHeights());
     if (c.withHeights == 0) {
         ShowStatus(0, "Unable to display analysis area canopy base and ceiling heights. " +
                           kClickForMore);
@@ -49,7 +49,7 @@ void frmKV2::CheckHeightCalc() {
 }
 
 void frmKV2::StatsCheckHeightCalc() {
-    const Counts c = CountsOf(hooks.CanopyHeights ? hooks.CanopyHeights() : std::nullopt);
+    const Counts c = CountsOf(Commands().crownRun.CanopyHeights());
     // One plot with heights cannot give statistics, even when it is the only plot.
     if (c.withHeights == 0) {
         ShowStatus(0, "Unable to display statistics for canopy base height(no plots calculated) " +
@@ -71,8 +71,7 @@ void frmKV2::StatsCheckHeightCalc() {
 
 void frmKV2::StatusLineClicked() {
     if (!HeightMessagePending) return;
-    const std::optional<CanopyHeightReport> report =
-        hooks.CanopyHeights ? hooks.CanopyHeights() : std::nullopt;
+    const std::optional<CanopyHeightReport> report = Commands().crownRun.CanopyHeights();
     if (!report) return;
     const QString critical = QString::fromStdString(GeneralNumberText(report->criticalBulkDensity));
     QString text;

@@ -18,6 +18,7 @@
 #include "main_window/Controls.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/TreeListView.h"
 
 namespace kv {
 
@@ -220,11 +221,7 @@ QWidget* frmKV2::BuildAnalysisAreaTab() {
     areaGrid->setColumnStretch(3, 1);
 
     // The grid in its panel, with its check boxes beside it.
-    grdinput = new QTableView;
-    grdinput->setObjectName("grdinput");
-    grdinput->setSelectionBehavior(QAbstractItemView::SelectItems);
-    grdinput->verticalHeader()->setDefaultSectionSize(22);
-    vse1[4] = Panel(ArrayName("vse1", 4), grdinput);
+    treeList_ = new TreeListView(*calcState_);
     chkViewAllCols = Check("chkViewAllCols", "Fit Columns");
     chkAutoDup = Check("chkAutoDup", "Fraction Remaining Proportions: Auto Copy To All From Foliage");
     chkAutoDupSD = Check("chkAutoDupSD", "Surface Depositions: Auto Copy To All From Foliage");
@@ -252,7 +249,7 @@ QWidget* frmKV2::BuildAnalysisAreaTab() {
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(area);
     layout->addLayout(options);
-    layout->addWidget(vse1[4], 1);
+    layout->addWidget(treeList_, 1);
     layout->addWidget(vse1[3]);
 
     // The calendar floats over the page, hidden until asked for.

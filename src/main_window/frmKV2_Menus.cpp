@@ -10,7 +10,9 @@
 #include <QTableView>
 #include <QLineEdit>
 
+#include "common/KavarinError.h"
 #include "main_window/KeyedToolBar.h"
+#include "main_window/views/TreeListView.h"
 #include "main_window/KvTabWidget.h"
 #include "app/services/FileHelpers.h"
 #include "app/services/ProgramFolder.h"
@@ -22,21 +24,6 @@
 namespace kv {
 
 namespace {
-
-const QString kSupportWebPage = QStringLiteral("https://kavarin.org/support");
-
-// The help file in the program folder's help folder, opened with the
-// desktop's viewer; a message when none is installed.
-void OpenHelpFile(QWidget* parent) {
-    for (const char* name : {"help/kavarin3.HLP", "help/kavarin3.chm"}) {
-        const QString path = ProgramFolderFile(name);
-        if (QFileInfo::exists(path)) {
-            ShellOpenDocument(path);
-            return;
-        }
-    }
-    ShowMessage(parent, "No help file is installed.", MessageIcon::Information);
-}
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = caption == "-" ? menu->addSeparator() : menu->addAction(caption);
@@ -51,10 +38,16 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
     return menu;
 }
 
-// Runs an installed piece of work; one that is not installed does nothing.
+// No failure leaves a command: it ends on the status line as an error.
 template <class F>
-void Run(const F& work) {
-    if (work) work();
+void Guarded(const F& work) {
+    try {
+        work();
+    } catch (const KavarinError& error) {
+        ShowStatus(1, QString::fromStdString(error.Description()));
+    } catch (const std::exception& error) {
+        ShowStatus(1, QString::fromUtf8(error.what()));
+    }
 }
 
 }  // namespace
@@ -113,41 +106,39 @@ void frmKV2::BuildMenus() {
     connect(mnuOpen, &QAction::triggered, this, &frmKV2::MenuOpen);
     connect(mnuSave, &QAction::triggered, this, &frmKV2::MenuSave);
     connect(mnuSaveAs, &QAction::triggered, this, &frmKV2::MenuSaveAs);
-    connect(mnuImport, &QAction::triggered, this, [this] { Run(hooks.ImportTreeList); });
+    connect(mnuImport, &QAction::triggered, this, [this] { Guarded([this] { Commands().import.ImportTreeList(); }); });
     connect(mnuPrinterSetup, &QAction::triggered, this, [this] {
         try {
-            Run(hooks.PrinterSetup);
+            Commands().reports.PrinterSetup();
         } catch (...) {
             // Printer set-up ignores every failure.
         }
     });
-    connect(mnuManageFM, &QAction::triggered, this, [this] { Run(hooks.ManageFuelModels); });
+    connect(mnuManageFM, &QAction::triggered, this,
+            [this] { Guarded([this] { Commands().program.ManageFuelModels(); }); });
     connect(mnuPreferences, &QAction::triggered, this, &frmKV2::MenuPreferences);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(mnuViewTreeSpecies, &QAction::triggered, this, [this] { Run(hooks.ViewTreeSpecies); });
+    connect(mnuViewTreeSpecies, &QAction::triggered, this,
+            [this] { Guarded([this] { Commands().reports.ViewTreeSpecies(); }); });
     connect(mnuViewTreeClass, &QAction::triggered, this, &frmKV2::MenuViewTreeClass);
     connect(mnuValidate, &QAction::triggered, this, &frmKV2::MenuValidate);
     connect(mnuCalculateCrown, &QAction::triggered, this,
-            [this] { Run(hooks.CalculateCrownCommand); });
+            [this] { Guarded([this] { Commands().crownRun.CalculateCrownCommand(); }); });
     connect(mnuCalculateFire, &QAction::triggered, this,
-            [this] { Run(hooks.CalculateFireCommand); });
-    connect(mnuKavarinReportsInput, &QAction::triggered, this,
-            [this] { Run(hooks.ReportFuelLoadingInputs); });
-    connect(mnuKavarinReportsOutputs, &QAction::triggered, this,
-            [this] { Run(hooks.ReportFuelLoadingOutputs); });
-    connect(mnuLoadingGraph, &QAction::triggered, this,
-            [this] { Run(hooks.PrintLoadingSummaryGraph); });
-    connect(mnuBulkDensityGraph, &QAction::triggered, this,
-            [this] { Run(hooks.PrintBulkDensityGraph); });
-    connect(mnuFireBehaviorReports, &QAction::triggered, this,
-            [this] { Run(hooks.ReportFireBehaviorSummary); });
+            [this] { Guarded([this] { Commands().fireRun.CalculateFireCommand(); }); });
+    const std::pair<QAction*, void (ReportCommands::*)()> reportItems[] = {
+        {mnuKavarinReportsInput, &ReportCommands::FuelLoadingInputs},
+        {mnuKavarinReportsOutputs, &ReportCommands::FuelLoadingOutputs},
+        {mnuLoadingGraph, &ReportCommands::PrintLoadingSummaryGraph},
+        {mnuBulkDensityGraph, &ReportCommands::PrintBulkDensityGraph},
+        {mnuFireBehaviorReports, &ReportCommands::FireBehaviorSummary},
+    };
+    for (const auto& [item, report] : reportItems)
+        connect(item, &QAction::triggered, this,
+                [this, report] { Guarded([&] { (Commands().reports.*report)(); }); });
     connect(mnuHelpContents, &QAction::triggered, this, [this] { RunToolbarKey("Help"); });
-    connect(mnuWebHelp, &QAction::triggered, this, [this] {
-        if (hooks.OpenSupportPage)
-            hooks.OpenSupportPage();
-        else
-            ShellOpenDocument(kSupportWebPage);
-    });
+    connect(mnuWebHelp, &QAction::triggered, this,
+            [this] { Guarded([this] { Commands().program.OpenSupportPage(); }); });
     connect(mnuAbout, &QAction::triggered, this, &frmKV2::OpenAbout);
     connect(mnuLog, &QAction::triggered, this, &frmKV2::MenuLog);
 }
@@ -188,14 +179,11 @@ void frmKV2::RunToolbarKey(const QString& key) {
     } else if (key == "Validate") {
         MenuValidate();
     } else if (key == "CalcCrown") {
-        Run(hooks.CalculateCrownCommand);
+        Guarded([this] { Commands().crownRun.CalculateCrownCommand(); });
     } else if (key == "CalcFire") {
-        Run(hooks.CalculateFireCommand);
+        Guarded([this] { Commands().fireRun.CalculateFireCommand(); });
     } else if (key == "Help") {
-        if (hooks.OpenHelp)
-            hooks.OpenHelp();
-        else
-            OpenHelpFile(this);
+        Guarded([this] { Commands().program.OpenHelp(); });
     } else if (key == "Notes") {
         OpenNotes();
     } else if (key == "Log") {
@@ -221,86 +209,81 @@ bool frmKV2::SaveBeforeLeaving(bool withCancel, bool* cancelled) {
         return false;
     }
     if (answer != MessageAnswer::Yes) return true;
-    Run(hooks.SaveBoundaryUnit);
-    return hooks.SaveProjectFile ? hooks.SaveProjectFile() : true;
+    return Commands().project.SaveProjectFile();
 }
 
 void frmKV2::MenuNew() {
-    Run(hooks.CommitGrid);
+    treeList_->CommitEdit();
     if (!SaveBeforeLeaving(false, nullptr)) return;
-    const ChosenFile chosen = hooks.ChooseNewFileName ? hooks.ChooseNewFileName() : std::nullopt;
+    ProjectCommands& project = Commands().project;
+    const std::optional<QString> chosen = project.ChooseNewFileName();
     if (!chosen) return;
     // Declining to replace creates nothing; the open project keeps its name.
-    if (!hooks.ConfirmReplaceFile || hooks.ConfirmReplaceFile(*chosen)) {
-        try {
-            if (hooks.NewProjectFile) hooks.NewProjectFile(*chosen);
-        } catch (const std::exception& error) {
-            ShowStatus(1, QString::fromUtf8(error.what()));
-        }
+    if (project.ConfirmReplaceFile(*chosen)) {
+        Guarded([&] { project.NewProjectFile(*chosen); });
         ReloadOpenNotes();
     }
     tabMain->setCurrentIndex(0);
     tabCrownFire->setCurrentIndex(1);
     optCalcCBH->setChecked(true);
-    Run(hooks.ResetFuelModelOrder);
+    ResetFuelModelOrder();
     SetCrownCalcState(0);
 }
 
 void frmKV2::MenuOpen() {
-    Run(hooks.CommitGrid);
+    treeList_->CommitEdit();
     if (!SaveBeforeLeaving(false, nullptr)) return;
     for (int i = 0; i <= 8; ++i) txtTotSurf[i]->clear();
     for (int i : {0, 1, 2, 3, 4, 5, 6, 8}) txtKVSurf[i]->clear();
-    const ChosenFile chosen = hooks.ChooseFileToOpen ? hooks.ChooseFileToOpen() : std::nullopt;
+    ProjectCommands& project = Commands().project;
+    const std::optional<QString> chosen = project.ChooseFileToOpen();
     if (!chosen) return;
     bool opened = false;
-    try {
-        opened = hooks.OpenProjectFile && hooks.OpenProjectFile(*chosen);
-    } catch (const std::exception& error) {
-        ShowStatus(1, QString::fromUtf8(error.what()));
-    }
+    Guarded([&] { opened = project.OpenProjectFile(*chosen); });
     ReloadOpenNotes();
     if (opened) {
-        Run(hooks.HideUnusedCrownDiaColumn);
-        Run(hooks.ResetFuelModelOrder);
+        treeList_->HideUnusedCrownDiaColumn();
+        ResetFuelModelOrder();
     } else {
         SetCrownCalcState(0);
     }
 }
 
 void frmKV2::MenuSave() {
-    Run(hooks.CommitGrid);
+    treeList_->CommitEdit();
     StoreOpenNotes();
-    if (hooks.SaveProjectFile) hooks.SaveProjectFile();
+    Guarded([this] { Commands().project.SaveProjectFile(); });
 }
 
 void frmKV2::MenuSaveAs() {
-    Run(hooks.CommitGrid);
-    const ChosenFile chosen = hooks.ChooseSaveAsFile ? hooks.ChooseSaveAsFile() : std::nullopt;
+    treeList_->CommitEdit();
+    ProjectCommands& project = Commands().project;
+    const std::optional<QString> chosen = project.ChooseSaveAsFile();
     if (!chosen) return;
-    if (hooks.ConfirmReplaceFile && !hooks.ConfirmReplaceFile(*chosen)) return;
+    if (!project.ConfirmReplaceFile(*chosen)) return;
     StoreOpenNotes();
-    if (hooks.SaveProjectFileAs) hooks.SaveProjectFileAs(*chosen);
+    Guarded([&] { project.SaveProjectFileAs(*chosen); });
 }
 
 void frmKV2::MenuValidate() {
-    Run(hooks.CommitGrid);
-    Run(hooks.ValidateInventory);
+    treeList_->CommitEdit();
+    Guarded([this] { Commands().crownRun.ValidateInventory(); });
 }
 
 void frmKV2::MenuPreferences() {
-    if (!hooks.ShowPreferences) return;
-    hooks.ShowPreferences();
-    grdinput->viewport()->update();
+    Guarded([this] { Commands().program.ShowPreferences(); });
+    treeList_->Repaint();
     SetCrownCalcState(0);
 }
 
 void frmKV2::MenuViewTreeClass() {
-    if (hooks.TreeClassTableHasRows && hooks.TreeClassTableHasRows()) Run(hooks.ViewTreeClasses);
+    Guarded([this] {
+        if (Commands().import.TreeClassTableHasRows()) Commands().reports.ViewTreeClasses();
+    });
 }
 
 void frmKV2::MenuLog() {
-    Run(hooks.ShowRunLogSettings);
+    Guarded([this] { Commands().fireRun.ShowRunLogSettings(); });
     QAction* log = barMain->button("Log");
     if (Program().FireRunLogOpen) {
         // The key waits for the next completed fire calculation.
@@ -318,7 +301,9 @@ void frmKV2::MenuLog() {
 void frmKV2::ToolbarLog() {
     // Only a run that really reached the log is reported as logged; after a
     // failure the key stays on so the run can be logged once the log is put right.
-    if (!hooks.LogFireBehaviorRun || !hooks.LogFireBehaviorRun()) {
+    bool logged = false;
+    Guarded([&] { logged = Commands().fireRun.LogFireBehaviorRun(); });
+    if (!logged) {
         ShowStatus(1, "The run was not logged");
         return;
     }

@@ -144,3 +144,14 @@ QWidget* frmKV2::BuildSurfaceFuelTab() {
 }
 
 }  // namespace kv
+
+namespace kv {
+
+// The fuel models in the order of their set ("Seq"), as "Default Fuel Models
+// Sort" leaves them.
+void frmKV2::ResetFuelModelOrder() {
+    constexpr int kSeqColumn = 37;
+    lstView->sortItems(kSeqColumn, Qt::AscendingOrder);
+}
+
+}  // namespace kv

@@ -1,10 +1,9 @@
 #include "model/BoundaryUnit.h"
 
+#include "common/Version.h"
+
 namespace kv {
 
-std::string BoundaryUnit::Revision() {
-    return std::to_string(KAVARIN_VERSION_MAJOR) + "." + std::to_string(KAVARIN_VERSION_MINOR) +
-           "." + std::to_string(KAVARIN_VERSION_PATCH);
-}
+std::string BoundaryUnit::Revision() { return ProgramVersionText(); }
 
 }  // namespace kv

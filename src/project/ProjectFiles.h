@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "common/Version.h"
 #include "project/FileCopy.h"
 #include "project/ProjectDialogs.h"
 #include "project/ProjectWindow.h"
@@ -26,7 +27,7 @@ constexpr int AnswerNo = 7;
 
 inline const QString ApplicationTitle = QStringLiteral("KV");
 inline const QString ProductName = QStringLiteral("KV3 EXE");
-inline const QString ProgramVersion = QStringLiteral("3.0.58");
+inline const QString ProgramVersion = QString::fromStdString(ProgramVersionText());
 
 // The address the master-version message refers the user to: the setting
 // "Support Web Site" of section General under "Tamarok 3", by default the

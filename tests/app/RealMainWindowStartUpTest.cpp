@@ -19,6 +19,7 @@
 #include "app/services/TreeGridLayout.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/TreeListView.h"
 #include "project/MasterDatabases.h"
 
 namespace kv {
@@ -70,7 +71,7 @@ TEST_F(RealStartUpTest, FillsTheRealMainWindowAndOffersTheStartDialog) {
     EXPECT_EQ(window->lstView->columnCount(), 38);
     EXPECT_EQ(window->lstTreeEffects->columnCount(), 20);
     EXPECT_GT(window->lstSpecies->count(), 50);
-    EXPECT_TRUE(window->grdinput->tabKeyNavigation());
+    EXPECT_TRUE(window->TreeList().Grid()->tabKeyNavigation());
     EXPECT_NE(StartDialog(), nullptr);
     EXPECT_FALSE(window->isVisible());
     Program().SuperUserMode = false;
@@ -94,17 +95,17 @@ TEST_F(RealStartUpTest, NewInventoryFromTheStartDialogOpensTheMainWindowOnTheTre
     ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.messages.back().text.toStdString();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(StartDialog(), nullptr);
-    ASSERT_NE(window->grdinput->model(), nullptr);
-    EXPECT_EQ(window->grdinput->model()->columnCount(), 25);
-    EXPECT_EQ(window->grdinput->model()->headerData(grid::TreeNum, Qt::Horizontal).toString(),
+    ASSERT_NE(window->TreeList().Grid()->model(), nullptr);
+    EXPECT_EQ(window->TreeList().Grid()->model()->columnCount(), 25);
+    EXPECT_EQ(window->TreeList().Grid()->model()->headerData(grid::TreeNum, Qt::Horizontal).toString(),
               " \n\nTree\nNo.");
-    EXPECT_TRUE(window->grdinput->isColumnHidden(grid::CrownDia));
-    EXPECT_EQ(window->hooks.CurrentProjectFile(), chosen);
+    EXPECT_TRUE(window->TreeList().Grid()->isColumnHidden(grid::CrownDia));
+    EXPECT_EQ(window->Commands().project.CurrentProjectFile(), chosen);
     // The new project offers the default fuel model set to choose from.
     EXPECT_FALSE(window->cboFuelModelSet->currentText().isEmpty());
     EXPECT_GT(window->lstView->topLevelItemCount(), 0);
     const QString folder = qEnvironmentVariable("KAVARIN_SCREENSHOTS");
-    if (!folder.isEmpty()) window->grdinput->grab().save(folder + "/grdinput.png");
+    if (!folder.isEmpty()) window->TreeList().Grid()->grab().save(folder + "/grdinput.png");
     window->hide();
 }
 
@@ -127,12 +128,12 @@ TEST_F(RealStartUpTest, SavedSettingsComeBackWhenTheProjectIsOpened) {
     window->txtName->setText("North Ridge");
     window->cboEastWest->setCurrentIndex(1);
     window->txtWS->setText("23");
-    ASSERT_TRUE(window->hooks.SaveProjectFile());
+    ASSERT_TRUE(window->Commands().project.SaveProjectFile());
 
     window->txtName->setText("Changed");
     window->cboEastWest->setCurrentIndex(0);
     window->txtWS->setText("5");
-    ASSERT_TRUE(window->hooks.OpenProjectFile(chosen));
+    ASSERT_TRUE(window->Commands().project.OpenProjectFile(chosen));
     EXPECT_EQ(window->txtName->text(), "North Ridge");
     EXPECT_EQ(window->cboEastWest->currentText(), "Northwest Pacific Coast");
     EXPECT_EQ(window->txtWS->text().trimmed(), "23");

@@ -18,7 +18,7 @@ protected:
                                     i < densities.size() ? densities[i] : 0.0});
             if (heights[i]) ++report.countPlotHeightsCalculated;
         }
-        window->hooks.CanopyHeights = [report] { return std::optional(report); };
+        commands.canopyHeights = report;
     }
     void ClickStatusLine() {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,

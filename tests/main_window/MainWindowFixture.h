@@ -11,6 +11,7 @@
 #include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "support/FakeWindowCommands.h"
 
 namespace kv::test {
 
@@ -19,6 +20,7 @@ protected:
     MainWindowTest() {
         Program() = ProgramState{};
         window = std::make_unique<frmKV2>();
+        window->SetCommands(commands.Commands());
         window->resize(1280, 800);
         window->show();
     }
@@ -34,6 +36,7 @@ protected:
     QString StatusText() const;
 
     ScriptedDialogs dialogs;
+    FakeWindowCommands commands;
     std::unique_ptr<frmKV2> window;
 };
 

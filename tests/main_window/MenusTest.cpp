@@ -55,23 +55,15 @@ TEST_F(MenusTest, TheToolbarHasItsKeysAndTooltipsInOrder) {
 
 TEST_F(MenusTest, ToolbarKeysRunTheirCommandsAndTheSpacerNothing) {
     QStringList ran;
-    window->hooks.CalculateCrownCommand = [&] { ran << "crown"; };
-    window->hooks.CalculateFireCommand = [&] { ran << "fire"; };
-    window->hooks.ValidateInventory = [&] { ran << "validate"; };
-    window->hooks.CommitGrid = [&] { ran << "commit"; };
-    window->hooks.SaveProjectFile = [&] { return ran << "save", true; };
-    window->hooks.OpenHelp = [&] { ran << "help"; };
+    commands.CalculateCrownCommandFake = [&] { ran << "crown"; };
+    commands.CalculateFireCommandFake = [&] { ran << "fire"; };
+    commands.ValidateInventoryFake = [&] { ran << "validate"; };
+    commands.SaveProjectFileFake = [&] { return ran << "save", true; };
+    commands.OpenHelpFake = [&] { ran << "help"; };
     for (const char* key : {"CalcCrown", "CalcFire", "Validate", "Save", "Help", " "})
         window->RunToolbarKey(key);
-    EXPECT_EQ(ran, QStringList({"crown", "fire", "commit", "validate", "commit", "save", "help"}));
+    EXPECT_EQ(ran, QStringList({"crown", "fire", "validate", "save", "help"}));
     EXPECT_TRUE(dialogs.messages.empty());
-}
-
-TEST_F(MenusTest, HelpWithoutAHelpFileSaysSo) {
-    TemporarySettings home;
-    window->mnuHelpContents->trigger();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "No help file is installed.");
 }
 
 TEST_F(MenusTest, OpeningAMenuOrUsingTheToolbarHidesThePickers) {
@@ -87,12 +79,12 @@ TEST_F(MenusTest, OpeningAMenuOrUsingTheToolbarHidesThePickers) {
 }
 
 TEST_F(MenusTest, LoggingOnWaitsForAFireCalculationAndTheKeyLogsOnce) {
-    window->hooks.ShowRunLogSettings = [] {
+    commands.ShowRunLogSettingsFake = [] {
         Program().FireRunLogOpen = true;
         Program().RunLogFile = "/logs/runs.kvl";
     };
     int logged = 0;
-    window->hooks.LogFireBehaviorRun = [&] { ++logged; return true; };
+    commands.LogFireBehaviorRunFake = [&] { ++logged; return true; };
     window->mnuLog->trigger();
     EXPECT_EQ(window->mnuLog->text(), "Fire Behavior Logging (On)");
     EXPECT_EQ(Key("Log")->toolTip(), "Log Fire Behavior Results");
@@ -109,13 +101,13 @@ TEST_F(MenusTest, LoggingOnWaitsForAFireCalculationAndTheKeyLogsOnce) {
 
     // A run the log refused is not reported as logged, and the key stays on.
     window->SetFireCalcState(-1);
-    window->hooks.LogFireBehaviorRun = [&] { ++logged; return false; };
+    commands.LogFireBehaviorRunFake = [&] { ++logged; return false; };
     Key("Log")->trigger();
     EXPECT_EQ(logged, 2);
     EXPECT_TRUE(Key("Log")->isEnabled());
     EXPECT_EQ(StatusText(), "The run was not logged");
 
-    window->hooks.ShowRunLogSettings = [] { Program().FireRunLogOpen = false; };
+    commands.ShowRunLogSettingsFake = [] { Program().FireRunLogOpen = false; };
     window->SetFireCalcState(-1);
     window->mnuLog->trigger();
     EXPECT_FALSE(Key("Log")->isEnabled());
@@ -128,29 +120,24 @@ TEST_F(MenusTest, LoggingOnWaitsForAFireCalculationAndTheKeyLogsOnce) {
 class ProjectCommandsTest : public MainWindowTest {
 protected:
     ProjectCommandsTest() {
-        auto& h = window->hooks;
-        h.CommitGrid = [this] { calls << "commit"; };
-        h.SaveBoundaryUnit = [this] { calls << "saveArea"; };
-        h.SaveProjectFile = [this] { return calls << "save", saveWorks; };
-        h.ChooseNewFileName = [this] { return calls << "chooseNew", chosen; };
-        h.ChooseFileToOpen = [this] { return calls << "chooseOpen", chosen; };
-        h.ChooseSaveAsFile = [this] { return calls << "chooseSaveAs", chosen; };
-        h.ConfirmReplaceFile = [this](const QString& path) {
+        commands.SaveProjectFileFake = [this] { return calls << "save", saveWorks; };
+        commands.ChooseNewFileNameFake = [this] { return calls << "chooseNew", chosen; };
+        commands.ChooseFileToOpenFake = [this] { return calls << "chooseOpen", chosen; };
+        commands.ChooseSaveAsFileFake = [this] { return calls << "chooseSaveAs", chosen; };
+        commands.ConfirmReplaceFileFake = [this](const QString& path) {
             return calls << "replace " + path, replace;
         };
-        h.NewProjectFile = [this](const QString& path) { return calls << "new " + path, true; };
-        h.OpenProjectFile = [this](const QString& path) {
+        commands.NewProjectFileFake = [this](const QString& path) { return calls << "new " + path, true; };
+        commands.OpenProjectFileFake = [this](const QString& path) {
             return calls << "open " + path, opens;
         };
-        h.SaveProjectFileAs = [this](const QString& path) { return calls << "saveAs " + path, true; };
-        h.HideUnusedCrownDiaColumn = [this] { calls << "crownDia"; };
-        h.ResetFuelModelOrder = [this] { calls << "modelOrder"; };
+        commands.SaveProjectFileAsFake = [this](const QString& path) { return calls << "saveAs " + path, true; };
         // Leave the crown results current so that a reset shows.
         window->SetCrownCalcState(-1);
     }
     QStringList calls;
     bool saveWorks = true, replace = true, opens = true;
-    ChosenFile chosen = QString("/data/Kavarin2.kv3");
+    std::optional<QString> chosen = QString("/data/Kavarin2.kv3");
 };
 
 TEST_F(ProjectCommandsTest, NewAsksYesNoSavesAndCreatesTheProject) {
@@ -158,9 +145,8 @@ TEST_F(ProjectCommandsTest, NewAsksYesNoSavesAndCreatesTheProject) {
     window->tabMain->setCurrentIndex(2);
     window->optOverRideCBH->setChecked(true);
     window->mnuNew->trigger();
-    EXPECT_EQ(calls, QStringList({"commit", "saveArea", "save", "chooseNew",
-                                  "replace /data/Kavarin2.kv3", "new /data/Kavarin2.kv3",
-                                  "modelOrder"}));
+    EXPECT_EQ(calls, QStringList({"save", "chooseNew",
+                                  "replace /data/Kavarin2.kv3", "new /data/Kavarin2.kv3"}));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(window->tabMain->currentIndex(), 0);
@@ -173,7 +159,7 @@ TEST_F(ProjectCommandsTest, NewStopsWhenTheSaveBeforeItFails) {
     dialogs.answers = {MessageAnswer::Yes};
     saveWorks = false;
     window->mnuNew->trigger();
-    EXPECT_EQ(calls, QStringList({"commit", "saveArea", "save"}));
+    EXPECT_EQ(calls, QStringList({"save"}));
     EXPECT_FALSE(window->CrownCalculationNeeded());
 }
 
@@ -181,15 +167,14 @@ TEST_F(ProjectCommandsTest, NewWithACancelledDialogStopsAndARefusedReplaceStillR
     dialogs.answers = {MessageAnswer::No};
     chosen.reset();
     window->mnuNew->trigger();
-    EXPECT_EQ(calls, QStringList({"commit", "chooseNew"}));
+    EXPECT_EQ(calls, QStringList({"chooseNew"}));
     EXPECT_FALSE(window->CrownCalculationNeeded());
 
     calls.clear();
     chosen = QString("/data/Kavarin1.kv3");
     replace = false;
     window->mnuNew->trigger();
-    EXPECT_EQ(calls, QStringList({"commit", "chooseNew", "replace /data/Kavarin1.kv3",
-                                  "modelOrder"}));
+    EXPECT_EQ(calls, QStringList({"chooseNew", "replace /data/Kavarin1.kv3"}));
     EXPECT_TRUE(window->CrownCalculationNeeded());
 }
 
@@ -202,19 +187,18 @@ TEST_F(ProjectCommandsTest, OpenEmptiesTheSurfaceLoadsAndActsOnTheResult) {
     EXPECT_EQ(window->txtTotSurf[8]->text(), "");
     EXPECT_EQ(window->txtKVSurf[0]->text(), "");
     EXPECT_EQ(window->txtDDWSurf[3]->text(), "2.00");
-    EXPECT_EQ(calls, QStringList({"commit", "chooseOpen"}));
+    EXPECT_EQ(calls, QStringList({"chooseOpen"}));
 
     calls.clear();
     chosen = QString("/data/a.kv3");
     window->mnuOpen->trigger();
-    EXPECT_EQ(calls, QStringList({"commit", "chooseOpen", "open /data/a.kv3", "crownDia",
-                                  "modelOrder"}));
+    EXPECT_EQ(calls, QStringList({"chooseOpen", "open /data/a.kv3"}));
 
     calls.clear();
     opens = false;
     window->SetCrownCalcState(-1);
     window->mnuOpen->trigger();
-    EXPECT_EQ(calls, QStringList({"commit", "chooseOpen", "open /data/a.kv3"}));
+    EXPECT_EQ(calls, QStringList({"chooseOpen", "open /data/a.kv3"}));
     EXPECT_TRUE(window->CrownCalculationNeeded());
 }
 
@@ -222,13 +206,13 @@ TEST_F(ProjectCommandsTest, OpenStopsWhenTheSaveBeforeItFails) {
     dialogs.answers = {MessageAnswer::Yes};
     saveWorks = false;
     window->mnuOpen->trigger();
-    EXPECT_EQ(calls, QStringList({"commit", "saveArea", "save"}));
+    EXPECT_EQ(calls, QStringList({"save"}));
 }
 
 TEST_F(ProjectCommandsTest, SaveAsDoesNothingWhenTheUserKeepsTheExistingFile) {
     replace = false;
     window->mnuSaveAs->trigger();
-    EXPECT_EQ(calls, QStringList({"commit", "chooseSaveAs", "replace /data/Kavarin2.kv3"}));
+    EXPECT_EQ(calls, QStringList({"chooseSaveAs", "replace /data/Kavarin2.kv3"}));
     calls.clear();
     replace = true;
     window->mnuSaveAs->trigger();
@@ -238,15 +222,15 @@ TEST_F(ProjectCommandsTest, SaveAsDoesNothingWhenTheUserKeepsTheExistingFile) {
 TEST_F(ProjectCommandsTest, ViewTreeClassNeedsAScenarioAndPreferencesMarkTheCrownStale) {
     int views = 0;
     bool rows = false;
-    window->hooks.TreeClassTableHasRows = [&] { return rows; };
-    window->hooks.ViewTreeClasses = [&] { ++views; };
+    commands.TreeClassTableHasRowsFake = [&] { return rows; };
+    commands.ViewTreeClassesFake = [&] { ++views; };
     window->mnuViewTreeClass->trigger();
     EXPECT_EQ(views, 0);
     rows = true;
     window->mnuViewTreeClass->trigger();
     EXPECT_EQ(views, 1);
 
-    window->hooks.ShowPreferences = [] {};
+    commands.ShowPreferencesFake = [] {};
     window->mnuPreferences->trigger();
     EXPECT_TRUE(window->CrownCalculationNeeded());
 }

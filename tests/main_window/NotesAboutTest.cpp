@@ -22,7 +22,7 @@ protected:
         db.open();
         QSqlQuery(db).exec("CREATE TABLE BoundaryUnit (ID INTEGER PRIMARY KEY, Notes TEXT)");
         QSqlQuery(db).exec("INSERT INTO BoundaryUnit (Notes) VALUES (NULL)");
-        window->SetNotesStore(&store);
+        window->SetCommands({commands, commands, commands, commands, commands, commands, store});
     }
     ~NotesTest() override {
         if (window->NotesWindow()) delete window->NotesWindow();
@@ -69,7 +69,7 @@ TEST_F(NotesTest, EmptiedNotesAreStoredAsEmpty) {
 
 TEST_F(NotesTest, NotesBeingEditedAreKeptBySaveAndByClosingTheWindow) {
     QVariant atSave;
-    window->hooks.SaveProjectFile = [&] { return atSave = StoredNotes(), true; };
+    commands.SaveProjectFileFake = [&] { return atSave = StoredNotes(), true; };
     Open()->txtNotes->setPlainText("typed, not closed");
     window->mnuSave->trigger();
     EXPECT_EQ(atSave.toString(), "typed, not closed");
@@ -88,11 +88,11 @@ TEST_F(NotesTest, AnEditorLeftOpenShowsTheNotesOfANewOrOpenedProject) {
         query.exec();
         return true;
     };
-    window->hooks.SaveProjectFile = [] { return true; };
-    window->hooks.ChooseFileToOpen = [] { return ChosenFile("/data/other.kv3"); };
-    window->hooks.OpenProjectFile = [&](const QString&) { return replaceProject("other notes"); };
-    window->hooks.ChooseNewFileName = [] { return ChosenFile("/data/new.kv3"); };
-    window->hooks.NewProjectFile = [&](const QString&) { return replaceProject(nullptr); };
+    commands.SaveProjectFileFake = [] { return true; };
+    commands.ChooseFileToOpenFake = [] { return std::optional<QString>("/data/other.kv3"); };
+    commands.OpenProjectFileFake = [&](const QString&) { return replaceProject("other notes"); };
+    commands.ChooseNewFileNameFake = [] { return std::optional<QString>("/data/new.kv3"); };
+    commands.NewProjectFileFake = [&](const QString&) { return replaceProject(nullptr); };
 
     Open()->txtNotes->setPlainText("first project");
     dialogs.answers = {MessageAnswer::No};
@@ -114,7 +114,6 @@ TEST_F(NotesTest, OpeningTwiceBringsTheSameEditorForward) {
 }
 
 TEST(AboutBox, ShowsTitleAndVersion) {
-    QCoreApplication::setApplicationVersion("3.0.58");
     frmAbout about(nullptr);
     EXPECT_EQ(about.windowTitle(), "About KV");
     EXPECT_EQ(about.lblTitle->text(), "Kavarin");
@@ -122,9 +121,8 @@ TEST(AboutBox, ShowsTitleAndVersion) {
     EXPECT_EQ(about.Label3->text(), "Assessment of Potential Fire Behavior");
     EXPECT_EQ(about.cmdOK->text(), "OK");
     EXPECT_EQ(about.size(), QSize(5730 / 15, 3600 / 15));
+    // The build's one version (the project's version in CMakeLists.txt).
     EXPECT_EQ(about.lblVersion->text(), "Version: 3.0.58");
-    QCoreApplication::setApplicationVersion("3.1");
-    EXPECT_EQ(ApplicationVersionText(), "3.1.0");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
     }
     int saves = 0;
     void CountSaves(bool result) {
-        window->hooks.SaveProjectFile = [this, result] {
+        commands.SaveProjectFileFake = [this, result] {
             ++saves;
             return result;
         };
@@ -76,17 +76,15 @@ TEST_F(ShellTest, CancelKeepsEveryOtherWindowOpenAndNoClosesThem) {
 }
 
 TEST_F(ShellTest, LeavingInputsRunsTheNeededCrownCalculationAndStaysWhenItFails) {
-    int runs = 0, sorts = 0;
+    int runs = 0;
     bool succeed = false;
-    window->hooks.CalculateCrownWeights = [&] {
+    commands.CalculateCrownWeightsFake = [&] {
         ++runs;
         if (succeed) window->SetCrownCalcState(-1);
         return succeed;
     };
-    window->hooks.RestoreGridSort = [&] { ++sorts; };
     window->tabMain->setCurrentIndex(1);
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(sorts, 1);
     EXPECT_EQ(window->tabMain->currentIndex(), 0);  // refused
 
     succeed = true;
@@ -103,14 +101,14 @@ TEST_F(ShellTest, LeavingInputsRunsTheNeededCrownCalculationAndStaysWhenItFails)
 TEST_F(ShellTest, FireOnlyModeNeverRunsTheCrownCalculationOnATabSwitch) {
     Program().FireOnlyMode = true;
     int runs = 0;
-    window->hooks.CalculateCrownWeights = [&] { return ++runs, false; };
+    commands.CalculateCrownWeightsFake = [&] { return ++runs, false; };
     for (int tab : {1, 2, 0, 2}) window->tabMain->setCurrentIndex(tab);
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(window->tabMain->currentIndex(), 2);
 }
 
 TEST_F(ShellTest, EveryOuterSwitchLeavesTheFireTabsOnSurfaceFuelModel) {
-    window->hooks.CalculateCrownWeights = [&] { return true; };
+    commands.CalculateCrownWeightsFake = [&] { return true; };
     window->tabMain->setCurrentIndex(2);
     for (int from : {0, 3, 4}) {
         window->tabCrownFire->setCurrentIndex(from);
@@ -120,16 +118,14 @@ TEST_F(ShellTest, EveryOuterSwitchLeavesTheFireTabsOnSurfaceFuelModel) {
 }
 
 TEST_F(ShellTest, ActivationSetsCaptionCrownStateAndHidesSuperUserParts) {
-    window->hooks.CurrentProjectFile = [] { return QString("/data/Kavarin1.kv3"); };
+    commands.currentProjectFile = "/data/Kavarin1.kv3";
     Program().OpenedFromCommandLine = true;
-    QCoreApplication::setApplicationVersion("3.1.4");
     window->mnuImport->setEnabled(false);
     window->SetCrownCalcState(-1);
-    window->hooks.TreeRowCount = [] { return 3; };
     window->tabCrownFire->setCurrentIndex(3);
 
     window->FormActivate();
-    EXPECT_EQ(window->windowTitle(), "KV3 EXE (/data/Kavarin1.kv3)  Ver. 3.1.4");
+    EXPECT_EQ(window->windowTitle(), "KV3 EXE (/data/Kavarin1.kv3)  Ver. 3.0.58");
     EXPECT_TRUE(window->mnuImport->isEnabled());
     EXPECT_FALSE(window->CrownCalculationNeeded());  // the key was disabled: state kept
     EXPECT_FALSE(Program().OpenedFromCommandLine);

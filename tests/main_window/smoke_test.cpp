@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "main_window/frmKV2.h"
+#include "support/FakeWindowCommands.h"
 
 namespace kv {
 namespace {
 
 TEST(MainWindowSmoke, OpensUnderItsObjectName) {
+    test::FakeWindowCommands commands;
     frmKV2 window;
+    window.SetCommands(commands.Commands());
     window.show();
     QWidget* found = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

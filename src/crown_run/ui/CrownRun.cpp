@@ -26,6 +26,7 @@
 #include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/TreeListView.h"
 #include "model/BoundaryUnit.h"
 
 namespace kv {
@@ -54,16 +55,9 @@ long long TreeRowCount(QSqlDatabase db) {
     return count.value(0).toLongLong();
 }
 
-void CommitGrid(frmKV2& w) {
-    if (w.hooks.CommitGrid) w.hooks.CommitGrid();
-}
+void CommitGrid(frmKV2& w) { w.TreeList().CommitEdit(); }
 
-void MakeFirstGridRowCurrent(frmKV2& w) {
-    if (auto* model = w.grdinput->model(); model && model->rowCount() > 0)
-        w.grdinput->setCurrentIndex(model->index(0, w.grdinput->currentIndex().isValid()
-                                                        ? w.grdinput->currentIndex().column()
-                                                        : 0));
-}
+void MakeFirstGridRowCurrent(frmKV2& w) { w.TreeList().SelectFirstRow(); }
 
 void ShowStatisticsTabs(frmKV2& w, const BoundaryUnit& unit) {
     const bool several = unit.Plots.Count() > 1;

@@ -6,8 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlTableModel>
-#include <QTableView>
 
 #include "project/ProgramFolder.h"
 #include "app/services/ProgramObjects.h"
@@ -18,6 +16,7 @@
 #include "app/services/DialogPrompts.h"
 #include "crown_run/ui/SurfaceLoadTable.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/TreeListView.h"
 #include "model/BoundaryUnit.h"
 #include "model/TreeSpecies.h"
 
@@ -36,11 +35,6 @@ public:
     CrownRunContext context;
 };
 
-QSqlDatabase GridDatabase(const frmKV2& w) {
-    if (auto* model = qobject_cast<QSqlTableModel*>(w.grdinput->model())) return model->database();
-    RaiseError(err::FileAccess, "No project is open");
-}
-
 // The chosen plot on the main window's chart; no failure leaves the handler.
 void DrawChosenPlot(frmKV2& w, CrownRunContext& run) {
     const int index = w.cboPlot->currentIndex();
@@ -58,19 +52,9 @@ void DrawChosenPlot(frmKV2& w, CrownRunContext& run) {
     }
 }
 
-// The plot named in the list on the large graph window, shown modally.
-void ShowVerticalGraph(frmKV2& w, CrownRunContext& run) {
-    if (!run.unit || !*run.unit || !run.separateGraph) return;
-    const BoundaryUnit& unit = **run.unit;
-    const bplot* plot = unit.Plots.Find(w.cboPlot->currentText().toStdString());
-    QChartView* large = run.separateGraph();
-    if (!plot || !large) return;
-    ShowPlotCanopyProfile(w, *plot, unit.CriticalBulkDensity, unit, w.chkMaxSiteCB->isChecked() ? 1 : 0,
-                          *large, true);
-    if (run.showSeparateGraph) run.showSeparateGraph();
-}
+}  // namespace
 
-std::optional<CanopyHeightReport> HeightsOf(const CrownRunContext& run) {
+std::optional<CanopyHeightReport> CanopyHeightsOf(const CrownRunContext& run) {
     if (!run.computed || !run.unit || !*run.unit) return std::nullopt;
     const BoundaryUnit& unit = **run.unit;
     CanopyHeightReport report;
@@ -82,38 +66,27 @@ std::optional<CanopyHeightReport> HeightsOf(const CrownRunContext& run) {
     return report;
 }
 
-}  // namespace
-
 CrownRunContext& CrownRunOf(frmKV2& window) {
     auto* holder = window.findChild<CrownRunHolder*>("CrownRunHolder", Qt::FindDirectChildrenOnly);
     if (!holder) holder = new CrownRunHolder(window);
     return holder->context;
 }
 
-void InstallCrownRunCommands(frmKV2& w, ProjectConnectionSource connection) {
+CrownRunContext& ConnectCrownRunDisplays(frmKV2& w, ProjectConnectionSource connection) {
     CrownRunContext& run = CrownRunOf(w);
-    run.connection = connection ? connection : ProjectConnectionSource([&w] { return GridDatabase(w); });
+    run.connection = connection ? connection : ProjectConnectionSource([&w] { return w.TreeList().Database(); });
     run.unit = &Shared().CurrentBoundaryUnit;
     run.species = [] () -> TreeSpecies& { return SpeciesCatalogue(); };
     run.reportsFolder = ProgramFile("Reports");
 
-    w.hooks.CalculateCrownWeights = [&w, &run] { return CalculateCrownWeights(w, run); };
-    if (!w.hooks.CalculateCrownCommand)
-        w.hooks.CalculateCrownCommand = [&w, &run] {
-            ShowStatus(status::Information, "Computing Kavarin");
-            CalculateCrownWeights(w, run);
-        };
-    w.hooks.ValidateInventory = [&w, &run] { ValidateInventory(w, run); };
-    w.hooks.CanopyHeights = [&run] { return HeightsOf(run); };
-
     QObject::connect(w.cboPlot, &QComboBox::currentIndexChanged, &w, [&w, &run] { DrawChosenPlot(w, run); });
     QObject::connect(w.chkMaxSiteCB, &QCheckBox::clicked, &w, [&w, &run] { DrawChosenPlot(w, run); });
-    QObject::connect(w.cmdVertGraph, &QPushButton::clicked, &w, [&w, &run] { ShowVerticalGraph(w, run); });
     for (QLineEdit* box : w.txtDDWSurf) {
         if (!box) continue;
         QObject::connect(box, &QLineEdit::textChanged, &w,
                          [&w, &run] { ComputeFuelbedDepthAndTotals(w, run.suggestedDepth); });
     }
+    return run;
 }
 
 }  // namespace kv

@@ -37,8 +37,6 @@ void ReportingFailures(frmKV2& window, const QString& what, Work work) {
     }
 }
 
-bool LogFireBehaviorRunKey(frmKV2& window) { return LogShownFireRun(window); }
-
 }  // namespace
 
 void RunFireBehavior(frmKV2& window) {
@@ -61,20 +59,9 @@ void CalculateFireCommand(frmKV2& window) {
     window.tabCrownFire->setCurrentIndex(kEnvironmentTab);
 }
 
-void ShowRunLogSettings(frmKV2& window) {
-    // The project's replace question when the project files are installed.
-    auto confirmReplace = [&window](const QString& path) {
-        if (window.hooks.ConfirmReplaceFile) return window.hooks.ConfirmReplaceFile(path);
-        return ConfirmReplaceReportFile(&window, path);
-    };
+void ShowRunLogSettings(frmKV2& window, const std::function<bool(const QString&)>& confirmReplace) {
     frmFBRuns dialog(Program(), WindowsProgramFolder(), confirmReplace, &window);
     Dialogs().RunModal(dialog);
-}
-
-void InstallFireRunCommands(frmKV2& window) {
-    window.hooks.CalculateFireCommand = [&window] { CalculateFireCommand(window); };
-    window.hooks.ShowRunLogSettings = [&window] { ShowRunLogSettings(window); };
-    window.hooks.LogFireBehaviorRun = [&window] { return LogFireBehaviorRunKey(window); };
 }
 
 }  // namespace kv

@@ -1,13 +1,13 @@
 #pragma once
 // The fire side of the main window's commands: the fire behaviour run with
 // its range checks, the run log dialog and logging the shown run.
+#include <functional>
+
+#include <QString>
+
 namespace kv {
 
 class frmKV2;
-
-// Sets the window's hooks CalculateFireCommand, ShowRunLogSettings and
-// LogFireBehaviorRun. The window must outlive its hooks (it owns them).
-void InstallFireRunCommands(frmKV2& window);
 
 // The fire behaviour run on the window as it stands, without the command's
 // range checks: the choices of the crown fire panel rerun it this way.
@@ -19,6 +19,7 @@ void RunFireBehavior(frmKV2& window);
 void CalculateFireCommand(frmKV2& window);
 
 // The run log dialog, modal; it leaves the logging state in Program().
-void ShowRunLogSettings(frmKV2& window);
+// `confirmReplace` asks before an existing log file is replaced.
+void ShowRunLogSettings(frmKV2& window, const std::function<bool(const QString&)>& confirmReplace);
 
 }  // namespace kv

@@ -11,26 +11,25 @@
 
 namespace kv {
 
-void InstallImportCommands(frmKV2& window) {
+void ImportTreeListFromMainWindow(frmKV2& window) {
     ImportSession& session = SessionOf(window);
-    window.hooks.ImportTreeList = [&session] {
-        RunGuarded(&session.Window(), [&session] { ImportTreeListCommand(session); });
-    };
-    window.hooks.TreeClassTableHasRows = [&session] {
-        try {
-            QSqlQuery query(session.Project());
-            return query.exec("SELECT COUNT(*) FROM TreeClass") && query.next() && query.value(0).toInt() > 0;
-        } catch (const KavarinError&) {
-            return false;
-        }
-    };
-    // `activated` comes from the user only: filling or selecting from code
-    // is no choice.
-    QObject::connect(window.cboTreeClassSelected, &QComboBox::activated, &window,
-                     [&session] { MainScenarioChosen(session); });
-    QObject::connect(window.cmdTreeClasses, &QPushButton::clicked, &window, [&session] {
-        RunGuarded(&session.Window(), [&session] { OpenScenarioManagerFromMainWindow(session); });
-    });
+    RunGuarded(&window, [&session] { ImportTreeListCommand(session); });
+}
+
+void ScenarioChosenInMainWindow(frmKV2& window) { MainScenarioChosen(SessionOf(window)); }
+
+void OpenScenarioManagerFromMainWindow(frmKV2& window) {
+    ImportSession& session = SessionOf(window);
+    RunGuarded(&window, [&session] { OpenScenarioManagerFromMainWindow(session); });
+}
+
+bool ProjectHasTreeClasses(frmKV2& window) {
+    try {
+        QSqlQuery query(SessionOf(window).Project());
+        return query.exec("SELECT COUNT(*) FROM TreeClass") && query.next() && query.value(0).toInt() > 0;
+    } catch (const KavarinError&) {
+        return false;
+    }
 }
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include "common/KavarinError.h"
 #include "import/LookupDatabases.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/TreeListView.h"
 #include "project/ProgramFolder.h"
 
 namespace kv {
@@ -18,7 +19,7 @@ namespace {
 const char* const kLookupConnection = "TreeClassLookupConnection";
 
 QSqlTableModel* GridModel(const frmKV2& window) {
-    return qobject_cast<QSqlTableModel*>(window.grdinput->model());
+    return qobject_cast<QSqlTableModel*>(window.TreeList().Grid()->model());
 }
 
 class SessionHolder : public QObject {

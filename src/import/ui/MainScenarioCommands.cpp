@@ -18,13 +18,14 @@
 #include "import/ui/frmImport.h"
 #include "import/ui/frmTreeClassTable.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/TreeListView.h"
 
 namespace kv {
 
 namespace {
 
 void ShowClassColumn(frmKV2& window, bool shown) {
-    window.grdinput->setColumnHidden(grid::TreeClass, !shown);
+    window.TreeList().Grid()->setColumnHidden(grid::TreeClass, !shown);
     window.mnuViewTreeClass->setEnabled(shown);
 }
 
@@ -121,14 +122,14 @@ void ImportTreeListCommand(ImportSession& session) {
         lastPlotId = LastPlotId(project);
         scenario = ProjectScenarioName(project);
     }
-    window.grdinput->hide();
+    window.TreeList().Grid()->hide();
     ScenarioDialogFlag flag(window);
     const bool hasTrees = session.TreeRowCount() > 0;
     if (hasTrees &&
         ShowMessage(&window,
                     "You already have Plots/Trees in this Analysis Area.\nDo you wish to import additional records? ",
                     MessageIcon::Exclamation, MessageButtons::YesNo) != MessageAnswer::Yes) {
-        window.grdinput->show();
+        window.TreeList().Grid()->show();
         return;
     }
     frmImport dialog(session, &window);
@@ -138,7 +139,7 @@ void ImportTreeListCommand(ImportSession& session) {
     session.openImportDialog = &dialog;
     Dialogs().RunModal(dialog);
     session.openImportDialog = nullptr;
-    window.grdinput->show();
+    window.TreeList().Grid()->show();
 }
 
 }  // namespace kv

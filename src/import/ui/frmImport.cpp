@@ -217,11 +217,20 @@ bool frmImport::ChosenFileUsable() {
     return true;
 }
 
+namespace {
+
+// The import saves the project through the window's project commands.
+std::function<bool()> SaveProjectOf(frmKV2& window) {
+    return [&window] { return window.Commands().project.SaveProjectFile(); };
+}
+
+}  // namespace
+
 void frmImport::Scan() {
     if (!ChosenFileUsable()) return;
     BusyPointer busy;
     MainWindowImport window(session_, this);
-    ImportContext context{session_.Project(), SpeciesCatalogue(), window, session_.Window().hooks.SaveProjectFile,
+    ImportContext context{session_.Project(), SpeciesCatalogue(), window, SaveProjectOf(session_.Window()),
                           session_.Folder()};
     ImportRequest request;
     request.path = ChosenFilePath(folder_, lblFile->text());
@@ -244,7 +253,7 @@ void frmImport::Import() {
     BusyPointer busy;
     frmKV2& main = session_.Window();
     MainWindowImport window(session_, this);
-    ImportContext context{session_.Project(), SpeciesCatalogue(), window, main.hooks.SaveProjectFile,
+    ImportContext context{session_.Project(), SpeciesCatalogue(), window, SaveProjectOf(main),
                           session_.Folder()};
     ImportRequest request;
     request.path = ChosenFilePath(folder_, lblFile->text());

@@ -18,6 +18,7 @@
 #include "crown_run/ui/CrownRunCommands.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "support/FakeWindowCommands.h"
 #include "model/BoundaryUnit.h"
 #include "project/Database.h"
 #include "project/FileCopy.h"
@@ -39,7 +40,9 @@ protected:
         window->resize(1280, 860);
         window->show();
         FillFactorLists();
-        InstallCrownRunCommands(*window, [this] { return db->Handle(); });
+        window->SetCommands(commands.Commands());
+        run = &ConnectCrownRunDisplays(*window, [this] { return db->Handle(); });
+        commands.CalculateCrownWeightsFake = [this] { return CalculateCrownWeights(*window, *run); };
         CrownRunOf(*window).reportsFolder = QDir(dir.path()).filePath("Reports");
     }
     ~CrownRunTest() override {
@@ -85,14 +88,16 @@ protected:
         return q.next() ? q.value(0).toLongLong() : -1;
     }
 
-    bool Calculate() { return window->hooks.CalculateCrownWeights(); }
+    bool Calculate() { return CalculateCrownWeights(*window, *run); }
     BoundaryUnit& Unit() { return *Shared().CurrentBoundaryUnit; }
     QString StatusText() const { return window->lblStatus[0]->text(); }
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     std::unique_ptr<Database> db;
+    FakeWindowCommands commands;
     std::unique_ptr<frmKV2> window;
+    CrownRunContext* run = nullptr;
 };
 
 }  // namespace kv::test

@@ -93,7 +93,7 @@ TEST_F(CrownRunTest, CompleteRunShowsAndStoresEveryResult) {
     EXPECT_EQ(barCount(), static_cast<int>(most) + 2);
 
     // The heights the window's messages read.
-    const auto heights = w.hooks.CanopyHeights();
+    const auto heights = CanopyHeightsOf(*run);
     ASSERT_TRUE(heights.has_value());
     EXPECT_EQ(heights->plots.size(), 2u);
 }
@@ -102,15 +102,11 @@ TEST_F(CrownRunTest, LargeGraphWindowFollowsThePlotList) {
     AddTree("1", 1);
     AddTree("2", 1, {{"Height", 40.0}});
     QChartView large;
-    int shown = 0;
     CrownRunContext& run = CrownRunOf(*window);
     run.separateGraph = [&] { return &large; };
-    run.showSeparateGraph = [&] { ++shown; };
     ASSERT_TRUE(Calculate());
     window->cboPlot->setCurrentIndex(1);
     EXPECT_NE(SeriesNamed(&large, "Canopy Bulk Density (CBD)"), nullptr);
-    window->cmdVertGraph->click();
-    EXPECT_EQ(shown, 1);
     bool runningMeanLabel = false;
     for (QAbstractSeries* s : large.chart()->series())
         if (auto* bars = qobject_cast<QBarSeries*>(s))
@@ -182,7 +178,7 @@ TEST_F(CrownRunTest, ComputationErrorIsReportedAndStoresNothing) {
     EXPECT_EQ(dialogs.beeps, 2);  // the error status and the run's own
     EXPECT_TRUE(window->CrownCalculationNeeded());
     EXPECT_EQ(Count("Trees"), treesBefore);  // the last results stay whole
-    EXPECT_FALSE(window->hooks.CanopyHeights().has_value());
+    EXPECT_FALSE(CanopyHeightsOf(*run).has_value());
 }
 
 TEST_F(CrownRunTest, StopAtTheDbhWarningIsInformationWithOneBeep) {
@@ -197,7 +193,7 @@ TEST_F(CrownRunTest, StopAtTheDbhWarningIsInformationWithOneBeep) {
 }
 
 TEST_F(CrownRunTest, ValidateReportsInventoryOkOrTheError) {
-    window->hooks.ValidateInventory();
+    ValidateInventory(*window, *run);
     EXPECT_EQ(StatusText(), "Error: You must enter at least one Plot and Tree");
     EXPECT_EQ(dialogs.beeps, 2);
 

@@ -35,7 +35,7 @@ using CalculateFireCommandTest = FireRunWindowTest;
 // box, its colours, the tree effects and the calculation state.
 TEST_F(CalculateFireCommandTest, ShowsEveryResultOfThePassiveCrownFire) {
     window->SetFireCalcState(0);
-    window->hooks.CalculateFireCommand();
+    CalculateFireCommand(*window);
 
     EXPECT_TRUE(window->EnvironmentErrors.isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
@@ -97,7 +97,7 @@ TEST_F(CalculateFireCommandTest, RefillingTheTreeEffectsKeepsTheUsersSort) {
     QTreeWidget* effects = window->lstTreeEffects;
     effects->setSortingEnabled(true);
     effects->sortItems(19, Qt::DescendingOrder);  // the plot key, descending
-    window->hooks.CalculateFireCommand();
+    CalculateFireCommand(*window);
     ASSERT_EQ(effects->topLevelItemCount(), 3);
     EXPECT_EQ(effects->topLevelItem(0)->text(0), "2");
     EXPECT_EQ(effects->topLevelItem(2)->text(0), "1");
@@ -107,13 +107,13 @@ TEST_F(CalculateFireCommandTest, RefillingTheTreeEffectsKeepsTheUsersSort) {
 // bulk density method is, hours below 1 become 1, the tree effects list
 // keeps what it held, and Super User Mode shows the diagnostic boxes.
 TEST_F(CalculateFireCommandTest, FireOnlyModeSelectsTheManualCanopyValues) {
-    window->hooks.CalculateFireCommand();
+    CalculateFireCommand(*window);
     ASSERT_EQ(window->lstTreeEffects->topLevelItemCount(), 3);
     SwitchToFireOnlyInputs();
     Program().SuperUserMode = true;
     ASSERT_TRUE(window->optCalcCBH->isChecked());
 
-    window->hooks.CalculateFireCommand();
+    CalculateFireCommand(*window);
 
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(window->optCalcCBH->isChecked());
@@ -157,7 +157,7 @@ TEST_F(CalculateFireCommandTest, RunChecksStopWithTheirStatusMessage) {
         window->SetFireCalcState(0);
         window->txtROS->setText("before");
         c.change(*window);
-        window->hooks.CalculateFireCommand();
+        CalculateFireCommand(*window);
         EXPECT_EQ(StatusText(), c.status);
         EXPECT_EQ(TextOf("txtROS"), "before") << c.status;
         EXPECT_TRUE(Key("CalcFire")->isEnabled()) << c.status;
@@ -170,14 +170,14 @@ TEST_F(CalculateFireCommandTest, RunChecksStopWithTheirStatusMessage) {
 TEST_F(CalculateFireCommandTest, NoSelectedFuelModelIsReported) {
     window->lstView->clearSelection();
     window->SetFireCalcState(0);
-    window->hooks.CalculateFireCommand();
+    CalculateFireCommand(*window);
     EXPECT_EQ(StatusText(), "Please Select Fuel Model");
     EXPECT_TRUE(Key("CalcFire")->isEnabled());
     EXPECT_TRUE(TextOf("txtROS").isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
 
     window->lstView->clear();
-    window->hooks.CalculateFireCommand();
+    CalculateFireCommand(*window);
     EXPECT_TRUE(Key("CalcFire")->isEnabled());
     EXPECT_TRUE(TextOf("txtROS").isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());

@@ -1,4 +1,6 @@
 #include "FireRunWindowFixture.h"
+#include "app/services/FileHelpers.h"
+#include "fire_run/ui/ShownFireRun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +62,11 @@ FireRunWindowTest::FireRunWindowTest() {
     window->resize(1280, 800);
     window->show();
     frmKV2& w = *window;
-    InstallFireRunCommands(w);
+    window->SetCommands(commands.Commands());
+    commands.ShowRunLogSettingsFake = [&w] {
+        ShowRunLogSettings(w, [&w](const QString& path) { return ConfirmReplaceReportFile(&w, path); });
+    };
+    commands.LogFireBehaviorRunFake = [&w] { return LogShownFireRun(w); };
 
     // What start-up puts into the fire pages.
     LayOutReportList(w.lstView, FuelModelListColumns());

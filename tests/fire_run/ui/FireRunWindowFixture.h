@@ -13,6 +13,7 @@
 
 #include "app/services/ScriptedDialogs.h"
 #include "main_window/frmKV2.h"
+#include "support/FakeWindowCommands.h"
 
 class QWidget;
 
@@ -39,6 +40,7 @@ protected:
 
     TemporarySettings settings;
     ScriptedDialogs dialogs;
+    FakeWindowCommands commands;
     std::unique_ptr<frmKV2> window;
 };
 

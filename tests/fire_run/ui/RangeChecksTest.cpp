@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "FireRunWindowFixture.h"
+#include "fire_run/ui/FireRunCommands.h"
 #include "main_window/KvTabWidget.h"
 
 namespace kv::test {
@@ -67,7 +68,7 @@ TEST_F(RangeChecksTest, EveryCheckNamesItsValueAndStopsTheRun) {
         const QString good = TextOf(c.box);
         Type(c.box, c.bad);
         window->tabMain->setCurrentIndex(0);
-        window->hooks.CalculateFireCommand();
+        CalculateFireCommand(*window);
         EXPECT_EQ(window->EnvironmentErrors, QString(c.message) + "\r") << c.box;
         ASSERT_FALSE(dialogs.messages.empty()) << c.box;
         EXPECT_EQ(dialogs.messages.back().text, kHeading + c.message + "\r");
@@ -83,7 +84,7 @@ TEST_F(RangeChecksTest, EveryCheckNamesItsValueAndStopsTheRun) {
 TEST_F(RangeChecksTest, BoundsBelongToTheRange) {
     for (auto bound : {&RangeCase::low, &RangeCase::high}) {
         TypeAll(bound);
-        window->hooks.CalculateFireCommand();
+        CalculateFireCommand(*window);
         EXPECT_TRUE(window->EnvironmentErrors.isEmpty()) << window->EnvironmentErrors.toStdString();
         EXPECT_TRUE(dialogs.messages.empty());
     }
@@ -99,7 +100,7 @@ TEST_F(RangeChecksTest, FailuresAreListedTogetherEachTime) {
                              "Herb Fuel Moisture must be in range of 30-300% \r";
     window->SetFireCalcState(0);
     for (int run = 0; run < 2; ++run) {
-        window->hooks.CalculateFireCommand();
+        CalculateFireCommand(*window);
         ASSERT_EQ(dialogs.messages.size(), run + 1u);
         EXPECT_EQ(dialogs.messages.back().text, expected);
     }
@@ -111,12 +112,12 @@ TEST_F(RangeChecksTest, SpottingValuesOnlyWhileSpottingIsOn) {
     Type("txtDBHSpot", "0");
     Type("txt1HrFMSpotIgniteRef", "abc");
     window->chkCalcSpot->setChecked(false);
-    window->hooks.CalculateFireCommand();
+    CalculateFireCommand(*window);
     EXPECT_TRUE(window->EnvironmentErrors.isEmpty());
     EXPECT_EQ(TextOf("txtROS"), "26.5");
 
     window->chkCalcSpot->setChecked(true);
-    window->hooks.CalculateFireCommand();
+    CalculateFireCommand(*window);
     EXPECT_EQ(window->EnvironmentErrors,
               "Spot Reference 1 Hour Fuel Moisture must be in range of 1 - 60% \r"
               "Spot DBH must be in range of 2 - 40 inches \r");

@@ -37,7 +37,7 @@ class ImportDialogTest : public ImportUiTest {
 protected:
     void OpenImport(std::function<void(frmImport&)> step) {
         OnModal([step](QDialog& dialog) { step(static_cast<frmImport&>(dialog)); });
-        window->hooks.ImportTreeList();
+        ImportTreeListFromMainWindow(*window);
     }
 };
 
@@ -64,13 +64,13 @@ TEST_F(ImportDialogTest, OpensInTheNewImportFolderInStandardMode) {
         EXPECT_EQ(Items(d.cboTreeClassSelected), QStringList{"NONE"});
         EXPECT_EQ(d.lblFile->text(), "FileName");
         EXPECT_TRUE(window->ScenarioDialogOpen);
-        EXPECT_TRUE(window->grdinput->isHidden());
+        EXPECT_TRUE(window->TreeList().Grid()->isHidden());
         d.cmdCancel->click();
     });
     EXPECT_TRUE(ran);
     EXPECT_TRUE(QFileInfo(QDir(home).filePath("Import")).isDir());
     EXPECT_FALSE(window->ScenarioDialogOpen);
-    EXPECT_FALSE(window->grdinput->isHidden());
+    EXPECT_FALSE(window->TreeList().Grid()->isHidden());
 }
 
 TEST_F(ImportDialogTest, StandardFileIsImportedIntoTheWorkCopy) {
@@ -215,7 +215,7 @@ TEST_F(ImportDialogTest, DecliningToImportWithoutScenarioChangesNothing) {
     EXPECT_EQ(Count(*project, "TreeClass"), 1);
     EXPECT_EQ(Count(*project, "EditTrees"), 0);
     EXPECT_EQ(window->cboTreeClassSelected->currentText(), "NONE");
-    EXPECT_TRUE(window->grdinput->isColumnHidden(grid::TreeClass));
+    EXPECT_TRUE(window->TreeList().Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_EQ(saves, 0);
 }
 
@@ -234,11 +234,11 @@ TEST_F(ImportDialogTest, ScenarioChosenInTheDialogStaysAfterCancel) {
     });
     EXPECT_EQ(window->cboTreeClassSelected->currentText(), "Fire");
     EXPECT_TRUE(window->mnuViewTreeClass->isEnabled());
-    EXPECT_FALSE(window->grdinput->isColumnHidden(grid::TreeClass));
+    EXPECT_FALSE(window->TreeList().Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_EQ(Column(*project, "SELECT SetName || ' ' || treeclassid || ' ' || StructStage FROM TreeClass"),
               QStringList{"Fire 3 CD"});
     EXPECT_EQ(Items(window->lstTreeClass), QStringList{"3"});
-    EXPECT_TRUE(window->hooks.TreeClassTableHasRows());
+    EXPECT_TRUE(ProjectHasTreeClasses(*window));
     // Only the question about adding to the trees: no offer to apply while the dialog is open.
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(Column(*project, "SELECT CrownClass FROM EditTrees"), QStringList{"S"});

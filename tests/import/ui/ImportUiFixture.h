@@ -24,6 +24,9 @@
 #include "import/ui/TextQuestion.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/TreeListView.h"
+#include "support/FakeWindowCommands.h"
+#include "import/ui/ImportCommands.h"
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
 
@@ -40,16 +43,15 @@ protected:
         project = std::make_unique<Database>(workCopy);
         lookup = std::make_unique<Database>(EnsureTreeClassLookup(home));
         window = std::make_unique<frmKV2>();
-        LayOutTreeGrid(window->grdinput);
-        model = new TreeGridModel(window.get(), project->Handle());
-        model->select();
-        window->grdinput->setModel(model);
-        ApplyTreeGridColumns(window->grdinput);
-        window->hooks.SaveProjectFile = [this] {
+        window->SetCommands(commands.Commands());
+        window->TreeList().BindTreeTable(project->Handle());
+        model = qobject_cast<TreeGridModel*>(window->TreeList().Grid()->model());
+        commands.SaveProjectFileFake = [this] {
             ++saves;
             return true;
         };
-        InstallImportCommands(*window);
+        commands.ScenarioChosenFake = [this] { ScenarioChosenInMainWindow(*window); };
+        commands.OpenScenarioManagerFake = [this] { OpenScenarioManagerFromMainWindow(*window); };
         SetTextQuestion([this](QWidget*, const QString& prompt) -> std::optional<QString> {
             prompts << prompt;
             if (typed.empty()) return std::nullopt;
@@ -133,6 +135,7 @@ protected:
     QString home;
     std::unique_ptr<Database> project;
     std::unique_ptr<Database> lookup;
+    FakeWindowCommands commands;
     std::unique_ptr<frmKV2> window;
     TreeGridModel* model = nullptr;
     int saves = 0;

@@ -203,7 +203,7 @@ TEST_F(ScenarioManagerTest, ChosenScenarioIsCopiedIntoTheProjectAndOfferedToTheT
                                           "Do you wish to\napply this new scenario to the existing trees?"});
     EXPECT_EQ(window->cboTreeClassSelected->currentText(), "Fire");
     EXPECT_EQ(Items(window->cboTreeClassSelected), (QStringList{"NONE", "Thin", "Fire"}));
-    EXPECT_FALSE(window->grdinput->isColumnHidden(grid::TreeClass));
+    EXPECT_FALSE(window->TreeList().Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_TRUE(window->mnuViewTreeClass->isEnabled());
     EXPECT_EQ(Column(*project, "SELECT SetName || treeclassid FROM TreeClass ORDER BY ID"),
               (QStringList{"Fire1", "Fire2"}));
@@ -218,7 +218,7 @@ TEST_F(ScenarioManagerTest, ChosenScenarioIsCopiedIntoTheProjectAndOfferedToTheT
         m.cmdAccept->click();
     });
     EXPECT_EQ(window->cboTreeClassSelected->currentText(), "NONE");
-    EXPECT_TRUE(window->grdinput->isColumnHidden(grid::TreeClass));
+    EXPECT_TRUE(window->TreeList().Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_FALSE(window->mnuViewTreeClass->isEnabled());
     EXPECT_EQ(Count(*project, "TreeClass"), 2);
 }
@@ -254,7 +254,7 @@ TEST_F(ScenarioManagerTest, ManagerFromTheImportDialogRefillsItsList) {
         EXPECT_EQ(list->currentText(), "Fire");
         Click(dialog, "cmdCancel");
     });
-    window->hooks.ImportTreeList();
+    ImportTreeListFromMainWindow(*window);
     EXPECT_EQ(window->cboTreeClassSelected->currentText(), "Fire");
     EXPECT_EQ(Column(*project, "SELECT StructStage FROM TreeClass"), QStringList{"D"});
     EXPECT_TRUE(dialogs.messages.empty());

@@ -37,7 +37,7 @@ TEST_F(WindowPicturesTest, BothWindowsDrawAtTheirSizes) {
         d.cmdTreeClasses->click();
         d.cmdCancel->click();
     });
-    window->hooks.ImportTreeList();
+    ImportTreeListFromMainWindow(*window);
 }
 
 }  // namespace

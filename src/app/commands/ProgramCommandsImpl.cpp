@@ -1,0 +1,50 @@
+#include "app/commands/ProgramCommandsImpl.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/FuelModelSets.h"
+#include "app/services/FileHelpers.h"
+#include "app/services/ProgramObjects.h"
+#include "app/services/UserDialogs.h"
+#include "app/services/frmPrefer.h"
+#include "main_window/ProgramState.h"
+#include "main_window/frmKV2.h"
+#include "model/TreeSpecies.h"
+#include "project/ProjectFiles.h"
+
+namespace kv {
+
+void ProgramCommandsImpl::ShowPreferences() {
+    PreferencesContext context;
+    context.catalogue = &SpeciesCatalogue();
+    context.superUserMode = Program().SuperUserMode;
+    for (int i = 0; i < window_.cboFuelModelSet->count(); ++i)
+        context.fuelModelSetNames << window_.cboFuelModelSet->itemText(i);
+    context.allowVersion2Files = &Shared().AllowVersion2Files;
+    context.reloadFuelModelSets = [this] { ReloadFuelModelSets(window_); };
+    frmPrefer dialog(context, &window_);
+    Dialogs().RunModal(dialog);
+}
+
+void ProgramCommandsImpl::ManageFuelModels() {
+    if (RunFuelModelProgram(&window_)) ReloadFuelModelSets(window_);
+}
+
+// The help file in the program folder's help folder, opened with the
+// desktop's viewer; a message when none is installed.
+void ProgramCommandsImpl::OpenHelp() {
+    for (const char* name : {"help/kavarin3.HLP", "help/kavarin3.chm"}) {
+        const QString path = QDir(programFolder_).filePath(name);
+        if (QFileInfo::exists(path)) {
+            ShellOpenDocument(path);
+            return;
+        }
+    }
+    ShowMessage(&window_, "No help file is installed.", MessageIcon::Information);
+}
+
+void ProgramCommandsImpl::OpenSupportPage() { ShellOpenDocument(SupportWebSite(programFolder_)); }
+
+}  // namespace kv

@@ -1,0 +1,150 @@
+#include "app/commands/ProjectCommandsImpl.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "app/FuelModelSets.h"
+#include "app/StartupEnvironment.h"
+#include "app/services/StatusLine.h"
+#include "app/services/UserDialogs.h"
+#include "app/services/UserSettings.h"
+#include "import/ui/ImportSession.h"
+#include "import/ui/MainScenarioCommands.h"
+#include "main_window/frmKV2.h"
+#include "main_window/views/TreeListView.h"
+#include "project/ProjectFiles.h"
+#include "project/ui/SettingsTransfer.h"
+
+namespace kv {
+namespace {
+
+// The project files ask through the program's own dialogs.
+class BridgedProjectDialogs : public ProjectDialogs {
+public:
+    std::optional<QString> ChooseFileToOpen(const FileDialogRequest& r) override {
+        return PathOf(Dialogs().OpenFileName(nullptr, Request(r)));
+    }
+    std::optional<QString> ChooseFileToSave(const FileDialogRequest& r) override {
+        return PathOf(Dialogs().SaveFileName(nullptr, Request(r)));
+    }
+    bool AskYesNo(const QString& text, const QString& title, MessageIcon icon) override {
+        return kv::ShowMessage(nullptr, text, icon, MessageButtons::YesNo, title) == MessageAnswer::Yes;
+    }
+    void ShowMessage(const QString& text, const QString& title, MessageIcon icon) override {
+        kv::ShowMessage(nullptr, text, icon, MessageButtons::Ok, title);
+    }
+
+private:
+    static FileChoiceRequest Request(const FileDialogRequest& r) {
+        FileChoiceRequest request;
+        request.caption = r.title;
+        request.filter = r.filter;
+        request.folder = r.folder;
+        request.proposedName = r.fileName;
+        return request;
+    }
+    static std::optional<QString> PathOf(const FileChoice& choice) {
+        if (choice.Cancelled()) return std::nullopt;
+        return choice.path;
+    }
+};
+
+// What the project files need of the main window: its settings, the tree
+// table bound to the grid, the caption, the pointer and the status line.
+class MainWindowProject : public ProjectWindow {
+public:
+    MainWindowProject(frmKV2& window, StartupEnvironment& env) : window_(window), env_(env) {}
+
+    void SaveSettings(QSqlDatabase workCopy) override { SaveProjectSettings(window_, workCopy); }
+    void LoadSettings(QSqlDatabase workCopy) override {
+        SettingsLoading loading;
+        loading.fuelModels.loadSet = [this](const QString& name) { LoadProjectFuelModelSet(window_, name); };
+        loading.fuelModels.applyModel = [this](QTreeWidgetItem* item) { window_.lstView->setCurrentItem(item); };
+        // The scenario list is filled once the project is open.
+        LoadProjectSettings(window_, workCopy, loading);
+    }
+    void ApplyNewProjectPreferences() override {
+        window_.txtOrg->setText(GetSetting(settings::General, settings::Org, settings::DefaultOrg));
+        const bool pacific = ReadsAsTrue(GetSetting(settings::General, settings::Side, settings::DefaultSide));
+        if (window_.cboEastWest->count() > 1) window_.cboEastWest->setCurrentIndex(pacific ? 1 : 0);
+    }
+    void ProjectOpened() override {
+        window_.SetCrownCalcState(0);
+        window_.TreeList().HideUnusedCrownDiaColumn();
+    }
+    void CommitGridEdit() override { window_.TreeList().CommitEdit(); }
+    void ReleaseTreeTable() override { window_.TreeList().ReleaseTreeTable(); }
+    void BindTreeTable(QSqlDatabase workCopy) override { window_.TreeList().BindTreeTable(workCopy); }
+    void SetCaption(const QString& caption) override { window_.setWindowTitle(caption); }
+    void SetBusy(bool busy) override {
+        if (busy && !busy_) QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (!busy && busy_) QApplication::restoreOverrideCursor();
+        busy_ = busy;
+    }
+    void ShowStatus(int kind, const QString& text) override { kv::ShowStatus(static_cast<int16_t>(kind), text); }
+    void EndProgram() override {
+        if (env_.quit) env_.quit();
+    }
+
+private:
+    frmKV2& window_;
+    StartupEnvironment& env_;
+    bool busy_ = false;
+};
+
+std::optional<QString> Chosen(int answer, const QString& path) {
+    if (answer != 0 || path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+ProjectCommandsImpl::ProjectCommandsImpl(frmKV2& window, StartupEnvironment& env)
+    : window_(window),
+      dialogs_(std::make_unique<BridgedProjectDialogs>()),
+      projectWindow_(std::make_unique<MainWindowProject>(window, env)),
+      files_(std::make_unique<ProjectFiles>(env.programFolder, *dialogs_, *projectWindow_)) {}
+
+ProjectCommandsImpl::~ProjectCommandsImpl() = default;
+
+std::optional<QString> ProjectCommandsImpl::ChooseNewFileName() {
+    QString chosen;
+    return Chosen(files_->ChooseNewFileName(chosen), chosen);
+}
+
+std::optional<QString> ProjectCommandsImpl::ChooseFileToOpen() {
+    QString chosen;
+    return Chosen(files_->ChooseFileToOpen(chosen), chosen);
+}
+
+std::optional<QString> ProjectCommandsImpl::ChooseSaveAsFile() {
+    QString chosen;
+    return Chosen(files_->ChooseSaveAsFile(chosen), chosen);
+}
+
+bool ProjectCommandsImpl::ConfirmReplaceFile(const QString& path) {
+    return files_->ConfirmReplaceFile(path) == AnswerYes;
+}
+
+// A project that is really open shows its tree class scenario (its fuel
+// model set came with its environment).
+bool ProjectCommandsImpl::NewProjectFile(const QString& path) {
+    const bool opened = files_->NewProjectFile(path);
+    if (opened) ShowProjectScenario(SessionOf(window_));
+    return opened;
+}
+
+bool ProjectCommandsImpl::OpenProjectFile(const QString& path) {
+    const bool opened = files_->OpenProjectFile(path);
+    if (opened) ShowProjectScenario(SessionOf(window_));
+    return opened;
+}
+
+bool ProjectCommandsImpl::SaveProjectFile() { return files_->SaveProjectFile(); }
+bool ProjectCommandsImpl::SaveProjectFileAs(const QString& path) { return files_->SaveProjectFileAs(path); }
+QString ProjectCommandsImpl::CurrentProjectFile() const { return files_->CurrentProjectFile(); }
+QSqlDatabase ProjectCommandsImpl::ProjectConnection() const { return files_->ProjectConnection(); }
+
+}  // namespace kv

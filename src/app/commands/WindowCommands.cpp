@@ -1,0 +1,39 @@
+#include "app/commands/WindowCommands.h"
+
+#include "app/StartupEnvironment.h"
+#include "app/commands/CrownRunCommandsImpl.h"
+#include "app/commands/FireRunCommandsImpl.h"
+#include "app/commands/ImportCommandsImpl.h"
+#include "app/commands/ProgramCommandsImpl.h"
+#include "app/commands/ProjectCommandsImpl.h"
+#include "app/commands/ReportCommandsImpl.h"
+#include "main_window/NotesStore.h"
+#include "main_window/frmKV2.h"
+
+namespace kv {
+
+WindowCommands::WindowCommands(frmKV2& window, StartupEnvironment& env) : QObject(&window) {
+    setObjectName("WindowCommands");
+    project_ = std::make_unique<ProjectCommandsImpl>(window, env);
+    // The calculations and the notes work on the open project's work copy.
+    auto workCopy = [project = project_.get()] { return project->ProjectConnection(); };
+    crownRun_ = std::make_unique<CrownRunCommandsImpl>(window, workCopy);
+    fireRun_ = std::make_unique<FireRunCommandsImpl>(window, *project_);
+    reports_ = std::make_unique<ReportCommandsImpl>(window);
+    import_ = std::make_unique<ImportCommandsImpl>(window);
+    program_ = std::make_unique<ProgramCommandsImpl>(window, env.programFolder);
+    notes_ = std::make_unique<SqlNotesStore>(workCopy);
+}
+
+// The commands that use the work copy go before the project.
+WindowCommands::~WindowCommands() {
+    notes_.reset();
+    crownRun_.reset();
+    project_.reset();
+}
+
+MainWindowCommands WindowCommands::Commands() {
+    return {*project_, *crownRun_, *fireRun_, *reports_, *import_, *program_, *notes_};
+}
+
+}  // namespace kv

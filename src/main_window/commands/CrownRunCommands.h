@@ -1,0 +1,36 @@
+#pragma once
+// The crown calculation commands of the main window: Calculate, Validate,
+// and what the canopy height messages read of the last computed area.
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+namespace kv {
+
+// What the canopy height messages read of the last computed analysis area.
+struct CanopyHeightReport {
+    struct Plot {
+        QString plotNum;
+        bool heightsCalculated = false;
+        double canopyBulkDensity = 0;  // lb/ft3
+    };
+    long countPlotHeightsCalculated = 0;
+    double criticalBulkDensity = 0;  // lb/ft3
+    std::vector<Plot> plots;
+};
+
+class CrownRunCommands {
+public:
+    virtual ~CrownRunCommands() = default;
+
+    // The run itself, as the tab switch starts it; false when it stopped.
+    virtual bool CalculateCrownWeights() = 0;
+    // The menu command and the toolbar key, with the command's own steps.
+    virtual void CalculateCrownCommand() = 0;
+    virtual void ValidateInventory() = 0;
+    // None while no computed analysis area exists.
+    virtual std::optional<CanopyHeightReport> CanopyHeights() const = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,113 @@
+#pragma once
+// Commands for a main window under test: each one does what the test puts in
+// its member, and nothing when the test put nothing there. The program's own
+// commands are tested through the acceptance suite.
+#include <functional>
+#include <optional>
+
+#include <QString>
+
+#include "main_window/commands/MainWindowCommands.h"
+
+namespace kv::test {
+
+class FakeWindowCommands : public ProjectCommands,
+                           public CrownRunCommands,
+                           public FireRunCommands,
+                           public ReportCommands,
+                           public ImportCommands,
+                           public ProgramCommands,
+                           public NotesStore {
+public:
+    MainWindowCommands Commands() { return {*this, *this, *this, *this, *this, *this, *this}; }
+
+    // Project files.
+    std::function<std::optional<QString>()> ChooseNewFileNameFake, ChooseFileToOpenFake, ChooseSaveAsFileFake;
+    std::function<bool(const QString&)> ConfirmReplaceFileFake, NewProjectFileFake, OpenProjectFileFake,
+        SaveProjectFileAsFake;
+    std::function<bool()> SaveProjectFileFake;
+    QString currentProjectFile;
+
+    std::optional<QString> ChooseNewFileName() override { return Call(ChooseNewFileNameFake); }
+    std::optional<QString> ChooseFileToOpen() override { return Call(ChooseFileToOpenFake); }
+    std::optional<QString> ChooseSaveAsFile() override { return Call(ChooseSaveAsFileFake); }
+    bool ConfirmReplaceFile(const QString& path) override {
+        return ConfirmReplaceFileFake ? ConfirmReplaceFileFake(path) : true;
+    }
+    bool NewProjectFile(const QString& path) override { return NewProjectFileFake && NewProjectFileFake(path); }
+    bool OpenProjectFile(const QString& path) override { return OpenProjectFileFake && OpenProjectFileFake(path); }
+    bool SaveProjectFile() override { return SaveProjectFileFake ? SaveProjectFileFake() : true; }
+    bool SaveProjectFileAs(const QString& path) override {
+        return SaveProjectFileAsFake ? SaveProjectFileAsFake(path) : true;
+    }
+    QString CurrentProjectFile() const override { return currentProjectFile; }
+
+    // Crown calculation.
+    std::function<bool()> CalculateCrownWeightsFake;
+    std::function<void()> CalculateCrownCommandFake, ValidateInventoryFake;
+    std::optional<CanopyHeightReport> canopyHeights;
+
+    bool CalculateCrownWeights() override { return CalculateCrownWeightsFake ? CalculateCrownWeightsFake() : true; }
+    void CalculateCrownCommand() override { Run(CalculateCrownCommandFake); }
+    void ValidateInventory() override { Run(ValidateInventoryFake); }
+    std::optional<CanopyHeightReport> CanopyHeights() const override { return canopyHeights; }
+
+    // Fire calculation.
+    std::function<void()> CalculateFireCommandFake, ShowRunLogSettingsFake;
+    std::function<bool()> LogFireBehaviorRunFake;
+
+    void CalculateFireCommand() override { Run(CalculateFireCommandFake); }
+    void ShowRunLogSettings() override { Run(ShowRunLogSettingsFake); }
+    bool LogFireBehaviorRun() override { return LogFireBehaviorRunFake && LogFireBehaviorRunFake(); }
+
+    // Reports.
+    std::function<void()> FuelLoadingInputsFake, FuelLoadingOutputsFake, PrintLoadingSummaryGraphFake,
+        PrintBulkDensityGraphFake, FireBehaviorSummaryFake, PrinterSetupFake, ViewTreeSpeciesFake,
+        ViewTreeClassesFake, ViewVerticalGraphFake, PrintDetailedOutputFake;
+
+    void FuelLoadingInputs() override { Run(FuelLoadingInputsFake); }
+    void FuelLoadingOutputs() override { Run(FuelLoadingOutputsFake); }
+    void PrintLoadingSummaryGraph() override { Run(PrintLoadingSummaryGraphFake); }
+    void PrintBulkDensityGraph() override { Run(PrintBulkDensityGraphFake); }
+    void FireBehaviorSummary() override { Run(FireBehaviorSummaryFake); }
+    void PrinterSetup() override { Run(PrinterSetupFake); }
+    void ViewTreeSpecies() override { Run(ViewTreeSpeciesFake); }
+    void ViewTreeClasses() override { Run(ViewTreeClassesFake); }
+    void ViewVerticalGraph() override { Run(ViewVerticalGraphFake); }
+    void PrintDetailedOutput() override { Run(PrintDetailedOutputFake); }
+
+    // Import and scenarios.
+    std::function<void()> ImportTreeListFake, ScenarioChosenFake, OpenScenarioManagerFake;
+    std::function<bool()> TreeClassTableHasRowsFake;
+
+    void ImportTreeList() override { Run(ImportTreeListFake); }
+    void ScenarioChosen() override { Run(ScenarioChosenFake); }
+    void OpenScenarioManager() override { Run(OpenScenarioManagerFake); }
+    bool TreeClassTableHasRows() override { return TreeClassTableHasRowsFake && TreeClassTableHasRowsFake(); }
+
+    // The program's own commands.
+    std::function<void()> ShowPreferencesFake, ManageFuelModelsFake, OpenHelpFake, OpenSupportPageFake;
+
+    void ShowPreferences() override { Run(ShowPreferencesFake); }
+    void ManageFuelModels() override { Run(ManageFuelModelsFake); }
+    void OpenHelp() override { Run(OpenHelpFake); }
+    void OpenSupportPage() override { Run(OpenSupportPageFake); }
+
+    // Notes, kept here.
+    std::optional<QString> notes;
+    std::optional<QString> ReadNotes() override { return notes; }
+    bool WriteNotes(const QString& text) override {
+        notes = text;
+        return true;
+    }
+
+private:
+    static void Run(const std::function<void()>& f) {
+        if (f) f();
+    }
+    static std::optional<QString> Call(const std::function<std::optional<QString>()>& f) {
+        return f ? f() : std::nullopt;
+    }
+};
+
+}  // namespace kv::test
