@@ -83,4 +83,26 @@ QImage ChartPicture(QChartView& view, QSize size) {
     return picture;
 }
 
+QImage ShownChartPicture(QChartView& shown, QSize size) {
+    QChart* chart = shown.chart();
+    if (!chart) {
+        QImage blank(size, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        return blank;
+    }
+    // A view holds its chart in its scene; a stand-in keeps the window's
+    // view whole while the chart is away.
+    auto* standIn = new QChart;
+    shown.setChart(standIn);
+    QImage picture;
+    {
+        QChartView drawing(chart);
+        picture = ChartPicture(drawing, size);
+        drawing.setChart(new QChart);  // gives the chart back, deleted with the view
+    }
+    shown.setChart(chart);
+    delete standIn;
+    return picture;
+}
+
 }  // namespace kv

@@ -39,5 +39,9 @@ QSize BulkDensityChartPictureSize();
 // drawn at three times that for print), with white backgrounds for the
 // drawing and its own backgrounds back afterwards.
 QImage ChartPicture(QChartView& view, QSize size);
+// The same of a chart shown in a window: the chart is drawn in a view of
+// its own and handed back, so the window keeps its size and colours. A
+// view without a chart gives a white picture.
+QImage ShownChartPicture(QChartView& shown, QSize size);
 
 }  // namespace kv
