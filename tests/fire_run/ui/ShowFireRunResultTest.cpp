@@ -172,7 +172,7 @@ TEST_F(ShowFireRunResultTest, BoxesThatMustHoldNumbersAreNamed) {
         window->txtROS->setText("before");
         const QString old = TextOf(c.box);
         qobject_cast<QLineEdit*>(Control(c.box))->setText(c.text);
-        window->hooks.CalculateFireCommand();
+        CalculateFireCommand(*window);
         ASSERT_EQ(dialogs.messages.size(), 1u) << c.box;
         EXPECT_TRUE(dialogs.messages[0].text.contains(c.named)) << dialogs.messages[0].text.toStdString();
         EXPECT_EQ(TextOf("txtROS"), "before");
