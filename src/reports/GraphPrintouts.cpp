@@ -12,7 +12,9 @@
 namespace kv {
 namespace {
 
-constexpr double kScreenDpi = 96;
+// Charts are laid out as on a screen of this resolution: their texts then
+// take the share of the printed size they take on screen, and legends fit.
+constexpr double kChartDpi = 120;
 constexpr int kPrintScale = 3;
 
 void BlankLine() {
@@ -21,7 +23,7 @@ void BlankLine() {
 }
 
 QSize InchesToPixels(double width, double height) {
-    return QSize(qRound(width * kScreenDpi), qRound(height * kScreenDpi));
+    return QSize(qRound(width * kChartDpi), qRound(height * kChartDpi));
 }
 
 }  // namespace
@@ -60,8 +62,10 @@ QImage ChartPicture(QChartView& view, QSize size) {
     QChart* chart = view.chart();
     const QBrush background = chart->backgroundBrush();
     const QBrush plotArea = chart->plotAreaBackgroundBrush();
+    const QBrush around = view.backgroundBrush();
     chart->setBackgroundBrush(Qt::white);
     chart->setPlotAreaBackgroundBrush(Qt::white);
+    view.setBackgroundBrush(Qt::white);
     // Shown off the screen, so that the chart is laid out at the new size.
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.show();
@@ -77,6 +81,7 @@ QImage ChartPicture(QChartView& view, QSize size) {
         view.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), view.rect());
     }
     view.hide();
+    view.setBackgroundBrush(around);
     chart->setBackgroundBrush(background);
     chart->setPlotAreaBackgroundBrush(plotArea);
     picture.setDevicePixelRatio(1);

@@ -35,7 +35,7 @@ QSize LoadingChartPictureSize();
 QSize BulkDensityChartPictureSize();
 
 // The chart of `view` (a view of the caller's own, not one on screen:
-// it is resized) drawn into a picture of `size` (pixels at 96 dpi,
+// it is resized) drawn into a picture of `size` (as laid out on a screen,
 // drawn at three times that for print), with white backgrounds for the
 // drawing and its own backgrounds back afterwards.
 QImage ChartPicture(QChartView& view, QSize size);

@@ -90,7 +90,8 @@ TEST_F(GraphPrintoutsTest, ChartPictureIsDrawnOnWhiteAndTheChartKeepsItsColours)
     chart->createDefaultAxes();
     QChartView view(chart);
     const QImage picture = ChartPicture(view, LoadingChartPictureSize());
-    EXPECT_EQ(picture.size(), QSize(576 * 3, 336 * 3));
+    EXPECT_EQ(picture.size(), LoadingChartPictureSize() * 3);
+    EXPECT_NEAR(static_cast<double>(picture.width()) / picture.height(), 6 / 3.5, 0.01);
     EXPECT_EQ(picture.pixelColor(5, 5), QColor(Qt::white));
     int drawn = 0;  // bars, axes and labels
     for (int y = 0; y < picture.height(); y += 3)

@@ -8,7 +8,7 @@
 #include "FixtureArea.h"
 #include "FixtureFireRun.h"
 #include "RtfReader.h"
-#include "UnrtfReader.h"
+#include "support/UnrtfReader.h"
 #include "app/services/ProgramFolder.h"
 #include "app/services/ScriptedDialogs.h"
 #include "reports/FireBehaviorSummary.h"
