@@ -11,7 +11,8 @@
 #include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
 #include "crown_run/ui/CanopyProfileChart.h"
-#include "fire_run/ui/WindowFireRunInput.h"
+#include "app/commands/FireRunRequestReading.h"
+#include "fire_run/FireRunState.h"
 #include "import/ProjectTreeClasses.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/TreeListView.h"
@@ -85,7 +86,7 @@ void ReportCommandsImpl::PrintBulkDensityGraph() {
 
 void ReportCommandsImpl::FireBehaviorSummary() {
     Run("The Fire Behavior Summary report", [this] {
-        const FireRunRequest request = FireRunRequestFrom(window_);
+        const FireRunRequest request = FireRunRequestShown(window_, LastFireRun().LastCrownFractionBurned);
         ReportFireBehaviorSummary(request, FireResultShown(window_), FireSummaryShown(window_), &window_);
     });
 }
