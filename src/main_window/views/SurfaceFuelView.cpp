@@ -132,7 +132,7 @@ QWidget* SurfaceFuelView::BuildListBar() {
     lstView_->header()->setSectionsClickable(true);
 
     cboFuelModelSet_ = Combo("cboFuelModelSet", false);
-    cboFuelModelSet_->setMinimumContentsLength(16);
+    cboFuelModelSet_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* filter = Frame("freFMDisplay", "Fuel Model Category Display Filter");
     auto* filterRow = new QHBoxLayout(filter);
     const char* categories[] = {"", "Grass", "Shrub", "Timber/Litter", "Slash"};
@@ -198,6 +198,7 @@ void SurfaceFuelView::ShowModels(const std::vector<FuelModelListRow>& rows) {
         items.append(item);
     }
     lstView_->addTopLevelItems(items);
+    FitReportListColumns(lstView_);
     calc_.MarkFireNeeded();
     if (applied && ApplyModel(*applied)) return;
     lstView_->clearSelection();
