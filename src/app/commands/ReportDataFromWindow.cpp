@@ -12,6 +12,7 @@
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "main_window/views/TreeListView.h"
 #include "reports/AreaNotes.h"
 
@@ -31,9 +32,9 @@ double Leading(const Box* box) {
 std::optional<double> Figure(const QString& text) { return TryStrictValue(text.toStdString()); }
 std::optional<double> Figure(const QLineEdit* box) { return Figure(TextOf(box)); }
 
-SurfaceLoadRow LoadRow(const std::array<QLineEdit*, 10>& boxes) {
-    auto at = [&boxes](int index) { return Leading(boxes[index]); };
-    return {at(8), at(0), at(1), at(2), at(3), at(4), at(5), at(6)};
+SurfaceLoadRow LoadRow(const frmKV2& w, SurfaceFuelView::TableRow row) {
+    const std::array<double, 10> at = w.SurfaceFuel().RowShown(row);
+    return {at[8], at[0], at[1], at[2], at[3], at[4], at[5], at[6]};
 }
 
 ShownCanopyHeight CanopyHeightShown(const QLineEdit* box) {
@@ -65,10 +66,10 @@ InputsGridColumns InputsGridColumnsShown(const frmKV2& w) {
 FireSummaryInputs FireSummaryShown(const frmKV2& w) {
     FireSummaryInputs shown;
     shown.site = {TextOf(w.txtName), TextOf(w.txtOrg), TextOf(w.txtInventoryBy), TextOf(w.txtDate)};
-    shown.crownDeposits = LoadRow(w.txtKVSurf);
-    shown.deadDownWoody = LoadRow(w.txtDDWSurf);
-    shown.totals = LoadRow(w.txtTotSurf);
-    shown.fuelModelName = w.lblModelSelected[0]->text();
+    shown.crownDeposits = LoadRow(w, SurfaceFuelView::TableRow::Crown);
+    shown.deadDownWoody = LoadRow(w, SurfaceFuelView::TableRow::Profile);
+    shown.totals = LoadRow(w, SurfaceFuelView::TableRow::Total);
+    shown.fuelModelName = w.SurfaceFuel().AppliedModelCaption();
     shown.crownFireModel = TextOf(w.cboCrownFireMOdel);
     shown.canopyFuelForCrowning = Figure(w.txtAvgCrownFuel);
     shown.canopyBaseHeight = CanopyHeightShown(w.txtCanopyHeight[0]);

@@ -19,6 +19,7 @@
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "model/BoundaryUnit.h"
 
 namespace kv {
@@ -38,7 +39,7 @@ FireRunShown ShownFireRun(const frmKV2& w) {
     s.AreaName = w.txtName->text();
     s.Organization = w.txtOrg->text();
     s.DateTaken = w.txtDate->text();
-    s.FuelModelCaption = w.lblModelSelected[0]->text();
+    s.FuelModelCaption = w.SurfaceFuel().AppliedModelCaption();
     s.FireOnlyMode = Program().FireOnlyMode;
     s.CanopyCeilingHeight = w.txtCanopyHeight[1]->text();
     if (Shared().CurrentBoundaryUnit) s.BasalArea = Shared().CurrentBoundaryUnit->BoundaryUnitOutput.BasalArea;

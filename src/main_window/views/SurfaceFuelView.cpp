@@ -349,6 +349,20 @@ double SurfaceFuelView::TotalSmallLoadWithFoliage() const {
     return LeadingValue(txtTotSurf_[8]->text().toStdString());
 }
 
+std::array<double, 10> SurfaceFuelView::RowShown(TableRow row) const {
+    const std::array<QLineEdit*, 10>& boxes =
+        row == TableRow::Crown ? txtKVSurf_ : row == TableRow::Profile ? txtDDWSurf_ : txtTotSurf_;
+    std::array<double, 10> values{};
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i]) values[i] = LeadingValue(boxes[i]->text().toStdString());
+    return values;
+}
+
+// The box formats itself to two decimals.
+void SurfaceFuelView::EnterTotalDepth(double depth) {
+    txtTotSurf_[1]->setText(QString::fromStdString(GeneralNumberText(depth)));
+}
+
 void SurfaceFuelView::FocusProfileSource() { txtDDWPCFile_->setFocus(); }
 
 }  // namespace kv
