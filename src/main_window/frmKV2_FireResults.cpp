@@ -15,6 +15,7 @@
 #include "main_window/Controls.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CanopyView.h"
 
 namespace kv {
 
@@ -254,7 +255,7 @@ QWidget* frmKV2::BuildFireAssessmentPage() {
     page->setObjectName("pageFireAssessment");
     tabCrownFire = new KvTabWidget;
     tabCrownFire->setObjectName("tabCrownFire");
-    tabCrownFire->addTab(BuildCanopyTab(), "Canopy Characteristics");
+    tabCrownFire->addTab(canopy_, "Canopy Characteristics");
     tabCrownFire->addTab(BuildSurfaceFuelTab(), "Surface Fuel Model");
     tabCrownFire->addTab(BuildEnvironmentTab(), "Environment");
     tabCrownFire->addTab(BuildFireResultsTab(), "Fire Behavior Results");

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -72,6 +73,12 @@ TEST_F(RealStartUpTest, FillsTheRealMainWindowAndOffersTheStartDialog) {
     EXPECT_EQ(window->lstTreeEffects->columnCount(), 20);
     EXPECT_GT(window->lstSpecies->count(), 50);
     EXPECT_TRUE(window->TreeList().Grid()->tabKeyNavigation());
+    // The crown results' pages as a new window starts.
+    EXPECT_EQ(window->findChild<QComboBox*>("cboCrownFireMOdel")->currentText(), "Fixed - Van Wagner");
+    EXPECT_FALSE(window->findChild<QComboBox*>("cboCanopyBaseHeightPlay")->isEnabled());
+    auto* stats = window->findChild<QTabWidget*>("tabStats");
+    EXPECT_EQ(stats->currentIndex(), 0);
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(stats->isTabEnabled(i));
     EXPECT_NE(StartDialog(), nullptr);
     EXPECT_FALSE(window->isVisible());
     Program().SuperUserMode = false;

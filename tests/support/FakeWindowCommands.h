@@ -44,13 +44,16 @@ public:
 
     // Crown calculation.
     std::function<bool()> CalculateCrownWeightsFake;
-    std::function<void()> CalculateCrownCommandFake, ValidateInventoryFake;
+    std::function<void()> CalculateCrownCommandFake, ValidateInventoryFake, ShowChosenPlotFake;
     std::optional<CanopyHeightReport> canopyHeights;
+    std::optional<PlotProfile> chosenPlotProfile;
 
     bool CalculateCrownWeights() override { return CalculateCrownWeightsFake ? CalculateCrownWeightsFake() : true; }
     void CalculateCrownCommand() override { Run(CalculateCrownCommandFake); }
     void ValidateInventory() override { Run(ValidateInventoryFake); }
     std::optional<CanopyHeightReport> CanopyHeights() const override { return canopyHeights; }
+    void ShowChosenPlot() override { Run(ShowChosenPlotFake); }
+    std::optional<PlotProfile> ChosenPlotProfile() const override { return chosenPlotProfile; }
 
     // Fire calculation.
     std::function<void()> CalculateFireCommandFake, ShowRunLogSettingsFake;

@@ -16,6 +16,7 @@
 #include "fire_run/store/RunLog.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CanopyView.h"
 #include "model/BoundaryUnit.h"
 
 namespace kv {
@@ -52,14 +53,14 @@ FireRunShown ShownFireRun(const frmKV2& w) {
     s.FireOnlyMode = Program().FireOnlyMode;
     s.ManualCBH = w.cboCBHPlay->currentText();
     s.CBHUsed = w.txtCBHUsed->text();
-    s.CanopyCeilingHeight = w.txtCanopyHeight[1]->text();
+    s.CanopyCeilingHeight = w.Canopy().CeilingHeightText();
     if (Shared().CurrentBoundaryUnit) s.BasalArea = Shared().CurrentBoundaryUnit->BoundaryUnitOutput.BasalArea;
     s.CriticalBulkDensity = w.txtCBD->text();
     s.CBDUsed = w.txtCBDUsed->text();
     s.Slope = w.cboSlope[1]->currentText();
     s.SurfaceRateOfSpread = w.txtROS->text();
     s.SurfaceFlameLength = w.txtFlameLen[0]->text();
-    s.CanopyFuelLoadingForCrowning = w.txtAvgCrownFuel->text();
+    s.CanopyFuelLoadingForCrowning = w.Canopy().CrowningFuelText();
     s.CrownRateOfSpread = w.txtCrownROS->text();
     s.FireFlameLength = w.txtCanopyFireFlameLen->text();
     s.RateOfActiveCrowning = w.txtRateOfActiveCrowning->text();

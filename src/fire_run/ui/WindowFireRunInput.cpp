@@ -13,6 +13,8 @@
 #include "fire_run/ui/FireRunState.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CanopyView.h"
+#include "main_window/views/RestrictedDefaultsView.h"
 #include "model/BoundaryUnit.h"
 
 namespace kv {
@@ -59,15 +61,16 @@ FireRunInput FireRunInputFrom(const frmKV2& w) {
     in.cboCCHPlayHasItems = w.cboCCHPlay->count() > 0;
     in.cboCCHPlay = TextOf(w.cboCCHPlay);
     in.txtCBHUsed = TextOf(w.txtCBHUsed);
-    in.txtCanopyHeight_0 = TextOf(w.txtCanopyHeight[0]);
-    in.txtCanopyHeight_1 = TextOf(w.txtCanopyHeight[1]);
+    in.txtCanopyHeight_0 = w.Canopy().BaseHeightText().toStdString();
+    in.txtCanopyHeight_1 = w.Canopy().CeilingHeightText().toStdString();
     in.txtCBDUsed = TextOf(w.txtCBDUsed);
-    in.txtAvgCBD = TextOf(w.txtAvgCBD);
+    in.txtAvgCBD = w.RestrictedDefaults().AreaDensityText().toStdString();
     in.cboCBDAdjust = TextOf(w.cboCBDAdjust);
     in.optCalcCBH = w.optCalcCBH->isChecked();
     in.optOverRideCBH = w.optOverRideCBH->isChecked();
-    in.optCBDMethod_0 = w.optCBDMethod[0]->isChecked();
-    in.cboCanopyBaseHeightPlayIndex = w.cboCanopyBaseHeightPlay->currentIndex();
+    const RestrictedDefaultValues restricted = w.RestrictedDefaults().Read();
+    in.optCBDMethod_0 = restricted.maxDensityMethod;
+    in.cboCanopyBaseHeightPlayIndex = restricted.layerPosition;
     // The list always has a method chosen once the window has loaded.
     in.cboCFBMethodIndex = std::max(0, w.cboCFBMethod->currentIndex());
     in.txtCriticalFLI = TextOf(w.txtCriticalFLI);

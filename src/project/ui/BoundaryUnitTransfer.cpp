@@ -7,13 +7,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
-#include "project/ui/FireOnlyMode.h"
 
 namespace kv {
 
@@ -42,6 +42,16 @@ void SetOptionalListText(QComboBox* box, const QSqlRecord& row, const QString& c
     else SetComboText(box, RequiredText(row, kTable, column));
 }
 
+// The override base height the user chose: the height shown in the override
+// list while the override option is chosen; otherwise the one kept with the
+// project (a crown calculation fills the list with the adjusted height, which
+// is no choice of the user's).
+double OverrideHeight(frmKV2& w) {
+    if (w.optOverRideCBH->isChecked())
+        Program().StoredOverrideCBH = ToInt16(LeadingNumber(w.cboCBHPlay->currentText()));
+    return Program().StoredOverrideCBH;
+}
+
 }  // namespace
 
 RowValues BoundaryUnitValues(frmKV2& w) {
@@ -54,8 +64,7 @@ RowValues BoundaryUnitValues(frmKV2& w) {
     return {
         {"Name", w.txtName->text().isEmpty() ? QStringLiteral("Untitled") : w.txtName->text()},
         {"fireonly", fireOnly ? 1 : 0},
-        {"FOCanopyBaseHeight", fireOnly ? double(ToInt16(w.cboCBHPlay->currentIndex()))
-                                        : LeadingNumber(w.cboCBHPlay->currentText())},
+        {"FOCanopyBaseHeight", fireOnly ? double(ToInt16(w.cboCBHPlay->currentIndex())) : OverrideHeight(w)},
         {"FOCanopyBulkDensity", fireOnly ? LeadingNumber(w.txtCBDUsed->text()) : 0.0},
         {"FOCanopyCeilingHeight", fireOnly ? double(ToInt16(w.cboCCHPlay->currentIndex())) : 0.0},
         {"Slope", w.cboSlope[0]->currentText()},
@@ -91,15 +100,16 @@ void LoadBoundaryUnit(frmKV2& w, QSqlDatabase db,
     Program().FireOnlyMode = fireOnly;
     if (fireOnly) {
         const int16_t cbh = ToInt16(RequiredNumber(row, kTable, "FOCanopyBaseHeight"));
-        int16_t cch = ToInt16(RequiredNumber(row, kTable, "FOCanopyCeilingHeight"));
-        SetFireOnlyMode(w, true, cbh, RequiredNumber(row, kTable, "FOCanopyBulkDensity"), cch);
+        const int16_t cch = ToInt16(RequiredNumber(row, kTable, "FOCanopyCeilingHeight"));
+        w.SetFireOnlyMode(true, {cbh, RequiredNumber(row, kTable, "FOCanopyBulkDensity"), cch});
     } else {
         w.cmdSuggestFBD->hide();
         const int16_t cbh =
             IsNull(row, "FOCanopyBaseHeight") ? 0 : ToInt16(RequiredNumber(row, kTable, "FOCanopyBaseHeight"));
+        // The user's override height, brought back by the next crown calculation.
+        Program().StoredOverrideCBH = cbh;
         SetComboText(w.cboCBHPlay, QString::number(cbh));
-        int16_t none = -99;
-        SetFireOnlyMode(w, false, -99, -99, none);
+        w.SetFireOnlyMode(false);
         w.cmdSuggestFBD->hide();
     }
 

@@ -13,6 +13,7 @@
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/RestrictedDefaultsView.h"
 
 namespace kv {
 
@@ -58,7 +59,7 @@ void LoadDefaults(frmKV2& w, const FuelModelSetLoading& sets) {
     SetComboText(w.cboSlope[0], "0");
     SetComboText(w.cboSlope[1], "0");
     SetComboText(w.cboMoistContent, "105");
-    w.optCBDMethod[0]->setChecked(true);
+    w.RestrictedDefaults().ChooseMaxDensityMethod();
     ShowMidflameWind(w, "##0.0");
 
     w.txtDDWPCFile->setText("None");
@@ -167,7 +168,7 @@ void LoadRow(frmKV2& w, const QSqlRecord& row, const FuelModelSetLoading& sets) 
     SetHoursQuietly(w.txtHours, RequiredText(row, kTable, "FireHours"));
     SetComboText(w.cboSlope[1], RequiredText(row, kTable, "Slope"));
     SetComboText(w.cboMoistContent, RequiredText(row, kTable, "FoliarMoist"));
-    w.optCBDMethod[0]->setChecked(true);
+    w.RestrictedDefaults().ChooseMaxDensityMethod();
     ShowMidflameWind(w, "##0.00");
 
     LoadSurfaceSource(w, row);
@@ -201,7 +202,7 @@ RowValues EnvironmentValues(frmKV2& w) {
         {"FireHours", box(w.txtHours, "The hours of fire growth")},
         {"Slope", list(w.cboSlope[1], "The slope")},
         {"FoliarMoist", list(w.cboMoistContent, "The foliar moisture")},
-        {"CanopyBulkDensMethod", w.optCBDMethod[0]->isChecked() ? 1 : 0},
+        {"CanopyBulkDensMethod", w.RestrictedDefaults().Read().maxDensityMethod ? 1 : 0},
     };
     QTreeWidgetItem* selected = w.lstView->currentItem();
     values.emplace_back("FuelModelID", selected ? selected->text(2) : QStringLiteral("2"));

@@ -1,5 +1,5 @@
-#include "project/ui/FireOnlyMode.h"
-
+// Fire-only mode (the canopy values entered by hand, no tree list) and
+// tree-list mode (the canopy values from the crown calculation).
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,8 +13,9 @@
 #include "main_window/KeyedToolBar.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
+#include "common/KavarinError.h"
+#include "common/Numbers.h"
 #include "main_window/frmKV2.h"
-#include "project/ui/RowAccess.h"
 
 namespace kv {
 
@@ -26,7 +27,16 @@ void SetBackground(QLineEdit* box, const QColor& colour) {
     box->setPalette(palette);
 }
 
-void SwitchToFireOnly(frmKV2& w, int16_t cbhIndex, double cbd, int16_t& cchIndex) {
+// A stored list position the list does not have is an error of the project.
+void SetPosition(QComboBox* list, int position, const char* column) {
+    if (position < -1 || position >= list->count())
+        RaiseError(err::InvalidArgument, std::string("The value of ") + column + " gives the position " +
+                                             std::to_string(position) + ", which " +
+                                             list->objectName().toStdString() + " does not have");
+    list->setCurrentIndex(position);
+}
+
+void SwitchToFireOnly(frmKV2& w, int16_t cbhIndex, double cbd, int16_t cchIndex) {
     w.txtCBHUsed->hide();
     w.cboCCHPlay->show();
     w.lblManualCCH->show();
@@ -56,11 +66,11 @@ void SwitchToFireOnly(frmKV2& w, int16_t cbhIndex, double cbd, int16_t& cchIndex
         w.cboCBHPlay->setCurrentIndex(0);
     } else {
         if (cchIndex < 0) cchIndex = -1;
-        settings::SetPosition(w.cboCCHPlay, cchIndex, "FOCanopyCeilingHeight");
-        settings::SetPosition(w.cboCBHPlay, cbhIndex, "FOCanopyBaseHeight");
+        SetPosition(w.cboCCHPlay, cchIndex, "FOCanopyCeilingHeight");
+        SetPosition(w.cboCBHPlay, cbhIndex, "FOCanopyBaseHeight");
         w.txtCBHUsed->setText(w.cboCBHPlay->itemText(cbhIndex));
     }
-    w.txtCBDUsed->setText(cbd == -99 ? QStringLiteral("0") : settings::PlainText(cbd));
+    w.txtCBDUsed->setText(cbd == -99 ? QStringLiteral("0") : QString::fromStdString(PlainNumberText(cbd)));
 
     w.optCalcCBH->setEnabled(false);
     w.txtCBDUsed->setReadOnly(false);
@@ -110,10 +120,11 @@ void SwitchToTreeList(frmKV2& w) {
 
 }  // namespace
 
-void SetFireOnlyMode(frmKV2& w, bool fireOnly, int16_t cbhIndex, double cbd, int16_t& cchIndex) {
+void frmKV2::SetFireOnlyMode(bool fireOnly, const FireOnlyCanopy& canopy) {
     Program().FireOnlyMode = fireOnly;
-    if (fireOnly) SwitchToFireOnly(w, cbhIndex, cbd, cchIndex);
-    else SwitchToTreeList(w);
+    if (fireOnly) SwitchToFireOnly(*this, canopy.baseHeightPosition, canopy.bulkDensity,
+                                   canopy.ceilingHeightPosition);
+    else SwitchToTreeList(*this);
 }
 
 }  // namespace kv
