@@ -18,13 +18,13 @@ constexpr double kTonsPerPound = 0.0005;
 double ShownTons(double pounds) { return RoundHalfAway(pounds * kTonsPerPound, 2); }
 }  // namespace
 
-CanopyHeight CanopyHeight::FromModel(double feet) {
+ShownHeight ShownHeight::FromModel(double feet) {
     if (feet == 0) return NotApplicable();
     if (feet == kNotComputed) return NotComputed();
     return {State::Height, feet};
 }
 
-double CanopyHeight::ShownFeet() const { return IsHeight() ? RoundHalfAway(feet, 0) : 0; }
+double ShownHeight::ShownFeet() const { return IsHeight() ? RoundHalfAway(feet, 0) : 0; }
 
 double AvailableCanopyFuel(const BoundaryUnit& unit) {
     const BoundaryUnitOutput& o = unit.BoundaryUnitOutput;
@@ -37,8 +37,8 @@ CanopyValues AreaCanopyValuesOf(const BoundaryUnit& unit) {
     CanopyValues v;
     v.standHeight = o.StandHeight;
     v.crowningFuel = AvailableCanopyFuel(unit) * kTonsPerPound;
-    v.baseHeight = CanopyHeight::FromModel(o.CanopyBaseHeight);
-    v.ceilingHeight = CanopyHeight::FromModel(o.CanopyCeilingHeight);
+    v.baseHeight = ShownHeight::FromModel(o.CanopyBaseHeight);
+    v.ceilingHeight = ShownHeight::FromModel(o.CanopyCeilingHeight);
     // Without a ceiling there is no base either.
     if (!v.ceilingHeight.IsHeight()) v.baseHeight = v.ceilingHeight;
     v.bulkDensity = o.CanopyBulkDensity;
@@ -51,8 +51,8 @@ CanopyValues PlotCanopyValuesOf(const bplot& plot, const BoundaryUnit& unit) {
     v.standHeight = o.StandHeight;
     v.crowningFuel = (unit.Proportion1hourFuelsCrowningContribution * o.WeightNetCrownPerAcre1Hour +
                       o.WeightNetCrownPerAcreFoliage) * kTonsPerPound;
-    v.baseHeight = CanopyHeight::FromModel(o.CanopyBaseHeight);
-    v.ceilingHeight = CanopyHeight::FromModel(o.CanopyCeilingHeight);
+    v.baseHeight = ShownHeight::FromModel(o.CanopyBaseHeight);
+    v.ceilingHeight = ShownHeight::FromModel(o.CanopyCeilingHeight);
     v.bulkDensity = o.CanopyBulkDensity;
     return v;
 }
@@ -94,11 +94,11 @@ std::string WhatIfEntry::Text() const {
     return FormatText(FormatNumber(height, "##0"), "@@@") + "  - " + PlainNumberText(density);
 }
 
-BaseHeightChoice BaseHeightChoiceOf(const CanopyHeight& base, const CanopyHeight& ceilingHeight,
+BaseHeightChoice BaseHeightChoiceOf(const ShownHeight& base, const ShownHeight& ceilingHeight,
                                     double availableFuel, const std::function<double()>& baseHeightAdjustment,
                                     int16_t storedOverride) {
     BaseHeightChoice c;
-    c.ceilingNotComputed = ceilingHeight.state == CanopyHeight::State::NotComputed;
+    c.ceilingNotComputed = ceilingHeight.state == ShownHeight::State::NotComputed;
     const double ceiling = ceilingHeight.ShownFeet();
 
     if (ceiling > 0) {

@@ -17,14 +17,14 @@ class bplot;
 
 // A canopy height as the results show it: a height, "N/A" (none: the model's
 // 0) or "N/C" (not computed: the model's -999).
-struct CanopyHeight {
+struct ShownHeight {
     enum class State { Height, NotApplicable, NotComputed };
     State state = State::NotApplicable;
     double feet = 0;
 
-    static CanopyHeight FromModel(double feet);
-    static CanopyHeight NotApplicable() { return {}; }
-    static CanopyHeight NotComputed() { return {State::NotComputed, 0}; }
+    static ShownHeight FromModel(double feet);
+    static ShownHeight NotApplicable() { return {}; }
+    static ShownHeight NotComputed() { return {State::NotComputed, 0}; }
     bool IsHeight() const { return state == State::Height; }
     // The number a box showing it reads as: "N/A" and "N/C" read 0; a height
     // as shown in whole feet ("###").
@@ -35,8 +35,8 @@ struct CanopyHeight {
 struct CanopyValues {
     double standHeight = 0;   // ft, shown as its whole part
     double crowningFuel = 0;  // canopy fuel available for crowning, t/ac
-    CanopyHeight baseHeight;
-    CanopyHeight ceilingHeight;
+    ShownHeight baseHeight;
+    ShownHeight ceilingHeight;
     double bulkDensity = 0;   // lb/ft3
 };
 
@@ -107,7 +107,7 @@ struct BaseHeightChoice {
 // override height kept with the project (0: none). Raises Overflow for
 // heights beyond the 16-bit range.
 // The adjustment factor is asked for only when the list has a height to adjust.
-BaseHeightChoice BaseHeightChoiceOf(const CanopyHeight& base, const CanopyHeight& ceiling, double availableFuel,
+BaseHeightChoice BaseHeightChoiceOf(const ShownHeight& base, const ShownHeight& ceiling, double availableFuel,
                                     const std::function<double()>& baseHeightAdjustment, int16_t storedOverride);
 
 // Spotting environment from the stand.

@@ -10,9 +10,9 @@
 namespace kv {
 namespace {
 
-using State = CanopyHeight::State;
+using State = ShownHeight::State;
 
-CanopyHeight Feet(double feet) { return {State::Height, feet}; }
+ShownHeight Feet(double feet) { return {State::Height, feet}; }
 std::function<double()> Factor(double f) {
     return [f] { return f; };
 }
@@ -119,7 +119,7 @@ TEST(BaseHeightChoice, WhatIfListFromBaseToCeiling) {
 
 TEST(BaseHeightChoice, NoCeilingOrNoneComputed) {
     // "N/A": only "0" to choose, chosen; nothing to adjust, so no factor is read.
-    BaseHeightChoice c = BaseHeightChoiceOf(CanopyHeight::NotApplicable(), CanopyHeight::NotApplicable(), 1000,
+    BaseHeightChoice c = BaseHeightChoiceOf(ShownHeight::NotApplicable(), ShownHeight::NotApplicable(), 1000,
                                             [] () -> double { throw KavarinError(13, "not read"); }, 0);
     EXPECT_TRUE(c.zeroEntryOnly);
     EXPECT_TRUE(c.zeroEntrySelected);
@@ -128,7 +128,7 @@ TEST(BaseHeightChoice, NoCeilingOrNoneComputed) {
     EXPECT_FALSE(c.choiceEnabled);
 
     // "N/C": the adjusted height is chosen, the stored override not brought back.
-    c = BaseHeightChoiceOf(CanopyHeight::NotComputed(), CanopyHeight::NotComputed(), 1000, Factor(1), 12);
+    c = BaseHeightChoiceOf(ShownHeight::NotComputed(), ShownHeight::NotComputed(), 1000, Factor(1), 12);
     EXPECT_TRUE(c.zeroEntryOnly);
     EXPECT_FALSE(c.zeroEntrySelected);
     EXPECT_EQ(c.overrideHeights.size(), 100u);
@@ -138,7 +138,7 @@ TEST(BaseHeightChoice, NoCeilingOrNoneComputed) {
     EXPECT_TRUE(c.choiceEnabled);
 
     // A base of "N/C" under a computed ceiling starts the list at 0 ft.
-    c = BaseHeightChoiceOf(CanopyHeight::NotComputed(), Feet(20), 1000, Factor(1), 0);
+    c = BaseHeightChoiceOf(ShownHeight::NotComputed(), Feet(20), 1000, Factor(1), 0);
     EXPECT_EQ(c.whatIf.front().Text().substr(0, 7), "  0  - ");
     EXPECT_EQ(c.baseHeightUsed, "N/A");
     EXPECT_FALSE(c.choiceEnabled);

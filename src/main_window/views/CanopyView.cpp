@@ -29,19 +29,19 @@ QString Pattern(double value, const char* pattern) { return QString::fromStdStri
 double Leading(const QString& text) { return LeadingValue(text.toStdString()); }
 
 // A height in whole feet, or "N/A" (none) and "N/C" (not computed).
-QString HeightText(const CanopyHeight& h, const char* pattern) {
+QString HeightText(const ShownHeight& h, const char* pattern) {
     switch (h.state) {
-    case CanopyHeight::State::NotApplicable: return "N/A";
-    case CanopyHeight::State::NotComputed: return "N/C";
-    case CanopyHeight::State::Height: break;
+    case ShownHeight::State::NotApplicable: return "N/A";
+    case ShownHeight::State::NotComputed: return "N/C";
+    case ShownHeight::State::Height: break;
     }
     return Pattern(h.feet, pattern);
 }
 
-CanopyHeight HeightOf(const QString& text) {
-    if (text == "N/A") return CanopyHeight::NotApplicable();
-    if (text == "N/C") return CanopyHeight::NotComputed();
-    return {CanopyHeight::State::Height, Leading(text)};
+ShownHeight HeightOf(const QString& text) {
+    if (text == "N/A") return ShownHeight::NotApplicable();
+    if (text == "N/C") return ShownHeight::NotComputed();
+    return {ShownHeight::State::Height, Leading(text)};
 }
 
 // The rows shared by the analysis-area and the plot frames.
@@ -173,8 +173,8 @@ void CanopyView::ShowPlot(const PlotProfile& profile, const CanopyValues& plot) 
     vseGraphCBD_->update();
 }
 
-CanopyHeight CanopyView::ShownBaseHeight() const { return HeightOf(txtCanopyHeight_[0]->text()); }
-CanopyHeight CanopyView::ShownCeilingHeight() const { return HeightOf(txtCanopyHeight_[1]->text()); }
+ShownHeight CanopyView::ShownBaseHeight() const { return HeightOf(txtCanopyHeight_[0]->text()); }
+ShownHeight CanopyView::ShownCeilingHeight() const { return HeightOf(txtCanopyHeight_[1]->text()); }
 QString CanopyView::StandHeightText() const { return txtStandHeight_->text(); }
 QString CanopyView::CeilingHeightText() const { return txtCanopyHeight_[1]->text(); }
 QString CanopyView::BaseHeightText() const { return txtCanopyHeight_[0]->text(); }

@@ -33,8 +33,8 @@ public:
     void ShowPlot(const PlotProfile& profile, const CanopyValues& plot);
 
     // As shown: "N/A" and "N/C" for no height and a height not computed.
-    CanopyHeight ShownBaseHeight() const;
-    CanopyHeight ShownCeilingHeight() const;
+    ShownHeight ShownBaseHeight() const;
+    ShownHeight ShownCeilingHeight() const;
     // The texts a run log and the reports copy.
     QString StandHeightText() const;
     QString CeilingHeightText() const;
