@@ -17,7 +17,7 @@ namespace kv {
 bool RunLoadSequence(StartupEnvironment& env, SingleInstance& instance, frmSplash& splash) {
     splash.BeginLoading();
     Shared().AllowVersion2Files = 1;
-    if (env.correctCustomFuelModels) env.correctCustomFuelModels();
+    env.services.CorrectCustomFuelModels();
     if (!instance.Claim()) {
         ShowMessage(nullptr, "Error: you alrady have Kavarin Running", MessageIcon::Critical,
                     MessageButtons::Ok, kProgramTitle);
@@ -35,7 +35,7 @@ bool RunLoadSequence(StartupEnvironment& env, SingleInstance& instance, frmSplas
     // The read-only masters are kept with the program and written out when
     // missing; one that cannot be written is reported when it is needed.
     try {
-        if (env.writeMissingMasters) env.writeMissingMasters(env.programFolder);
+        env.services.WriteMissingMasters(env.programFolder);
     } catch (const std::exception&) {
     }
 
@@ -45,7 +45,7 @@ bool RunLoadSequence(StartupEnvironment& env, SingleInstance& instance, frmSplas
     splash.show();
     QCoreApplication::processEvents();
 
-    if (env.loadMainWindow) env.mainWindow = env.loadMainWindow();
+    env.mainWindow = env.services.LoadMainWindow();
     return true;
 }
 

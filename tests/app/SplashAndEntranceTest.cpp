@@ -12,6 +12,7 @@
 #include "services/ScriptedDialogs.h"
 #include "app/LoadSequence.h"
 #include "app/SingleInstance.h"
+#include "FakeStartupServices.h"
 #include "app/StartupEnvironment.h"
 #include "app/frmEntrance.h"
 #include "app/frmSplash.h"
@@ -68,17 +69,18 @@ class LoadSequenceTest : public ::testing::Test {
 protected:
     LoadSequenceTest() {
         env.programFolder = store.Home() + "/program";
-        env.loadMainWindow = [this] {
+        services.loadMainWindow = [this] {
             ++mainWindowLoads;
             return &mainWindow;
         };
-        env.correctCustomFuelModels = [this] { ++corrections; };
+        services.correctCustomFuelModels = [this] { ++corrections; };
     }
     ~LoadSequenceTest() override { QDir::setCurrent(startFolder); }
 
     test::TemporarySettings store;
     test::ScriptedDialogs dialogs;
-    StartupEnvironment env;
+    kv::test::FakeStartupServices services;
+    StartupEnvironment env{services};
     QWidget mainWindow;
     int mainWindowLoads = 0, corrections = 0;
     QString startFolder = QDir::currentPath();
@@ -125,26 +127,27 @@ class EntranceTest : public ::testing::Test {
 protected:
     EntranceTest() {
         env.mainWindow = &mainWindow;
-        env.setCurrentProjectFile = [this](const QString& p) { current = p; };
-        env.chooseNewFileName = [this]() -> std::optional<QString> {
+        services.setCurrentProjectFile = [this](const QString& p) { current = p; };
+        services.chooseNewFileName = [this]() -> std::optional<QString> {
             ++newDialogs;
             return newChoice;
         };
-        env.chooseFileToOpen = [this]() -> std::optional<QString> {
+        services.chooseFileToOpen = [this]() -> std::optional<QString> {
             ++openDialogs;
             return openChoice;
         };
-        env.confirmReplaceFile = [](const QString&) { return true; };
-        env.newProjectFile = [this] {
+        services.confirmReplaceFile = [](const QString&) { return true; };
+        services.newProjectFile = [this] {
             ++newProjects;
             return true;
         };
-        env.openProjectFile = [this] { return openSucceeds; };
-        env.quit = [this] { ++quits; };
+        services.openProjectFile = [this] { return openSucceeds; };
+        services.quit = [this] { ++quits; };
     }
 
     test::ScriptedDialogs dialogs;
-    StartupEnvironment env;
+    kv::test::FakeStartupServices services;
+    StartupEnvironment env{services};
     QWidget mainWindow;
     QString current;
     std::optional<QString> newChoice, openChoice;
@@ -186,7 +189,7 @@ TEST_F(EntranceTest, DoubleClickOnExistingOpensAtOnceAndFailureKeepsTheDialog) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(mainWindow.isVisible());
 
-    env.openProjectFile = []() -> bool { throw std::runtime_error("not a project database"); };
+    services.openProjectFile = []() -> bool { throw std::runtime_error("not a project database"); };
     dialog.cmdContinue->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.contains("not a project database"));

@@ -84,9 +84,7 @@ public:
         busy_ = busy;
     }
     void ShowStatus(int kind, const QString& text) override { kv::ShowStatus(static_cast<int16_t>(kind), text); }
-    void EndProgram() override {
-        if (env_.quit) env_.quit();
-    }
+    void EndProgram() override { env_.services.Quit(); }
 
 private:
     frmKV2& window_;
