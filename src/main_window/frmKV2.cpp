@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include "app/services/ButtonLooks.h"
+#include "common/Numbers.h"
 #include "app/services/FlatBorders.h"
 #include "app/services/StatusLine.h"
 #include "app/services/UserDialogs.h"
@@ -154,6 +155,12 @@ void frmKV2::ConnectShell() {
     connect(canopy_, &CanopyView::plotChosen, this, [this] { Commands().crownRun.ShowChosenPlot(); });
     connect(canopy_, &CanopyView::scaleChanged, this, [this] { Commands().crownRun.ShowChosenPlot(); });
     connect(restrictedDefaults_, &RestrictedDefaultsView::canopyValuesChanged, this, &frmKV2::SetCBD);
+    // The override height the user chooses is the one the project keeps and
+    // every crown calculation brings back.
+    connect(cboCBHPlay, &QComboBox::activated, this, [this] {
+        if (!Program().FireOnlyMode)
+            Program().StoredOverrideCBH = ToInt16(LeadingValue(cboCBHPlay->currentText().toStdString()));
+    });
     connect(chkSeg, &QCheckBox::clicked, this, [this] { Commands().crownRun.CalculateCrownCommand(); });
     connect(cmdPrintTest, &QPushButton::clicked, this, [this] { Commands().reports.PrintDetailedOutput(); });
 }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 
 #include "main_window/KeyedToolBar.h"
@@ -163,7 +164,8 @@ TEST_F(CrownRunTest, EmptyTreeTableAcceptedSwitchesToFireOnlyMode) {
     EXPECT_FALSE(w.Frecanopyfactors->isEnabled());
     EXPECT_TRUE(Program().FireOnlyMode);
     EXPECT_EQ(w.txtCBDUsed->text(), "0");
-    EXPECT_EQ(w.txtCBHUsed->text(), "1");
+    EXPECT_EQ(w.cboCBHPlay->currentText(), "1");  // the manual base height, under its own label
+    EXPECT_TRUE(w.txtCBHUsed->isHidden());
     // The whole switch, not half of it: the ceiling list, the pages, the
     // manual base height, no crown calculation, and nothing left computing.
     EXPECT_EQ(w.cboCCHPlay->count(), 199);

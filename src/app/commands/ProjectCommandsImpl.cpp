@@ -12,6 +12,7 @@
 #include "app/services/UserSettings.h"
 #include "import/ui/ImportSession.h"
 #include "import/ui/MainScenarioCommands.h"
+#include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/TreeListView.h"
 #include "project/ProjectFiles.h"
@@ -72,6 +73,9 @@ public:
     }
     void ProjectOpened() override {
         window_.SetCrownCalcState(0);
+        // A fire-only project has no crown calculation to wait for: its fire
+        // calculation is what is needed.
+        if (Program().FireOnlyMode) window_.SetFireCalcState(0);
         window_.TreeList().HideUnusedCrownDiaColumn();
     }
     void CommitGridEdit() override { window_.TreeList().CommitEdit(); }

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSqlQuery>
 
 #include "common/KavarinError.h"
@@ -42,16 +41,6 @@ void SetOptionalListText(QComboBox* box, const QSqlRecord& row, const QString& c
     else SetComboText(box, RequiredText(row, kTable, column));
 }
 
-// The override base height the user chose: the height shown in the override
-// list while the override option is chosen; otherwise the one kept with the
-// project (a crown calculation fills the list with the adjusted height, which
-// is no choice of the user's).
-double OverrideHeight(frmKV2& w) {
-    if (w.optOverRideCBH->isChecked())
-        Program().StoredOverrideCBH = ToInt16(LeadingNumber(w.cboCBHPlay->currentText()));
-    return Program().StoredOverrideCBH;
-}
-
 }  // namespace
 
 RowValues BoundaryUnitValues(frmKV2& w) {
@@ -64,7 +53,11 @@ RowValues BoundaryUnitValues(frmKV2& w) {
     return {
         {"Name", w.txtName->text().isEmpty() ? QStringLiteral("Untitled") : w.txtName->text()},
         {"fireonly", fireOnly ? 1 : 0},
-        {"FOCanopyBaseHeight", fireOnly ? double(ToInt16(w.cboCBHPlay->currentIndex())) : OverrideHeight(w)},
+        // Tree-list mode keeps the override height the user chose (a crown
+        // calculation fills the override list with the adjusted height, which
+        // is no choice of the user's).
+        {"FOCanopyBaseHeight", fireOnly ? double(ToInt16(w.cboCBHPlay->currentIndex()))
+                                        : double(Program().StoredOverrideCBH)},
         {"FOCanopyBulkDensity", fireOnly ? LeadingNumber(w.txtCBDUsed->text()) : 0.0},
         {"FOCanopyCeilingHeight", fireOnly ? double(ToInt16(w.cboCCHPlay->currentIndex())) : 0.0},
         {"Slope", w.cboSlope[0]->currentText()},
