@@ -229,6 +229,8 @@ TEST_F(CrownResults, AReopenedFireOnlyProjectCanRunTheFireCalculation) {
     CalculateCrown();
     ASSERT_TRUE(Program().FireOnlyMode);
     Type("txtCBDUsed", "0.05");
+    Choose("cboCBHPlay", "5");
+    Choose("cboCCHPlay", "30");
     Key("Save");
     CloseMainWindow(MessageAnswer::No);
     program.reset();
@@ -236,6 +238,8 @@ TEST_F(CrownResults, AReopenedFireOnlyProjectCanRunTheFireCalculation) {
     Reopen("FireOnly.kv3");
     ASSERT_TRUE(Program().FireOnlyMode);
     EXPECT_EQ(Number("txtCBDUsed"), 0.05);
+    EXPECT_EQ(Text("cboCBHPlay"), "5");
+    EXPECT_EQ(Text("cboCCHPlay"), "30");
     ExpectCommandState(false, false, "fire-only project opened");
     EXPECT_FALSE(Enabled("mnuCalculateCrown"));
     CalculateFire();
