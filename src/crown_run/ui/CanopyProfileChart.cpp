@@ -48,7 +48,8 @@ void DrawPlotCanopyProfile(QChartView& view, const PlotProfile& profile, bool se
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
     chart->legend()->setVisible(true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the chart: the four series names in full.
+    chart->legend()->setAlignment(Qt::AlignRight);
     const QColor buttonFace = view.palette().color(QPalette::Button);
     chart->setBackgroundBrush(buttonFace);
     chart->setPlotAreaBackgroundBrush(buttonFace);

@@ -114,13 +114,14 @@ void CompositionPies(QChartView& view, const BoundaryUnitOutput& o, double c, do
         o.WeightBolePerAcre1000Hour + o.WeightTopPerAcre1000Hour + o.WeightCrownSurfacePerAcre1000Hour};
     struct Pie { QString label; const std::array<double, 5>* classes; double total; double x; };
     const Pie pies[2] = {
-        {"Canopy Fuels(t/ac: " + Formatted(c * kTons, "#####0.##") + ")", &canopy, c, 0.27},
-        {"Surface Fuels(t/ac: " + Formatted(s * kTons, "#####0.##") + ")", &surface, s, 0.73}};
+        {"Canopy Fuels(t/ac: " + Formatted(c * kTons, "#####0.##") + ")", &canopy, c, 0.25},
+        {"Surface Fuels(t/ac: " + Formatted(s * kTons, "#####0.##") + ")", &surface, s, 0.75}};
     for (const Pie& pie : pies) {
         auto* series = new QPieSeries;
         series->setName(pie.label);
         series->setHorizontalPosition(pie.x);
-        series->setPieSize(0.55);
+        // Two pies side by side, each within its half of the chart.
+        series->setPieSize(0.42);
         for (int k = 0; k < 5; ++k) {
             const double share = pie.total == 0 ? 0 : 100 * (*pie.classes)[k] / pie.total;
             QPieSlice* slice = series->append(kClassNames[k], share);
