@@ -11,6 +11,7 @@
 #include "app/services/ProgramObjects.h"
 #include "app/services/UserDialogs.h"
 #include "common/Version.h"
+#include "project/StaleFiles.h"
 
 namespace kv {
 
@@ -32,6 +33,9 @@ bool RunLoadSequence(StartupEnvironment& env, SingleInstance& instance, frmSplas
     folder.mkpath("Data");
     QDir::setCurrent(Shared().DataFolderPath);
     Shared().WorkCopyPath = folder.filePath("KV_W_O_R_K.MDB");
+    // What a killed run left half-written goes; this is the only running
+    // instance, and no project is open yet.
+    RemoveStaleTemporaryFiles(env.programFolder);
     // The read-only masters are kept with the program and written out when
     // missing; one that cannot be written is reported when it is needed.
     try {

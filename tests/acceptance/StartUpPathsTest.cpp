@@ -7,11 +7,16 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <QFile>
+#include <QSqlQuery>
+#include <QVariant>
+
 #include "ProgramUnderTest.h"
 #include "app/frmEntrance.h"
 #include "app/services/TreeGridLayout.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "project/Database.h"
 
 namespace kv::test {
 namespace {
@@ -73,6 +78,53 @@ TEST_F(StartUpPaths, SavedSettingsComeBackWhenTheProjectIsOpened) {
     EXPECT_EQ(Text("txtName"), "North Ridge");
     EXPECT_EQ(Text("cboEastWest"), "Northwest Pacific Coast");
     EXPECT_EQ(Text("txtWS").trimmed(), "23");
+}
+
+// A file that passes every check but whose environment the window cannot
+// take: the window was half filled from it when the load failed, and must
+// show the open project again as the user left it; a save then writes that
+// project, never the refused file.
+TEST_F(StartUpPaths, ARefusedOpenLeavesTheWindowAndTheProjectAsTheyWere) {
+    const QString chosen = DataFile("Ridge.kv3");
+    frmKV2& window = StartWithNewProject("Ridge.kv3");
+    Type("txtName", "North Ridge");
+    Type("txtWS", "23");
+    Key("Save");
+
+    const QString refused = DataFile("Refused.kv3");
+    ASSERT_TRUE(QFile::copy(chosen, refused));
+    {
+        Database db(refused);
+        db.Exec("UPDATE BoundaryUnit SET Name = 'Refused stand'");
+        db.Exec("UPDATE Environment SET FuelMoist1Hour = NULL");
+    }
+    const QByteArray refusedBytes = [&] {
+        QFile f(refused);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const QString caption = window.windowTitle();
+    Type("txtName", "Typed, not saved");
+    Type("txtWS", "7");
+
+    dialogs.messages.clear();
+    dialogs.answers = {MessageAnswer::No};  // "Save Changes?"
+    dialogs.files = {FileChoice{refused, QString()}};
+    Trigger("mnuOpen");
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[1].text.startsWith("Unable to open " + refused))
+        << dialogs.messages[1].text.toStdString();
+    EXPECT_EQ(Text("txtName"), "Typed, not saved");
+    EXPECT_EQ(Text("txtWS").trimmed(), "7");
+    EXPECT_EQ(window.windowTitle(), caption);
+
+    Key("Save");
+    QFile after(refused);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), refusedBytes);
+    Database saved(chosen, Database::Mode::ReadOnly);
+    QSqlQuery name = saved.Exec("SELECT Name FROM BoundaryUnit");
+    ASSERT_TRUE(name.next());
+    EXPECT_EQ(name.value(0).toString(), "Typed, not saved");
 }
 
 }  // namespace

@@ -107,6 +107,30 @@ TEST_F(LoadSequenceTest, PreparesFoldersAndLoadsTheMainWindowHidden) {
     Screenshot(splash, "frmSplash");
 }
 
+// A run killed while it wrote leaves temporary files of our naming; the next
+// start removes them, and only them. A second instance, refused, touches
+// nothing: the first may be writing those files right now.
+TEST_F(LoadSequenceTest, LeftoversOfAKilledRunGoAtStartAndNothingElse) {
+    QDir().mkpath(env.programFolder + "/Data");
+    const QStringList leftovers{"/Data/stand.kv3.kvtmp-AbC123", "/TMKFileList3.txt.kvtmp-000123"};
+    const QStringList kept{"/Data/stand.kv3", "/Data/stand.kv3.backup", "/TMKFileList3.txt"};
+    for (const QString& name : leftovers + kept) {
+        QFile file(env.programFolder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    SingleInstance first(env.programFolder);
+    ASSERT_TRUE(first.Claim());
+    SingleInstance second(env.programFolder);
+    frmSplash refused;
+    EXPECT_FALSE(RunLoadSequence(env, second, refused));
+    for (const QString& name : leftovers) EXPECT_TRUE(QFile::exists(env.programFolder + name));
+
+    frmSplash splash;
+    ASSERT_TRUE(RunLoadSequence(env, first, splash));
+    for (const QString& name : leftovers) EXPECT_FALSE(QFile::exists(env.programFolder + name)) << name.toStdString();
+    for (const QString& name : kept) EXPECT_TRUE(QFile::exists(env.programFolder + name)) << name.toStdString();
+}
+
 TEST_F(LoadSequenceTest, SecondInstanceIsRefusedAndCreatesNothing) {
     SingleInstance first(env.programFolder);
     ASSERT_TRUE(first.Claim());

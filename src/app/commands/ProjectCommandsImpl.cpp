@@ -82,6 +82,7 @@ public:
     void ReleaseTreeTable() override { window_.TreeList().ReleaseTreeTable(); }
     void BindTreeTable(QSqlDatabase workCopy) override { window_.TreeList().BindTreeTable(workCopy); }
     void SetCaption(const QString& caption) override { window_.setWindowTitle(caption); }
+    QString Caption() const override { return window_.windowTitle(); }
     void SetBusy(bool busy) override {
         if (busy && !busy_) QApplication::setOverrideCursor(Qt::WaitCursor);
         if (!busy && busy_) QApplication::restoreOverrideCursor();
