@@ -45,7 +45,6 @@ void InitializeMainWindow(QWidget* w, bool superUserMode, const StartupEnvironme
     LayOutTreeGrid(Find<QTableView>(w, "grdinput"));
 
     LayOutReportList(Find<QTreeWidget>(w, "lstView"), FuelModelListColumns());
-    LayOutReportList(Find<QTreeWidget>(w, "lstTreeEffects"), TreeEffectsListColumns());
     FillFireCarry(Find<QComboBox>(w, "cboFireCarry"), superUserMode);
     FillShading(Find<QComboBox>(w, "cboShading"));
     FillSpeciesSpot(Find<QComboBox>(w, "cboSpeciesSpot"));

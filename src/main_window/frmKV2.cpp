@@ -86,6 +86,7 @@ frmKV2::frmKV2(QWidget* parent) : QMainWindow(parent) {
     BuildStatusLine();
     SetStatusWindow(this);
     ConnectShell();
+    ConnectFirePages();
     FormLoad();
 }
 
@@ -170,10 +171,6 @@ void frmKV2::ConnectShell() {
 void frmKV2::FormLoad() {
     FlattenFormControls(this);
     ConnectButtonLooks(this);  // every command button takes the hover look
-    cboCFBMethod->clear();
-    cboCFBMethod->addItem("RMRS RP-29");
-    cboCFBMethod->addItem("RMRS RP-4");
-    cboCFBMethod->setCurrentIndex(0);
     QAction* log = barMain->button("Log");
     log->setEnabled(false);
     log->setToolTip("Fire Behavior Results Logging Off");

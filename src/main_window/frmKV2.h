@@ -40,6 +40,8 @@ class CanopyView;
 class KvTabWidget;
 class QuickResultsView;
 class RestrictedDefaultsView;
+class FireEffectsView;
+class FireResultsView;
 class TreeListView;
 
 // The canopy values a fire-only project keeps: list positions of the manual
@@ -99,6 +101,8 @@ public:
     void SetCBD();
     // The menu item that prints the bulk density graph names the plot last drawn.
     void ShowBulkDensityGraphPlot(const QString& plotNum);
+    FireResultsView& FireResults() const { return *fireResults_; }
+    FireEffectsView& FireEffects() const { return *fireEffects_; }
     frmNotes* NotesWindow() const { return notes_; }
     frmAbout* AboutWindow() const { return about_; }
 
@@ -256,24 +260,16 @@ public:
     QPushButton* cmd1HrRefAsstSpot = nullptr;
     QPushButton* cmd1HrAsstSpot = nullptr;
 
-    // ---- Fire Behavior Assessment / Fire Behavior Results ----
-    QLineEdit* txtROS = nullptr;
-    std::array<QLineEdit*, 2> txtFLI{};
-    std::array<QLineEdit*, 2> txtFlameLen{};
-    QLineEdit* txtHPUA = nullptr;     // shown in Super User Mode only
-    QLineEdit* txtROSSA = nullptr;    // shown in Super User Mode only
-    QLineEdit* txtROSInit = nullptr;  // shown in Super User Mode only
-    QLineEdit* txtWSMet = nullptr;
-    QComboBox* cboCFBMethod = nullptr;
+    // ---- Fire Behavior Assessment / Fire Behavior Results and Fire Effects ----
+    // The pages are views (FireResults(), FireEffects()). These controls of
+    // theirs are still written by the crown calculation, the fire-only
+    // switch and the analysis-area settings, and go as those show typed
+    // values through the views.
     QLineEdit* txtCrownFractBurnt = nullptr;
     QLineEdit* txtCriticalFlameLen = nullptr;
     QLineEdit* txtCriticalFLI = nullptr;
-    QLabel* lblFl = nullptr;
-    QLabel* lblFli = nullptr;
-    QLabel* lblROS = nullptr;
     QLineEdit* txtCrownROS = nullptr;
-    QLineEdit* txtRateOfActiveCrowning = nullptr;
-    QLineEdit* txtMaxROS = nullptr;
+    QLineEdit* txtCrowingIndex = nullptr;
     QRadioButton* optCalcCBH = nullptr;
     QRadioButton* optOverRideCBH = nullptr;
     QLabel* lblManCBH = nullptr;
@@ -283,31 +279,7 @@ public:
     QComboBox* cboCCHPlay = nullptr;
     QLabel* lblCBD = nullptr;
     QLineEdit* txtCBDUsed = nullptr;
-    QLabel* lblCBDkgFB = nullptr;
-    QLineEdit* txtCritCBD = nullptr;
-    QLineEdit* txtTCBDmetric = nullptr;
-    QLineEdit* txtCritCBH = nullptr;
-    QLineEdit* txtTorchingIndex = nullptr;
-    QLineEdit* txtCrowingIndex = nullptr;
-    QLineEdit* txtTransRatio = nullptr;
-    QLineEdit* txtActRatio = nullptr;
-    QLineEdit* txtFireType = nullptr;
-    QLineEdit* txtFireROS = nullptr;
-    QLineEdit* txtCanopyFLI = nullptr;  // shown in Super User Mode only
-    QLineEdit* txtCanopyFireFlameLen = nullptr;
-    QLineEdit* txtFirePower = nullptr;
-    QLineEdit* txtWindPower = nullptr;
-    QLineEdit* txtSpotDistSurf = nullptr;
-    QLineEdit* txtSpotDistTrees = nullptr;
-    QLineEdit* txtProbIgnite = nullptr;
-
-    // ---- Fire Behavior Assessment / Fire Effects ----
     QTreeWidget* lstTreeEffects = nullptr;
-    QLineEdit* txtHours = nullptr;
-    QLineEdit* txtAcresSE = nullptr;
-    QLineEdit* txtAcresDE = nullptr;
-    QLabel* lblROSUsed = nullptr;
-    QLineEdit* txtScorchHeight = nullptr;
 
     // ---- Report ----
     QTextEdit* rtOut = nullptr;
@@ -336,6 +308,8 @@ private:
     QWidget* BuildEnvironmentTab();
     QWidget* BuildFireResultsTab();
     QWidget* BuildFireEffectsTab();
+    void ConnectFirePages();
+    void FirePageSwitching(int oldTab, int newTab, bool* cancel);
     QWidget* BuildReportPage();
     void ConnectShell();
 
@@ -369,6 +343,8 @@ private:
     QuickResultsView* quickResults_ = nullptr;
     CanopyView* canopy_ = nullptr;
     RestrictedDefaultsView* restrictedDefaults_ = nullptr;
+    FireResultsView* fireResults_ = nullptr;
+    FireEffectsView* fireEffects_ = nullptr;
     std::optional<MainWindowCommands> commands_;
 };
 

@@ -142,7 +142,6 @@ TEST_F(StartUpTest, FirstStartFillsTheMainWindowAndShowsTheStartDialog) {
     EXPECT_EQ(window.Items("cboSpeciesSpot").size(), 9);
     EXPECT_EQ(window.Get<QComboBox>("cboCanopyDownWind")->currentData().toInt(), 0);
     EXPECT_EQ(window.Get<QTreeWidget>("lstView")->columnCount(), 38);
-    EXPECT_EQ(window.Get<QTreeWidget>("lstTreeEffects")->columnCount(), 20);
     EXPECT_GT(window.Items("lstSpecies").size(), 50);
     EXPECT_FALSE(window.Items("lstSpecies").contains("Pinyon, Singleleaf"));
 }

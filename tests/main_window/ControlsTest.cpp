@@ -133,7 +133,7 @@ TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
         {w.txtTemp, "70"}, {w.txt1HrFMSpotIgniteRef, "12"}, {w.txt1HrFMSpotIgnite, "12"},
         {w.txtTempSpotIgnite, "70"}, {w.txtWSSpotIgnite, "17"},
         {w.txtTreeHeightSpotIgnite, "30"}, {w.txtCoverHeightSpot, "30"}, {w.txtDBHSpot, "0"},
-        {w.txtTreesTorch, "1"}, {w.txtHours, " "}, {w.txtWFSmall, ".1"}, {w.txtWF1Hour, ".2"},
+        {w.txtTreesTorch, "1"}, {w.findChild<QLineEdit*>("txtHours"), " "}, {w.txtWFSmall, ".1"}, {w.txtWF1Hour, ".2"},
         {w.txtWFDepth, ".7"}, {w.txtDDWPCFile, "None"}, {w.txtFMSurf[8], " "}};
     for (const auto& [box, text] : texts) EXPECT_EQ(box->text(), text) << box->objectName().toStdString();
 
@@ -141,8 +141,9 @@ TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
     EXPECT_TRUE(w.txtDDWSurf[0]->isReadOnly());
     EXPECT_TRUE(w.txtDDWSurf[8]->isReadOnly());
     EXPECT_FALSE(w.txtDDWSurf[3]->isReadOnly());
-    EXPECT_EQ(w.cboCFBMethod->count(), 2);
-    EXPECT_EQ(w.cboCFBMethod->currentText(), "RMRS RP-29");
+    const auto* method = w.findChild<QComboBox*>("cboCFBMethod");
+    EXPECT_EQ(method->count(), 2);
+    EXPECT_EQ(method->currentText(), "RMRS RP-29");
     EXPECT_EQ(w.cboCBHPlay->currentText(), "999");
     EXPECT_TRUE(w.optCalcCBH->isChecked());
     EXPECT_TRUE(w.findChild<QRadioButton*>("optCBDMethod_0")->isChecked());
@@ -153,7 +154,7 @@ TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
     EXPECT_FALSE(w.chkViewAllCols->isChecked());
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(w.chkFMDisplay[i]->isChecked());
     EXPECT_EQ(w.lblModelSelected[0]->text(), "Please Select Fuel Model");
-    EXPECT_EQ(w.lblModelSelected[1]->text(), " Fuel Model: XXX");
+    EXPECT_EQ(w.findChild<QLabel*>("lblModelSelected_1")->text(), " Fuel Model: XXX");
     EXPECT_EQ(w.findChild<QGroupBox*>("frePlotCRWN")->title(), "Calculated Plot XXX Crown Values");
     EXPECT_EQ(w.findChild<QGroupBox*>("freSuperUser")->title(), "Restricted Defaults");
     EXPECT_EQ(w.chkSeg->text(), "Include Segment Output");

@@ -1,4 +1,5 @@
 // The window as a whole: closing, tab switches, activation, keys, calendar.
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -137,9 +138,12 @@ TEST_F(ShellTest, ActivationSetsCaptionCrownStateAndHidesSuperUserParts) {
 }
 
 TEST_F(ShellTest, ActivationAfterAnAssistantChangesNothing) {
-    window->tabCrownFire->setCurrentIndex(3);
+    // The window's own activation after it was shown comes first (the fire
+    // page switch lets pending events run).
+    QApplication::processEvents();
     window->SkipNextActivate = true;
     window->setWindowTitle("before");
+    window->tabCrownFire->setCurrentIndex(3);
     window->FormActivate();
     EXPECT_FALSE(window->SkipNextActivate);
     EXPECT_EQ(window->windowTitle(), "before");

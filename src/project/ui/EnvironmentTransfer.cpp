@@ -13,6 +13,8 @@
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/FireEffectsView.h"
+#include "main_window/views/FireResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 
 namespace kv {
@@ -34,13 +36,6 @@ QString Formatted(double value, const char* pattern) {
     return QString::fromStdString(FormatNumber(value, pattern));
 }
 
-// The hours box recomputes the fire size on a change unless its tag says "Skip".
-void SetHoursQuietly(QLineEdit* hours, const QString& text) {
-    SetTag(hours, "Skip");
-    hours->setText(text);
-    SetTag(hours, QString());
-}
-
 void ShowMidflameWind(frmKV2& w, const char* pattern) {
     w.txtMidFlameWind->setText(
         Formatted(LeadingNumber(w.cboWindReduce->currentText()) * LeadingNumber(w.txtWS->text()), pattern));
@@ -55,7 +50,7 @@ void LoadDefaults(frmKV2& w, const FuelModelSetLoading& sets) {
     w.txtWoodyFM->setText("90");
     w.txtWS->setText("10");
     SetComboText(w.cboWindReduce, ".3");
-    SetHoursQuietly(w.txtHours, "1");
+    w.FireEffects().SetHours(1);
     SetComboText(w.cboSlope[0], "0");
     SetComboText(w.cboSlope[1], "0");
     SetComboText(w.cboMoistContent, "105");
@@ -72,7 +67,7 @@ void LoadDefaults(frmKV2& w, const FuelModelSetLoading& sets) {
     QTreeWidgetItem* first = w.lstView->topLevelItem(0);
     if (!first) RaiseError(err::InvalidArgument, "The fuel model set holds no fuel model");
     w.lblModelSelected[0]->setText(first->text(0));
-    w.lblModelSelected[1]->setText(first->text(0));
+    w.FireResults().ShowAppliedFuelModel(first->text(0));
 }
 
 void LoadSpotting(frmKV2& w, const QSqlRecord& row) {
@@ -142,7 +137,7 @@ void SelectFuelModel(frmKV2& w, const QString& id, const FuelModelSetLoading& se
         w.txtFMSurf[2]->setText("0.00");
         for (int k = 3; k <= 7; ++k) w.txtFMSurf[k]->setText(item->text(k + 2));
         w.lblModelSelected[0]->setText(item->text(0));
-        w.lblModelSelected[1]->setText(item->text(0));
+        w.FireResults().ShowAppliedFuelModel(item->text(0));
         return;
     }
     QTreeWidgetItem* first = w.lstView->topLevelItem(0);
@@ -153,9 +148,7 @@ void SelectFuelModel(frmKV2& w, const QString& id, const FuelModelSetLoading& se
 
 void LoadRow(frmKV2& w, const QSqlRecord& row, const FuelModelSetLoading& sets) {
     w.chkCalcSpot->setChecked(false);
-    w.txtSpotDistSurf->setText("N/C");
-    w.txtSpotDistTrees->setText("N/C");
-    w.txtProbIgnite->setText("N/C");
+    w.FireResults().ShowSpottingNotComputed();
 
     w.txt1HrFM->setText(RequiredText(row, kTable, "FuelMoist1Hour"));
     w.txt1HrFMReference->setText(RequiredText(row, kTable, "RefFuelMoist1Hour"));
@@ -165,7 +158,7 @@ void LoadRow(frmKV2& w, const QSqlRecord& row, const FuelModelSetLoading& sets) 
     w.txtWoodyFM->setText(RequiredText(row, kTable, "FuelMoistWoody"));
     w.txtWS->setText(RequiredText(row, kTable, "WindSpeed"));
     SetComboText(w.cboWindReduce, RequiredText(row, kTable, "Windreduction"));
-    SetHoursQuietly(w.txtHours, RequiredText(row, kTable, "FireHours"));
+    w.FireEffects().SetHours(LeadingNumber(RequiredText(row, kTable, "FireHours")));
     SetComboText(w.cboSlope[1], RequiredText(row, kTable, "Slope"));
     SetComboText(w.cboMoistContent, RequiredText(row, kTable, "FoliarMoist"));
     w.RestrictedDefaults().ChooseMaxDensityMethod();
@@ -176,11 +169,19 @@ void LoadRow(frmKV2& w, const QSqlRecord& row, const FuelModelSetLoading& sets) 
 
     QString setName = TextOrEmpty(row, kTable, "fuelmodelset").trimmed();
     if (setName.isEmpty() || setName == "?") setName = kMasterSet;
-    SetPosition(w.cboCFBMethod, IsNull(row, "cfbmethod") ? 0 : RequiredNumber(row, kTable, "cfbmethod"), "cfbmethod");
+    const int method = IsNull(row, "cfbmethod") ? 0 : ToInt16(RequiredNumber(row, kTable, "cfbmethod"));
+    if (method != 0 && method != 1)
+        RaiseError(err::InvalidArgument, QString("The value of cfbmethod gives the position %1, which cboCFBMethod does not have").arg(method).toStdString());
+    w.FireResults().SetMethod(method == 1 ? CrownFractionMethod::Exponential : CrownFractionMethod::Linear);
     if (sets.loadSet) sets.loadSet(setName);
 
     const QString id = IsNull(row, "FuelModelID") ? QStringLiteral("1A") : TextOrEmpty(row, kTable, "FuelModelID");
     SelectFuelModel(w, id, sets);
+}
+
+double HoursShown(const frmKV2& w) {
+    if (const std::optional<double> hours = w.FireEffects().Hours()) return *hours;
+    RaiseError(err::InvalidArgument, "The hours of fire growth (txtHours) does not hold a number");
 }
 
 }  // namespace
@@ -190,7 +191,7 @@ RowValues EnvironmentValues(frmKV2& w) {
     auto list = [](QComboBox* b, const QString& what) { return BoxNumber(b->currentText(), what, b); };
 
     RowValues values = {
-        {"cfbmethod", ToInt16(w.cboCFBMethod->currentIndex())},
+        {"cfbmethod", w.FireResults().Method() == CrownFractionMethod::Exponential ? 1 : 0},
         {"FuelMoist1Hour", box(w.txt1HrFM, "The 1-hr fuel moisture")},
         {"RefFuelMoist1Hour", box(w.txt1HrFMReference, "The reference 1-hr fuel moisture")},
         {"FuelMoist10Hour", box(w.txt10hrFM, "The 10-hr fuel moisture")},
@@ -199,7 +200,7 @@ RowValues EnvironmentValues(frmKV2& w) {
         {"FuelMoistWoody", box(w.txtWoodyFM, "The live woody fuel moisture")},
         {"WindSpeed", box(w.txtWS, "The wind speed")},
         {"Windreduction", list(w.cboWindReduce, "The wind adjustment factor")},
-        {"FireHours", box(w.txtHours, "The hours of fire growth")},
+        {"FireHours", HoursShown(w)},
         {"Slope", list(w.cboSlope[1], "The slope")},
         {"FoliarMoist", list(w.cboMoistContent, "The foliar moisture")},
         {"CanopyBulkDensMethod", w.RestrictedDefaults().Read().maxDensityMethod ? 1 : 0},

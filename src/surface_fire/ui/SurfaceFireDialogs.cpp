@@ -16,8 +16,6 @@
 namespace kv {
 namespace {
 
-// Every opening starts from a fresh dialog, released when it closes; closing
-// it is no activation of the main window.
 template <typename Dialog, typename... Args>
 void OpenAssistant(frmKV2& window, Args... args) {
     window.SkipNextActivate = true;
@@ -25,22 +23,31 @@ void OpenAssistant(frmKV2& window, Args... args) {
     Dialogs().RunModal(dialog);
 }
 
-void OpenLiveMoisture(frmKV2& window, const QString& caption, const QString& tag) {
+}  // namespace
+
+void OpenReferenceMoistureAssistant(frmKV2& window, bool forSpotting) {
+    OpenAssistant<frmReferenceFM>(window, forSpotting);
+}
+
+void OpenOneHourMoistureAssistant(frmKV2& window, bool forSpotting) {
+    OpenAssistant<frm1HourAsst>(window, forSpotting);
+}
+
+void OpenWindAdjustmentAssistant(frmKV2& window) { OpenAssistant<frmWindAdjust>(window); }
+
+void OpenLiveMoistureAssistant(frmKV2& window, bool herb) {
     window.SkipNextActivate = true;
     frmLiveFM dialog(window);
-    dialog.setWindowTitle(caption);
-    SetTag(&dialog, tag);
+    dialog.setWindowTitle(herb ? "Estimate Herb Fuel Moisture" : "Estimate Shrub Fuel Moisture");
+    SetTag(&dialog, herb ? "Herb" : "Woody");
     Dialogs().RunModal(dialog);
 }
 
-void OpenCriticalDensities(frmKV2& window, QLineEdit* target, const std::function<void()>& runFire) {
+bool OpenCriticalDensityTable(frmKV2& window, QLineEdit* target) {
     window.SkipNextActivate = true;
     SetTag(target, "X");
-    {
-        frmCBDConvert dialog(window);
-        Dialogs().RunModal(dialog);
-    }
-    if (runFire) runFire();
+    frmCBDConvert dialog(window);
+    return Dialogs().RunModal(dialog) == QDialog::Accepted;
 }
 
 void OpenLoadingSources(frmKV2& window) {
@@ -52,27 +59,6 @@ void OpenLoadingSources(frmKV2& window) {
         ShowMessage(&window, QString::fromStdString(e.what()), MessageIcon::Critical);
     }
     window.txtDDWPCFile->setFocus();
-}
-
-}  // namespace
-
-void InstallSurfaceFireDialogs(frmKV2& window, std::function<void()> runFireBehavior) {
-    frmKV2* w = &window;
-    QObject::connect(w->cmd1HrRefAsst, &QPushButton::clicked, w, [w] { OpenAssistant<frmReferenceFM>(*w, false); });
-    QObject::connect(w->cmd1HrRefAsstSpot, &QPushButton::clicked, w, [w] { OpenAssistant<frmReferenceFM>(*w, true); });
-    QObject::connect(w->cmd1HrAsst, &QPushButton::clicked, w, [w] { OpenAssistant<frm1HourAsst>(*w, false); });
-    QObject::connect(w->cmd1HrAsstSpot, &QPushButton::clicked, w, [w] { OpenAssistant<frm1HourAsst>(*w, true); });
-    QObject::connect(w->cmdWindAdjustAsst, &QPushButton::clicked, w, [w] { OpenAssistant<frmWindAdjust>(*w); });
-    QObject::connect(w->cmdHerbFMAssist, &QPushButton::clicked, w,
-                     [w] { OpenLiveMoisture(*w, "Estimate Herb Fuel Moisture", "Herb"); });
-    QObject::connect(w->cmdWoodFMAssist, &QPushButton::clicked, w,
-                     [w] { OpenLiveMoisture(*w, "Estimate Shrub Fuel Moisture", "Woody"); });
-    for (int i = 0; i < 2; ++i) {
-        QLineEdit* target = i == 0 ? w->txtCBD : w->txtCBDUsed;
-        QObject::connect(w->cmdCCBD[i], &QPushButton::clicked, w,
-                         [w, target, runFireBehavior] { OpenCriticalDensities(*w, target, runFireBehavior); });
-    }
-    QObject::connect(w->cmdDDW, &QPushButton::clicked, w, [w] { OpenLoadingSources(*w); });
 }
 
 }  // namespace kv

@@ -1,15 +1,20 @@
 #pragma once
-// Connects the main window's buttons that open the surface fuel and fire
-// environment dialogs: the surface loading sources, the critical bulk
-// density table and the moisture and wind assistants.
-#include <functional>
+// Opens the surface fuel and fire environment dialogs over the main window:
+// the surface loading sources, the critical bulk density table and the
+// moisture and wind assistants. Each opening starts from a fresh dialog;
+// closing it is no activation of the main window.
+class QLineEdit;
 
 namespace kv {
 
 class frmKV2;
 
-// `runFireBehavior` is the fire behaviour run for the current analysis area;
-// the critical bulk density buttons run it once their table has closed.
-void InstallSurfaceFireDialogs(frmKV2& window, std::function<void()> runFireBehavior = {});
+void OpenReferenceMoistureAssistant(frmKV2& window, bool forSpotting);
+void OpenOneHourMoistureAssistant(frmKV2& window, bool forSpotting);
+void OpenLiveMoistureAssistant(frmKV2& window, bool herb);
+void OpenWindAdjustmentAssistant(frmKV2& window);
+void OpenLoadingSources(frmKV2& window);
+// The table copies its choice into `target`; true when it did.
+bool OpenCriticalDensityTable(frmKV2& window, QLineEdit* target);
 
 }  // namespace kv

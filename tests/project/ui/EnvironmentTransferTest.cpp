@@ -1,17 +1,21 @@
 // The fire environment between the window and the work copy.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "common/KavarinError.h"
+#include "main_window/views/FireEffectsView.h"
 #include "project/ui/RowAccess.h"
 #include "project/ui/SettingsTransfer.h"
 #include "project/ui/SettingsWindow.h"
 
 namespace kv::test {
 namespace {
+
+QLineEdit* Box(const frmKV2& w, const char* name) { return w.findChild<QLineEdit*>(name); }
 
 class EnvironmentTransfer : public SettingsFixture {
 protected:
@@ -25,7 +29,7 @@ protected:
     void SaveTypicalEnvironment() {
         auto w = NewWindow();
         LoadProjectSettings(*w, db->Handle());
-        w->txtHours->setText("2");
+        Box(*w, "txtHours")->setText("2");
         SaveProjectSettings(*w, db->Handle());
     }
     QStringList setsLoaded;
@@ -34,8 +38,8 @@ protected:
 
 TEST_F(EnvironmentTransfer, ANewProjectShowsTheDefaults) {
     auto w = NewWindow();
-    QStringList hourTags;
-    QObject::connect(w->txtHours, &QLineEdit::textChanged, [&] { hourTags << settings::Tag(w->txtHours); });
+    int sizeRecomputed = 0;
+    QObject::connect(&w->FireEffects(), &FireEffectsView::hoursChanged, [&] { ++sizeRecomputed; });
     LoadProjectSettings(*w, db->Handle(), Recording());
 
     EXPECT_EQ(w->txt1HrFM->text(), "5");
@@ -43,9 +47,8 @@ TEST_F(EnvironmentTransfer, ANewProjectShowsTheDefaults) {
     EXPECT_EQ(w->txtWoodyFM->text(), "90");
     EXPECT_EQ(w->cboWindReduce->currentText(), ".3");
     EXPECT_EQ(w->txtMidFlameWind->text(), "3.0");
-    EXPECT_EQ(w->txtHours->text(), "1");
-    EXPECT_EQ(hourTags, QStringList{"Skip"});  // no fire size recomputed for it
-    EXPECT_TRUE(settings::Tag(w->txtHours).isEmpty());
+    EXPECT_EQ(Box(*w, "txtHours")->text(), "1");
+    EXPECT_EQ(sizeRecomputed, 0);  // no fire size recomputed for it
     EXPECT_EQ(w->cboMoistContent->currentText(), "105");
     EXPECT_EQ(w->txtDDWPCFile->text(), "None");
     EXPECT_EQ(w->txtTemp->text(), "85");
@@ -57,13 +60,13 @@ TEST_F(EnvironmentTransfer, ANewProjectShowsTheDefaults) {
 TEST_F(EnvironmentTransfer, TypedEnvironmentSurvivesSaveAndLoadIntoAFreshWindow) {
     auto w = NewWindow();
     LoadProjectSettings(*w, db->Handle());
-    w->cboCFBMethod->setCurrentIndex(1);
+    w->findChild<QComboBox*>("cboCFBMethod")->setCurrentIndex(1);
     w->txt1HrFM->setText("3");
     w->txt10hrFM->setText("4.5");
     w->txtHerbFM->setText("60");
     w->txtWS->setText("12");
     w->cboWindReduce->setEditText("0.4");
-    w->txtHours->setText("3");
+    Box(*w, "txtHours")->setText("3");
     w->cboSlope[1]->setEditText("40");
     w->cboMoistContent->setEditText("95");
     w->lstView->setCurrentItem(w->lstView->topLevelItem(2));
@@ -89,14 +92,14 @@ TEST_F(EnvironmentTransfer, TypedEnvironmentSurvivesSaveAndLoadIntoAFreshWindow)
     fresh->chkCalcSpot->setChecked(true);
     LoadProjectSettings(*fresh, db->Handle(), Recording());
     EXPECT_FALSE(fresh->chkCalcSpot->isChecked());
-    EXPECT_EQ(fresh->txtProbIgnite->text(), "N/C");
-    EXPECT_EQ(fresh->cboCFBMethod->currentIndex(), 1);
+    EXPECT_EQ(Box(*fresh, "txtProbIgnite")->text(), "N/C");
+    EXPECT_EQ(fresh->findChild<QComboBox*>("cboCFBMethod")->currentIndex(), 1);
     EXPECT_EQ(fresh->txt1HrFM->text(), "3");
     EXPECT_EQ(fresh->txt10hrFM->text(), "4.5");
     EXPECT_EQ(fresh->txtHerbFM->text(), "60");
     EXPECT_EQ(fresh->cboWindReduce->currentText(), "0.4");
     EXPECT_EQ(fresh->txtMidFlameWind->text(), "4.80");
-    EXPECT_EQ(fresh->txtHours->text(), "3");
+    EXPECT_EQ(Box(*fresh, "txtHours")->text(), "3");
     EXPECT_EQ(fresh->cboSlope[1]->currentText(), "40");
     EXPECT_EQ(fresh->cboMoistContent->currentText(), "95");
     EXPECT_EQ(fresh->txtDDWSurf[2]->text(), "0.50");
@@ -111,7 +114,7 @@ TEST_F(EnvironmentTransfer, TypedEnvironmentSurvivesSaveAndLoadIntoAFreshWindow)
     EXPECT_EQ(fresh->txtFMSurf[0]->text(), "3.50");
     EXPECT_EQ(fresh->txtFMSurf[2]->text(), "0.00");
     EXPECT_EQ(fresh->txtFMSurf[7]->text(), "9.50");
-    EXPECT_EQ(fresh->lblModelSelected[1]->text(), "Hardwood litter");
+    EXPECT_EQ(fresh->findChild<QLabel*>("lblModelSelected_1")->text(), "Hardwood litter");
     EXPECT_TRUE(applied.isEmpty());
     EXPECT_EQ(fresh->txtTempSpotIgnite->text(), "90");
     EXPECT_EQ(fresh->cboShading->currentText(), "20");
@@ -138,7 +141,7 @@ TEST_F(EnvironmentTransfer, NullsLoadAsTheirDefaults) {
     EXPECT_EQ(w->cboShading->currentIndex(), 0);
     EXPECT_EQ(w->cboSpeciesSpot->currentIndex(), 0);
     EXPECT_EQ(w->cboCanopyDownWind->currentIndex(), 0);
-    EXPECT_EQ(w->cboCFBMethod->currentIndex(), 0);
+    EXPECT_EQ(w->findChild<QComboBox*>("cboCFBMethod")->currentIndex(), 0);
     EXPECT_EQ(setsLoaded, QStringList{"The TMK Master Fuel Model Set"});
     EXPECT_EQ(w->txtDDWSurf[2]->text(), "");
     EXPECT_EQ(w->txtDDWSurf[0]->text(), "");

@@ -17,7 +17,12 @@ void ChooseRow(QDialog& dialog, int row) {
     list->setCurrentItem(list->topLevelItem(row));
 }
 
+// Mended: the table reran the fire calculation after any closing, also for
+// the assumptions' density (whose crown results are not yet computed) and
+// while the crown results were stale. It reruns once it has given the bulk
+// density used a value that goes with current crown results.
 TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheFire) {
+    window->SetCrownCalcState(-1);
     window->txtCBD->setText("0.011");
     window->txtCBDUsed->setText("0.1");
     Open(window->cmdCCBD[0], [](QDialog& d) {
@@ -33,7 +38,7 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
     });
     EXPECT_EQ(window->txtCBD->text(), "0.0007");
     EXPECT_EQ(window->txtCBDUsed->text(), "0.1");
-    EXPECT_EQ(fireRuns, 1);
+    EXPECT_EQ(fireRuns, 0);
     EXPECT_TRUE(window->SkipNextActivate);
 
     Open(window->cmdCCBD[1], [](QDialog& d) {
@@ -41,7 +46,15 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
         Click(d, "cmdClose");
     });
     EXPECT_EQ(window->txtCBDUsed->text(), "0.0007");
-    EXPECT_EQ(fireRuns, 2);
+    EXPECT_EQ(fireRuns, 1);
+
+    // Stale crown results: the density is taken, the fire waits.
+    window->SetCrownCalcState(0);
+    Open(window->cmdCCBD[1], [](QDialog& d) {
+        ChooseRow(d, 3);
+        Click(d, "cmdClose");
+    });
+    EXPECT_EQ(fireRuns, 1);
     EXPECT_EQ(Tag(window->txtCBD), "");
     EXPECT_EQ(Tag(window->txtCBDUsed), "");
 }
@@ -69,7 +82,12 @@ TEST_F(CriticalDensityTest, CloseWritesNothingAndLeavesNoMarkForTheNextOpening) 
     });
     EXPECT_EQ(window->txtCBD->text(), "0.011");
     EXPECT_EQ(Tag(window->txtCBD), "");
-    EXPECT_EQ(fireRuns, 1);  // whether or not a value was copied
+    window->SetCrownCalcState(-1);
+    Open(window->cmdCCBD[1], [](QDialog& d) {
+        ChooseRow(d, 10);
+        Click(d, "cmdCancel");
+    });
+    EXPECT_EQ(fireRuns, 0);  // nothing was copied
 
     Open(window->cmdCCBD[1], [](QDialog& d) {
         ChooseRow(d, 9);

@@ -11,7 +11,6 @@
 #include <QSqlQuery>
 
 #include "FireRunWindowFixture.h"
-#include "fire_run/ui/FireRunCommands.h"
 #include "app/services/ProgramObjects.h"
 #include "fire_run/ui/frmFBRuns.h"
 #include "main_window/ProgramState.h"
@@ -50,7 +49,7 @@ TEST_F(LogShownRunTest, EachCalculationIsLoggedOnceWithItsShownResults) {
     EXPECT_FALSE(Key("Log")->isEnabled());  // waits for a completed calculation
 
     window->txtOrg->setText("District 4");
-    CalculateFireCommand(*window);
+    commands.CalculateFireCommand();
     ASSERT_TRUE(Key("Log")->isEnabled());
     Key("Log")->trigger();
     EXPECT_FALSE(Key("Log")->isEnabled());
@@ -61,7 +60,7 @@ TEST_F(LogShownRunTest, EachCalculationIsLoggedOnceWithItsShownResults) {
     EXPECT_EQ(window->txtDate->text(), QDate::currentDate().toString("MM/dd/yyyy"));
 
     window->SetFireCalcState(0);
-    CalculateFireCommand(*window);
+    commands.CalculateFireCommand();
     Key("Log")->trigger();
     EXPECT_EQ(Program().NextRunNumber, 2);
 
@@ -96,7 +95,7 @@ TEST_F(LogShownRunTest, EachCalculationIsLoggedOnceWithItsShownResults) {
 TEST_F(LogShownRunTest, LogThatCannotBeWrittenIsReported) {
     StartNewLog(LogPath());
     ASSERT_TRUE(QFile::remove(LogPath()));
-    CalculateFireCommand(*window);
+    commands.CalculateFireCommand();
     Key("Log")->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages.back().text.startsWith("The run was not logged to " + LogPath() + ":\r"));

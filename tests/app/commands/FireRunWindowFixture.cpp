@@ -1,22 +1,22 @@
 #include "FireRunWindowFixture.h"
-#include "app/services/FileHelpers.h"
-#include "fire_run/ui/ShownFireRun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include "app/services/ProgramObjects.h"
 #include "app/services/ReportLists.h"
 #include "fire_run/RunFixtures.h"
-#include "fire_run/ui/FireRunCommands.h"
-#include "fire_run/ui/FireRunState.h"
+#include "app/services/FileHelpers.h"
+#include "fire_run/FireRunState.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/ProgramState.h"
 #include "model/BoundaryUnit.h"
+#include "surface_fire/FuelModelList.h"
 
 namespace kv::test {
 
@@ -62,14 +62,16 @@ FireRunWindowTest::FireRunWindowTest() {
     window->show();
     frmKV2& w = *window;
     window->SetCommands(commands.Commands());
-    commands.ShowRunLogSettingsFake = [&w] {
-        ShowRunLogSettings(w, [&w](const QString& path) { return ConfirmReplaceReportFile(&w, path); });
-    };
-    commands.LogFireBehaviorRunFake = [&w] { return LogShownFireRun(w); };
+    fire = std::make_unique<FireRunCommandsImpl>(w, commands);
+    commands.ConfirmReplaceFileFake = [&w](const QString& path) { return ConfirmReplaceReportFile(&w, path); };
+    commands.CalculateFireCommandFake = [this] { fire->CalculateFireCommand(); };
+    commands.RerunFireBehaviorFake = [this] { fire->RerunFireBehavior(); };
+    commands.UpdateFireSizeForHoursFake = [this] { fire->UpdateFireSizeForHours(); };
+    commands.ShowRunLogSettingsFake = [this] { fire->ShowRunLogSettings(); };
+    commands.LogFireBehaviorRunFake = [this] { return fire->LogFireBehaviorRun(); };
 
     // What start-up puts into the fire pages.
     LayOutReportList(w.lstView, FuelModelListColumns());
-    LayOutReportList(w.lstTreeEffects, TreeEffectsListColumns());
     FillShading(w.cboShading);
     FillSpeciesSpot(w.cboSpeciesSpot);
     FillCanopyDownWind(w.cboCanopyDownWind);
@@ -96,7 +98,7 @@ FireRunWindowTest::FireRunWindowTest() {
     Choose(w.cboSlope[1], "0");
     w.txtTemp->setText("80");
     Choose(w.cboMoistContent, "100");
-    w.txtHours->setText("2");
+    Type("txtHours", "2");
 
     w.chkCalcSpot->setChecked(true);
     w.txt1HrFMSpotIgnite->setText("4");
@@ -121,11 +123,9 @@ FireRunWindowTest::~FireRunWindowTest() {
 }
 
 void FireRunWindowTest::AddFuelModel2(bool select) {
-    const FuelModelRowTexts texts = FuelModel2Row();
+    const FuelModelListRow texts = MakeFuelModelListRow(AndersonModel2(), 1);
     auto* item = new QTreeWidgetItem;
-    item->setText(0, "2 - Timber (grass and understory)");
-    item->setText(2, "2");
-    for (int column = 4; column < static_cast<int>(texts.size()); ++column)
+    for (int column = 0; column < static_cast<int>(texts.size()); ++column)
         item->setText(column, QString::fromStdString(texts[column]));
     window->lstView->addTopLevelItem(item);
     if (select) window->lstView->setCurrentItem(item);
@@ -148,9 +148,20 @@ void FireRunWindowTest::SwitchToFireOnlyInputs() {
     w.txtCanopyHeight[1]->setText("50");
     w.txtAvgCBD->clear();
     w.txtCBDUsed->setText("0.02");
-    w.cboCFBMethod->setCurrentIndex(1);
+    {
+        // Set up without the rerun a user's choice of the method makes.
+        auto* method = w.findChild<QComboBox*>("cboCFBMethod");
+        const QSignalBlocker quiet(method);
+        method->setCurrentIndex(1);
+    }
     w.chkCalcSpot->setChecked(false);
-    w.txtHours->setText("0.5");
+    Type("txtHours", "0.5");
+}
+
+void FireRunWindowTest::Type(const QString& name, const QString& text) {
+    QLineEdit* box = window->findChild<QLineEdit*>(name);
+    ASSERT_TRUE(box) << name.toStdString();
+    box->setText(text);
 }
 
 QWidget* FireRunWindowTest::Control(const QString& name) const {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/commands/FireRunCommandsImpl.h"
 #include "app/services/ScriptedDialogs.h"
 #include "main_window/frmKV2.h"
 #include "support/FakeWindowCommands.h"
@@ -38,10 +39,15 @@ protected:
     // 0.02 typed, the exponential crown fraction burned, hours 0.5.
     void SwitchToFireOnlyInputs();
 
+    // Sets a box's text as typing would (its change handlers run).
+    void Type(const QString& name, const QString& text);
+
     TemporarySettings settings;
     ScriptedDialogs dialogs;
+    // The program's fire commands over the window; the other commands are fakes.
     FakeWindowCommands commands;
     std::unique_ptr<frmKV2> window;
+    std::unique_ptr<FireRunCommandsImpl> fire;
 };
 
 }  // namespace kv::test

@@ -1,4 +1,4 @@
-#include "fire_run/ui/FireRunState.h"
+#include "fire_run/FireRunState.h"
 
 namespace kv {
 

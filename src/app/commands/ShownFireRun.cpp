@@ -1,4 +1,4 @@
-#include "fire_run/ui/ShownFireRun.h"
+#include "app/commands/ShownFireRun.h"
 
 #include <optional>
 
@@ -17,23 +17,13 @@
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/FireEffectsView.h"
+#include "main_window/views/FireResultsView.h"
 #include "model/BoundaryUnit.h"
 
 namespace kv {
 
 namespace {
-
-std::vector<QStringList> TreeEffectsRowsOf(const QTreeWidget& list) {
-    std::vector<QStringList> rows;
-    rows.reserve(list.topLevelItemCount());
-    for (int i = 0; i < list.topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = list.topLevelItem(i);
-        QStringList cells;
-        for (int column = 0; column < list.columnCount(); ++column) cells << item->text(column);
-        rows.push_back(cells);
-    }
-    return rows;
-}
 
 void ShowFilledIdentification(frmKV2& w, const FireRunShown& shown) {
     if (w.txtName->text() != shown.AreaName) w.txtName->setText(shown.AreaName);
@@ -49,33 +39,14 @@ FireRunShown ShownFireRun(const frmKV2& w) {
     s.Organization = w.txtOrg->text();
     s.DateTaken = w.txtDate->text();
     s.FuelModelCaption = w.lblModelSelected[0]->text();
-    s.OverrideCBH = w.optOverRideCBH->isChecked();
     s.FireOnlyMode = Program().FireOnlyMode;
-    s.ManualCBH = w.cboCBHPlay->currentText();
-    s.CBHUsed = w.txtCBHUsed->text();
     s.CanopyCeilingHeight = w.Canopy().CeilingHeightText();
     if (Shared().CurrentBoundaryUnit) s.BasalArea = Shared().CurrentBoundaryUnit->BoundaryUnitOutput.BasalArea;
     s.CriticalBulkDensity = w.txtCBD->text();
-    s.CBDUsed = w.txtCBDUsed->text();
     s.Slope = w.cboSlope[1]->currentText();
-    s.SurfaceRateOfSpread = w.txtROS->text();
-    s.SurfaceFlameLength = w.txtFlameLen[0]->text();
     s.CanopyFuelLoadingForCrowning = w.Canopy().CrowningFuelText();
-    s.CrownRateOfSpread = w.txtCrownROS->text();
-    s.FireFlameLength = w.txtCanopyFireFlameLen->text();
-    s.RateOfActiveCrowning = w.txtRateOfActiveCrowning->text();
-    s.ProbabilityOfIgnition = w.txtProbIgnite->text();
-    s.SpotDistanceSurface = w.txtSpotDistSurf->text();
-    s.SpotDistanceTrees = w.txtSpotDistTrees->text();
-    s.CrownFractionMethod = w.cboCFBMethod->currentText();
-    s.CrownFractionBurned = w.txtCrownFractBurnt->text();
-    s.MaxRateOfSpread = w.txtMaxROS->text();
-    s.TorchingIndex = w.txtTorchingIndex->text();
-    s.CrowningIndex = w.txtCrowingIndex->text();
-    s.FireType = w.txtFireType->text();
-    s.Hours = w.txtHours->text();
-    s.FireSizeAcres = w.txtAcresSE->text();
-    s.TreeEffects = TreeEffectsRowsOf(*w.lstTreeEffects);
+    w.FireResults().FillShownRun(s);
+    w.FireEffects().FillShownRun(s);
     return s;
 }
 

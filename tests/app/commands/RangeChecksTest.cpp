@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 #include "FireRunWindowFixture.h"
-#include "fire_run/ui/FireRunCommands.h"
 #include "main_window/KvTabWidget.h"
 
 namespace kv::test {
@@ -68,7 +67,7 @@ TEST_F(RangeChecksTest, EveryCheckNamesItsValueAndStopsTheRun) {
         const QString good = TextOf(c.box);
         Type(c.box, c.bad);
         window->tabMain->setCurrentIndex(0);
-        CalculateFireCommand(*window);
+        commands.CalculateFireCommand();
         EXPECT_EQ(window->EnvironmentErrors, QString(c.message) + "\r") << c.box;
         ASSERT_FALSE(dialogs.messages.empty()) << c.box;
         EXPECT_EQ(dialogs.messages.back().text, kHeading + c.message + "\r");
@@ -84,7 +83,7 @@ TEST_F(RangeChecksTest, EveryCheckNamesItsValueAndStopsTheRun) {
 TEST_F(RangeChecksTest, BoundsBelongToTheRange) {
     for (auto bound : {&RangeCase::low, &RangeCase::high}) {
         TypeAll(bound);
-        CalculateFireCommand(*window);
+        commands.CalculateFireCommand();
         EXPECT_TRUE(window->EnvironmentErrors.isEmpty()) << window->EnvironmentErrors.toStdString();
         EXPECT_TRUE(dialogs.messages.empty());
     }
@@ -100,7 +99,7 @@ TEST_F(RangeChecksTest, FailuresAreListedTogetherEachTime) {
                              "Herb Fuel Moisture must be in range of 30-300% \r";
     window->SetFireCalcState(0);
     for (int run = 0; run < 2; ++run) {
-        CalculateFireCommand(*window);
+        commands.CalculateFireCommand();
         ASSERT_EQ(dialogs.messages.size(), run + 1u);
         EXPECT_EQ(dialogs.messages.back().text, expected);
     }
@@ -112,12 +111,12 @@ TEST_F(RangeChecksTest, SpottingValuesOnlyWhileSpottingIsOn) {
     Type("txtDBHSpot", "0");
     Type("txt1HrFMSpotIgniteRef", "abc");
     window->chkCalcSpot->setChecked(false);
-    CalculateFireCommand(*window);
+    commands.CalculateFireCommand();
     EXPECT_TRUE(window->EnvironmentErrors.isEmpty());
     EXPECT_EQ(TextOf("txtROS"), "26.5");
 
     window->chkCalcSpot->setChecked(true);
-    CalculateFireCommand(*window);
+    commands.CalculateFireCommand();
     EXPECT_EQ(window->EnvironmentErrors,
               "Spot Reference 1 Hour Fuel Moisture must be in range of 1 - 60% \r"
               "Spot DBH must be in range of 2 - 40 inches \r");

@@ -10,8 +10,7 @@
 #include <QTreeWidget>
 
 #include "FireRunWindowFixture.h"
-#include "fire_run/ui/FireRunCommands.h"
-#include "fire_run/ui/FireRunState.h"
+#include "fire_run/FireRunState.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
 
@@ -35,7 +34,7 @@ using CalculateFireCommandTest = FireRunWindowTest;
 // box, its colours, the tree effects and the calculation state.
 TEST_F(CalculateFireCommandTest, ShowsEveryResultOfThePassiveCrownFire) {
     window->SetFireCalcState(0);
-    CalculateFireCommand(*window);
+    commands.CalculateFireCommand();
 
     EXPECT_TRUE(window->EnvironmentErrors.isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
@@ -97,7 +96,7 @@ TEST_F(CalculateFireCommandTest, RefillingTheTreeEffectsKeepsTheUsersSort) {
     QTreeWidget* effects = window->lstTreeEffects;
     effects->setSortingEnabled(true);
     effects->sortItems(19, Qt::DescendingOrder);  // the plot key, descending
-    CalculateFireCommand(*window);
+    commands.CalculateFireCommand();
     ASSERT_EQ(effects->topLevelItemCount(), 3);
     EXPECT_EQ(effects->topLevelItem(0)->text(0), "2");
     EXPECT_EQ(effects->topLevelItem(2)->text(0), "1");
@@ -107,13 +106,13 @@ TEST_F(CalculateFireCommandTest, RefillingTheTreeEffectsKeepsTheUsersSort) {
 // bulk density method is, hours below 1 become 1, the tree effects list
 // keeps what it held, and Super User Mode shows the diagnostic boxes.
 TEST_F(CalculateFireCommandTest, FireOnlyModeSelectsTheManualCanopyValues) {
-    CalculateFireCommand(*window);
+    commands.CalculateFireCommand();
     ASSERT_EQ(window->lstTreeEffects->topLevelItemCount(), 3);
     SwitchToFireOnlyInputs();
     Program().SuperUserMode = true;
     ASSERT_TRUE(window->optCalcCBH->isChecked());
 
-    CalculateFireCommand(*window);
+    commands.CalculateFireCommand();
 
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(window->optCalcCBH->isChecked());
@@ -155,9 +154,9 @@ TEST_F(CalculateFireCommandTest, RunChecksStopWithTheirStatusMessage) {
     };
     for (const Case& c : cases) {
         window->SetFireCalcState(0);
-        window->txtROS->setText("before");
+        qobject_cast<QLineEdit*>(Control("txtROS"))->setText("before");
         c.change(*window);
-        CalculateFireCommand(*window);
+        commands.CalculateFireCommand();
         EXPECT_EQ(StatusText(), c.status);
         EXPECT_EQ(TextOf("txtROS"), "before") << c.status;
         EXPECT_TRUE(Key("CalcFire")->isEnabled()) << c.status;
@@ -170,26 +169,30 @@ TEST_F(CalculateFireCommandTest, RunChecksStopWithTheirStatusMessage) {
 TEST_F(CalculateFireCommandTest, NoSelectedFuelModelIsReported) {
     window->lstView->clearSelection();
     window->SetFireCalcState(0);
-    CalculateFireCommand(*window);
+    commands.CalculateFireCommand();
     EXPECT_EQ(StatusText(), "Please Select Fuel Model");
     EXPECT_TRUE(Key("CalcFire")->isEnabled());
     EXPECT_TRUE(TextOf("txtROS").isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
 
     window->lstView->clear();
-    CalculateFireCommand(*window);
+    commands.CalculateFireCommand();
     EXPECT_TRUE(Key("CalcFire")->isEnabled());
     EXPECT_TRUE(TextOf("txtROS").isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-// The crown fire panel reruns without the range checks.
-TEST_F(CalculateFireCommandTest, RerunSkipsTheRangeChecks) {
+// Mended: the crown fire panel's reruns ran the fire behaviour on values out
+// of range. They check the ranges silently and wait while a value is out of
+// range; the command shows which.
+TEST_F(CalculateFireCommandTest, RerunWaitsWhileAValueIsOutOfRange) {
     window->txtDBHSpot->setText("0");  // out of range while spotting is on
-    RunFireBehavior(*window);
+    commands.RerunFireBehavior();
     EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(TextOf("txtROS").isEmpty());
+    window->txtDBHSpot->setText("20");
+    commands.RerunFireBehavior();
     EXPECT_EQ(TextOf("txtROS"), "26.5");
-    EXPECT_EQ(TextOf("txtSpotDistTrees"), "N/C");
 }
 
 }  // namespace
