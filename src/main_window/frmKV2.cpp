@@ -23,7 +23,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTextEdit>
-#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -52,9 +51,7 @@ constexpr int kWideWindowTwips = 12000;
 constexpr int kInputsTab = 0;
 constexpr int kQuickResultsTab = 1;
 constexpr int kSummaryTab = 0;
-constexpr int kCanopyCharacteristicsTab = 0;
 constexpr int kSurfaceFuelModelTab = 1;
-constexpr int kFireBehaviorResultsTab = 3;
 }  // namespace
 
 frmKV2::frmKV2(QWidget* parent) : QMainWindow(parent) {
@@ -144,7 +141,6 @@ void frmKV2::ConnectShell() {
     qApp->installEventFilter(this);
     connect(tabMain, &KvTabWidget::switching, this, &frmKV2::OnMainTabSwitching);
     connect(quickResults_, &QuickResultsView::statisticsPageSwitching, this, &frmKV2::OnStatsTabSwitching);
-    connect(tabCrownFire, &KvTabWidget::switched, this, [this](int, int newTab) { OnFirePageSwitched(newTab); });
     connect(cmdCalendar, &QPushButton::clicked, this, &frmKV2::CalendarClicked);
     connect(calDate, &QCalendarWidget::clicked, this, &frmKV2::CalendarDateChosen);
     connect(cmdNotes, &QPushButton::clicked, this, &frmKV2::OpenNotes);
@@ -317,12 +313,8 @@ bool frmKV2::eventFilter(QObject* watched, QEvent* event) {
 
 void frmKV2::OnMainTabSwitching(int /*oldTab*/, int newTab, bool* cancel) {
     ShowStatus(2, QString());
-    {
-        // Turning the fire pages over from here is no visit of the canopy page.
-        const QScopedValueRollback<bool> quiet(resettingFirePages_, true);
-        tabCrownFire->setCurrentIndex(0);
-        tabCrownFire->setCurrentIndex(kSurfaceFuelModelTab);
-    }
+    tabCrownFire->setCurrentIndex(0);
+    tabCrownFire->setCurrentIndex(kSurfaceFuelModelTab);
     if (Program().FireOnlyMode) return;
     if (newTab != kInputsTab) {
         if (newTab == kQuickResultsTab && !quickResults_->OnSummaryPage())
@@ -343,12 +335,6 @@ void frmKV2::OnStatsTabSwitching(int newTab) {
     ShowStatus(2, QString());
     if (newTab != kSummaryTab) StatsCheckHeightCalc();
     LayOutStatisticsCharts();
-}
-
-// The canopy page and the fire results say how many plots gave canopy heights.
-void frmKV2::OnFirePageSwitched(int newTab) {
-    if (resettingFirePages_) return;
-    if (newTab == kCanopyCharacteristicsTab || newTab == kFireBehaviorResultsTab) CheckHeightCalc();
 }
 
 // ---- Calendar ----

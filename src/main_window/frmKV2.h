@@ -331,11 +331,9 @@ private:
 
     void OnMainTabSwitching(int oldTab, int newTab, bool* cancel);
     void OnStatsTabSwitching(int newTab);
-    void OnFirePageSwitched(int newTab);
     void LayOutStatisticsCharts();
 
     bool returningFromMessage_ = false;
-    bool resettingFirePages_ = false;
     QPointer<frmNotes> notes_;
     QPointer<frmAbout> about_;
     CalcState* calcState_ = nullptr;

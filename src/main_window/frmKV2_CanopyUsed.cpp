@@ -10,6 +10,7 @@
 #include "crown_run/CanopyResults.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/FireResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 
 namespace kv {
@@ -25,8 +26,7 @@ void frmKV2::SetCBD() {
     const RestrictedDefaultValues r = restrictedDefaults_->Read();
     const CanopyUsed used = CanopyUsedOf(r.maxDensityMethod, r.areaDensity, *adjustment,
                                          canopy_->ShownBaseHeight().ShownFeet(), r.layerDensity, r.layerPosition);
-    txtCBDUsed->setText(QString::fromStdString(PlainNumberText(used.bulkDensity)));
-    txtCBHUsed->setText(QString::fromStdString(PlainNumberText(used.baseHeight)));
+    fireResults_->ShowCanopyUsed(used.bulkDensity, used.baseHeight);
 }
 
 void frmKV2::ShowBulkDensityGraphPlot(const QString& plotNum) {

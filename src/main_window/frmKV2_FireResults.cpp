@@ -13,6 +13,7 @@
 #include "common/Format.h"
 #include "main_window/Controls.h"
 #include "main_window/KvTabWidget.h"
+#include "common/Numbers.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CanopyView.h"
 #include "main_window/views/FireEffectsView.h"
@@ -83,7 +84,7 @@ void frmKV2::ConnectFirePages() {
     });
     // In fire-only mode the canopy page shows the ceiling chosen by hand.
     connect(fireResults_, &FireResultsView::manualCeilingChosen, this,
-            [this](const QString& height) { txtCanopyHeight[1]->setText(height); });
+            [this](const QString& height) { canopy_->ShowCeilingHeightByHand(LeadingValue(height.toStdString())); });
     connect(fireEffects_, &FireEffectsView::hoursChanged, this, [this] {
         if (commands_) Commands().fireRun.UpdateFireSizeForHours();
     });

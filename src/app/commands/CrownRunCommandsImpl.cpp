@@ -17,6 +17,7 @@
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/FireResultsView.h"
 #include "main_window/views/QuickResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/TreeListView.h"
@@ -129,7 +130,7 @@ void CrownRunCommandsImpl::PublishResults(QSqlDatabase db, const BoundaryUnit& u
     const CrownFireDensity density = CrownFireDensityOf(o.CanopyBulkDensity, Program().SuperUserMode);
     if (density.capped) ShowMessage(&w, FromStd(DensityCapMessage(o.CanopyBulkDensity)), MessageIcon::Information);
     w.RestrictedDefaults().ShowAreaDensity(density.density);
-    ShowDensityUsed(w, InitialDensityUsed(o.CanopyBulkDensity, DensityAdjustmentOf(w)));
+    w.FireResults().ShowBulkDensityUsed(InitialDensityUsed(o.CanopyBulkDensity, DensityAdjustmentOf(w)));
 
     // The what-if list: choosing its first entry works the values used out
     // again; then the adjusted base height and the override choice.
@@ -137,7 +138,7 @@ void CrownRunCommandsImpl::PublishResults(QSqlDatabase db, const BoundaryUnit& u
         BaseHeightChoiceOf(w.Canopy().ShownBaseHeight(), w.Canopy().ShownCeilingHeight(), AvailableCanopyFuel(unit),
                            [&w] { return BaseHeightAdjustmentOf(w); }, Program().StoredOverrideCBH);
     w.RestrictedDefaults().ShowWhatIfList(choice.whatIf, choice.zeroEntrySelected);
-    ShowBaseHeightChoice(w, choice);
+    w.FireResults().ShowBaseHeightChoice(choice);
     ShowSpottingDefaults(w, SpottingDefaultsOf(o, reading.DbhSum, reading.TpaSum));
 
     SaveCalculationResults(db, unit, BaseHeightAdjustmentText(w), DensityAdjustmentText(w));

@@ -53,28 +53,6 @@ QString DensityAdjustmentText(const frmKV2& w) { return w.cboCBDAdjust->currentT
 QString BaseHeightAdjustmentText(const frmKV2& w) { return w.cboCBHAdjust->currentText(); }
 bool IncludeSegmentsInDump(const frmKV2& w) { return w.chkSeg->isChecked(); }
 
-void ShowDensityUsed(frmKV2& w, double density) { w.txtCBDUsed->setText(Plain(density)); }
-
-void ShowBaseHeightChoice(frmKV2& w, const BaseHeightChoice& c) {
-    if (!c.overrideHeights.empty()) {
-        w.cboCBHPlay->clear();
-        for (const std::string& entry : c.overrideHeights) w.cboCBHPlay->addItem(QString::fromStdString(entry));
-    }
-    w.txtCBHUsed->setText(QString::fromStdString(c.baseHeightUsed));
-    w.cboCBHPlay->setEnabled(c.choiceEnabled);
-    w.optCalcCBH->setEnabled(c.choiceEnabled);
-    w.optOverRideCBH->setEnabled(c.choiceEnabled);
-    if (c.ceilingNotComputed) {
-        w.optCalcCBH->setChecked(true);
-        w.optOverRideCBH->setChecked(false);
-        w.txtCriticalFlameLen->setText("N/C");
-        w.txtCriticalFLI->setText("N/C");
-        w.txtCrownFractBurnt->setText("0");
-        w.txtCrownROS->setText("0");
-    }
-    w.cboCBHPlay->setEditText(QString::fromStdString(c.overrideText));
-}
-
 void ShowSpottingDefaults(frmKV2& w, const SpottingDefaults& s) {
     w.chkCalcSpot->setChecked(false);
     w.txtDBHSpot->setText(Plain(s.dbh));

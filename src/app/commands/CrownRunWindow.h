@@ -1,7 +1,6 @@
 #pragma once
 // What the crown run reads from and writes to the pages of other owners:
-// the crown factors page, the spotting inputs, the crown fire panel, the
-// fuel model suggestion key and the detailed-output page. Each goes to the
+// the crown factors page, the spotting inputs, the fuel model suggestion key and the detailed-output page. Each goes to the
 // page's own view once that view offers the typed call.
 #include <QString>
 
@@ -10,7 +9,6 @@
 namespace kv {
 
 class frmKV2;
-struct BaseHeightChoice;
 struct SpottingDefaults;
 
 // The crown factors page by its reading rules; raises TypeMismatch naming
@@ -23,11 +21,6 @@ QString DensityAdjustmentText(const frmKV2& window);
 QString BaseHeightAdjustmentText(const frmKV2& window);
 bool IncludeSegmentsInDump(const frmKV2& window);
 
-// The bulk density used right after the canopy values (lb/ft3).
-void ShowDensityUsed(frmKV2& window, double density);
-// The override list, the base height used and the choice between the
-// adjusted and the override height.
-void ShowBaseHeightChoice(frmKV2& window, const BaseHeightChoice& choice);
 // Spot calculation off; the stand's DBH and cover height; the weather of the
 // fire environment.
 void ShowSpottingDefaults(frmKV2& window, const SpottingDefaults& spotting);

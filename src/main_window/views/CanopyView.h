@@ -27,6 +27,8 @@ public:
 
     // The area's values; the basal area goes to the hidden box the reports read.
     void ShowArea(const CanopyValues& area, double basalArea);
+    // Fire-only mode: the ceiling height chosen by hand, in whole feet.
+    void ShowCeilingHeightByHand(double feet);
     // The plot list in plot order; its first entry is chosen (plotChosen).
     void ShowPlotList(const std::vector<QString>& plotNums);
     // The plot's profile on the chart and its values in the plot frame.
