@@ -97,7 +97,7 @@ TEST_F(CrownViews, TheAreaDensityWorksOutTheValuesUsed) {
     window->Canopy().ShowArea(area, 0);
     window->RestrictedDefaults().ShowAreaDensity(0.04567);
     EXPECT_EQ(Text("txtAvgCBD"), "0.0457");
-    EXPECT_EQ(window->txtCBDUsed->text(), "0.06855");  // 1.5 x 0.0457
+    EXPECT_EQ(window->txtCBDUsed->text(), "0.0686");  // 1.5 x 0.0457 = 0.06855, shown "###0.0###"
     EXPECT_EQ(window->txtCBHUsed->text(), "12");
     // Written as a number of any length, the box shows its pattern.
     Get("txtAvgCBD")->setText("0.062");

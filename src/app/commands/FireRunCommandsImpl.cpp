@@ -85,11 +85,12 @@ void FireRunCommandsImpl::Show(const FireRunResult& result) {
     state.LastCrownFractionBurned = result.lastCrownFractionBurned;
 
     if (result.completed) {
+        // In fire-only mode the run puts the maximum density method in use
+        // (chosen already, it leaves the density typed by hand as it is);
+        // the canopy values the run used are shown after it.
+        if (result.fireOnlyCanopy) window_.RestrictedDefaults().ChooseMaxDensityMethod();
         window_.FireResults().Show(result);
         window_.FireEffects().Show(result);
-        // In fire-only mode the run puts the maximum density method in use;
-        // chosen already, it leaves the density typed by hand as it is.
-        if (result.fireOnlyCanopy) window_.RestrictedDefaults().ChooseMaxDensityMethod();
     }
     for (const StatusMessage& message : result.status)
         ShowStatus(static_cast<int16_t>(message.kind), QString::fromStdString(message.text));

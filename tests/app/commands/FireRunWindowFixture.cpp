@@ -80,9 +80,9 @@ FireRunWindowTest::FireRunWindowTest() {
     FillNumbers(w.cboCBHPlay, 1, 59);
     Choose(w.cboCBHPlay, "4");
     w.txtCBHUsed->setText("4");
-    w.txtCanopyHeight[0]->setText("4");
-    w.txtCanopyHeight[1]->setText("60");
-    w.txtAvgCBD->setText("0.0125");
+    Box("txtCanopyHeight_0")->setText("4");
+    Box("txtCanopyHeight_1")->setText("60");
+    Box("txtAvgCBD")->setText("0.0125");
     Choose(w.cboCBDAdjust, "0.800");
     w.txtCBDUsed->setText("0.01");
 
@@ -144,9 +144,12 @@ void FireRunWindowTest::SwitchToFireOnlyInputs() {
     Program().FireOnlyMode = true;
     FillNumbers(w.cboCCHPlay, 2, 200);
     Choose(w.cboCCHPlay, "50");
-    w.txtCanopyHeight[0]->setText("N/C");
-    w.txtCanopyHeight[1]->setText("50");
-    w.txtAvgCBD->clear();
+    // The area density first: its change works the values used out again
+    // (from the base height shown), before the canopy page and the density
+    // typed by hand take their fire-only values.
+    Box("txtAvgCBD")->clear();
+    Box("txtCanopyHeight_0")->setText("N/C");
+    Box("txtCanopyHeight_1")->setText("50");
     w.txtCBDUsed->setText("0.02");
     {
         // Set up without the rerun a user's choice of the method makes.
