@@ -1,5 +1,6 @@
 #include "app/MainWindowSetup.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,10 @@
 #include "app/ControlLookup.h"
 #include "app/StartupEnvironment.h"
 #include "app/services/ReportLists.h"
+#include "app/services/ToolbarImages.h"
 #include "app/services/TreeGridLayout.h"
 #include "app/services/UserDialogs.h"
+#include "main_window/KeyedToolBar.h"
 
 namespace kv {
 namespace {
@@ -43,6 +46,10 @@ void OpenTreeClassLookup(const QString& path) {
 
 void InitializeMainWindow(QWidget* w, bool superUserMode, const StartupEnvironment& env) {
     LayOutTreeGrid(Find<QTableView>(w, "grdinput"));
+    // The toolbar's keys show their pictures in place of their names.
+    if (auto* toolbar = w->findChild<KeyedToolBar*>("barMain"))
+        for (const QString& key : ToolbarImageKeys())
+            if (QAction* button = toolbar->button(key)) button->setIcon(ToolbarImage(key));
 
     LayOutReportList(Find<QTreeWidget>(w, "lstView"), FuelModelListColumns());
     FillFireCarry(Find<QComboBox>(w, "cboFireCarry"), superUserMode);
