@@ -38,16 +38,6 @@ protected:
         AddTrees("1", 3, 900, {{"DBH", 8.0}, {"Height", 40.0}, {"CrownRatio", 0.6}});
         AddTrees("2", 3, 800, {{"DBH", 8.0}, {"Height", 42.0}, {"CrownRatio", 0.6}});
     }
-    // Opens the project from the command line; the splash hands over on its
-    // own (a key on the splash hands over inside its key handler, where a
-    // project with trees crashes the event pump: see the report).
-    void Reopen(const QString& fileName) {
-        program = std::make_unique<KavarinProgram>(QStringList{DataFile(fileName)}, Home());
-        dialogs.answers.push_front(MessageAnswer::No);  // "Enable Super User Mode?"
-        ASSERT_TRUE(program->Start());
-        Pump(3200);
-        ASSERT_TRUE(Window().isVisible());
-    }
     double Number(const QString& control) const { return LeadingValue(Text(control).toStdString()); }
     bool KeyEnabled(const QString& key) const { return Window().barMain->button(key)->isEnabled(); }
     bool AnyMessageContains(const QString& text) const {
@@ -159,7 +149,7 @@ TEST_F(CrownResults, TheOverrideHeightSurvivesCrownRunSaveAndReopen) {
     CloseMainWindow(MessageAnswer::No);
     program.reset();
 
-    Reopen("Override.kv3");
+    StartWithProject(DataFile("Override.kv3"));
     EXPECT_EQ(Text("cboCBHPlay"), "5");
     ShowPage("tabMain", 1);  // leaving the inputs runs the crown calculation
     ASSERT_EQ(Status(), "Completed Crown Weight and Surface Depostion Calculation");
@@ -235,7 +225,7 @@ TEST_F(CrownResults, AReopenedFireOnlyProjectCanRunTheFireCalculation) {
     CloseMainWindow(MessageAnswer::No);
     program.reset();
 
-    Reopen("FireOnly.kv3");
+    StartWithProject(DataFile("FireOnly.kv3"));
     ASSERT_TRUE(Program().FireOnlyMode);
     EXPECT_EQ(Number("txtCBDUsed"), 0.05);
     EXPECT_EQ(Text("cboCBHPlay"), "5");
