@@ -130,6 +130,27 @@ TEST_F(CrownResults, InSuperUserModeTheComputedDensityIsUsed) {
     ExpectCommandState(true, true, "fire calculated");
 }
 
+TEST_F(CrownResults, AnOverrideBaseHeightChangesTheNextFireRunsCriticalIntensity) {
+    StartWithNewProject("WhatIf.kv3");
+    AddTrees("1", 4, 300);
+    CalculateCrown();
+    ASSERT_EQ(Status(), "Completed Crown Weight and Surface Depostion Calculation");
+    CalculateFire();
+    ExpectCommandState(true, true, "fire calculated");
+    const double adjusted = Number("txtCriticalFLI");
+    ASSERT_GT(adjusted, 0);
+    ASSERT_GT(Number("txtCBHUsed"), 2);
+
+    // A lower base height chosen by hand: the fire runs again at once with it.
+    Click("optOverRideCBH");
+    Choose("cboCBHPlay", " 2");
+    ExpectCommandState(true, true, "override chosen and run");
+    EXPECT_LT(Number("txtCriticalFLI"), adjusted);
+    // Back to the adjusted height: the first figure again.
+    Click("optCalcCBH");
+    EXPECT_EQ(Number("txtCriticalFLI"), adjusted);
+}
+
 TEST_F(CrownResults, TheOverrideHeightSurvivesCrownRunSaveAndReopen) {
     StartWithNewProject("Override.kv3");
     AddTrees("1", 4, 300);
