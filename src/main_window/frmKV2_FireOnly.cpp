@@ -1,46 +1,22 @@
 // Fire-only mode (the canopy values entered by hand, no tree list) and
 // tree-list mode (the canopy values from the crown calculation).
 #include <QAction>
-#include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTreeWidget>
 
 #include "main_window/Controls.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
-#include "common/KavarinError.h"
-#include "common/Numbers.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/FireEffectsView.h"
+#include "main_window/views/FireResultsView.h"
 
 namespace kv {
 
 namespace {
 
-void SetBackground(QLineEdit* box, const QColor& colour) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, colour);
-    box->setPalette(palette);
-}
-
-// A stored list position the list does not have is an error of the project.
-void SetPosition(QComboBox* list, int position, const char* column) {
-    if (position < -1 || position >= list->count())
-        RaiseError(err::InvalidArgument, std::string("The value of ") + column + " gives the position " +
-                                             std::to_string(position) + ", which " +
-                                             list->objectName().toStdString() + " does not have");
-    list->setCurrentIndex(position);
-}
-
-void SwitchToFireOnly(frmKV2& w, int16_t cbhIndex, double cbd, int16_t cchIndex) {
-    w.txtCBHUsed->hide();
-    w.cboCCHPlay->show();
-    w.lblManualCCH->show();
-    w.cmdCCBD[1]->setEnabled(true);
+void SwitchToFireOnly(frmKV2& w, const FireOnlyCanopy& canopy) {
     w.tabMain->setCurrentIndex(2);
     w.tabMain->setTabEnabled(1, false);
     w.tabCrownFire->setTabEnabled(0, false);
@@ -52,53 +28,16 @@ void SwitchToFireOnly(frmKV2& w, int16_t cbhIndex, double cbd, int16_t cchIndex)
         if (QLineEdit* box = w.txtDDWSurf[i]) { box->setText("0.00"); controls::Unlock(box); }
         if (QLineEdit* box = w.txtTotSurf[i]) { box->setText("0.00"); controls::Lock(box); }
     }
-    w.lstTreeEffects->clear();
-    w.optOverRideCBH->setChecked(true);
-
-    w.cboCBHPlay->clear();
-    w.cboCCHPlay->clear();
-    for (int n = 1; n <= 200; ++n) {
-        if (n > 1) w.cboCCHPlay->addItem(QString::number(n));
-        if (n < 200) w.cboCBHPlay->addItem(QString::number(n));
-    }
-    if (cbhIndex == -99) {
-        w.cboCCHPlay->setCurrentIndex(0);
-        w.cboCBHPlay->setCurrentIndex(0);
-    } else {
-        if (cchIndex < 0) cchIndex = -1;
-        SetPosition(w.cboCCHPlay, cchIndex, "FOCanopyCeilingHeight");
-        SetPosition(w.cboCBHPlay, cbhIndex, "FOCanopyBaseHeight");
-        w.txtCBHUsed->setText(w.cboCBHPlay->itemText(cbhIndex));
-    }
-    w.txtCBDUsed->setText(cbd == -99 ? QStringLiteral("0") : QString::fromStdString(PlainNumberText(cbd)));
-
-    w.optCalcCBH->setEnabled(false);
-    w.txtCBDUsed->setReadOnly(false);
-    SetBackground(w.txtCBDUsed, Qt::white);
-    if (w.txtCBDUsed->text().isEmpty()) w.txtCBDUsed->setText("0");
+    w.FireEffects().ClearTreeEffects();
+    w.FireResults().ShowFireOnlyMode(canopy.baseHeightPosition, canopy.bulkDensity, canopy.ceilingHeightPosition);
 
     if (QAction* calcCrown = w.barMain->button("CalcCrown")) calcCrown->setEnabled(false);
     w.mnuCalculateCrown->setEnabled(false);
     w.mnuValidate->setEnabled(false);
-
-    w.lblCBD->setText("Adjusted Canopy Bulk Density(lbs/ft3)");
-    w.optOverRideCBH->setText("    Manual CBH(ft)");
-    w.optOverRideCBH->setFocusPolicy(Qt::ClickFocus);
-    w.lblManCBH->show();
-    w.optOverRideCBH->hide();
-    w.optCalcCBH->hide();
 }
 
 void SwitchToTreeList(frmKV2& w) {
     w.Frecanopyfactors->setEnabled(true);
-    w.optCalcCBH->show();
-    w.txtCBHUsed->show();
-    w.lblManCBH->hide();
-    w.optOverRideCBH->show();
-    w.cboCCHPlay->hide();
-    w.lblManualCCH->hide();
-    w.cmdCCBD[1]->setEnabled(false);
-    w.optOverRideCBH->setText("Override CBH(ft)");
     w.tabMain->setTabEnabled(1, true);
     w.tabCrownFire->setTabEnabled(0, true);
 
@@ -106,24 +45,17 @@ void SwitchToTreeList(frmKV2& w) {
         if (QLineEdit* box = w.txtDDWSurf[i]) controls::Unlock(box);
     if (QLineEdit* box = w.txtDDWSurf[8]) controls::Lock(box);
 
-    w.optOverRideCBH->setChecked(false);
-    w.optCalcCBH->setEnabled(true);
-    w.optCalcCBH->setChecked(true);
-    w.txtCBDUsed->setReadOnly(true);
-    SetBackground(w.txtCBDUsed, QColor(224, 224, 224));
-
+    w.FireResults().ShowTreeListMode();
     w.mnuCalculateCrown->setEnabled(true);
     w.mnuValidate->setEnabled(true);
     w.mnuImport->setEnabled(true);
-    w.lblCBD->setText("Canopy Bulk Density(lbs/ft3)");
 }
 
 }  // namespace
 
 void frmKV2::SetFireOnlyMode(bool fireOnly, const FireOnlyCanopy& canopy) {
     Program().FireOnlyMode = fireOnly;
-    if (fireOnly) SwitchToFireOnly(*this, canopy.baseHeightPosition, canopy.bulkDensity,
-                                   canopy.ceilingHeightPosition);
+    if (fireOnly) SwitchToFireOnly(*this, canopy);
     else SwitchToTreeList(*this);
 }
 

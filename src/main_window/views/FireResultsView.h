@@ -76,6 +76,13 @@ public:
     // The override heights, the base height used and the choice between the
     // adjusted and the override height after a crown calculation.
     void ShowBaseHeightChoice(const BaseHeightChoice& choice);
+    // Fire-only mode: the base and ceiling heights chosen from lists (1 to
+    // 199 ft, 2 to 200 ft) at the stored positions (-99: the first ones;
+    // a negative ceiling position: none), the density used typed by hand
+    // (-99: 0), no adjusted height. Raises when a stored position is not in its list.
+    void ShowFireOnlyMode(int16_t baseHeightPosition, double bulkDensity, int16_t ceilingHeightPosition);
+    // Tree-list mode: the adjusted height chosen, the density used locked.
+    void ShowTreeListMode();
 
 signals:
     // A choice of the panel asks for the fire behaviour to be run at once.
