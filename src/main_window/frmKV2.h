@@ -40,8 +40,10 @@ class CanopyView;
 class KvTabWidget;
 class QuickResultsView;
 class RestrictedDefaultsView;
+class EnvironmentView;
 class FireEffectsView;
 class FireResultsView;
+class SurfaceFuelView;
 class TreeListView;
 
 // The canopy values a fire-only project keeps: list positions of the manual
@@ -101,6 +103,8 @@ public:
     void SetCBD();
     // The menu item that prints the bulk density graph names the plot last drawn.
     void ShowBulkDensityGraphPlot(const QString& plotNum);
+    SurfaceFuelView& SurfaceFuel() const { return *surfaceFuel_; }
+    EnvironmentView& Environment() const { return *environment_; }
     FireResultsView& FireResults() const { return *fireResults_; }
     FireEffectsView& FireEffects() const { return *fireEffects_; }
     frmNotes* NotesWindow() const { return notes_; }
@@ -168,7 +172,7 @@ public:
     QPushButton* cmdCalendar = nullptr;
     QCalendarWidget* calDate = nullptr;
     QComboBox* cboEastWest = nullptr;
-    std::array<QComboBox*, 2> cboSlope{};  // 0 analysis area, 1 fire environment
+    std::array<QComboBox*, 2> cboSlope{};  // 0 analysis area, 1 fire environment (the view's)
     QPushButton* cmdNotes = nullptr;
     std::array<QFrame*, 4> vse1{};         // 3 the tree-list keys
     QPushButton* cmdAdd = nullptr;
@@ -210,55 +214,35 @@ public:
     QComboBox* cboFireCarry = nullptr;
 
     // ---- Fire Behavior Assessment / Surface Fuel Model ----
-    // Columns by index: 8, 0, 1, 2 ... 7, 9 (the crown row has no 7 and 9).
+    // The page is a view (SurfaceFuel()). These controls of it are still
+    // written by the crown calculation, the fire-only switch and the reports,
+    // and go as those show typed values through the view. Columns by index:
+    // 8, 0, 1, 2 ... 7, 9 (the crown row has no 7 and 9).
     std::array<QLineEdit*, 10> txtKVSurf{};
     std::array<QLineEdit*, 10> txtDDWSurf{};
     std::array<QLineEdit*, 10> txtTotSurf{};
-    std::array<QLineEdit*, 10> txtFMSurf{};
-    std::array<QLabel*, 2> lblModelSelected{};  // 0 surface table, 1 fire results
-    QLineEdit* txtDDWPCFile = nullptr;
-    QPushButton* cmdDDW = nullptr;
-    QPushButton* cmdClear = nullptr;
+    std::array<QLabel*, 1> lblModelSelected{};  // 0 surface table
     QPushButton* cmdSuggestFBD = nullptr;
-    QTreeWidget* lstView = nullptr;
-    QComboBox* cboFuelModelSet = nullptr;
-    std::array<QCheckBox*, 5> chkFMDisplay{};  // 1 to 4
-    QPushButton* cmdDefaultSort = nullptr;
     QPushButton* cmdSmartFind = nullptr;
+    QComboBox* cboFuelModelSet = nullptr;
 
     // ---- Fire Behavior Assessment / Environment ----
+    // The page is a view (Environment()). These boxes of it are still read or
+    // written by the crown calculation and the fire-only switch, and go as
+    // those show typed values through the view.
     QLineEdit* txt1HrFMReference = nullptr;
     QLineEdit* txt1HrFM = nullptr;
-    QLineEdit* txt10hrFM = nullptr;
-    QLineEdit* txt100hrFM = nullptr;
-    QLineEdit* txtHerbFM = nullptr;
-    QLineEdit* txtWoodyFM = nullptr;
     QLineEdit* txtWS = nullptr;
-    QComboBox* cboWindReduce = nullptr;
-    QLineEdit* txtMidFlameWind = nullptr;
     QLineEdit* txtTemp = nullptr;
-    QLineEdit* txtAASlope = nullptr;
-    QComboBox* cboMoistContent = nullptr;
-    QPushButton* cmd1HrRefAsst = nullptr;
-    QPushButton* cmd1HrAsst = nullptr;
-    QPushButton* cmdHerbFMAssist = nullptr;
-    QPushButton* cmdWoodFMAssist = nullptr;
-    QPushButton* cmdWindAdjustAsst = nullptr;
-    QGroupBox* freSpotting = nullptr;
     QCheckBox* chkCalcSpot = nullptr;
     QLineEdit* txt1HrFMSpotIgniteRef = nullptr;
     QLineEdit* txt1HrFMSpotIgnite = nullptr;
     QLineEdit* txtTempSpotIgnite = nullptr;
-    QComboBox* cboShading = nullptr;
     QLineEdit* txtWSSpotIgnite = nullptr;
     QLineEdit* txtTreeHeightSpotIgnite = nullptr;
     QLineEdit* txtCoverHeightSpot = nullptr;
-    QComboBox* cboCanopyDownWind = nullptr;
-    QComboBox* cboSpeciesSpot = nullptr;
     QLineEdit* txtDBHSpot = nullptr;
     QLineEdit* txtTreesTorch = nullptr;
-    QPushButton* cmd1HrRefAsstSpot = nullptr;
-    QPushButton* cmd1HrAsstSpot = nullptr;
 
     // ---- Fire Behavior Assessment / Fire Behavior Results and Fire Effects ----
     // The pages are views (FireResults(), FireEffects()). These controls of
@@ -310,6 +294,7 @@ private:
     QWidget* BuildFireEffectsTab();
     void ConnectFirePages();
     void FirePageSwitching(int oldTab, int newTab, bool* cancel);
+    void SuggestFuelModels();
     QWidget* BuildReportPage();
     void ConnectShell();
 
@@ -341,6 +326,8 @@ private:
     QuickResultsView* quickResults_ = nullptr;
     CanopyView* canopy_ = nullptr;
     RestrictedDefaultsView* restrictedDefaults_ = nullptr;
+    SurfaceFuelView* surfaceFuel_ = nullptr;
+    EnvironmentView* environment_ = nullptr;
     FireResultsView* fireResults_ = nullptr;
     FireEffectsView* fireEffects_ = nullptr;
     std::optional<MainWindowCommands> commands_;

@@ -1,5 +1,6 @@
 // Every control of the main window is there under its name, with its caption
 // and its state when the window opens.
+#include "support/NamedControl.h"
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCalendarWidget>
@@ -128,16 +129,16 @@ TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
     EXPECT_EQ(w.lstSpecies->size(), QSize(3795 / 15, 2370 / 15));
 
     const std::pair<QLineEdit*, const char*> texts[] = {
-        {w.txt1HrFMReference, "9"}, {w.txt1HrFM, "12"}, {w.txt10hrFM, "12"},
-        {w.txt100hrFM, "8"}, {w.txtHerbFM, "78"}, {w.txtWoodyFM, "78"}, {w.txtWS, "17"},
+        {w.txt1HrFMReference, "9"}, {w.txt1HrFM, "12"}, {NamedControl<QLineEdit>(w, "txt10hrFM"), "12"},
+        {NamedControl<QLineEdit>(w, "txt100hrFM"), "8"}, {NamedControl<QLineEdit>(w, "txtHerbFM"), "78"}, {NamedControl<QLineEdit>(w, "txtWoodyFM"), "78"}, {w.txtWS, "17"},
         {w.txtTemp, "70"}, {w.txt1HrFMSpotIgniteRef, "12"}, {w.txt1HrFMSpotIgnite, "12"},
         {w.txtTempSpotIgnite, "70"}, {w.txtWSSpotIgnite, "17"},
         {w.txtTreeHeightSpotIgnite, "30"}, {w.txtCoverHeightSpot, "30"}, {w.txtDBHSpot, "0"},
         {w.txtTreesTorch, "1"}, {w.findChild<QLineEdit*>("txtHours"), " "}, {w.txtWFSmall, ".1"}, {w.txtWF1Hour, ".2"},
-        {w.txtWFDepth, ".7"}, {w.txtDDWPCFile, "None"}, {w.txtFMSurf[8], " "}};
+        {w.txtWFDepth, ".7"}, {NamedControl<QLineEdit>(w, "txtDDWPCFile"), "None"}, {NamedControl<QLineEdit>(w, "txtFMSurf_8"), " "}};
     for (const auto& [box, text] : texts) EXPECT_EQ(box->text(), text) << box->objectName().toStdString();
 
-    EXPECT_TRUE(w.txtMidFlameWind->isReadOnly());
+    EXPECT_TRUE(NamedControl<QLineEdit>(w, "txtMidFlameWind")->isReadOnly());
     EXPECT_TRUE(w.txtDDWSurf[0]->isReadOnly());
     EXPECT_TRUE(w.txtDDWSurf[8]->isReadOnly());
     EXPECT_FALSE(w.txtDDWSurf[3]->isReadOnly());
@@ -152,7 +153,7 @@ TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
     EXPECT_FALSE(w.lblManCBH->isVisible());
     EXPECT_FALSE(w.cmdSuggestFBD->isVisible());
     EXPECT_FALSE(w.chkViewAllCols->isChecked());
-    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(w.chkFMDisplay[i]->isChecked());
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(NamedControl<QCheckBox>(w, ("chkFMDisplay_" + std::to_string(i)).c_str())->isChecked());
     EXPECT_EQ(w.lblModelSelected[0]->text(), "Please Select Fuel Model");
     EXPECT_EQ(w.findChild<QLabel*>("lblModelSelected_1")->text(), " Fuel Model: XXX");
     EXPECT_EQ(w.findChild<QGroupBox*>("frePlotCRWN")->title(), "Calculated Plot XXX Crown Values");

@@ -56,6 +56,8 @@ public:
     std::optional<CanopyHeightReport> CanopyHeights() const override { return canopyHeights; }
     void ShowChosenPlot() override { Run(ShowChosenPlotFake); }
     std::optional<PlotProfile> ChosenPlotProfile() const override { return chosenPlotProfile; }
+    double suggestedFuelbedDepth = 0;
+    double SuggestedFuelbedDepth() const override { return suggestedFuelbedDepth; }
 
     // Fire calculation.
     std::function<void()> CalculateFireCommandFake, RerunFireBehaviorFake, UpdateFireSizeForHoursFake,
@@ -87,6 +89,7 @@ public:
         assistantsOpened.push_back(target == CriticalDensityTarget::Assumptions ? "critical density, assumptions"
                                                                                 : "critical density, used");
     }
+    void SuggestFuelbedDepth() override { assistantsOpened.push_back("fuel-bed depth"); }
     void LoadChosenFuelModelSet() override { Run(LoadChosenFuelModelSetFake); }
 
     // Reports.

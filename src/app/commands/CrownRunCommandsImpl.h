@@ -34,6 +34,7 @@ public:
     std::optional<CanopyHeightReport> CanopyHeights() const override;
     void ShowChosenPlot() override;
     std::optional<PlotProfile> ChosenPlotProfile() const override;
+    double SuggestedFuelbedDepth() const override { return suggestedDepth_; }
 
 private:
     // Steps 7 to 21 of a run: the computed area shown, stored and charted.

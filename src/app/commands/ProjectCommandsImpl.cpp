@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QRadioButton>
 #include "app/commands/ProjectCommandsImpl.h"
 
 #include <QApplication>
@@ -6,6 +8,9 @@
 #include <QTreeWidget>
 
 #include "app/FuelModelSets.h"
+#include "app/commands/EnvironmentOnWindow.h"
+#include "main_window/KvTabWidget.h"
+#include "main_window/views/EnvironmentView.h"
 #include "app/StartupEnvironment.h"
 #include "app/services/StatusLine.h"
 #include "app/services/UserDialogs.h"
@@ -58,11 +63,14 @@ class MainWindowProject : public ProjectWindow {
 public:
     MainWindowProject(frmKV2& window, StartupEnvironment& env) : window_(window), env_(env) {}
 
-    void SaveSettings(QSqlDatabase workCopy) override { SaveProjectSettings(window_, workCopy); }
+    void SaveSettings(QSqlDatabase workCopy) override {
+        SaveProjectSettings(window_, workCopy, EnvironmentShown(window_));
+    }
     void LoadSettings(QSqlDatabase workCopy) override {
         SettingsLoading loading;
-        loading.fuelModels.loadSet = [this](const QString& name) { LoadProjectFuelModelSet(window_, name); };
-        loading.fuelModels.applyModel = [this](QTreeWidgetItem* item) { window_.lstView->setCurrentItem(item); };
+        loading.showEnvironment = [this](const std::optional<StoredEnvironment>& stored) {
+            ShowEnvironment(window_, stored);
+        };
         // The scenario list is filled once the project is open.
         LoadProjectSettings(window_, workCopy, loading);
     }
@@ -70,8 +78,15 @@ public:
         window_.txtOrg->setText(GetSetting(settings::General, settings::Org, settings::DefaultOrg));
         const bool pacific = ReadsAsTrue(GetSetting(settings::General, settings::Side, settings::DefaultSide));
         if (window_.cboEastWest->count() > 1) window_.cboEastWest->setCurrentIndex(pacific ? 1 : 0);
+        window_.Environment().EnterSpotReferenceMoisture(1);
     }
     void ProjectOpened() override {
+        // Back to the inputs, with the adjusted base height in force.
+        window_.optCalcCBH->setChecked(true);
+        window_.tabMain->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        window_.tabCrownFire->setCurrentIndex(1);
+        QCoreApplication::processEvents();
         window_.SetCrownCalcState(0);
         // A fire-only project has no crown calculation to wait for: its fire
         // calculation is what is needed.

@@ -11,6 +11,7 @@
 #include "fire_run/TreeMortality.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
@@ -92,7 +93,7 @@ FireSummaryInputs FireSummaryShown(const frmKV2& w) {
     shown.canopyCeilingHeight = CanopyHeightShown(w.Canopy().CeilingHeightText());
     shown.basalArea = LeadingValue(w.Canopy().BasalAreaText().toStdString());
     shown.areaBulkDensity = w.RestrictedDefaults().Read().areaDensity;
-    shown.spotSpecies = TextOf(w.cboSpeciesSpot);
+    shown.spotSpecies = w.Environment().SpotSpeciesShown();
     for (int i = 0; i < w.lstTreeEffects->topLevelItemCount(); ++i)
         shown.treeEffects.push_back(TreeEffectShown(*w.lstTreeEffects->topLevelItem(i)));
     return shown;

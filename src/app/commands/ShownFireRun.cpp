@@ -17,6 +17,7 @@
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
 #include "model/BoundaryUnit.h"
@@ -43,7 +44,7 @@ FireRunShown ShownFireRun(const frmKV2& w) {
     s.CanopyCeilingHeight = w.Canopy().CeilingHeightText();
     if (Shared().CurrentBoundaryUnit) s.BasalArea = Shared().CurrentBoundaryUnit->BoundaryUnitOutput.BasalArea;
     s.CriticalBulkDensity = w.txtCBD->text();
-    s.Slope = w.cboSlope[1]->currentText();
+    s.Slope = w.Environment().SlopeShown();
     s.CanopyFuelLoadingForCrowning = w.Canopy().CrowningFuelText();
     w.FireResults().FillShownRun(s);
     w.FireEffects().FillShownRun(s);

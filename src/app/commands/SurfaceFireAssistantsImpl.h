@@ -19,6 +19,7 @@ public:
     void OpenWindAdjustment() override;
     void OpenLoadingSources() override;
     void OpenCriticalDensityTable(CriticalDensityTarget target) override;
+    void SuggestFuelbedDepth() override;
     void LoadChosenFuelModelSet() override;
 
 private:

@@ -39,6 +39,9 @@ public:
     // The chosen plot's profile as the page scales it, for the large graph
     // window and the printout; none while no area has that plot.
     virtual std::optional<PlotProfile> ChosenPlotProfile() const = 0;
+    // Fire-only mode: the fuel-bed depth the total row's 10-hr load gives
+    // (ft), which the surface page's key offers; 0 while there is none.
+    virtual double SuggestedFuelbedDepth() const = 0;
 };
 
 }  // namespace kv

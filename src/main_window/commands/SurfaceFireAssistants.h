@@ -20,6 +20,9 @@ public:
     virtual void OpenWindAdjustment() = 0;
     virtual void OpenLoadingSources() = 0;
     virtual void OpenCriticalDensityTable(CriticalDensityTarget target) = 0;
+    // In fire-only mode: offers the fuel-bed depth computed from the profile
+    // as the total row's depth.
+    virtual void SuggestFuelbedDepth() = 0;
     // The set named in the set list with the categories ticked; the fuel
     // model list shows it.
     virtual void LoadChosenFuelModelSet() = 0;

@@ -1,14 +1,11 @@
 #include "main_window/views/FireEffectsView.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -20,6 +17,7 @@
 #include "fire_run/store/FireRunShown.h"
 #include "main_window/Controls.h"
 #include "main_window/views/FireResultTexts.h"
+#include "main_window/views/KeyFilters.h"
 
 namespace kv {
 
@@ -68,7 +66,8 @@ FireEffectsView::FireEffectsView(QWidget* parent) : QWidget(parent) {
 
     connect(txtHours_, &QLineEdit::textChanged, this, &FireEffectsView::HoursEdited);
     connect(txtHours_, &QLineEdit::editingFinished, this, &FireEffectsView::HoursFinished);
-    txtHours_->installEventFilter(this);
+    FilterKeys(txtHours_, KeyRule::Decimal);
+    SelectAllOnFocus(txtHours_);
     connect(txtAcresDE_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (reformatting_) return;
         reformatting_ = true;
@@ -105,23 +104,6 @@ void FireEffectsView::HoursEdited() {
 
 void FireEffectsView::HoursFinished() {
     if (!(LeadingValue(txtHours_->text().toStdString()) > 0)) txtHours_->setText("1");
-}
-
-// The decimal filter: digits, Backspace and one point (or a point over the
-// whole selected text); focus selects the whole text.
-bool FireEffectsView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtHours_ && event->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, txtHours_, &QLineEdit::selectAll);
-    } else if (watched == txtHours_ && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (typed.isEmpty()) return false;
-        const QChar c = typed.front();
-        const bool wholeTextSelected = txtHours_->selectedText().length() == txtHours_->text().length();
-        const bool accepted = (c >= '0' && c <= '9') || c == QChar('\b') ||
-                              (c == '.' && (!txtHours_->text().contains('.') || wholeTextSelected));
-        return !accepted;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // ---- Results ----

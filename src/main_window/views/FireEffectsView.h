@@ -54,9 +54,6 @@ signals:
     // The hours changed to a number above 0: the fire size is to be recomputed.
     void hoursChanged();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void ShowTreeEffects(const std::vector<TreeEffect>& trees);
     void HoursEdited();

@@ -17,6 +17,7 @@
 #include "main_window/CalcState.h"
 #include "main_window/ProgramState.h"
 #include "main_window/views/FireResultsView.h"
+#include "main_window/views/KeyFilters.h"
 
 namespace kv {
 
@@ -122,13 +123,7 @@ bool FireResultsView::BulkDensityKey(QKeyEvent* key) {
         QTimer::singleShot(0, txtCBDUsed_, [this] { txtCBDUsed_->setFocus(); });
         return true;
     }
-    const QString typed = key->text();
-    if (typed.isEmpty()) return false;  // keys without a character pass
-    const QChar c = typed.front();
-    const bool wholeTextSelected = txtCBDUsed_->selectedText().length() == txtCBDUsed_->text().length();
-    const bool accepted = (c >= '0' && c <= '9') || c == QChar('\b') ||
-                          (c == '.' && (!txtCBDUsed_->text().contains('.') || wholeTextSelected));
-    return !accepted;
+    return !KeyAccepted(*txtCBDUsed_, KeyRule::Decimal, key->text());
 }
 
 bool FireResultsView::eventFilter(QObject* watched, QEvent* event) {

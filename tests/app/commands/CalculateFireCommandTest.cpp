@@ -1,5 +1,6 @@
 // The fire calculation command on a real main window: the results, colours
 // and tree effects it shows, fire-only mode, and the runs that stop.
+#include "support/NamedControl.h"
 #include <functional>
 
 #include <QApplication>
@@ -142,7 +143,7 @@ TEST_F(CalculateFireCommandTest, RunChecksStopWithTheirStatusMessage) {
     // Each case keeps the change before it: the checks run heights, bulk
     // density, wind, so every case fails on its own change.
     const std::vector<Case> cases = {
-        {[](frmKV2& w) { w.cboWindReduce->setEditText("0"); },
+        {[](frmKV2& w) { NamedControl<QComboBox>(w, "cboWindReduce")->setEditText("0"); },
          "Wind Reduction Factor must be greater than zero"},
         {[](frmKV2& w) { w.txtCBDUsed->setText("0.063"); },
          "Bulk Density must not be greater than 0.062 #/ft3"},
@@ -167,7 +168,7 @@ TEST_F(CalculateFireCommandTest, RunChecksStopWithTheirStatusMessage) {
 // Without a selected fuel model the run cannot go on: it says so, and the
 // calculation stays needed. An empty fuel model list stops it silently.
 TEST_F(CalculateFireCommandTest, NoSelectedFuelModelIsReported) {
-    window->lstView->clearSelection();
+    NamedControl<QTreeWidget>(*window, "lstView")->clearSelection();
     window->SetFireCalcState(0);
     commands.CalculateFireCommand();
     EXPECT_EQ(StatusText(), "Please Select Fuel Model");
@@ -175,7 +176,7 @@ TEST_F(CalculateFireCommandTest, NoSelectedFuelModelIsReported) {
     EXPECT_TRUE(TextOf("txtROS").isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
 
-    window->lstView->clear();
+    NamedControl<QTreeWidget>(*window, "lstView")->clear();
     commands.CalculateFireCommand();
     EXPECT_TRUE(Key("CalcFire")->isEnabled());
     EXPECT_TRUE(TextOf("txtROS").isEmpty());

@@ -46,7 +46,7 @@ TEST_F(ShowFireRunResultTest, BoxesThatMustHoldNumbersAreNamed) {
         const char* box;
         const char* text;
         const char* named;
-    } const cases[] = {{"txtWS", "12/3", "20-Foot Wind Speed (mph): \"12/3\" is not a number"},
+    } const cases[] = {{"txtWS", "12/3", "20-Foot Wind Speed (mph) (txtWS) does not hold a number: \"12/3\""},
                        {"txtHours", "2x", "Hours Fire Has Been Growing: \"2x\" is not a number"}};
     for (const Case& c : cases) {
         dialogs.messages.clear();

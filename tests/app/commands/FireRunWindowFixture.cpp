@@ -1,3 +1,4 @@
+#include "support/NamedControl.h"
 #include "FireRunWindowFixture.h"
 
 #include <QCheckBox>
@@ -71,10 +72,10 @@ FireRunWindowTest::FireRunWindowTest() {
     commands.LogFireBehaviorRunFake = [this] { return fire->LogFireBehaviorRun(); };
 
     // What start-up puts into the fire pages.
-    LayOutReportList(w.lstView, FuelModelListColumns());
-    FillShading(w.cboShading);
-    FillSpeciesSpot(w.cboSpeciesSpot);
-    FillCanopyDownWind(w.cboCanopyDownWind);
+    LayOutReportList(NamedControl<QTreeWidget>(w, "lstView"), FuelModelListColumns());
+    FillShading(NamedControl<QComboBox>(w, "cboShading"));
+    FillSpeciesSpot(NamedControl<QComboBox>(w, "cboSpeciesSpot"));
+    FillCanopyDownWind(NamedControl<QComboBox>(w, "cboCanopyDownWind"));
 
     // Canopy values of the crown calculation.
     FillNumbers(w.cboCBHPlay, 1, 59);
@@ -88,27 +89,27 @@ FireRunWindowTest::FireRunWindowTest() {
 
     // The environment, then its spotting twins.
     w.txt1HrFM->setText("4");
-    w.txt10hrFM->setText("5");
-    w.txt100hrFM->setText("6");
-    w.txtHerbFM->setText("60");
-    w.txtWoodyFM->setText("90");
+    NamedControl<QLineEdit>(w, "txt10hrFM")->setText("5");
+    NamedControl<QLineEdit>(w, "txt100hrFM")->setText("6");
+    NamedControl<QLineEdit>(w, "txtHerbFM")->setText("60");
+    NamedControl<QLineEdit>(w, "txtWoodyFM")->setText("90");
     w.txtWS->setText("12");
-    Choose(w.cboWindReduce, "0.3");
-    w.txtMidFlameWind->setText("3.60");
-    Choose(w.cboSlope[1], "0");
+    Choose(NamedControl<QComboBox>(w, "cboWindReduce"), "0.3");
+    NamedControl<QLineEdit>(w, "txtMidFlameWind")->setText("3.60");
+    Choose(NamedControl<QComboBox>(w, "cboSlope_1"), "0");
     w.txtTemp->setText("80");
-    Choose(w.cboMoistContent, "100");
+    Choose(NamedControl<QComboBox>(w, "cboMoistContent"), "100");
     Type("txtHours", "2");
 
     w.chkCalcSpot->setChecked(true);
     w.txt1HrFMSpotIgnite->setText("4");
     w.txtTempSpotIgnite->setText("80");
-    Choose(w.cboShading, "50");
+    Choose(NamedControl<QComboBox>(w, "cboShading"), "50");
     w.txtWSSpotIgnite->setText("20");
     w.txtTreeHeightSpotIgnite->setText("100");
     w.txtCoverHeightSpot->setText("60");
-    w.cboCanopyDownWind->setCurrentIndex(0);
-    w.cboSpeciesSpot->setCurrentIndex(1);
+    NamedControl<QComboBox>(w, "cboCanopyDownWind")->setCurrentIndex(0);
+    NamedControl<QComboBox>(w, "cboSpeciesSpot")->setCurrentIndex(1);
     w.txtDBHSpot->setText("20");
     w.txtTreesTorch->setText("1");
 
@@ -127,8 +128,8 @@ void FireRunWindowTest::AddFuelModel2(bool select) {
     auto* item = new QTreeWidgetItem;
     for (int column = 0; column < static_cast<int>(texts.size()); ++column)
         item->setText(column, QString::fromStdString(texts[column]));
-    window->lstView->addTopLevelItem(item);
-    if (select) window->lstView->setCurrentItem(item);
+    NamedControl<QTreeWidget>(*window, "lstView")->addTopLevelItem(item);
+    if (select) NamedControl<QTreeWidget>(*window, "lstView")->setCurrentItem(item);
 }
 
 void FireRunWindowTest::SetUpThreeTreeStand() {

@@ -64,6 +64,10 @@ protected:
 
 TEST_F(RangeChecksTest, EveryCheckNamesItsValueAndStopsTheRun) {
     for (const RangeCase& c : Cases()) {
+        // An environment value is copied into its spotting twin: spotting is
+        // off while an environment value is checked alone.
+        const QString box = c.box;
+        window->chkCalcSpot->setChecked(box.contains("Spot") || box.contains("Torch"));
         const QString good = TextOf(c.box);
         Type(c.box, c.bad);
         window->tabMain->setCurrentIndex(0);
@@ -90,13 +94,15 @@ TEST_F(RangeChecksTest, BoundsBelongToTheRange) {
 }
 
 // All failures in one box in the order of the checks; a second command
-// lists them again rather than adding to the list.
+// lists them again rather than adding to the list. The 1-hr moisture went
+// into its spotting twin too.
 TEST_F(RangeChecksTest, FailuresAreListedTogetherEachTime) {
     Type("txt1HrFM", "0");
     Type("txtHerbFM", "301");
     const QString expected = kHeading +
                              "1 Hour Fuel Moisture must be in range of 1-60% \r"
-                             "Herb Fuel Moisture must be in range of 30-300% \r";
+                             "Herb Fuel Moisture must be in range of 30-300% \r"
+                             "Spot 1 Hour Fuel Moisture must be in range of 1 - 60% \r";
     window->SetFireCalcState(0);
     for (int run = 0; run < 2; ++run) {
         commands.CalculateFireCommand();

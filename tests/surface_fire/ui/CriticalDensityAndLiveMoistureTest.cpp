@@ -1,5 +1,6 @@
 // The critical bulk density table and the live fuel moisture assistant,
 // driven from the main window's buttons.
+#include "support/NamedControl.h"
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -121,52 +122,53 @@ TEST_F(CriticalDensityTest, TheCloseBoxClosesLikeClose) {
 using LiveMoistureTest = SurfaceFireDialogTest;
 
 TEST_F(LiveMoistureTest, SendsTheStageMoistureToTheBoxOfTheButton) {
-    window->txtHerbFM->setText("78");
-    window->txtWoodyFM->setText("78");
-    Open(window->cmdHerbFMAssist, [](QDialog& d) {
+    NamedControl<QLineEdit>(*window, "txtHerbFM")->setText("78");
+    NamedControl<QLineEdit>(*window, "txtWoodyFM")->setText("78");
+    Open(NamedControl<QPushButton>(*window, "cmdHerbFMAssist"), [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Estimate Herb Fuel Moisture");
         Child<QRadioButton>(d, "optMC_4")->click();
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txtHerbFM->text(), "30");
-    EXPECT_EQ(window->txtWoodyFM->text(), "78");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtHerbFM")->text(), "30");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtWoodyFM")->text(), "78");
 
-    Open(window->cmdWoodFMAssist, [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdWoodFMAssist"), [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Estimate Shrub Fuel Moisture");
         EXPECT_EQ(Tag(&d), "Woody");
         Child<QRadioButton>(d, "optMC_1")->click();
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txtWoodyFM->text(), "200");
-    EXPECT_EQ(window->txtHerbFM->text(), "30");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtWoodyFM")->text(), "200");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtHerbFM")->text(), "30");
 }
 
 TEST_F(LiveMoistureTest, NoStageOrCancelWritesNothing) {
-    window->txtHerbFM->setText("78");
-    Open(window->cmdHerbFMAssist, [](QDialog& d) {
+    NamedControl<QLineEdit>(*window, "txtHerbFM")->setText("78");
+    Open(NamedControl<QPushButton>(*window, "cmdHerbFMAssist"), [](QDialog& d) {
         for (int i = 0; i < 5; ++i)
             EXPECT_FALSE(Child<QRadioButton>(d, qPrintable(QString("optMC_%1").arg(i)))->isChecked());
         Click(d, "cmdClose");
     });
-    Open(window->cmdHerbFMAssist, [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdHerbFMAssist"), [](QDialog& d) {
         Child<QRadioButton>(d, "optMC_0")->click();
         Click(d, "cmdCancel");
     });
-    EXPECT_EQ(window->txtHerbFM->text(), "78");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtHerbFM")->text(), "78");
 }
 
-TEST_F(LiveMoistureTest, OnlyTheExactTagHerbMeansHerb) {
-    for (const char* tag : {"herb", "Woody", ""}) {
-        window->txtHerbFM->setText("78");
-        window->txtWoodyFM->setText("78");
-        frmLiveFM dialog(*window);
-        SetTag(&dialog, tag);
-        dialog.show();
-        dialog.optMC[2]->click();
-        dialog.cmdClose->click();
-        EXPECT_EQ(window->txtHerbFM->text(), "78") << tag;
-        EXPECT_EQ(window->txtWoodyFM->text(), "100") << tag;
-    }
+// The dialog gives the moisture of the stage chosen; the button that opened
+// it decides the box it goes into. Cancelling gives none.
+TEST_F(LiveMoistureTest, GivesTheStageMoisture) {
+    frmLiveFM dialog(window.get());
+    dialog.show();
+    dialog.optMC[2]->click();
+    dialog.cmdClose->click();
+    EXPECT_EQ(dialog.Moisture(), 100);
+    frmLiveFM cancelled(window.get());
+    cancelled.show();
+    cancelled.optMC[2]->click();
+    cancelled.cmdCancel->click();
+    EXPECT_FALSE(cancelled.Moisture());
 }
 
 }  // namespace
