@@ -8,7 +8,6 @@
 
 #include "app/services/TreeGridLayout.h"
 #include "common/Numbers.h"
-#include "fire_run/TreeMortality.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CanopyView.h"
 #include "main_window/views/EnvironmentView.h"
@@ -47,21 +46,6 @@ ShownCanopyHeight CanopyHeightShown(const QString& shown) {
     return ShownCanopyHeight::Of(LeadingValue(text.toStdString()));
 }
 
-TreeEffect TreeEffectShown(const QTreeWidgetItem& item) {
-    TreeEffect t;
-    t.plotNum = item.text(0).toStdString();
-    t.treeNum = item.text(1).toStdString();
-    t.dbh = LeadingValue(item.text(2).toStdString());
-    t.speciesName = item.text(3).toStdString();
-    t.height = static_cast<int16_t>(LeadingValue(item.text(4).toStdString()));
-    t.crownRatio = LeadingValue(item.text(5).toStdString());
-    t.treesRemaining = LeadingValue(item.text(6).toStdString());
-    t.crownClass = item.text(7).toStdString();
-    t.probabilityOfMortality = Figure(item.text(8));
-    t.crownVolumeScorched = item.text(9) == "n/a" ? std::optional(NoCrownVolume) : Figure(item.text(9));
-    return t;
-}
-
 }  // namespace
 
 ReportAreaSettings ReportAreaShown(const frmKV2& w, QSqlDatabase workCopy) {
@@ -94,18 +78,18 @@ FireSummaryInputs FireSummaryShown(const frmKV2& w) {
     shown.basalArea = LeadingValue(w.Canopy().BasalAreaText().toStdString());
     shown.areaBulkDensity = w.RestrictedDefaults().Read().areaDensity;
     shown.spotSpecies = w.Environment().SpotSpeciesShown();
-    for (int i = 0; i < w.lstTreeEffects->topLevelItemCount(); ++i)
-        shown.treeEffects.push_back(TreeEffectShown(*w.lstTreeEffects->topLevelItem(i)));
+    shown.treeEffects = w.FireEffects().TreeEffectsShown();
     return shown;
 }
 
+// The run the results pages show, with the hours and fire size as they
+// stand; before any run, a run that computed nothing.
 FireRunResult FireResultShown(const frmKV2& w) {
-    // The run the results pages show, with the fire size as the effects page
-    // shows it (the hours may have changed it since the run).
-    FireRunResult r = w.FireResults().LastShown().value_or(FireRunResult{});
+    FireRunResult r;
+    if (const std::optional<FireRunResult>& last = w.FireResults().LastShown()) r = *last;
     r.completed = true;
-    r.growth.hours = w.FireEffects().Hours().value_or(r.growth.hours);
-    r.growth.acres = w.FireEffects().FireSizeShown().value_or(r.growth.acres);
+    r.growth.hours = w.FireEffects().HoursForRun();
+    r.growth.acres = w.FireEffects().FireSizeShown().value_or(0);
     return r;
 }
 

@@ -285,6 +285,8 @@ double EnvironmentView::TwentyFootWindShown() const { return ValueOf(txtWS_); }
 
 QString EnvironmentView::SlopeShown() const { return cboSlope1_->currentText(); }
 
+QString EnvironmentView::SpotSpeciesShown() const { return cboSpeciesSpot_->currentText(); }
+
 // ---- Showing ----
 
 void EnvironmentView::Show(const FireEnvironment& e) {

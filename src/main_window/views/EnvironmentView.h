@@ -61,6 +61,8 @@ public:
     QString ReferenceMoistureShown(bool forSpotting) const;
     double TwentyFootWindShown() const;
     QString SlopeShown() const;
+    // The torching trees' species group as the list names it.
+    QString SpotSpeciesShown() const;
 
 signals:
     void referenceMoistureRequested(bool forSpotting);

@@ -418,6 +418,7 @@ void FireResultsView::ShowSpotting(const SpottingFigures& s) {
 
 void FireResultsView::ShowSpottingNotComputed() {
     for (QLineEdit* box : {txtSpotDistSurf_, txtSpotDistTrees_, txtProbIgnite_}) ShowText(box, "N/C");
+    if (shown_) shown_->spotting.reset();
 }
 
 // Fire-only mode runs with the manual base height and the maximum bulk
