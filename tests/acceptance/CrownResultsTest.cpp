@@ -109,7 +109,9 @@ TEST_F(CrownResults, ADenseStandIsCappedAndItsFireIsCalculated) {
     EXPECT_FALSE(AnyMessageContains("Bulk Density must not be greater than 0.062"));
     ExpectCommandState(true, true, "fire calculated");
     EXPECT_NE(Text("txtCriticalFLI"), "");
-    Screenshot("dense-canopy.png");
+    ShowPage("tabMain", 2);
+    ShowPage("tabCrownFire", 3);
+    Screenshot("dense-fire-results.png");
 }
 
 TEST_F(CrownResults, InSuperUserModeTheComputedDensityIsUsed) {
