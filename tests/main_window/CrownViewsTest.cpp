@@ -5,14 +5,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "MainWindowFixture.h"
 #include "crown_run/CanopyResults.h"
+#include "crown_run/FuelbedDepth.h"
 #include "crown_run/PlotProfile.h"
 #include "main_window/views/CanopyView.h"
 #include "main_window/views/QuickResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 
 namespace kv::test {
 namespace {
@@ -132,6 +135,40 @@ TEST_F(CrownViews, ChoosingTheChosenDensityMethodKeepsADensityTypedByHand) {
     Get<QRadioButton>("optCBDMethod_0")->click();
     EXPECT_TRUE(window->Calc().FireCalculationNeeded());
     EXPECT_FALSE(Get<QComboBox>("cboCanopyBaseHeightPlay")->isEnabled());
+}
+
+TEST_F(CrownViews, TheCrownRowItsDepthAndTheTotalsOfTheSurfaceTable) {
+    CrownSurfaceRow row;
+    row.foliage = 0.5;
+    row.oneHour = 0.25;
+    row.tenHour = 1;
+    row.thousandHour = 3;
+    row.withFoliage = 1.75;
+    row.withoutFoliage = 1.25;
+    window->SurfaceFuel().ShowCrownRow(row);
+    Get("txtDDWSurf_4")->setText("1.50");
+    Get("txtDDWSurf_6")->setText("2.00");
+    double suggested = 0;
+    // Composite species and activity on flat ground: 0.728 x sqrt(1 / (0.289 x 11.64 x 1.13 x 0.48)).
+    window->SurfaceFuel().ShowFuelbedDepthsAndTotals(DepthConstantsFor(0, 0), 0, false, suggested);
+    EXPECT_EQ(Text("txtKVSurf_1"), "0.54");  // 0.538947... as the table shows it
+    EXPECT_EQ(Text("txtKVSurf_8"), "1.75");
+    EXPECT_EQ(Text("txtDDWSurf_0"), "1.50");
+    EXPECT_EQ(Text("txtTotSurf_4"), "2.50");
+    EXPECT_EQ(Text("txtTotSurf_6"), "5.00");  // crowns, boles and tops plus dead and down
+    EXPECT_EQ(suggested, 0);
+
+    // Fire-only mode keeps the depth given with the dead and down fuel and offers the computed one.
+    Get("txtDDWSurf_1")->setText("0.6");
+    window->SurfaceFuel().ShowFuelbedDepthsAndTotals(DepthConstantsFor(0, 0), 0, true, suggested);
+    EXPECT_EQ(Text("txtTotSurf_1"), "0.60");
+    EXPECT_GT(suggested, 0.8);
+    EXPECT_FALSE(Get<QPushButton>("cmdSuggestFBD")->isHidden());
+
+    // Without a predominant species nothing is worked out.
+    Get("txtKVSurf_1")->setText("9.99");
+    window->SurfaceFuel().ShowFuelbedDepthsAndTotals(DepthConstantsFor(0, -1), 0, false, suggested);
+    EXPECT_EQ(Text("txtKVSurf_1"), "9.99");
 }
 
 TEST_F(CrownViews, StatisticsPagesFollowThePlotCount) {

@@ -20,6 +20,7 @@
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/QuickResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "main_window/views/TreeListView.h"
 #include "model/BoundaryUnit.h"
 
@@ -145,7 +146,7 @@ void CrownRunCommandsImpl::PublishResults(QSqlDatabase db, const BoundaryUnit& u
     busy.Restore();
     ShowStatus(status::Clear, QString());
 
-    FillCrownSurfaceRow(w, CrownSurfaceRowOf(o));
+    w.SurfaceFuel().ShowCrownRow(CrownSurfaceRowOf(o));
     double scratchDepth = 0;
     ComputeFuelbedDepthAndTotals(w, scratchDepth);
     OfferFuelModelSuggestion(w);
