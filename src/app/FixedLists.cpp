@@ -66,29 +66,15 @@ void FillFirstFixedLists(QWidget* w) {
         Append(runMeanCbd, Plain(i + 1));
     }
 
+    // The environment page fills its own lists (wind adjustment, fire
+    // slope, foliar moisture).
     auto* crownProp = Find<QComboBox>(w, "cboCrownProp");
-    auto* windReduce = Find<QComboBox>(w, "cboWindReduce");
     auto* slopeArea = Find<QComboBox>(w, "cboSlope_0");
-    auto* slopeFire = Find<QComboBox>(w, "cboSlope_1");
     for (int i = 0; i <= 10; ++i) {
         Append(crownProp, Plain(0.1 * i));
-        if (i > 0) Append(windReduce, Plain(0.1 * i));
         Append(slopeArea, Plain(10.0 * i));
-        Append(slopeFire, Plain(10.0 * i));
     }
-
-    auto* moisture = Find<QComboBox>(w, "cboMoistContent");
-    for (int i = 3; i <= 20; ++i) {
-        Append(moisture, Plain(10.0 * i));
-        if (i != 20) Append(moisture, Plain(10.0 * i + 5));
-    }
-    moisture->setCurrentIndex(15);
-
     slopeArea->setCurrentIndex(0);
-    slopeFire->setCurrentIndex(0);
-    // ".3" is none of the item texts, which carry a leading blank.
-    if (windReduce->isEditable()) windReduce->setEditText(".3");
-    else windReduce->setCurrentText(".3");
 }
 
 void FillCrownClassAndTopLists(QWidget* w) {

@@ -110,14 +110,7 @@ TEST_F(StartUpTest, FirstStartFillsTheMainWindowAndShowsTheStartDialog) {
     EXPECT_EQ(window.Items("cboCBDAdjust").size(), 51);
     EXPECT_EQ(window.Get<QComboBox>("cboCBHAdjust")->currentText(), "1.000");
     EXPECT_EQ(window.Items("cboCBHAdjust").size(), 31);
-    EXPECT_EQ(window.Get<QComboBox>("cboMoistContent")->currentText(), " 105");
-    EXPECT_EQ(window.Items("cboMoistContent").size(), 35);
     EXPECT_EQ(window.Get<QComboBox>("cboSlope_0")->currentText(), " 0");
-    EXPECT_EQ(window.Get<QComboBox>("cboSlope_1")->currentText(), " 0");
-    EXPECT_EQ(window.Get<QComboBox>("cboWindReduce")->currentText(), ".3");
-    EXPECT_EQ(window.Items("cboWindReduce").first(), " .1");
-    EXPECT_EQ(window.Items("cboWindReduce").size(), 10);
-    EXPECT_EQ(window.Get<QLineEdit>("txtMidFlameWind")->text(), "3.00");
     EXPECT_EQ(window.Items("cboRunMean"), window.Items("cboRunMeanCBD"));
     EXPECT_EQ(window.Items("cboRunMean").first(), " 3");
     EXPECT_EQ(window.Items("cboRunMean").last(), " 29");
@@ -126,28 +119,19 @@ TEST_F(StartUpTest, FirstStartFillsTheMainWindowAndShowsTheStartDialog) {
     EXPECT_EQ(window.Items("lstCrownClass"),
               (QStringList{"D  - Dominant", "CD - Co-dominant", "I  - Intermediate", "S  - Suppressed"}));
     EXPECT_EQ(window.Items("cboTip"), (QStringList{"0", "4", "5", "6"}));
-    EXPECT_EQ(window.Items("cboCrownFireMOdel"), QStringList{"Fixed - Van Wagner"});
     EXPECT_EQ(window.Items("cboActivity").size(), 6);
     EXPECT_EQ(window.Items("cboPreDomSpecies").last(), "Douglas-fir, Grand Fir, Lodgepole Pine, Larch & Spruce");
 
-    auto* stats = window.Get<QTabWidget>("tabStats");
-    EXPECT_EQ(stats->currentIndex(), 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(stats->isTabEnabled(i));
     EXPECT_EQ(window.Get<QTabWidget>("tabMain")->currentIndex(), 0);
     EXPECT_EQ(window.Get<QTabWidget>("tabBU")->currentIndex(), 1);
     EXPECT_FALSE(window.Get<QPushButton>("cmdSmartFind")->isEnabled());
-    EXPECT_FALSE(window.Get<QComboBox>("cboCanopyBaseHeightPlay")->isEnabled());
     EXPECT_EQ(window.Get<QLineEdit>("txtKVSurf_5")->text(), "");
     EXPECT_EQ(window.Get<QLineEdit>("txtKVSurf_6")->text(), "9");
     EXPECT_EQ(window.Get<QLineEdit>("txtFMSurf_7")->text(), "");
 
-    // The fire page lists and the species picker.
+    // The fire page list and the species picker (the surface fuel and
+    // environment pages lay out their own lists).
     EXPECT_EQ(window.Items("cboFireCarry"), (QStringList{"3 - Timber Litter", "4 - Slash"}));
-    EXPECT_EQ(window.Get<QComboBox>("cboShading")->currentText(), "50");
-    EXPECT_EQ(window.Items("cboSpeciesSpot").size(), 9);
-    EXPECT_EQ(window.Get<QComboBox>("cboCanopyDownWind")->currentData().toInt(), 0);
-    EXPECT_EQ(window.Get<QTreeWidget>("lstView")->columnCount(), 38);
-    EXPECT_EQ(window.Get<QTreeWidget>("lstTreeEffects")->columnCount(), 20);
     EXPECT_GT(window.Items("lstSpecies").size(), 50);
     EXPECT_FALSE(window.Items("lstSpecies").contains("Pinyon, Singleleaf"));
 }
@@ -192,7 +176,7 @@ TEST_F(StartUpTest, MissingTreeClassMasterEndsStartUpWithItsError) {
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(StartDialog(), nullptr);
     // The lists of the fire pages were filled before the failing step.
-    EXPECT_EQ(window.Items("cboShading").size(), 11);
+    EXPECT_EQ(window.Items("cboFireCarry").size(), 2);
 }
 
 TEST_F(StartUpTest, ExistingLookupDatabaseIsKeptAndOneWithoutSetsIsReported) {

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QRadioButton>
 #include "app/commands/ProjectCommandsImpl.h"
 
 #include <QApplication>
@@ -6,12 +8,16 @@
 #include <QTreeWidget>
 
 #include "app/FuelModelSets.h"
+#include "app/commands/EnvironmentOnWindow.h"
+#include "main_window/KvTabWidget.h"
+#include "main_window/views/EnvironmentView.h"
 #include "app/StartupEnvironment.h"
 #include "app/services/StatusLine.h"
 #include "app/services/UserDialogs.h"
 #include "app/services/UserSettings.h"
 #include "import/ui/ImportSession.h"
 #include "import/ui/MainScenarioCommands.h"
+#include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/TreeListView.h"
 #include "project/ProjectFiles.h"
@@ -57,11 +63,14 @@ class MainWindowProject : public ProjectWindow {
 public:
     MainWindowProject(frmKV2& window, StartupEnvironment& env) : window_(window), env_(env) {}
 
-    void SaveSettings(QSqlDatabase workCopy) override { SaveProjectSettings(window_, workCopy); }
+    void SaveSettings(QSqlDatabase workCopy) override {
+        SaveProjectSettings(window_, workCopy, EnvironmentShown(window_));
+    }
     void LoadSettings(QSqlDatabase workCopy) override {
         SettingsLoading loading;
-        loading.fuelModels.loadSet = [this](const QString& name) { LoadProjectFuelModelSet(window_, name); };
-        loading.fuelModels.applyModel = [this](QTreeWidgetItem* item) { window_.lstView->setCurrentItem(item); };
+        loading.showEnvironment = [this](const std::optional<StoredEnvironment>& stored) {
+            ShowEnvironment(window_, stored);
+        };
         // The scenario list is filled once the project is open.
         LoadProjectSettings(window_, workCopy, loading);
     }
@@ -69,9 +78,19 @@ public:
         window_.txtOrg->setText(GetSetting(settings::General, settings::Org, settings::DefaultOrg));
         const bool pacific = ReadsAsTrue(GetSetting(settings::General, settings::Side, settings::DefaultSide));
         if (window_.cboEastWest->count() > 1) window_.cboEastWest->setCurrentIndex(pacific ? 1 : 0);
+        window_.Environment().EnterSpotReferenceMoisture(1);
     }
     void ProjectOpened() override {
+        // Back to the inputs, with the adjusted base height in force.
+        window_.optCalcCBH->setChecked(true);
+        window_.tabMain->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        window_.tabCrownFire->setCurrentIndex(1);
+        QCoreApplication::processEvents();
         window_.SetCrownCalcState(0);
+        // A fire-only project has no crown calculation to wait for: its fire
+        // calculation is what is needed.
+        if (Program().FireOnlyMode) window_.SetFireCalcState(0);
         window_.TreeList().HideUnusedCrownDiaColumn();
     }
     void CommitGridEdit() override { window_.TreeList().CommitEdit(); }

@@ -7,11 +7,11 @@
 
 namespace kv {
 
-void SaveProjectSettings(frmKV2& window, QSqlDatabase db) {
+void SaveProjectSettings(frmKV2& window, QSqlDatabase db, const EnvironmentSettings& fireEnvironment) {
     // Every value is read before anything is written, so a bad box stops the
     // save with both rows untouched.
     const settings::RowValues area = BoundaryUnitValues(window);
-    const settings::RowValues environment = EnvironmentValues(window);
+    const settings::RowValues environment = EnvironmentRowValues(fireEnvironment);
 
     if (!db.transaction())
         RaiseError(err::InvalidArgument, "Cannot start saving the settings: " + db.lastError().text().toStdString());
@@ -31,7 +31,10 @@ void SaveProjectSettings(frmKV2& window, QSqlDatabase db) {
 
 void LoadProjectSettings(frmKV2& window, QSqlDatabase db, const SettingsLoading& loading) {
     LoadBoundaryUnit(window, db, loading.fillScenarios);
-    LoadEnvironment(window, settings::FirstRow(db, "Environment"), loading.fuelModels);
+    const std::optional<QSqlRecord> row = settings::FirstRow(db, "Environment");
+    std::optional<StoredEnvironment> stored;
+    if (row) stored = ReadEnvironmentRow(*row);
+    if (loading.showEnvironment) loading.showEnvironment(stored);
 }
 
 }  // namespace kv

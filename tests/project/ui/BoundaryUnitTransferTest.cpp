@@ -13,7 +13,7 @@ class BoundaryUnitTransfer : public SettingsFixture {};
 
 TEST_F(BoundaryUnitTransfer, TypedSettingsSurviveSaveAndLoadIntoAFreshWindow) {
     auto w = NewWindow();
-    LoadProjectSettings(*w, db->Handle());
+    LoadSettings(*w, db->Handle());
     w->txtName->setText("Bear Creek");
     w->txtOrg->setText("District 4");
     w->txtInventoryBy->setText("J. Doe");
@@ -32,13 +32,13 @@ TEST_F(BoundaryUnitTransfer, TypedSettingsSurviveSaveAndLoadIntoAFreshWindow) {
     w->cboTip->setCurrentText("6");
     w->cboCBHAdjust->setEditText("1.200");
     w->cboCBDAdjust->setEditText("0.800");
-    SaveProjectSettings(*w, db->Handle());
+    SaveSettings(*w, db->Handle());
 
     EXPECT_EQ(Value("SELECT Name FROM BoundaryUnit").toString(), "Bear Creek");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM BoundaryUnit").toInt(), 1);
 
     auto fresh = NewWindow();
-    LoadProjectSettings(*fresh, db->Handle());
+    LoadSettings(*fresh, db->Handle());
     EXPECT_EQ(fresh->txtName->text(), "Bear Creek");
     EXPECT_EQ(fresh->txtOrg->text(), "District 4");
     EXPECT_EQ(fresh->txtInventoryBy->text(), "J. Doe");
@@ -61,7 +61,7 @@ TEST_F(BoundaryUnitTransfer, TypedSettingsSurviveSaveAndLoadIntoAFreshWindow) {
 
 TEST_F(BoundaryUnitTransfer, EmptyBoxesAreStoredAsTheirStandIns) {
     auto w = NewWindow();
-    LoadProjectSettings(*w, db->Handle());
+    LoadSettings(*w, db->Handle());
     w->txtName->clear();
     w->txtOrg->clear();
     w->txtInventoryBy->clear();
@@ -69,7 +69,7 @@ TEST_F(BoundaryUnitTransfer, EmptyBoxesAreStoredAsTheirStandIns) {
     w->cboSlope[0]->setEditText("");
     w->cboRunMeanCBD->setCurrentIndex(-1);
     w->cboRunMean->setCurrentText("9");
-    SaveProjectSettings(*w, db->Handle());
+    SaveSettings(*w, db->Handle());
 
     EXPECT_EQ(w->cboSlope[0]->currentText(), "0");  // set on the screen too
     EXPECT_EQ(Value("SELECT Name FROM BoundaryUnit").toString(), "Untitled");
@@ -79,7 +79,7 @@ TEST_F(BoundaryUnitTransfer, EmptyBoxesAreStoredAsTheirStandIns) {
     EXPECT_EQ(Value("SELECT RunningAverageMeanWindow FROM BoundaryUnit").toDouble(), 9);
 
     auto fresh = NewWindow();
-    LoadProjectSettings(*fresh, db->Handle());
+    LoadSettings(*fresh, db->Handle());
     EXPECT_EQ(fresh->txtOrg->text(), " ");
     EXPECT_EQ(fresh->txtName->text(), "Untitled");
 }
@@ -96,7 +96,7 @@ TEST_F(BoundaryUnitTransfer, StoredValuesLoadAsTheProjectsOfEarlierVersionsNeed)
     QString scenario = "unset";
     SettingsLoading loading;
     loading.fillScenarios = [&](const QString& name) { scenario = name; };
-    LoadProjectSettings(*w, db->Handle(), loading);
+    LoadSettings(*w, db->Handle(), loading);
 
     EXPECT_EQ(w->cboRunMean->currentText(), "11");
     EXPECT_EQ(w->cboRunMeanCBD->currentText(), "11");
@@ -122,7 +122,7 @@ TEST_F(BoundaryUnitTransfer, ValuesTheListsCannotTakeStopTheLoadNamingTheColumn)
         db->Exec(QString("UPDATE BoundaryUnit SET ") + c.update);
         auto w = NewWindow();
         try {
-            LoadProjectSettings(*w, db->Handle());
+            LoadSettings(*w, db->Handle());
             ADD_FAILURE() << c.update;
         } catch (const KavarinError& error) {
             EXPECT_NE(QString::fromStdString(error.what()).indexOf(c.column), -1) << error.what();
@@ -134,7 +134,7 @@ TEST_F(BoundaryUnitTransfer, FireOnlyCanopyValuesRoundTrip) {
     db->Exec("UPDATE BoundaryUnit SET fireonly = 1, FOCanopyBaseHeight = 0, FOCanopyCeilingHeight = -5, "
              "FOCanopyBulkDensity = 0.12");
     auto w = NewWindow();
-    LoadProjectSettings(*w, db->Handle());
+    LoadSettings(*w, db->Handle());
     EXPECT_TRUE(Program().FireOnlyMode);
     EXPECT_EQ(w->cboCBHPlay->count(), 199);
     EXPECT_EQ(w->cboCBHPlay->currentText(), "1");
@@ -144,10 +144,10 @@ TEST_F(BoundaryUnitTransfer, FireOnlyCanopyValuesRoundTrip) {
     w->cboCBHPlay->setCurrentIndex(14);
     w->cboCCHPlay->setCurrentIndex(38);
     w->txtCBDUsed->setText("0.2");
-    SaveProjectSettings(*w, db->Handle());
+    SaveSettings(*w, db->Handle());
     auto fresh = NewWindow();
     Program().FireOnlyMode = false;
-    LoadProjectSettings(*fresh, db->Handle());
+    LoadSettings(*fresh, db->Handle());
     EXPECT_TRUE(Program().FireOnlyMode);
     EXPECT_EQ(fresh->cboCBHPlay->currentText(), "15");
     EXPECT_EQ(fresh->cboCCHPlay->currentText(), "40");
@@ -157,10 +157,10 @@ TEST_F(BoundaryUnitTransfer, FireOnlyCanopyValuesRoundTrip) {
 TEST_F(BoundaryUnitTransfer, TreeListModeKeepsTheOverrideBaseHeight) {
     db->Exec("UPDATE BoundaryUnit SET fireonly = 0, FOCanopyBaseHeight = 12");
     auto w = NewWindow();
-    LoadProjectSettings(*w, db->Handle());
+    LoadSettings(*w, db->Handle());
     EXPECT_FALSE(Program().FireOnlyMode);
     EXPECT_EQ(w->cboCBHPlay->currentText(), "12");
-    SaveProjectSettings(*w, db->Handle());
+    SaveSettings(*w, db->Handle());
     EXPECT_EQ(Value("SELECT FOCanopyBaseHeight FROM BoundaryUnit").toDouble(), 12);
     EXPECT_EQ(Value("SELECT FOCanopyCeilingHeight FROM BoundaryUnit").toDouble(), 0);
 }
