@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include "app/services/ButtonLooks.h"
+#include "common/Numbers.h"
 #include "app/services/FlatBorders.h"
 #include "app/services/StatusLine.h"
 #include "app/services/UserDialogs.h"
@@ -36,6 +37,9 @@
 #include "main_window/ProgramState.h"
 #include "main_window/frmAbout.h"
 #include "main_window/frmNotes.h"
+#include "main_window/views/CanopyView.h"
+#include "main_window/views/QuickResultsView.h"
+#include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/TreeListView.h"
 
 namespace kv {
@@ -58,6 +62,10 @@ frmKV2::frmKV2(QWidget* parent) : QMainWindow(parent) {
     BuildMenus();
     BuildToolbar();
     BuildCalcState();
+    // The crown results' pages, placed by the page builders below.
+    quickResults_ = new QuickResultsView;
+    canopy_ = new CanopyView;
+    restrictedDefaults_ = new RestrictedDefaultsView(*calcState_);
 
     auto* central = new QWidget;
     central->setObjectName("frmKV2_Client");
@@ -66,7 +74,7 @@ frmKV2::frmKV2(QWidget* parent) : QMainWindow(parent) {
     tabMain = new KvTabWidget;
     tabMain->setObjectName("tabMain");
     tabMain->addTab(BuildInputsPage(), "Inputs");
-    tabMain->addTab(BuildQuickResultsPage(), "Quick Results");
+    tabMain->addTab(quickResults_, "Quick Results");
     tabMain->addTab(BuildFireAssessmentPage(), "Fire Behavior Assessment");
     tabMain->addTab(BuildReportPage(), "Report");
     layout->addWidget(tabMain);
@@ -132,7 +140,7 @@ void frmKV2::ConnectShell() {
     // tabs, and the focus of the identity boxes, are seen here too.
     qApp->installEventFilter(this);
     connect(tabMain, &KvTabWidget::switching, this, &frmKV2::OnMainTabSwitching);
-    connect(tabStats, &KvTabWidget::switching, this, &frmKV2::OnStatsTabSwitching);
+    connect(quickResults_, &QuickResultsView::statisticsPageSwitching, this, &frmKV2::OnStatsTabSwitching);
     connect(cmdCalendar, &QPushButton::clicked, this, &frmKV2::CalendarClicked);
     connect(calDate, &QCalendarWidget::clicked, this, &frmKV2::CalendarDateChosen);
     connect(cmdNotes, &QPushButton::clicked, this, &frmKV2::OpenNotes);
@@ -140,7 +148,16 @@ void frmKV2::ConnectShell() {
     connect(cboTreeClassSelected, &QComboBox::activated, this,
             [this] { Commands().import.ScenarioChosen(); });
     connect(cmdTreeClasses, &QPushButton::clicked, this, [this] { Commands().import.OpenScenarioManager(); });
-    connect(cmdVertGraph, &QPushButton::clicked, this, [this] { Commands().reports.ViewVerticalGraph(); });
+    connect(canopy_, &CanopyView::verticalGraphRequested, this, [this] { Commands().reports.ViewVerticalGraph(); });
+    connect(canopy_, &CanopyView::plotChosen, this, [this] { Commands().crownRun.ShowChosenPlot(); });
+    connect(canopy_, &CanopyView::scaleChanged, this, [this] { Commands().crownRun.ShowChosenPlot(); });
+    connect(restrictedDefaults_, &RestrictedDefaultsView::canopyValuesChanged, this, &frmKV2::SetCBD);
+    // The override height the user chooses is the one the project keeps and
+    // every crown calculation brings back.
+    connect(cboCBHPlay, &QComboBox::activated, this, [this] {
+        if (!Program().FireOnlyMode)
+            Program().StoredOverrideCBH = ToInt16(LeadingValue(cboCBHPlay->currentText().toStdString()));
+    });
     connect(chkSeg, &QCheckBox::clicked, this, [this] { Commands().crownRun.CalculateCrownCommand(); });
     connect(cmdPrintTest, &QPushButton::clicked, this, [this] { Commands().reports.PrintDetailedOutput(); });
 }
@@ -180,7 +197,7 @@ void frmKV2::FormActivate() {
     }
     Program().OpenedFromCommandLine = false;
     if (!Program().SuperUserMode) {
-        freSuperUser->hide();
+        restrictedDefaults_->hide();
         tabMain->setTabEnabled(3, false);
         tabMain->SetCaptions("Inputs|Quick Results|Fire Behavior Assessment|   ");
     }
@@ -255,16 +272,7 @@ void frmKV2::resizeEvent(QResizeEvent* event) {
     LayOutStatisticsCharts();
 }
 
-void frmKV2::LayOutStatisticsCharts() {
-    const bool wide = width() * kTwipsPerPixel > kWideWindowTwips;
-    for (int i = 0; i <= 2; ++i) {
-        QChart* chart = chtStat[i]->chart();
-        // Narrow windows give the plotting area the room of the margins.
-        chart->setMargins(wide ? QMargins(20, 20, 20, 20) : QMargins(4, 4, 4, 4));
-        chart->legend()->setVisible(wide);
-        eleStat[i]->update();
-    }
-}
+void frmKV2::LayOutStatisticsCharts() { quickResults_->LayOutCharts(width() * kTwipsPerPixel > kWideWindowTwips); }
 
 void frmKV2::mousePressEvent(QMouseEvent* event) {
     ShowStatus(2, QString());
@@ -309,7 +317,7 @@ void frmKV2::OnMainTabSwitching(int /*oldTab*/, int newTab, bool* cancel) {
     tabCrownFire->setCurrentIndex(kSurfaceFuelModelTab);
     if (Program().FireOnlyMode) return;
     if (newTab != kInputsTab) {
-        if (newTab == kQuickResultsTab && tabStats->currentIndex() != kSummaryTab)
+        if (newTab == kQuickResultsTab && !quickResults_->OnSummaryPage())
             StatsCheckHeightCalc();
         if (!CrownCalculationNeeded()) return;
         ShowStatus(0, "Computing Kavarin");
@@ -323,7 +331,7 @@ void frmKV2::OnMainTabSwitching(int /*oldTab*/, int newTab, bool* cancel) {
     tabCrownFire->setCurrentIndex(kSurfaceFuelModelTab);
 }
 
-void frmKV2::OnStatsTabSwitching(int /*oldTab*/, int newTab, bool* /*cancel*/) {
+void frmKV2::OnStatsTabSwitching(int newTab) {
     ShowStatus(2, QString());
     if (newTab != kSummaryTab) StatsCheckHeightCalc();
     LayOutStatisticsCharts();

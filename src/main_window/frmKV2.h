@@ -36,12 +36,24 @@ class QWidget;
 namespace kv {
 
 class KeyedToolBar;
+class CanopyView;
 class KvTabWidget;
+class QuickResultsView;
+class RestrictedDefaultsView;
 class EnvironmentView;
 class FireEffectsView;
 class FireResultsView;
 class SurfaceFuelView;
 class TreeListView;
+
+// The canopy values a fire-only project keeps: list positions of the manual
+// base height (0 is 1 ft) and ceiling height (0 is 2 ft) and the bulk density
+// used (lb/ft3); -99 for a base height position or density: none stored.
+struct FireOnlyCanopy {
+    int16_t baseHeightPosition = -99;
+    double bulkDensity = -99;
+    int16_t ceilingHeightPosition = -99;  // used only with a base height; negative: none chosen
+};
 
 class frmKV2 : public QMainWindow {
     Q_OBJECT
@@ -75,6 +87,22 @@ public:
     void CalendarDateChosen(const QDate& date);
 
     TreeListView& TreeList() const { return *treeList_; }
+    QuickResultsView& QuickResults() const { return *quickResults_; }
+    CanopyView& Canopy() const { return *canopy_; }
+    RestrictedDefaultsView& RestrictedDefaults() const { return *restrictedDefaults_; }
+
+    // ---- Fire-only mode ----
+    // Switches between fire-only mode (canopy values entered by hand: the
+    // height lists, the density used open for typing, no crown calculation)
+    // and tree-list mode; the canopy values matter only for fire-only mode.
+    void SetFireOnlyMode(bool fireOnly, const FireOnlyCanopy& canopy = {});
+
+    // ---- Canopy values used by the crown fire ----
+    // Works the bulk density and base height used out again from the
+    // restricted defaults, the density adjustment factor and the area's base height.
+    void SetCBD();
+    // The menu item that prints the bulk density graph names the plot last drawn.
+    void ShowBulkDensityGraphPlot(const QString& plotNum);
     SurfaceFuelView& SurfaceFuel() const { return *surfaceFuel_; }
     EnvironmentView& Environment() const { return *environment_; }
     FireResultsView& FireResults() const { return *fireResults_; }
@@ -134,7 +162,6 @@ public:
     // ---- Outer tabs ----
     KvTabWidget* tabMain = nullptr;
     KvTabWidget* tabBU = nullptr;        // "Inputs"
-    KvTabWidget* tabStats = nullptr;     // "Quick Results"
     KvTabWidget* tabCrownFire = nullptr; // "Fire Behavior Assessment"
 
     // ---- Inputs / Analysis Area and Plots ----
@@ -178,11 +205,6 @@ public:
     QComboBox* cboActivity = nullptr;
     QComboBox* cboTip = nullptr;
     QPushButton* cmdReset = nullptr;
-    QGroupBox* freSuperUser = nullptr;
-    QLineEdit* txtAvgCBD = nullptr;
-    std::array<QRadioButton*, 1> optCBDMethod{};
-    QComboBox* cboCanopyBaseHeightPlay = nullptr;
-    QComboBox* cboCrownFireMOdel = nullptr;
     QComboBox* cboTreeClassSelected = nullptr;
     QPushButton* cmdTreeClasses = nullptr;
     QLineEdit* txtWFSmall = nullptr;
@@ -190,32 +212,6 @@ public:
     QLineEdit* txtWFDepth = nullptr;
     QLabel* lblWeightTotal = nullptr;
     QComboBox* cboFireCarry = nullptr;
-
-    // ---- Quick Results ----
-    std::array<QChartView*, 5> chtStat{};
-    std::array<QFrame*, 3> eleStat{};
-    QFrame* vseStat = nullptr;  // holds tabStats
-    QLabel* lblBURpt = nullptr;
-
-    // ---- Fire Behavior Assessment / Canopy Characteristics ----
-    QLineEdit* txtStandHeight = nullptr;
-    std::array<QLineEdit*, 2> txtCanopyHeight{};
-    QLineEdit* txtAreaCBD = nullptr;
-    QLineEdit* txtAreaCBDMetric = nullptr;
-    QLineEdit* txtAvgCrownFuel = nullptr;
-    QLineEdit* txtbasal = nullptr;  // hidden
-    QGroupBox* frePlotCRWN = nullptr;
-    QLineEdit* txtPlotStandHeight = nullptr;
-    QLineEdit* txtPlotCanopyBaseHeight = nullptr;
-    QLineEdit* txtPlotCanopyCeilingHeight = nullptr;
-    QLineEdit* txtPlotCBD = nullptr;
-    QLineEdit* txtPlotCBDMetric = nullptr;
-    QLineEdit* txtPlotAvgCrownFuel = nullptr;
-    QChartView* gphGraph = nullptr;
-    QFrame* vseGraphCBD = nullptr;  // holds gphGraph
-    QComboBox* cboPlot = nullptr;
-    QCheckBox* chkMaxSiteCB = nullptr;
-    QPushButton* cmdVertGraph = nullptr;
 
     // ---- Fire Behavior Assessment / Surface Fuel Model ----
     // The page is a view (SurfaceFuel()). These controls of it are still
@@ -291,9 +287,7 @@ private:
     QWidget* BuildAssumptionsTab();
     QWidget* BuildAnalysisAreaTab();
     void BuildPickers(QWidget* owner);
-    QWidget* BuildQuickResultsPage();
     QWidget* BuildFireAssessmentPage();
-    QWidget* BuildCanopyTab();
     QWidget* BuildSurfaceFuelTab();
     QWidget* BuildEnvironmentTab();
     QWidget* BuildFireResultsTab();
@@ -321,7 +315,7 @@ private:
     void ResetFuelModelOrder();
 
     void OnMainTabSwitching(int oldTab, int newTab, bool* cancel);
-    void OnStatsTabSwitching(int oldTab, int newTab, bool* cancel);
+    void OnStatsTabSwitching(int newTab);
     void LayOutStatisticsCharts();
 
     bool returningFromMessage_ = false;
@@ -329,6 +323,9 @@ private:
     QPointer<frmAbout> about_;
     CalcState* calcState_ = nullptr;
     TreeListView* treeList_ = nullptr;
+    QuickResultsView* quickResults_ = nullptr;
+    CanopyView* canopy_ = nullptr;
+    RestrictedDefaultsView* restrictedDefaults_ = nullptr;
     SurfaceFuelView* surfaceFuel_ = nullptr;
     EnvironmentView* environment_ = nullptr;
     FireResultsView* fireResults_ = nullptr;

@@ -17,6 +17,7 @@
 #include "main_window/Controls.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CanopyView.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
@@ -106,7 +107,7 @@ QWidget* frmKV2::BuildFireAssessmentPage() {
     page->setObjectName("pageFireAssessment");
     tabCrownFire = new KvTabWidget;
     tabCrownFire->setObjectName("tabCrownFire");
-    tabCrownFire->addTab(BuildCanopyTab(), "Canopy Characteristics");
+    tabCrownFire->addTab(canopy_, "Canopy Characteristics");
     tabCrownFire->addTab(BuildSurfaceFuelTab(), "Surface Fuel Model");
     tabCrownFire->addTab(BuildEnvironmentTab(), "Environment");
     tabCrownFire->addTab(BuildFireResultsTab(), "Fire Behavior Results");
@@ -127,7 +128,7 @@ void frmKV2::ConnectFirePages() {
     });
     // In fire-only mode the canopy page shows the ceiling chosen by hand.
     connect(fireResults_, &FireResultsView::manualCeilingChosen, this,
-            [this](const QString& height) { txtCanopyHeight[1]->setText(height); });
+            [this](const QString& height) { canopy_->ShowCeilingHeightByHand(LeadingValue(height.toStdString())); });
     connect(fireEffects_, &FireEffectsView::hoursChanged, this, [this] {
         if (commands_) Commands().fireRun.UpdateFireSizeForHours();
     });

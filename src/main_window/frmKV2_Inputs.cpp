@@ -18,6 +18,7 @@
 #include "main_window/Controls.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/TreeListView.h"
 
 namespace kv {
@@ -149,27 +150,14 @@ QWidget* frmKV2::BuildAssumptionsTab() {
     weightGrid->addWidget(Caption("Primary Fire Carrier"), 2, 0, 1, 2);
     weightGrid->addWidget(cboFireCarry, 2, 2, 1, 2);
 
-    // Restricted defaults, shown in Super User Mode only.
-    freSuperUser = Frame("freSuperUser", "Restricted Defaults");
-    txtAvgCBD = Display("txtAvgCBD");
-    optCBDMethod[0] = Option(ArrayName("optCBDMethod", 0), "Max Canopy Bulk Density");
-    optCBDMethod[0]->setChecked(true);
-    cboCanopyBaseHeightPlay = Combo("cboCanopyBaseHeightPlay", false);
-    cboCrownFireMOdel = Combo("cboCrownFireMOdel", true);
-    auto* superForm = new QFormLayout(freSuperUser);
-    superForm->addRow("Canopy Bulk Density", txtAvgCBD);
-    superForm->addRow(Caption("Select Canopy Bulk Density Method"));
-    superForm->addRow(optCBDMethod[0]);
-    superForm->addRow(cboCanopyBaseHeightPlay);
-    superForm->addRow("Crown Fire Model", cboCrownFireMOdel);
-
     cmdReset = Button("cmdReset", "Reset Factors to Defaults",
                       "Change assumptions back to Kavarin defaults");
 
     auto* right = new QVBoxLayout;
     right->addWidget(scenario);
     right->addWidget(weights);
-    right->addWidget(freSuperUser);
+    // Restricted defaults, shown in Super User Mode only.
+    right->addWidget(restrictedDefaults_);
     right->addStretch();
 
     auto* grid = new QGridLayout(tab);

@@ -3,6 +3,7 @@
 // typed comes back when the project is opened again.
 #include <QComboBox>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -38,6 +39,12 @@ TEST_F(StartUpPaths, StartUpFillsTheMainWindowAndOffersTheStartDialog) {
     EXPECT_EQ(Control<QTreeWidget>("lstTreeEffects")->columnCount(), 20);
     EXPECT_GT(Control<QListWidget>("lstSpecies")->count(), 50);
     EXPECT_TRUE(Control<QTableView>("grdinput")->tabKeyNavigation());
+    // The crown results' pages as a new window starts.
+    EXPECT_EQ(Text("cboCrownFireMOdel"), "Fixed - Van Wagner");
+    EXPECT_FALSE(Enabled("cboCanopyBaseHeightPlay"));
+    auto* stats = Control<QTabWidget>("tabStats");
+    EXPECT_EQ(stats->currentIndex(), 0);
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(stats->isTabEnabled(i));
     EXPECT_NE(FindControl<frmEntrance>("frmEntrance"), nullptr);
     EXPECT_FALSE(Window().isVisible());
 }

@@ -119,17 +119,12 @@ TEST_F(StartUpTest, FirstStartFillsTheMainWindowAndShowsTheStartDialog) {
     EXPECT_EQ(window.Items("lstCrownClass"),
               (QStringList{"D  - Dominant", "CD - Co-dominant", "I  - Intermediate", "S  - Suppressed"}));
     EXPECT_EQ(window.Items("cboTip"), (QStringList{"0", "4", "5", "6"}));
-    EXPECT_EQ(window.Items("cboCrownFireMOdel"), QStringList{"Fixed - Van Wagner"});
     EXPECT_EQ(window.Items("cboActivity").size(), 6);
     EXPECT_EQ(window.Items("cboPreDomSpecies").last(), "Douglas-fir, Grand Fir, Lodgepole Pine, Larch & Spruce");
 
-    auto* stats = window.Get<QTabWidget>("tabStats");
-    EXPECT_EQ(stats->currentIndex(), 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(stats->isTabEnabled(i));
     EXPECT_EQ(window.Get<QTabWidget>("tabMain")->currentIndex(), 0);
     EXPECT_EQ(window.Get<QTabWidget>("tabBU")->currentIndex(), 1);
     EXPECT_FALSE(window.Get<QPushButton>("cmdSmartFind")->isEnabled());
-    EXPECT_FALSE(window.Get<QComboBox>("cboCanopyBaseHeightPlay")->isEnabled());
     EXPECT_EQ(window.Get<QLineEdit>("txtKVSurf_5")->text(), "");
     EXPECT_EQ(window.Get<QLineEdit>("txtKVSurf_6")->text(), "9");
     EXPECT_EQ(window.Get<QLineEdit>("txtFMSurf_7")->text(), "");

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 
 #include "main_window/MainWindowFixture.h"
+#include "main_window/views/RestrictedDefaultsView.h"
 
 namespace kv::test {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(ShellTest, ActivationSetsCaptionCrownStateAndHidesSuperUserParts) {
     EXPECT_TRUE(window->mnuImport->isEnabled());
     EXPECT_FALSE(window->CrownCalculationNeeded());  // the key was disabled: state kept
     EXPECT_FALSE(Program().OpenedFromCommandLine);
-    EXPECT_FALSE(window->freSuperUser->isVisible());
+    EXPECT_FALSE(window->RestrictedDefaults().isVisible());
     EXPECT_FALSE(window->tabMain->isTabEnabled(3));
     EXPECT_EQ(window->tabMain->tabText(3), "   ");
     EXPECT_EQ(window->tabCrownFire->currentIndex(), 1);
@@ -175,7 +176,7 @@ TEST_F(ShellTest, SuperUserModeKeepsTheReportTab) {
     window->FormActivate();
     EXPECT_TRUE(window->tabMain->isTabEnabled(3));
     EXPECT_EQ(window->tabMain->tabText(3), "Report");
-    EXPECT_TRUE(window->freSuperUser->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->RestrictedDefaults().isVisibleTo(window.get()));
 }
 
 TEST_F(ShellTest, EnterMovesTheFocusOnAndEveryKeyClearsTheMessage) {

@@ -46,13 +46,18 @@ public:
 
     // Crown calculation.
     std::function<bool()> CalculateCrownWeightsFake;
-    std::function<void()> CalculateCrownCommandFake, ValidateInventoryFake;
+    std::function<void()> CalculateCrownCommandFake, ValidateInventoryFake, ShowChosenPlotFake;
     std::optional<CanopyHeightReport> canopyHeights;
+    std::optional<PlotProfile> chosenPlotProfile;
 
     bool CalculateCrownWeights() override { return CalculateCrownWeightsFake ? CalculateCrownWeightsFake() : true; }
     void CalculateCrownCommand() override { Run(CalculateCrownCommandFake); }
     void ValidateInventory() override { Run(ValidateInventoryFake); }
     std::optional<CanopyHeightReport> CanopyHeights() const override { return canopyHeights; }
+    void ShowChosenPlot() override { Run(ShowChosenPlotFake); }
+    std::optional<PlotProfile> ChosenPlotProfile() const override { return chosenPlotProfile; }
+    double suggestedFuelbedDepth = 0;
+    double SuggestedFuelbedDepth() const override { return suggestedFuelbedDepth; }
 
     // Fire calculation.
     std::function<void()> CalculateFireCommandFake, RerunFireBehaviorFake, UpdateFireSizeForHoursFake,

@@ -13,6 +13,7 @@
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
@@ -57,7 +58,7 @@ void ShowNewProject(frmKV2& w, const FuelModelSetHooks& hooks) {
     environment.ShowNewProjectDefaults();
     w.FireEffects().SetHours(1);
     settings::SetComboText(w.cboSlope[0], "0");
-    w.optCBDMethod[0]->setChecked(true);
+    w.RestrictedDefaults().ChooseMaxDensityMethod();
     w.SurfaceFuel().ShowNoProfile();
     LoadSet(w, QString(), hooks);
     // Mended: a new project named the list's first model while none was
@@ -73,7 +74,7 @@ void ShowStored(frmKV2& w, const StoredEnvironment& stored, const FuelModelSetHo
     w.FireResults().ShowSpottingNotComputed();
     environment.Show(s.environment);
     w.FireEffects().SetHours(s.hours);
-    w.optCBDMethod[0]->setChecked(true);
+    w.RestrictedDefaults().ChooseMaxDensityMethod();
     ShowProfile(w.SurfaceFuel(), stored);
     if (stored.temperature) environment.EnterTemperature(*stored.temperature);
     environment.ShowSpotting(s.spotting);
@@ -91,7 +92,7 @@ EnvironmentSettings EnvironmentShown(const frmKV2& w) {
     s.spotting = environment.Spotting(EnvironmentView::Reading::ForProject);
     s.hours = HoursShown(w);
     s.crownFractionMethod = w.FireResults().Method();
-    s.maxDensityMethod = w.optCBDMethod[0]->isChecked();
+    s.maxDensityMethod = w.RestrictedDefaults().Read().maxDensityMethod;
     const SurfaceFuelView& page = w.SurfaceFuel();
     s.fuelModelId = page.AppliedModelId().value_or(QStringLiteral("2"));
     s.profile = page.Profile();

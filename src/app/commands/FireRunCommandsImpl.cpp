@@ -19,6 +19,7 @@
 #include "main_window/ProgramState.h"
 #include "main_window/commands/ProjectCommands.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultTexts.h"
 #include "main_window/views/FireResultsView.h"
@@ -84,14 +85,12 @@ void FireRunCommandsImpl::Show(const FireRunResult& result) {
     state.LastCrownFractionBurned = result.lastCrownFractionBurned;
 
     if (result.completed) {
+        // In fire-only mode the run puts the maximum density method in use
+        // (chosen already, it leaves the density typed by hand as it is);
+        // the canopy values the run used are shown after it.
+        if (result.fireOnlyCanopy) window_.RestrictedDefaults().ChooseMaxDensityMethod();
         window_.FireResults().Show(result);
         window_.FireEffects().Show(result);
-        // In fire-only mode the run puts the maximum density method in use
-        // (the restricted defaults show it until they are a view).
-        if (result.fireOnlyCanopy) {
-            window_.optCBDMethod[0]->setChecked(true);
-            if (result.fireOnlyCanopy->bulkDensityUsed) window_.cboCanopyBaseHeightPlay->setEnabled(false);
-        }
     }
     for (const StatusMessage& message : result.status)
         ShowStatus(static_cast<int16_t>(message.kind), QString::fromStdString(message.text));

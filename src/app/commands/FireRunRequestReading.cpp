@@ -12,7 +12,9 @@
 #include "fire_run/TreeEffectsSource.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CanopyView.h"
 #include "main_window/views/EnvironmentView.h"
+#include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
@@ -42,13 +44,13 @@ double StrictValueOf(const Box* box, const char* caption) {
 }
 
 // "N/C" where the canopy results have no height; "N/A" reads as 0.
-CanopyHeight CanopyHeightOf(const QLineEdit* box) {
-    if (box->text() == "N/C") return std::nullopt;
-    return ValueOf(box);
+CanopyHeight CanopyHeightOf(const ShownHeight& shown) {
+    if (shown.state == ShownHeight::State::NotComputed) return std::nullopt;
+    return shown.feet;
 }
 
 // The canopy values of the crown fire panel, with those the canopy page and
-// the restricted defaults show (read here until those pages are views).
+// the restricted defaults show.
 FireCanopy CanopyOf(const frmKV2& w, const CrownFireChoices& panel) {
     FireCanopy c;
     c.manualBaseHeight = panel.manualBaseHeight;
@@ -57,12 +59,13 @@ FireCanopy CanopyOf(const frmKV2& w, const CrownFireChoices& panel) {
     c.bulkDensityUsed = panel.bulkDensityUsed;
     c.adjustedBaseHeight = panel.adjustedBaseHeight;
     c.overrideBaseHeight = panel.overrideBaseHeight;
-    c.canopyBaseHeight = ValueOf(w.txtCanopyHeight[0]);
-    c.ceilingHeight = CanopyHeightOf(w.txtCanopyHeight[1]);
-    c.areaBulkDensity = ValueOf(w.txtAvgCBD);
+    c.canopyBaseHeight = w.Canopy().ShownBaseHeight().feet;
+    c.ceilingHeight = CanopyHeightOf(w.Canopy().ShownCeilingHeight());
+    const RestrictedDefaultValues restricted = w.RestrictedDefaults().Read();
+    c.areaBulkDensity = restricted.areaDensity;
     c.densityAdjustment = ValueOf(w.cboCBDAdjust);
-    c.maxDensityMethod = w.optCBDMethod[0]->isChecked();
-    c.densityLayer = w.cboCanopyBaseHeightPlay->currentIndex();
+    c.maxDensityMethod = restricted.maxDensityMethod;
+    c.densityLayer = restricted.layerPosition;
     return c;
 }
 

@@ -18,6 +18,7 @@
 #include "app/services/UserSettings.h"
 #include "import/ui/ImportSession.h"
 #include "import/ui/MainScenarioCommands.h"
+#include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/TreeListView.h"
 #include "project/ProjectFiles.h"
@@ -88,6 +89,9 @@ public:
         window_.tabCrownFire->setCurrentIndex(1);
         QCoreApplication::processEvents();
         window_.SetCrownCalcState(0);
+        // A fire-only project has no crown calculation to wait for: its fire
+        // calculation is what is needed.
+        if (Program().FireOnlyMode) window_.SetFireCalcState(0);
         window_.TreeList().HideUnusedCrownDiaColumn();
     }
     void CommitGridEdit() override { window_.TreeList().CommitEdit(); }

@@ -9,9 +9,11 @@
 #include "app/services/TreeGridLayout.h"
 #include "common/Numbers.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CanopyView.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
+#include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
 #include "main_window/views/TreeListView.h"
 #include "reports/AreaNotes.h"
@@ -37,8 +39,8 @@ SurfaceLoadRow LoadRow(const frmKV2& w, SurfaceFuelView::TableRow row) {
     return {at[8], at[0], at[1], at[2], at[3], at[4], at[5], at[6]};
 }
 
-ShownCanopyHeight CanopyHeightShown(const QLineEdit* box) {
-    const QString text = TextOf(box).trimmed();
+ShownCanopyHeight CanopyHeightShown(const QString& shown) {
+    const QString text = shown.trimmed();
     if (text.isEmpty()) return {};
     if (text.toUpper() == "N/A") return {ShownCanopyHeight::Kind::NotApplicable, 0};
     if (text == "N/C") return {ShownCanopyHeight::Kind::NotComputed, 0};
@@ -70,12 +72,12 @@ FireSummaryInputs FireSummaryShown(const frmKV2& w) {
     shown.deadDownWoody = LoadRow(w, SurfaceFuelView::TableRow::Profile);
     shown.totals = LoadRow(w, SurfaceFuelView::TableRow::Total);
     shown.fuelModelName = w.SurfaceFuel().AppliedModelCaption();
-    shown.crownFireModel = TextOf(w.cboCrownFireMOdel);
-    shown.canopyFuelForCrowning = Figure(w.txtAvgCrownFuel);
-    shown.canopyBaseHeight = CanopyHeightShown(w.txtCanopyHeight[0]);
-    shown.canopyCeilingHeight = CanopyHeightShown(w.txtCanopyHeight[1]);
-    shown.basalArea = Leading(w.txtbasal);
-    shown.areaBulkDensity = Leading(w.txtAvgCBD);
+    shown.crownFireModel = w.RestrictedDefaults().CrownFireModel();
+    shown.canopyFuelForCrowning = Figure(w.Canopy().CrowningFuelText());
+    shown.canopyBaseHeight = CanopyHeightShown(w.Canopy().BaseHeightText());
+    shown.canopyCeilingHeight = CanopyHeightShown(w.Canopy().CeilingHeightText());
+    shown.basalArea = LeadingValue(w.Canopy().BasalAreaText().toStdString());
+    shown.areaBulkDensity = w.RestrictedDefaults().Read().areaDensity;
     shown.spotSpecies = w.Environment().SpotSpeciesShown();
     shown.treeEffects = w.FireEffects().TreeEffectsShown();
     return shown;

@@ -16,6 +16,7 @@
 #include "fire_run/store/RunLog.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CanopyView.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
@@ -41,11 +42,11 @@ FireRunShown ShownFireRun(const frmKV2& w) {
     s.DateTaken = w.txtDate->text();
     s.FuelModelCaption = w.SurfaceFuel().AppliedModelCaption();
     s.FireOnlyMode = Program().FireOnlyMode;
-    s.CanopyCeilingHeight = w.txtCanopyHeight[1]->text();
+    s.CanopyCeilingHeight = w.Canopy().CeilingHeightText();
     if (Shared().CurrentBoundaryUnit) s.BasalArea = Shared().CurrentBoundaryUnit->BoundaryUnitOutput.BasalArea;
     s.CriticalBulkDensity = w.txtCBD->text();
     s.Slope = w.Environment().SlopeShown();
-    s.CanopyFuelLoadingForCrowning = w.txtAvgCrownFuel->text();
+    s.CanopyFuelLoadingForCrowning = w.Canopy().CrowningFuelText();
     w.FireResults().FillShownRun(s);
     w.FireEffects().FillShownRun(s);
     return s;

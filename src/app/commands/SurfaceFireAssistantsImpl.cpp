@@ -12,8 +12,6 @@
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
-#include "crown_run/ui/CrownRun.h"
-#include "crown_run/ui/CrownRunCommands.h"
 #include "common/Numbers.h"
 #include "surface_fire/ui/DialogParts.h"
 #include "surface_fire/ui/frm1HourAsst.h"
@@ -125,7 +123,7 @@ void SurfaceFireAssistantsImpl::OpenCriticalDensityTable(CriticalDensityTarget t
 // The depth the crown calculation's fuel-bed rule gives the profile, offered
 // for the total row.
 void SurfaceFireAssistantsImpl::SuggestFuelbedDepth() {
-    const double depth = CrownRunOf(window_).suggestedDepth;
+    const double depth = window_.Commands().crownRun.SuggestedFuelbedDepth();
     const MessageAnswer answer =
         ShowMessage(&window_,
                     "Suggested fuel bed depth = " + QString::fromStdString(GeneralNumberText(depth)) +

@@ -8,7 +8,10 @@
 #include "app/commands/ProjectCommandsImpl.h"
 #include "app/commands/ReportCommandsImpl.h"
 #include "app/commands/SurfaceFireAssistantsImpl.h"
+#include "app/services/ProgramObjects.h"
 #include "main_window/NotesStore.h"
+#include "project/ProgramFolder.h"
+#include "model/TreeSpecies.h"
 #include "main_window/frmKV2.h"
 
 namespace kv {
@@ -18,7 +21,9 @@ WindowCommands::WindowCommands(frmKV2& window, StartupEnvironment& env) : QObjec
     project_ = std::make_unique<ProjectCommandsImpl>(window, env);
     // The calculations and the notes work on the open project's work copy.
     auto workCopy = [project = project_.get()] { return project->ProjectConnection(); };
-    crownRun_ = std::make_unique<CrownRunCommandsImpl>(window, workCopy);
+    crownRun_ = std::make_unique<CrownRunCommandsImpl>(
+        window, workCopy, Shared().CurrentBoundaryUnit, []() -> TreeSpecies& { return SpeciesCatalogue(); },
+        ProgramFile("Reports"));
     fireRun_ = std::make_unique<FireRunCommandsImpl>(window, *project_);
     surfaceFire_ = std::make_unique<SurfaceFireAssistantsImpl>(window, *fireRun_);
     reports_ = std::make_unique<ReportCommandsImpl>(window);

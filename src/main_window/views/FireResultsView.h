@@ -20,6 +20,7 @@ class QRadioButton;
 
 namespace kv {
 
+struct BaseHeightChoice;
 class CalcState;
 struct FireRunShown;
 
@@ -67,6 +68,23 @@ public:
     const std::optional<FireRunResult>& LastShown() const { return shown_; }
     // What the run log takes from the page: the texts as shown.
     void FillShownRun(FireRunShown& shown) const;
+
+    // ---- The crown calculation's side of the panel (FireResultsCrownSide.cpp) ----
+    // The canopy bulk density (lb/ft3) and base height (ft) used, as the
+    // restricted defaults work them out.
+    void ShowCanopyUsed(double bulkDensity, double baseHeight);
+    // The bulk density used right after a crown calculation's canopy values.
+    void ShowBulkDensityUsed(double bulkDensity);
+    // The override heights, the base height used and the choice between the
+    // adjusted and the override height after a crown calculation.
+    void ShowBaseHeightChoice(const BaseHeightChoice& choice);
+    // Fire-only mode: the base and ceiling heights chosen from lists (1 to
+    // 199 ft, 2 to 200 ft) at the stored positions (-99: the first ones;
+    // a negative ceiling position: none), the density used typed by hand
+    // (-99: 0), no adjusted height. Raises when a stored position is not in its list.
+    void ShowFireOnlyMode(int16_t baseHeightPosition, double bulkDensity, int16_t ceilingHeightPosition);
+    // Tree-list mode: the adjusted height chosen, the density used locked.
+    void ShowTreeListMode();
 
 signals:
     // A choice of the panel asks for the fire behaviour to be run at once.

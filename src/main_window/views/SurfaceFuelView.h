@@ -27,6 +27,8 @@ class QTreeWidgetItem;
 namespace kv {
 
 class CalcState;
+struct CrownSurfaceRow;
+struct DepthConstants;
 
 // The set and categories chosen for the fuel model list.
 struct FuelModelSetChoice {
@@ -96,6 +98,18 @@ public:
     // The fuel-bed depth the user accepted for the total row.
     void EnterTotalDepth(double depth);
     void FocusProfileSource();
+
+    // ---- The crown calculation's side of the table (SurfaceFuelCrownSide.cpp) ----
+    // The row of fuel the crowns, boles and tops leave (t/ac); its depth "0"
+    // until the depths are worked out.
+    void ShowCrownRow(const CrownSurfaceRow& row);
+    // The fuel-bed depths of the crown and the total row from their 10-hr
+    // loads, and the dead and down and total sums. In fire-only mode the total
+    // row keeps the depth given with the dead and down fuel; the computed one
+    // goes to `suggestedDepth` and the suggest key shows while it is above 0.
+    // Without a predominant species (no depth) nothing is written.
+    void ShowFuelbedDepthsAndTotals(const DepthConstants& constants, double slopePercent, bool fireOnly,
+                                    double& suggestedDepth);
 
 signals:
     // A model was applied: its name for the results page.

@@ -13,7 +13,6 @@
 #include "common/Numbers.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
-#include "project/ui/FireOnlyMode.h"
 
 namespace kv {
 
@@ -54,8 +53,11 @@ RowValues BoundaryUnitValues(frmKV2& w) {
     return {
         {"Name", w.txtName->text().isEmpty() ? QStringLiteral("Untitled") : w.txtName->text()},
         {"fireonly", fireOnly ? 1 : 0},
+        // Tree-list mode keeps the override height the user chose (a crown
+        // calculation fills the override list with the adjusted height, which
+        // is no choice of the user's).
         {"FOCanopyBaseHeight", fireOnly ? double(ToInt16(w.cboCBHPlay->currentIndex()))
-                                        : LeadingNumber(w.cboCBHPlay->currentText())},
+                                        : double(Program().StoredOverrideCBH)},
         {"FOCanopyBulkDensity", fireOnly ? LeadingNumber(w.txtCBDUsed->text()) : 0.0},
         {"FOCanopyCeilingHeight", fireOnly ? double(ToInt16(w.cboCCHPlay->currentIndex())) : 0.0},
         {"Slope", w.cboSlope[0]->currentText()},
@@ -91,15 +93,16 @@ void LoadBoundaryUnit(frmKV2& w, QSqlDatabase db,
     Program().FireOnlyMode = fireOnly;
     if (fireOnly) {
         const int16_t cbh = ToInt16(RequiredNumber(row, kTable, "FOCanopyBaseHeight"));
-        int16_t cch = ToInt16(RequiredNumber(row, kTable, "FOCanopyCeilingHeight"));
-        SetFireOnlyMode(w, true, cbh, RequiredNumber(row, kTable, "FOCanopyBulkDensity"), cch);
+        const int16_t cch = ToInt16(RequiredNumber(row, kTable, "FOCanopyCeilingHeight"));
+        w.SetFireOnlyMode(true, {cbh, RequiredNumber(row, kTable, "FOCanopyBulkDensity"), cch});
     } else {
         w.cmdSuggestFBD->hide();
         const int16_t cbh =
             IsNull(row, "FOCanopyBaseHeight") ? 0 : ToInt16(RequiredNumber(row, kTable, "FOCanopyBaseHeight"));
+        // The user's override height, brought back by the next crown calculation.
+        Program().StoredOverrideCBH = cbh;
         SetComboText(w.cboCBHPlay, QString::number(cbh));
-        int16_t none = -99;
-        SetFireOnlyMode(w, false, -99, -99, none);
+        w.SetFireOnlyMode(false);
         w.cmdSuggestFBD->hide();
     }
 

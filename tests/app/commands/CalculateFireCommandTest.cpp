@@ -118,7 +118,7 @@ TEST_F(CalculateFireCommandTest, FireOnlyModeSelectsTheManualCanopyValues) {
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(NamedControl<QRadioButton>(*window, "optCalcCBH")->isChecked());
     EXPECT_FALSE(NamedControl<QRadioButton>(*window, "optOverRideCBH")->isChecked());
-    EXPECT_TRUE(window->optCBDMethod[0]->isChecked());
+    EXPECT_TRUE(MaxDensityMethod()->isChecked());
     for (const Shown& s : std::initializer_list<Shown>{
              {"txtFireType", "Active Crown Fire, Plume-dominated"}, {"txtHours", "1"},
              {"txtAcresSE", "39.64"}, {"lblROSUsed", "ROS used: 31.5 (ch/hr)"},

@@ -19,20 +19,20 @@ using ShowFireRunResultTest = FireRunWindowTest;
 // usable only for a density other than 0.
 TEST_F(ShowFireRunResultTest, FireOnlyRunShowsTheDensityItPutsInUse) {
     SwitchToFireOnlyInputs();
-    window->optCBDMethod[0]->setChecked(false);
-    window->txtAvgCBD->setText("0.0125");
+    MaxDensityMethod()->setChecked(false);
+    Box("txtAvgCBD")->setText("0.0125");
     commands.RerunFireBehavior();
-    EXPECT_TRUE(window->optCBDMethod[0]->isChecked());
+    EXPECT_TRUE(MaxDensityMethod()->isChecked());
     EXPECT_FALSE(NamedControl<QRadioButton>(*window, "optCalcCBH")->isChecked());
     EXPECT_EQ(TextOf("txtCBDUsed"), "0.01");
     EXPECT_EQ(TextOf("txtCBHUsed"), "0");
     EXPECT_EQ(TextOf("lblCBDkgFB"), "0.1602 (kg/m3)");
     EXPECT_TRUE(NamedControl<QComboBox>(*window, "cboCBHPlay")->isEnabled());
     EXPECT_TRUE(NamedControl<QComboBox>(*window, "cboCCHPlay")->isEnabled());
-    EXPECT_FALSE(window->cboCanopyBaseHeightPlay->isEnabled());
+    EXPECT_FALSE(window->findChild<QComboBox*>("cboCanopyBaseHeightPlay")->isEnabled());
 
-    window->optCBDMethod[0]->setChecked(false);
-    window->txtAvgCBD->clear();
+    MaxDensityMethod()->setChecked(false);
+    Box("txtAvgCBD")->clear();
     commands.RerunFireBehavior();
     EXPECT_EQ(TextOf("txtCBDUsed"), "0");
     EXPECT_EQ(TextOf("lblCBDkgFB"), "0.0 (kg/m3)");

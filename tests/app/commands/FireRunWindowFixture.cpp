@@ -81,9 +81,9 @@ FireRunWindowTest::FireRunWindowTest() {
     FillNumbers(NamedControl<QComboBox>(w, "cboCBHPlay"), 1, 59);
     Choose(NamedControl<QComboBox>(w, "cboCBHPlay"), "4");
     NamedControl<QLineEdit>(w, "txtCBHUsed")->setText("4");
-    w.txtCanopyHeight[0]->setText("4");
-    w.txtCanopyHeight[1]->setText("60");
-    w.txtAvgCBD->setText("0.0125");
+    Box("txtCanopyHeight_0")->setText("4");
+    Box("txtCanopyHeight_1")->setText("60");
+    Box("txtAvgCBD")->setText("0.0125");
     Choose(w.cboCBDAdjust, "0.800");
     NamedControl<QLineEdit>(w, "txtCBDUsed")->setText("0.01");
 
@@ -145,9 +145,12 @@ void FireRunWindowTest::SwitchToFireOnlyInputs() {
     Program().FireOnlyMode = true;
     FillNumbers(NamedControl<QComboBox>(w, "cboCCHPlay"), 2, 200);
     Choose(NamedControl<QComboBox>(w, "cboCCHPlay"), "50");
-    w.txtCanopyHeight[0]->setText("N/C");
-    w.txtCanopyHeight[1]->setText("50");
-    w.txtAvgCBD->clear();
+    // The area density first: its change works the values used out again
+    // (from the base height shown), before the canopy page and the density
+    // typed by hand take their fire-only values.
+    Box("txtAvgCBD")->clear();
+    Box("txtCanopyHeight_0")->setText("N/C");
+    Box("txtCanopyHeight_1")->setText("50");
     NamedControl<QLineEdit>(w, "txtCBDUsed")->setText("0.02");
     {
         // Set up without the rerun a user's choice of the method makes.

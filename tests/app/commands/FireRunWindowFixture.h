@@ -7,6 +7,8 @@
 #include <memory>
 
 #include <QAction>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,9 @@ protected:
 
     // The text of a box, label or combo box by object name.
     QString TextOf(const QString& name) const;
+    // Boxes of the pages that are views, found by name as a user finds them.
+    QLineEdit* Box(const QString& name) const { return window->findChild<QLineEdit*>(name); }
+    QRadioButton* MaxDensityMethod() const { return window->findChild<QRadioButton*>("optCBDMethod_0"); }
     QWidget* Control(const QString& name) const;
     QAction* Key(const char* key) const;
     QString StatusText() const;

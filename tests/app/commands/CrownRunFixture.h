@@ -1,6 +1,6 @@
 #pragma once
 // A shown main window over a fresh work copy, with scripted dialogs and the
-// crown run's commands installed; trees are added row by row.
+// crown run's commands; trees are added row by row.
 #include <memory>
 
 #include <QComboBox>
@@ -11,15 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/commands/CrownRunCommandsImpl.h"
+#include "app/services/ProgramObjects.h"
 #include "app/services/ScriptedDialogs.h"
 #include "crown_run/EditTreesRow.h"
-#include "app/services/ProgramObjects.h"
-#include "crown_run/ui/CrownRun.h"
-#include "crown_run/ui/CrownRunCommands.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "support/FakeWindowCommands.h"
 #include "model/BoundaryUnit.h"
+#include "model/TreeSpecies.h"
 #include "project/Database.h"
 #include "project/FileCopy.h"
 #include "project/MasterDatabases.h"
@@ -41,12 +41,15 @@ protected:
         window->show();
         FillFactorLists();
         window->SetCommands(commands.Commands());
-        run = &ConnectCrownRunDisplays(*window, [this] { return db->Handle(); });
-        commands.CalculateCrownWeightsFake = [this] { return CalculateCrownWeights(*window, *run); };
-        CrownRunOf(*window).reportsFolder = QDir(dir.path()).filePath("Reports");
+        run = std::make_unique<CrownRunCommandsImpl>(
+            *window, [this] { return db->Handle(); }, Shared().CurrentBoundaryUnit,
+            [this]() -> TreeSpecies& { return species; }, QDir(dir.path()).filePath("Reports"));
+        commands.CalculateCrownWeightsFake = [this] { return run->CalculateCrownWeights(); };
+        commands.ShowChosenPlotFake = [this] { run->ShowChosenPlot(); };
     }
     ~CrownRunTest() override {
         window->hide();
+        run.reset();
         window.reset();
         db.reset();
     }
@@ -88,7 +91,7 @@ protected:
         return q.next() ? q.value(0).toLongLong() : -1;
     }
 
-    bool Calculate() { return CalculateCrownWeights(*window, *run); }
+    bool Calculate() { return run->CalculateCrownWeights(); }
     BoundaryUnit& Unit() { return *Shared().CurrentBoundaryUnit; }
     QString StatusText() const { return window->lblStatus[0]->text(); }
 
@@ -97,7 +100,8 @@ protected:
     std::unique_ptr<Database> db;
     FakeWindowCommands commands;
     std::unique_ptr<frmKV2> window;
-    CrownRunContext* run = nullptr;
+    TreeSpecies species;
+    std::unique_ptr<CrownRunCommandsImpl> run;
 };
 
 }  // namespace kv::test

@@ -1,4 +1,5 @@
 // The Calculate and Validate commands on a real main window and work copy.
+// The crown results' pages are found by their controls' names.
 #include <QAction>
 #include <QBarSeries>
 #include <QBarSet>
@@ -9,14 +10,25 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
+
+#include "main_window/KeyedToolBar.h"
 
 #include "CrownRunFixture.h"
 #include "common/Format.h"
 #include "main_window/KvTabWidget.h"
+#include "main_window/views/CanopyView.h"
 
 namespace kv::test {
 namespace {
+
+template <class T>
+T* Named(QWidget& window, const QString& name) {
+    T* found = window.findChild<T*>(name);
+    if (!found) ADD_FAILURE() << "no control " << name.toStdString();
+    return found;
+}
 
 QString Tons(double pounds) { return QString::fromStdString(FormatNumber(pounds * 0.0005, "####0.00")); }
 
@@ -44,12 +56,12 @@ TEST_F(CrownRunTest, CompleteRunShowsAndStoresEveryResult) {
     ASSERT_EQ(unit.Plots.Count(), 2u);
 
     // Plot list, first plot drawn.
-    ASSERT_EQ(w.cboPlot->count(), 2);
-    EXPECT_EQ(w.cboPlot->itemText(0), "1");
-    EXPECT_EQ(w.cboPlot->currentIndex(), 0);
-    EXPECT_EQ(w.frePlotCRWN->title(), "Calculated Plot 1 Canopy Values");
+    ASSERT_EQ(Named<QComboBox>(w, "cboPlot")->count(), 2);
+    EXPECT_EQ(Named<QComboBox>(w, "cboPlot")->itemText(0), "1");
+    EXPECT_EQ(Named<QComboBox>(w, "cboPlot")->currentIndex(), 0);
+    EXPECT_EQ(Named<QGroupBox>(w, "frePlotCRWN")->title(), "Calculated Plot 1 Canopy Values");
     EXPECT_EQ(w.mnuBulkDensityGraph->text(), "Print Bulk Density Graph for Plot: 1");
-    ASSERT_NE(SeriesNamed(w.gphGraph, "Canopy Bulk Density (CBD)"), nullptr);
+    ASSERT_NE(SeriesNamed(Named<QChartView>(w, "gphGraph"), "Canopy Bulk Density (CBD)"), nullptr);
 
     // Stored: one Plots row per plot, one Trees row per tree.
     EXPECT_EQ(Count("Plots"), 2);
@@ -66,7 +78,7 @@ TEST_F(CrownRunTest, CompleteRunShowsAndStoresEveryResult) {
     EXPECT_EQ(w.cmdSmartFind->text(), "Suggest Fuel Models");
 
     // Canopy values and spotting defaults.
-    EXPECT_EQ(w.txtAreaCBD->text(), QString::fromStdString(FormatNumber(o.CanopyBulkDensity, "###0.0000")));
+    EXPECT_EQ(Named<QLineEdit>(w, "txtAreaCBD")->text(), QString::fromStdString(FormatNumber(o.CanopyBulkDensity, "###0.0000")));
     EXPECT_EQ(w.txt1HrFMSpotIgnite->text(), "6");
     EXPECT_EQ(w.txtWSSpotIgnite->text(), "20");
     // TPA-weighted DBH of the three trees: (10x100 + 14x50 + 6x100) / 250 = 9.2.
@@ -74,51 +86,49 @@ TEST_F(CrownRunTest, CompleteRunShowsAndStoresEveryResult) {
     EXPECT_FALSE(w.chkCalcSpot->isChecked());
 
     // Two plots: every statistics page is offered.
-    for (int tab = 1; tab <= 3; ++tab) EXPECT_TRUE(w.tabStats->isTabEnabled(tab));
-    EXPECT_TRUE(w.lblBURpt->text().contains("   Analysis Area Averages"));
+    for (int tab = 1; tab <= 3; ++tab) EXPECT_TRUE(Named<QTabWidget>(w, "tabStats")->isTabEnabled(tab));
+    EXPECT_TRUE(Named<QLabel>(w, "lblBURpt")->text().contains("   Analysis Area Averages"));
 
     // Choosing plot 2 draws it; the scale box redraws it over the area's layers.
-    w.cboPlot->setCurrentIndex(1);
-    EXPECT_EQ(w.frePlotCRWN->title(), "Calculated Plot 2 Canopy Values");
+    Named<QComboBox>(w, "cboPlot")->setCurrentIndex(1);
+    EXPECT_EQ(Named<QGroupBox>(w, "frePlotCRWN")->title(), "Calculated Plot 2 Canopy Values");
     auto barCount = [&] {
-        for (QAbstractSeries* s : w.gphGraph->chart()->series())
+        for (QAbstractSeries* s : Named<QChartView>(w, "gphGraph")->chart()->series())
             if (auto* bars = qobject_cast<QBarSeries*>(s)) return bars->barSets().at(0)->count();
         return -1;
     };
     const auto& plot2 = unit.Plots.Item(2).PlotOutput.Segments;
     EXPECT_EQ(barCount(), static_cast<int>(plot2.Count()));
     const std::size_t most = std::max(unit.Plots.Item(1).PlotOutput.Segments.Count(), plot2.Count());
-    w.chkMaxSiteCB->click();
+    Named<QCheckBox>(w, "chkMaxSiteCB")->click();
     // most + 1 positions; the last one stands at X = most + 1.
     EXPECT_EQ(barCount(), static_cast<int>(most) + 2);
 
     // The heights the window's messages read.
-    const auto heights = CanopyHeightsOf(*run);
+    const auto heights = run->CanopyHeights();
     ASSERT_TRUE(heights.has_value());
     EXPECT_EQ(heights->plots.size(), 2u);
 }
 
-TEST_F(CrownRunTest, LargeGraphWindowFollowsThePlotList) {
+TEST_F(CrownRunTest, TheLargeGraphTakesThePlotChosenOnItsScale) {
     AddTree("1", 1);
     AddTree("2", 1, {{"Height", 40.0}});
-    QChartView large;
-    CrownRunContext& run = CrownRunOf(*window);
-    run.separateGraph = [&] { return &large; };
+    EXPECT_FALSE(run->ChosenPlotProfile().has_value());  // nothing computed yet
     ASSERT_TRUE(Calculate());
-    window->cboPlot->setCurrentIndex(1);
-    EXPECT_NE(SeriesNamed(&large, "Canopy Bulk Density (CBD)"), nullptr);
-    bool runningMeanLabel = false;
-    for (QAbstractSeries* s : large.chart()->series())
-        if (auto* bars = qobject_cast<QBarSeries*>(s))
-            runningMeanLabel = bars->barSets().at(0)->label() == "CBH/CCH Running Mean Segment Bulk Density";
-    EXPECT_TRUE(runningMeanLabel);
-    EXPECT_EQ(window->frePlotCRWN->title(), "Calculated Plot 2 Canopy Values");
+    Named<QComboBox>(*window, "cboPlot")->setCurrentIndex(1);
+    const std::optional<PlotProfile> profile = run->ChosenPlotProfile();
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_EQ(profile->plotNum, "2");
+    EXPECT_EQ(profile->bars.size(), Unit().Plots.Item(2).PlotOutput.Segments.Count());
+    Named<QCheckBox>(*window, "chkMaxSiteCB")->click();
+    EXPECT_GT(run->ChosenPlotProfile()->bars.size(), profile->bars.size());
+    EXPECT_EQ(Named<QGroupBox>(*window, "frePlotCRWN")->title(), "Calculated Plot 2 Canopy Values");
 }
 
 TEST_F(CrownRunTest, SinglePlotOffersOnlyTheSummaryPage) {
     AddTree("A", 1);  // nothing falls to the ground
     ASSERT_TRUE(Calculate());
-    for (int tab = 1; tab <= 3; ++tab) EXPECT_FALSE(window->tabStats->isTabEnabled(tab));
+    for (int tab = 1; tab <= 3; ++tab) EXPECT_FALSE(Named<QTabWidget>(*window, "tabStats")->isTabEnabled(tab));
     // No 0-3 in load to suggest a fuel model from; the completion still shows.
     EXPECT_EQ(window->txtTotSurf[8]->text(), "0.00");
     EXPECT_FALSE(window->cmdSmartFind->isEnabled());
@@ -154,7 +164,41 @@ TEST_F(CrownRunTest, EmptyTreeTableAcceptedSwitchesToFireOnlyMode) {
     EXPECT_FALSE(w.Frecanopyfactors->isEnabled());
     EXPECT_TRUE(Program().FireOnlyMode);
     EXPECT_EQ(w.txtCBDUsed->text(), "0");
-    EXPECT_EQ(w.txtCBHUsed->text(), "1");
+    EXPECT_EQ(w.cboCBHPlay->currentText(), "1");  // the manual base height, under its own label
+    EXPECT_TRUE(w.txtCBHUsed->isHidden());
+    // The whole switch, not half of it: the ceiling list, the pages, the
+    // manual base height, no crown calculation, and nothing left computing.
+    EXPECT_EQ(w.cboCCHPlay->count(), 199);
+    EXPECT_FALSE(w.optCalcCBH->isEnabled());
+    EXPECT_TRUE(w.optOverRideCBH->isChecked());
+    EXPECT_FALSE(w.tabMain->isTabEnabled(1));
+    EXPECT_FALSE(w.barMain->button("CalcCrown")->isEnabled());
+    EXPECT_FALSE(w.mnuCalculateCrown->isEnabled());
+    EXPECT_EQ(StatusText(), "");
+}
+
+TEST_F(CrownRunTest, RowsThatGiveNoTreeAreNamedAndCounted) {
+    AddTree("1", 1);
+    AddTree("1", 2, {{"Height", QVariant()}});
+    ASSERT_TRUE(Calculate());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("1 tree row(s) gave no tree and were left out of the "
+                                                    "calculation:\rRow "))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(", Plot 1, Tree 2: Height is empty"));
+    EXPECT_EQ(StatusText(), "Completed Crown Weight and Surface Depostion Calculation (1 tree row(s) left out)");
+    EXPECT_EQ(Unit().Plots.Item(1).Trees.Count(), 1u);
+}
+
+TEST_F(CrownRunTest, AFailureWhileTheResultsAreShownEndsTheRunAsAFailure) {
+    AddTree("1", 1);
+    // The canopy base height factor is read once the what-if list is filled,
+    // after the computation: its failure ends the run as a failure.
+    window->cboCBHAdjust->setEditText("x");
+    EXPECT_FALSE(Calculate());
+    EXPECT_TRUE(StatusText().startsWith("Compute KV: You have an error in Canopy base height adjustment"))
+        << StatusText().toStdString();
+    EXPECT_TRUE(window->CrownCalculationNeeded());
 }
 
 TEST_F(CrownRunTest, FireOnlyModeGivesAnEmptyAreaAndShowsNothing) {
@@ -163,7 +207,7 @@ TEST_F(CrownRunTest, FireOnlyModeGivesAnEmptyAreaAndShowsNothing) {
     EXPECT_FALSE(Calculate());
     EXPECT_EQ(Unit().Plots.Count(), 0u);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(window->cboPlot->count(), 0);
+    EXPECT_EQ(Named<QComboBox>(*window, "cboPlot")->count(), 0);
 }
 
 TEST_F(CrownRunTest, ComputationErrorIsReportedAndStoresNothing) {
@@ -178,7 +222,7 @@ TEST_F(CrownRunTest, ComputationErrorIsReportedAndStoresNothing) {
     EXPECT_EQ(dialogs.beeps, 2);  // the error status and the run's own
     EXPECT_TRUE(window->CrownCalculationNeeded());
     EXPECT_EQ(Count("Trees"), treesBefore);  // the last results stay whole
-    EXPECT_FALSE(CanopyHeightsOf(*run).has_value());
+    EXPECT_FALSE(run->CanopyHeights().has_value());
 }
 
 TEST_F(CrownRunTest, StopAtTheDbhWarningIsInformationWithOneBeep) {
@@ -193,24 +237,31 @@ TEST_F(CrownRunTest, StopAtTheDbhWarningIsInformationWithOneBeep) {
 }
 
 TEST_F(CrownRunTest, ValidateReportsInventoryOkOrTheError) {
-    ValidateInventory(*window, *run);
+    run->ValidateInventory();
     EXPECT_EQ(StatusText(), "Error: You must enter at least one Plot and Tree");
     EXPECT_EQ(dialogs.beeps, 2);
 
     AddTree("1", 1);
-    CrownRunContext& run = CrownRunOf(*window);
-    EXPECT_EQ(ValidateInventory(*window, run), -1);
+    ASSERT_TRUE(Calculate());
+    const BoundaryUnit* computed = Shared().CurrentBoundaryUnit.get();
+    const double density = Unit().BoundaryUnitOutput.CanopyBulkDensity;
+    run->ValidateInventory();
     EXPECT_EQ(StatusText(), "Inventory OK");
-    EXPECT_EQ(Unit().Plots.Count(), 1u);
-    EXPECT_EQ(Unit().BoundaryUnitOutput.CanopyBulkDensity, 0);  // not computed
+    // The check builds an area of its own: the computed one stays, results and all.
+    EXPECT_EQ(Shared().CurrentBoundaryUnit.get(), computed);
+    EXPECT_EQ(Unit().BoundaryUnitOutput.CanopyBulkDensity, density);
+    EXPECT_GT(density, 0);
+    EXPECT_FALSE(window->CrownCalculationNeeded());
 
     AddTree("1", 2, {{"Height", QVariant()}});
-    EXPECT_EQ(ValidateInventory(*window, run), 0);
-    EXPECT_EQ(StatusText(), "Validate File: You have an error in Plot:1 Tree: 2, Height is empty");
+    AddTree("1", 3, {{"CrownRatio", QVariant()}});
+    run->ValidateInventory();
+    EXPECT_EQ(StatusText(), "Validate File: You have an error in Plot:1 Tree: 2, Height is empty (and 1 more rows "
+                            "that give no tree)");
 
     db->Exec("DELETE FROM EditTrees");
     AddTree("   ", 1);
-    EXPECT_EQ(ValidateInventory(*window, run), 0);
+    run->ValidateInventory();
     EXPECT_EQ(StatusText(), "Validate File: You have an error in No Plot ID specified");
 }
 
@@ -236,13 +287,14 @@ TEST_F(CrownRunTest, ChartsLookRight) {
     ASSERT_TRUE(Calculate());
     // KV_PNG_DIR keeps the pictures for a person to look at.
     const QString out = qEnvironmentVariable("KV_PNG_DIR", dir.path());
-    window->gphGraph->setMinimumSize(800, 500);
-    EXPECT_TRUE(window->gphGraph->grab().save(out + "/profile.png"));
+    Named<QChartView>(*window, "gphGraph")->setMinimumSize(800, 500);
+    EXPECT_TRUE(Named<QChartView>(*window, "gphGraph")->grab().save(out + "/profile.png"));
     for (int i = 0; i < 5; ++i) {
-        window->chtStat[i]->setMinimumSize(500, 420);
-        EXPECT_TRUE(window->chtStat[i]->grab().save(QString("%1/stat%2.png").arg(out).arg(i)));
+        auto* chart = Named<QChartView>(*window, QString("chtStat_%1").arg(i));
+        chart->setMinimumSize(500, 420);
+        EXPECT_TRUE(chart->grab().save(QString("%1/stat%2.png").arg(out).arg(i)));
     }
-    EXPECT_TRUE(window->lblBURpt->grab().save(out + "/summary.png"));
+    EXPECT_TRUE(Named<QLabel>(*window, "lblBURpt")->grab().save(out + "/summary.png"));
     window->tabMain->setCurrentIndex(2);
     EXPECT_TRUE(window->grab().save(out + "/surface.png"));
     window->tabCrownFire->setCurrentIndex(0);

@@ -5,7 +5,6 @@
 #include <QRadioButton>
 
 #include "main_window/KvTabWidget.h"
-#include "project/ui/FireOnlyMode.h"
 #include "project/ui/SettingsWindow.h"
 
 namespace kv::test {
@@ -17,8 +16,7 @@ TEST_F(FireOnlyModeSwitch, FireOnlyWithoutStoredValuesStartsAtTheLowestHeights) 
     auto w = NewWindow();
     w->lstTreeEffects->addTopLevelItem(new QTreeWidgetItem(QStringList{"PSME"}));
     w->mnuImport->setEnabled(false);
-    int16_t cch = -99;
-    SetFireOnlyMode(*w, true, -99, -99, cch);
+    w->SetFireOnlyMode(true);
 
     EXPECT_TRUE(Program().FireOnlyMode);
     EXPECT_EQ(w->cboCBHPlay->currentText(), "1");
@@ -49,14 +47,13 @@ TEST_F(FireOnlyModeSwitch, FireOnlyWithoutStoredValuesStartsAtTheLowestHeights) 
 
 TEST_F(FireOnlyModeSwitch, BackToTreeListAndAgainRefillsTheHeightLists) {
     auto w = NewWindow();
-    int16_t cch = 10;
-    SetFireOnlyMode(*w, true, 5, 0.15, cch);
+    w->SetFireOnlyMode(true, {5, 0.15, 10});
     EXPECT_EQ(w->txtCBHUsed->text(), "6");
     EXPECT_EQ(w->cboCCHPlay->currentText(), "12");
     EXPECT_EQ(w->txtCBDUsed->text(), "0.15");
 
     w->mnuImport->setEnabled(false);
-    SetFireOnlyMode(*w, false, -99, -99, cch);
+    w->SetFireOnlyMode(false);
     EXPECT_FALSE(Program().FireOnlyMode);
     EXPECT_TRUE(w->mnuImport->isEnabled());
     EXPECT_TRUE(w->txtCBDUsed->isReadOnly());
@@ -66,9 +63,7 @@ TEST_F(FireOnlyModeSwitch, BackToTreeListAndAgainRefillsTheHeightLists) {
     EXPECT_EQ(w->lblCBD->text(), "Canopy Bulk Density(lbs/ft3)");
     EXPECT_EQ(w->optOverRideCBH->text(), "Override CBH(ft)");
 
-    int16_t negative = -7;
-    SetFireOnlyMode(*w, true, 0, -99, negative);
-    EXPECT_EQ(negative, -1);  // the caller's value too
+    w->SetFireOnlyMode(true, {0, -99, -7});
     EXPECT_EQ(w->cboCBHPlay->count(), 199);
     EXPECT_EQ(w->cboCCHPlay->currentIndex(), -1);
     EXPECT_EQ(w->cboCBHPlay->currentText(), "1");
