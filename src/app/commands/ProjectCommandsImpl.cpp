@@ -11,6 +11,7 @@
 #include "app/commands/EnvironmentOnWindow.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/views/EnvironmentView.h"
+#include "main_window/views/FireResultsView.h"
 #include "app/StartupEnvironment.h"
 #include "app/services/StatusLine.h"
 #include "app/services/UserDialogs.h"
@@ -82,7 +83,7 @@ public:
     }
     void ProjectOpened() override {
         // Back to the inputs, with the adjusted base height in force.
-        window_.optCalcCBH->setChecked(true);
+        window_.FireResults().UseAdjustedBaseHeight();
         window_.tabMain->setCurrentIndex(0);
         QCoreApplication::processEvents();
         window_.tabCrownFire->setCurrentIndex(1);

@@ -20,6 +20,7 @@
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "model/BoundaryUnit.h"
 
 namespace kv {
@@ -39,7 +40,7 @@ FireRunShown ShownFireRun(const frmKV2& w) {
     s.AreaName = w.txtName->text();
     s.Organization = w.txtOrg->text();
     s.DateTaken = w.txtDate->text();
-    s.FuelModelCaption = w.lblModelSelected[0]->text();
+    s.FuelModelCaption = w.SurfaceFuel().AppliedModelCaption();
     s.FireOnlyMode = Program().FireOnlyMode;
     s.CanopyCeilingHeight = w.Canopy().CeilingHeightText();
     if (Shared().CurrentBoundaryUnit) s.BasalArea = Shared().CurrentBoundaryUnit->BoundaryUnitOutput.BasalArea;

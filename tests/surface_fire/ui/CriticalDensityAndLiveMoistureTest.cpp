@@ -25,7 +25,7 @@ void ChooseRow(QDialog& dialog, int row) {
 TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheFire) {
     window->SetCrownCalcState(-1);
     window->txtCBD->setText("0.011");
-    window->txtCBDUsed->setText("0.1");
+    NamedControl<QLineEdit>(*window, "txtCBDUsed")->setText("0.1");
     Open(window->cmdCCBD[0], [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Assign a Critical Bulk Density");
         auto* list = Child<QTreeWidget>(d, "lstValues");
@@ -38,7 +38,7 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
         Click(d, "cmdClose");
     });
     EXPECT_EQ(window->txtCBD->text(), "0.0007");
-    EXPECT_EQ(window->txtCBDUsed->text(), "0.1");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), "0.1");
     EXPECT_EQ(fireRuns, 0);
     EXPECT_TRUE(window->SkipNextActivate);
 
@@ -46,7 +46,7 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
         ChooseRow(d, 2);
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txtCBDUsed->text(), "0.0007");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), "0.0007");
     EXPECT_EQ(fireRuns, 1);
 
     // Stale crown results: the density is taken, the fire waits.
@@ -57,7 +57,7 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
     });
     EXPECT_EQ(fireRuns, 1);
     EXPECT_EQ(Tag(window->txtCBD), "");
-    EXPECT_EQ(Tag(window->txtCBDUsed), "");
+    EXPECT_EQ(Tag(NamedControl<QLineEdit>(*window, "txtCBDUsed")), "");
 }
 
 TEST_F(CriticalDensityTest, CopiesTheShownFourDecimalText) {
@@ -70,13 +70,13 @@ TEST_F(CriticalDensityTest, CopiesTheShownFourDecimalText) {
             if (c.doubleClick) emit list->itemDoubleClicked(list->topLevelItem(c.row), 0);
             else Click(d, "cmdClose");
         });
-        EXPECT_EQ(window->txtCBDUsed->text(), c.copied);
+        EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), c.copied);
     }
 }
 
 TEST_F(CriticalDensityTest, CloseWritesNothingAndLeavesNoMarkForTheNextOpening) {
     window->txtCBD->setText("0.011");
-    window->txtCBDUsed->setText("0.1");
+    NamedControl<QLineEdit>(*window, "txtCBDUsed")->setText("0.1");
     Open(window->cmdCCBD[0], [](QDialog& d) {
         ChooseRow(d, 10);
         Click(d, "cmdCancel");
@@ -95,18 +95,18 @@ TEST_F(CriticalDensityTest, CloseWritesNothingAndLeavesNoMarkForTheNextOpening) 
         Click(d, "cmdClose");
     });
     EXPECT_EQ(window->txtCBD->text(), "0.011");
-    EXPECT_EQ(window->txtCBDUsed->text(), "0.0025");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), "0.0025");
 }
 
 TEST_F(CriticalDensityTest, ADoubleClickCopiesIntoTheMarkedBoxOnly) {
-    window->txtCBDUsed->setText("0.1");
+    NamedControl<QLineEdit>(*window, "txtCBDUsed")->setText("0.1");
     Open(window->cmdCCBD[0], [](QDialog& d) {
         auto* list = Child<QTreeWidget>(d, "lstValues");
         ChooseRow(d, 61);
         emit list->itemDoubleClicked(list->topLevelItem(61), 0);
     });
     EXPECT_EQ(window->txtCBD->text(), "0.0187");
-    EXPECT_EQ(window->txtCBDUsed->text(), "0.1");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), "0.1");
 }
 
 TEST_F(CriticalDensityTest, TheCloseBoxClosesLikeClose) {
