@@ -109,6 +109,26 @@ TEST_F(FireResultsViewTest, ColoursOfEachFireType) {
     }
 }
 
+// Every fire type's text shows whole in its box, the longest too, on the
+// page of the narrowest window the program lays out (1024 pixels wide).
+TEST_F(FireResultsViewTest, EveryFireTypeShowsWhole) {
+    view.resize(984, 640);
+    view.show();
+    auto* box = qobject_cast<QLineEdit*>(Control("txtFireType"));
+    for (FireType type : {FireType::Surface, FireType::SurfaceUnrealistic, FireType::SurfaceConditional,
+                          FireType::PassiveUnrealistic, FireType::Passive, FireType::ActiveWindDriven,
+                          FireType::ActivePlumeDominated}) {
+        FireRunResult result;
+        result.completed = true;
+        result.crown.fireType = type;
+        view.Show(result);
+        QApplication::processEvents();
+        const int textWidth = box->fontMetrics().horizontalAdvance(box->text());
+        EXPECT_GE(box->contentsRect().width() - 2 * box->textMargins().left() - 4, textWidth) << FireTypeText(type);
+        EXPECT_EQ(box->toolTip(), FireTypeText(type));
+    }
+}
+
 // The transition ratio turns the ratios orange from 1 on, the active ratio
 // red from 1 on; a mark shows red where the critical value is exceeded.
 TEST_F(FireResultsViewTest, RatioColoursAndMarks) {
