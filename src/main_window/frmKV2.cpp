@@ -38,6 +38,7 @@
 #include "main_window/frmAbout.h"
 #include "main_window/frmNotes.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/FireResultsView.h"
 #include "main_window/views/QuickResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/TreeListView.h"
@@ -154,10 +155,8 @@ void frmKV2::ConnectShell() {
     connect(restrictedDefaults_, &RestrictedDefaultsView::canopyValuesChanged, this, &frmKV2::SetCBD);
     // The override height the user chooses is the one the project keeps and
     // every crown calculation brings back.
-    connect(cboCBHPlay, &QComboBox::activated, this, [this] {
-        if (!Program().FireOnlyMode)
-            Program().StoredOverrideCBH = ToInt16(LeadingValue(cboCBHPlay->currentText().toStdString()));
-    });
+    connect(fireResults_, &FireResultsView::overrideBaseHeightChosen, this,
+            [](double feet) { Program().StoredOverrideCBH = ToInt16(feet); });
     connect(chkSeg, &QCheckBox::clicked, this, [this] { Commands().crownRun.CalculateCrownCommand(); });
     connect(cmdPrintTest, &QPushButton::clicked, this, [this] { Commands().reports.PrintDetailedOutput(); });
 }

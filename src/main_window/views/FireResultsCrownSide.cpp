@@ -98,6 +98,8 @@ void FireResultsView::ShowFireOnlyMode(int16_t baseHeightPosition, double bulkDe
     optCalcCBH_->hide();
 }
 
+void FireResultsView::ShowCrowningIndexNotComputed() { txtCrowingIndex_->setText("N/C"); }
+
 void FireResultsView::ShowTreeListMode() {
     optCalcCBH_->show();
     txtCBHUsed_->show();

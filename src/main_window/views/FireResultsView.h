@@ -85,6 +85,8 @@ public:
     void ShowFireOnlyMode(int16_t baseHeightPosition, double bulkDensity, int16_t ceilingHeightPosition);
     // Tree-list mode: the adjusted height chosen, the density used locked.
     void ShowTreeListMode();
+    // The canopy values are to be entered by hand: no crowning index yet.
+    void ShowCrowningIndexNotComputed();
 
 signals:
     // A choice of the panel asks for the fire behaviour to be run at once.
@@ -95,6 +97,8 @@ signals:
     void criticalDensityTableRequested();
     // The ceiling height chosen by hand in fire-only mode (whole feet, as its list shows it).
     void manualCeilingChosen(const QString& height);
+    // Tree-list mode: the override base height the user chose from its list (ft).
+    void overrideBaseHeightChosen(double feet);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
