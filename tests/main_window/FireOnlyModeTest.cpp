@@ -37,7 +37,9 @@ TEST_F(FireOnlyModeSwitch, FireOnlyWithoutStoredValuesStartsAtTheLowestHeights) 
             EXPECT_EQ(box->text(), "0.00");
             EXPECT_FALSE(box->isReadOnly());
         }
-        if (QLineEdit* box = w->findChild<QLineEdit*>(QString("txtTotSurf_%1").arg(i))) EXPECT_EQ(box->text(), "0.00");
+        if (QLineEdit* box = w->findChild<QLineEdit*>(QString("txtTotSurf_%1").arg(i))) {
+            EXPECT_EQ(box->text(), "0.00");
+        }
     }
     EXPECT_EQ(w->tabMain->currentIndex(), 2);
     EXPECT_FALSE(w->tabMain->isTabEnabled(1));
