@@ -32,7 +32,6 @@ double Leading(const Box* box) {
 
 // A result box: none when it holds no number ("N/C").
 std::optional<double> Figure(const QString& text) { return TryStrictValue(text.toStdString()); }
-std::optional<double> Figure(const QLineEdit* box) { return Figure(TextOf(box)); }
 
 SurfaceLoadRow LoadRow(const frmKV2& w, SurfaceFuelView::TableRow row) {
     const std::array<double, 10> at = w.SurfaceFuel().RowShown(row);

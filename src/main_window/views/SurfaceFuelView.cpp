@@ -184,6 +184,13 @@ bool SurfaceFuelView::ChooseFirstSetIfNone() {
     return true;
 }
 
+int SurfaceFuelView::ChosenSetPosition() const { return cboFuelModelSet_->currentIndex(); }
+
+void SurfaceFuelView::ChooseSetAt(int position) {
+    const QSignalBlocker quiet(cboFuelModelSet_);
+    cboFuelModelSet_->setCurrentIndex(position >= 0 && position < cboFuelModelSet_->count() ? position : 0);
+}
+
 // Mended: reloading the list left the fire results marked current and the
 // labels naming a model the list no longer held.
 void SurfaceFuelView::ShowModels(const std::vector<FuelModelListRow>& rows) {

@@ -50,6 +50,11 @@ public:
     // With no set chosen, the first is; false when there is none to choose
     // or one was chosen already.
     bool ChooseFirstSetIfNone();
+    // The position of the set chosen in the set list (-1: none), and a
+    // choice by position, the first when the list is shorter now; neither
+    // loads a set.
+    int ChosenSetPosition() const;
+    void ChooseSetAt(int position);
     // The rows of a loaded set. The model applied before stays applied when
     // the set lists it; otherwise none is, and the page says so. Either way
     // the fire results are out of date.
