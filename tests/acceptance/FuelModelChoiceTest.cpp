@@ -1,12 +1,17 @@
 // The fuel model the fire runs in, through the program as its users start
 // it: a new project applies its first model and runs in it; a set and its
 // categories fill the list, and a reload keeps the applied model while the
-// list holds it; the loading sources fill the current surface fuel profile.
+// list holds it; the loading sources fill the current surface fuel profile;
+// without a tree list the fuel-bed depth is offered.
 #include <QListWidget>
 #include <QComboBox>
+#include <QPushButton>
 
 #include "FirePagesFixture.h"
+#include "common/Numbers.h"
 #include "main_window/ProgramState.h"
+#include "main_window/commands/CrownRunCommands.h"
+#include "main_window/commands/MainWindowCommands.h"
 #include "surface_fire/ui/frmDDWSelect.h"
 
 namespace kv::test {
@@ -124,6 +129,35 @@ TEST_F(FuelModelChoice, TheLoadingSourcesFillTheCurrentProfile) {
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(Text(QString("txtDDWSurf_%1").arg(i)), "0") << i;
     EXPECT_EQ(Text("txtDDWSurf_0"), "0.00");
     EXPECT_EQ(Text("txtTotSurf_4"), QString::fromStdString(FormatNumber(crownTenHour, "####0.00")));
+}
+
+// Canopy values entered by hand: the total row takes the profile's own
+// depth, and "!" offers the depth worked out from the 10-hr load; Yes puts
+// it into the total row, No leaves the row as it was.
+TEST_F(FuelModelChoice, TheSuggestedFuelbedDepthIsOfferedWithoutATreeList) {
+    StartWithNewProject("ByHand.kv3");
+    dialogs.answers.push_back(MessageAnswer::Yes);  // "... enter canopy values manually?"
+    Trigger("mnuCalculateCrown");
+    ASSERT_TRUE(Program().FireOnlyMode);
+    ShowFirePage(kSurfaceFuelPage);
+    EXPECT_FALSE(Control<QPushButton>("cmdSuggestFBD")->isVisible());
+    Type("txtDDWSurf_1", "0.4");
+    Type("txtDDWSurf_4", "2");
+    EXPECT_EQ(Text("txtTotSurf_1"), "0.40");
+    ASSERT_TRUE(Control<QPushButton>("cmdSuggestFBD")->isVisible());
+    const double suggested = Window().Commands().crownRun.SuggestedFuelbedDepth();
+    ASSERT_GT(suggested, 0);
+
+    dialogs.answers.push_back(MessageAnswer::No);
+    Click("cmdSuggestFBD");
+    EXPECT_EQ(dialogs.messages.back().text,
+              "Suggested fuel bed depth = " + QString::fromStdString(GeneralNumberText(suggested)) +
+                  "\rPress Yes to accept.");
+    EXPECT_EQ(dialogs.messages.back().buttons, MessageButtons::YesNo);
+    EXPECT_EQ(Text("txtTotSurf_1"), "0.40");
+    dialogs.answers.push_back(MessageAnswer::Yes);
+    Click("cmdSuggestFBD");
+    EXPECT_EQ(Text("txtTotSurf_1"), QString::fromStdString(FormatNumber(suggested, "####0.00")));
 }
 
 }  // namespace
