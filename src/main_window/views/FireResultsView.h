@@ -24,6 +24,15 @@ struct BaseHeightChoice;
 class CalcState;
 struct FireRunShown;
 
+// What a fire-only project keeps of the crown fire panel: the list positions
+// of the manual base height (0 is 1 ft) and ceiling height (0 is 2 ft), -1
+// while none is chosen, and the bulk density typed (lb/ft3).
+struct ManualCanopyShown {
+    int baseHeightPosition = -1;
+    double bulkDensity = 0;
+    int ceilingHeightPosition = -1;
+};
+
 // The crown fire panel's choices, as the fire behaviour run takes them.
 struct CrownFireChoices {
     CrownFractionMethod method = CrownFractionMethod::Linear;
@@ -87,6 +96,12 @@ public:
     void ShowTreeListMode();
     // The canopy values are to be entered by hand: no crowning index yet.
     void ShowCrowningIndexNotComputed();
+
+    // ---- The analysis-area settings' side of the panel ----
+    ManualCanopyShown ManualCanopy() const;
+    // Tree-list mode: the override base height a project keeps, in the box
+    // of its list (the next crown calculation offers it again).
+    void ShowStoredOverrideBaseHeight(int16_t feet);
 
 signals:
     // A choice of the panel asks for the fire behaviour to be run at once.

@@ -380,6 +380,8 @@ void SurfaceFuelView::ClearCrownAndTotalRows() {
     }
 }
 
+void SurfaceFuelView::HideFuelbedDepthSuggestion() { cmdSuggestFBD_->hide(); }
+
 void SurfaceFuelView::ShowFireOnlyMode(bool fireOnly) {
     if (fireOnly) {
         for (int i = 0; i <= 9; ++i) {

@@ -118,6 +118,8 @@ public:
     // Fire-only mode: the first three rows "0.00", the profile open to typing
     // in every box. Tree-list mode: the profile open but for its two sums.
     void ShowFireOnlyMode(bool fireOnly);
+    // No fuel-bed depth to offer (a project is being opened).
+    void HideFuelbedDepthSuggestion();
 
     // ---- The crown calculation's side of the table (SurfaceFuelCrownSide.cpp) ----
     // The row of fuel the crowns, boles and tops leave (t/ac); its depth "0"

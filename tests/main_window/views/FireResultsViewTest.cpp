@@ -174,6 +174,36 @@ TEST_F(FireResultsViewTest, ChoicesRerunAtOnce) {
     EXPECT_FALSE(view.Choices().adjustedBaseHeight);
 }
 
+// What a project keeps of the panel: the manual heights' list positions and
+// the density typed in fire-only mode, the override height in tree-list mode.
+TEST_F(FireResultsViewTest, WhatAProjectKeepsOfThePanel) {
+    Program().FireOnlyMode = true;
+    view.ShowFireOnlyMode(5, 0.15, 10);
+    ManualCanopyShown kept = view.ManualCanopy();
+    EXPECT_EQ(kept.baseHeightPosition, 5);
+    EXPECT_EQ(kept.bulkDensity, 0.15);
+    EXPECT_EQ(kept.ceilingHeightPosition, 10);
+    view.ShowFireOnlyMode(0, -99, -7);  // no density stored, no ceiling chosen
+    kept = view.ManualCanopy();
+    EXPECT_EQ(kept.baseHeightPosition, 0);
+    EXPECT_EQ(kept.bulkDensity, 0);
+    EXPECT_EQ(kept.ceilingHeightPosition, -1);
+
+    Program().FireOnlyMode = false;
+    view.ShowTreeListMode();
+    int chosen = 0;
+    QObject::connect(&view, &FireResultsView::overrideBaseHeightChosen, [&](double feet) { chosen = int(feet); });
+    view.ShowStoredOverrideBaseHeight(12);
+    EXPECT_EQ(TextOf("cboCBHPlay"), "12");
+    EXPECT_EQ(chosen, 0);  // shown, not chosen
+    auto* list = qobject_cast<QComboBox*>(Control("cboCBHPlay"));
+    list->clear();
+    for (const char* height : {" 1", " 2", " 3"}) list->addItem(height);
+    list->setCurrentIndex(2);
+    emit list->activated(2);
+    EXPECT_EQ(chosen, 3);
+}
+
 // Fire-only mode, base 120 and ceiling 100 chosen: the base moves to one
 // foot below the ceiling, the base height used follows, no error, and the
 // fire reruns; the canopy page is told the ceiling chosen.
