@@ -6,13 +6,13 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTableView>
 #include <QTreeWidget>
 
 #include "app/ControlLookup.h"
 #include "app/StartupEnvironment.h"
 #include "app/services/ReportLists.h"
-#include "app/services/TreeGridLayout.h"
+#include "main_window/frmKV2.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "app/services/UserDialogs.h"
 
 namespace kv {
@@ -42,11 +42,9 @@ void OpenTreeClassLookup(const QString& path) {
 }  // namespace
 
 void InitializeMainWindow(QWidget* w, bool superUserMode, const StartupEnvironment& env) {
-    LayOutTreeGrid(Find<QTableView>(w, "grdinput"));
-
     LayOutReportList(Find<QTreeWidget>(w, "lstView"), FuelModelListColumns());
     LayOutReportList(Find<QTreeWidget>(w, "lstTreeEffects"), TreeEffectsListColumns());
-    FillFireCarry(Find<QComboBox>(w, "cboFireCarry"), superUserMode);
+    if (auto* main = qobject_cast<frmKV2*>(w)) main->CrownFactors().FillFireCarriers(superUserMode);
     FillShading(Find<QComboBox>(w, "cboShading"));
     FillSpeciesSpot(Find<QComboBox>(w, "cboSpeciesSpot"));
     FillCanopyDownWind(Find<QComboBox>(w, "cboCanopyDownWind"));

@@ -16,7 +16,6 @@
 #include "main_window/frmNotes.h"
 
 class QAction;
-class QCalendarWidget;
 class QChartView;
 class QCheckBox;
 class QComboBox;
@@ -29,12 +28,14 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTableView;
-class QTextEdit;
 class QTreeWidget;
 class QWidget;
 
 namespace kv {
 
+class AnalysisAreaView;
+class CrownFactorsView;
+class DetailedOutputView;
 class KeyedToolBar;
 class KvTabWidget;
 class TreeListView;
@@ -67,10 +68,12 @@ public:
     void OpenNotes();
     void OpenAbout();
     void RunToolbarKey(const QString& key);
-    void CalendarClicked();
-    void CalendarDateChosen(const QDate& date);
 
+    // ---- Pages ----
+    AnalysisAreaView& AnalysisArea() const { return *analysisArea_; }
+    CrownFactorsView& CrownFactors() const { return *crownFactors_; }
     TreeListView& TreeList() const { return *treeList_; }
+    DetailedOutputView& DetailedOutput() const { return *detailedOutput_; }
     frmNotes* NotesWindow() const { return notes_; }
     frmAbout* AboutWindow() const { return about_; }
 
@@ -78,8 +81,6 @@ public:
     bool SkipNextActivate = false;
     bool HeightMessagePending = false;
     int SpeciesCodeColumn = 4;
-    bool PickerOpening = false;
-    bool ScenarioDialogOpen = false;
     QString EnvironmentErrors;
 
     // ---- Menus ----
@@ -129,59 +130,12 @@ public:
     KvTabWidget* tabStats = nullptr;     // "Quick Results"
     KvTabWidget* tabCrownFire = nullptr; // "Fire Behavior Assessment"
 
-    // ---- Inputs / Analysis Area and Plots ----
-    QLineEdit* txtName = nullptr;
-    QLineEdit* txtOrg = nullptr;
-    QLineEdit* txtInventoryBy = nullptr;
-    QLineEdit* txtDate = nullptr;
-    QPushButton* cmdCalendar = nullptr;
-    QCalendarWidget* calDate = nullptr;
-    QComboBox* cboEastWest = nullptr;
-    std::array<QComboBox*, 2> cboSlope{};  // 0 analysis area, 1 fire environment
-    QPushButton* cmdNotes = nullptr;
-    std::array<QFrame*, 4> vse1{};         // 3 the tree-list keys
-    QPushButton* cmdAdd = nullptr;
-    QPushButton* cmdDup = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdSort = nullptr;
-    QPushButton* cmdDelAll = nullptr;
-    QCheckBox* chkViewAllCols = nullptr;
-    QCheckBox* chkAutoDup = nullptr;
-    QCheckBox* chkAutoDupSD = nullptr;
-    // Pop-up pickers of the grid, hidden until a cell asks for one.
-    QListWidget* lstSpecies = nullptr;
-    QListWidget* lstTreeClass = nullptr;
-    QListWidget* lstCrownClass = nullptr;
-    QListWidget* lstProp = nullptr;
-    QListWidget* lstPropCrwn = nullptr;
-
-    // ---- Inputs / Assumptions ----
-    QGroupBox* Frecanopyfactors = nullptr;
-    QComboBox* cboCBDAdjust = nullptr;
-    QComboBox* cboCBHAdjust = nullptr;
-    std::array<QComboBox*, 4> cboBioAdjust{};  // 1 to 3
-    QComboBox* cboRunMeanCBD = nullptr;
-    QComboBox* cboRunMean = nullptr;
-    QComboBox* cboCrownProp = nullptr;
-    QLineEdit* txtCBD = nullptr;
-    QLabel* lblCBDkg3m = nullptr;
-    std::array<QPushButton*, 2> cmdCCBD{};    // 0 assumptions, 1 canopy fire
-    QComboBox* cboPreDomSpecies = nullptr;
-    QComboBox* cboActivity = nullptr;
-    QComboBox* cboTip = nullptr;
-    QPushButton* cmdReset = nullptr;
+    // ---- Inputs / Assumptions: restricted defaults (Super User Mode) ----
     QGroupBox* freSuperUser = nullptr;
     QLineEdit* txtAvgCBD = nullptr;
     std::array<QRadioButton*, 1> optCBDMethod{};
     QComboBox* cboCanopyBaseHeightPlay = nullptr;
     QComboBox* cboCrownFireMOdel = nullptr;
-    QComboBox* cboTreeClassSelected = nullptr;
-    QPushButton* cmdTreeClasses = nullptr;
-    QLineEdit* txtWFSmall = nullptr;
-    QLineEdit* txtWF1Hour = nullptr;
-    QLineEdit* txtWFDepth = nullptr;
-    QLabel* lblWeightTotal = nullptr;
-    QComboBox* cboFireCarry = nullptr;
 
     // ---- Quick Results ----
     std::array<QChartView*, 5> chtStat{};
@@ -235,6 +189,7 @@ public:
     QLineEdit* txtWoodyFM = nullptr;
     QLineEdit* txtWS = nullptr;
     QComboBox* cboWindReduce = nullptr;
+    std::array<QComboBox*, 2> cboSlope{};  // 1 the fire slope; 0 lives in AnalysisAreaView
     QLineEdit* txtMidFlameWind = nullptr;
     QLineEdit* txtTemp = nullptr;
     QLineEdit* txtAASlope = nullptr;
@@ -288,6 +243,7 @@ public:
     QLabel* lblCBD = nullptr;
     QLineEdit* txtCBDUsed = nullptr;
     QLabel* lblCBDkgFB = nullptr;
+    std::array<QPushButton*, 2> cmdCCBD{};  // 1 the crown fire panel; 0 lives in CrownFactorsView
     QLineEdit* txtCritCBD = nullptr;
     QLineEdit* txtTCBDmetric = nullptr;
     QLineEdit* txtCritCBH = nullptr;
@@ -313,11 +269,6 @@ public:
     QLabel* lblROSUsed = nullptr;
     QLineEdit* txtScorchHeight = nullptr;
 
-    // ---- Report ----
-    QTextEdit* rtOut = nullptr;
-    QCheckBox* chkSeg = nullptr;
-    QPushButton* cmdPrintTest = nullptr;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -332,9 +283,8 @@ private:
     void BuildStatusLine();
     void BuildCalcState();
     QWidget* BuildInputsPage();
-    QWidget* BuildAssumptionsTab();
     QWidget* BuildAnalysisAreaTab();
-    void BuildPickers(QWidget* owner);
+    QWidget* BuildRestrictedDefaults();
     QWidget* BuildQuickResultsPage();
     QWidget* BuildFireAssessmentPage();
     QWidget* BuildCanopyTab();
@@ -342,8 +292,8 @@ private:
     QWidget* BuildEnvironmentTab();
     QWidget* BuildFireResultsTab();
     QWidget* BuildFireEffectsTab();
-    QWidget* BuildReportPage();
     void ConnectShell();
+    void ConnectPages();
 
     // Commands.
     void MenuNew();
@@ -369,7 +319,10 @@ private:
     QPointer<frmNotes> notes_;
     QPointer<frmAbout> about_;
     CalcState* calcState_ = nullptr;
+    AnalysisAreaView* analysisArea_ = nullptr;
+    CrownFactorsView* crownFactors_ = nullptr;
     TreeListView* treeList_ = nullptr;
+    DetailedOutputView* detailedOutput_ = nullptr;
     std::optional<MainWindowCommands> commands_;
 };
 

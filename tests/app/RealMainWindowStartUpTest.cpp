@@ -50,6 +50,21 @@ protected:
         return nullptr;
     }
 
+    template <class T>
+    T* Named(const char* name) const {
+        T* control = window->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QStringList Items(const char* name) const {
+        QStringList items;
+        if (auto* combo = window->findChild<QComboBox*>(name))
+            for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+        if (auto* list = window->findChild<QListWidget*>(name))
+            for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+        return items;
+    }
+
     test::TemporarySettings store;
     test::ScriptedDialogs dialogs;
     StartupEnvironment env;
@@ -64,14 +79,38 @@ TEST_F(RealStartUpTest, FillsTheRealMainWindowAndOffersTheStartDialog) {
     ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.messages.back().text.toStdString();
     EXPECT_EQ(outcome, StartupOutcome::StartDialogShown);
     EXPECT_TRUE(Program().SuperUserMode);
-    EXPECT_EQ(window->lstPropCrwn->count(), 41);
     EXPECT_EQ(window->cboMoistContent->currentText(), " 105");
     EXPECT_EQ(window->cboWindReduce->currentText(), ".3");
-    EXPECT_EQ(window->cboFireCarry->count(), 4);
     EXPECT_EQ(window->lstView->columnCount(), 38);
     EXPECT_EQ(window->lstTreeEffects->columnCount(), 20);
-    EXPECT_GT(window->lstSpecies->count(), 50);
     EXPECT_TRUE(window->TreeList().Grid()->tabKeyNavigation());
+
+    // The lists of the Inputs page and their first choices.
+    const QStringList crownFractions = Items("lstPropCrwn");
+    ASSERT_EQ(crownFractions.size(), 41);
+    EXPECT_EQ(crownFractions[3], "0.15");
+    EXPECT_EQ(crownFractions.last(), "2.00");
+    EXPECT_EQ(Items("lstProp").size(), 21);
+    EXPECT_EQ(Items("lstCrownClass"),
+              (QStringList{"D  - Dominant", "CD - Co-dominant", "I  - Intermediate", "S  - Suppressed"}));
+    EXPECT_EQ(Named<QComboBox>("cboCBDAdjust")->currentText(), "1.000");
+    EXPECT_EQ(Items("cboCBDAdjust").size(), 51);
+    EXPECT_EQ(Named<QComboBox>("cboCBHAdjust")->currentText(), "1.000");
+    EXPECT_EQ(Items("cboCBHAdjust").size(), 31);
+    EXPECT_EQ(Named<QComboBox>("cboSlope_0")->currentText(), " 0");
+    EXPECT_EQ(Items("cboRunMean"), Items("cboRunMeanCBD"));
+    EXPECT_EQ(Items("cboRunMean").first(), " 3");
+    EXPECT_EQ(Items("cboRunMean").last(), " 29");
+    EXPECT_EQ(Items("cboBioAdjust_2").size(), 11);
+    EXPECT_EQ(Items("cboCrownProp")[3], " .3");
+    EXPECT_EQ(Items("cboTip"), (QStringList{"0", "4", "5", "6"}));
+    EXPECT_EQ(Items("cboActivity").size(), 6);
+    EXPECT_EQ(Items("cboPreDomSpecies").last(), "Douglas-fir, Grand Fir, Lodgepole Pine, Larch & Spruce");
+    // Super User Mode offers all four primary carriers, grass first.
+    EXPECT_EQ(Items("cboFireCarry").size(), 4);
+    EXPECT_EQ(Named<QComboBox>("cboFireCarry")->currentData().toInt(), 1);
+    EXPECT_GT(Items("lstSpecies").size(), 50);
+    EXPECT_FALSE(Items("lstSpecies").contains("Pinyon, Singleleaf"));
     EXPECT_NE(StartDialog(), nullptr);
     EXPECT_FALSE(window->isVisible());
     Program().SuperUserMode = false;
@@ -125,17 +164,17 @@ TEST_F(RealStartUpTest, SavedSettingsComeBackWhenTheProjectIsOpened) {
     dialogs.files = {FileChoice{chosen, QString()}};
     ASSERT_TRUE(StartDialog()->Continue());
 
-    window->txtName->setText("North Ridge");
-    window->cboEastWest->setCurrentIndex(1);
+    Named<QLineEdit>("txtName")->setText("North Ridge");
+    Named<QComboBox>("cboEastWest")->setCurrentIndex(1);
     window->txtWS->setText("23");
     ASSERT_TRUE(window->Commands().project.SaveProjectFile());
 
-    window->txtName->setText("Changed");
-    window->cboEastWest->setCurrentIndex(0);
+    Named<QLineEdit>("txtName")->setText("Changed");
+    Named<QComboBox>("cboEastWest")->setCurrentIndex(0);
     window->txtWS->setText("5");
     ASSERT_TRUE(window->Commands().project.OpenProjectFile(chosen));
-    EXPECT_EQ(window->txtName->text(), "North Ridge");
-    EXPECT_EQ(window->cboEastWest->currentText(), "Northwest Pacific Coast");
+    EXPECT_EQ(Named<QLineEdit>("txtName")->text(), "North Ridge");
+    EXPECT_EQ(Named<QComboBox>("cboEastWest")->currentText(), "Northwest Pacific Coast");
     EXPECT_EQ(window->txtWS->text().trimmed(), "23");
     window->hide();
 }

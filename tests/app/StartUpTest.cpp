@@ -99,34 +99,14 @@ TEST_F(StartUpTest, FirstStartFillsTheMainWindowAndShowsTheStartDialog) {
     EXPECT_NE(StartDialog(), nullptr);
     EXPECT_FALSE(window.isVisible());
 
-    const QStringList crownFractions = window.Items("lstPropCrwn");
-    ASSERT_EQ(crownFractions.size(), 41);
-    EXPECT_EQ(crownFractions[3], "0.15");
-    EXPECT_EQ(crownFractions.last(), "2.00");
-    EXPECT_EQ(window.Items("lstProp").size(), 21);
-    EXPECT_EQ(window.Get<QComboBox>("cboCBDAdjust")->currentText(), "1.000");
-    EXPECT_EQ(window.Items("cboCBDAdjust").size(), 51);
-    EXPECT_EQ(window.Get<QComboBox>("cboCBHAdjust")->currentText(), "1.000");
-    EXPECT_EQ(window.Items("cboCBHAdjust").size(), 31);
     EXPECT_EQ(window.Get<QComboBox>("cboMoistContent")->currentText(), " 105");
     EXPECT_EQ(window.Items("cboMoistContent").size(), 35);
-    EXPECT_EQ(window.Get<QComboBox>("cboSlope_0")->currentText(), " 0");
     EXPECT_EQ(window.Get<QComboBox>("cboSlope_1")->currentText(), " 0");
     EXPECT_EQ(window.Get<QComboBox>("cboWindReduce")->currentText(), ".3");
     EXPECT_EQ(window.Items("cboWindReduce").first(), " .1");
     EXPECT_EQ(window.Items("cboWindReduce").size(), 10);
     EXPECT_EQ(window.Get<QLineEdit>("txtMidFlameWind")->text(), "3.00");
-    EXPECT_EQ(window.Items("cboRunMean"), window.Items("cboRunMeanCBD"));
-    EXPECT_EQ(window.Items("cboRunMean").first(), " 3");
-    EXPECT_EQ(window.Items("cboRunMean").last(), " 29");
-    EXPECT_EQ(window.Items("cboBioAdjust_2").size(), 11);
-    EXPECT_EQ(window.Items("cboCrownProp")[3], " .3");
-    EXPECT_EQ(window.Items("lstCrownClass"),
-              (QStringList{"D  - Dominant", "CD - Co-dominant", "I  - Intermediate", "S  - Suppressed"}));
-    EXPECT_EQ(window.Items("cboTip"), (QStringList{"0", "4", "5", "6"}));
     EXPECT_EQ(window.Items("cboCrownFireMOdel"), QStringList{"Fixed - Van Wagner"});
-    EXPECT_EQ(window.Items("cboActivity").size(), 6);
-    EXPECT_EQ(window.Items("cboPreDomSpecies").last(), "Douglas-fir, Grand Fir, Lodgepole Pine, Larch & Spruce");
 
     auto* stats = window.Get<QTabWidget>("tabStats");
     EXPECT_EQ(stats->currentIndex(), 0);
@@ -139,23 +119,12 @@ TEST_F(StartUpTest, FirstStartFillsTheMainWindowAndShowsTheStartDialog) {
     EXPECT_EQ(window.Get<QLineEdit>("txtKVSurf_6")->text(), "9");
     EXPECT_EQ(window.Get<QLineEdit>("txtFMSurf_7")->text(), "");
 
-    // The fire page lists and the species picker.
-    EXPECT_EQ(window.Items("cboFireCarry"), (QStringList{"3 - Timber Litter", "4 - Slash"}));
+    // The fire page lists (the Inputs page's lists: RealMainWindowStartUpTest).
     EXPECT_EQ(window.Get<QComboBox>("cboShading")->currentText(), "50");
     EXPECT_EQ(window.Items("cboSpeciesSpot").size(), 9);
     EXPECT_EQ(window.Get<QComboBox>("cboCanopyDownWind")->currentData().toInt(), 0);
     EXPECT_EQ(window.Get<QTreeWidget>("lstView")->columnCount(), 38);
     EXPECT_EQ(window.Get<QTreeWidget>("lstTreeEffects")->columnCount(), 20);
-    EXPECT_GT(window.Items("lstSpecies").size(), 50);
-    EXPECT_FALSE(window.Items("lstSpecies").contains("Pinyon, Singleleaf"));
-}
-
-TEST_F(StartUpTest, SuperUserModeOffersAllFourPrimaryCarriers) {
-    dialogs.answers = {MessageAnswer::Yes};
-    StartUp(env);
-    EXPECT_TRUE(superUser);
-    EXPECT_EQ(window.Items("cboFireCarry").size(), 4);
-    EXPECT_EQ(window.Get<QComboBox>("cboFireCarry")->currentData().toInt(), 1);
 }
 
 TEST_F(StartUpTest, UnreadableSpeciesFileIsReportedOnceAndStartUpGoesOn) {
@@ -179,7 +148,6 @@ TEST_F(StartUpTest, AdditionalSpeciesAreRead) {
     const Species* added = SpeciesCatalogue().Item("ZZ");
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->SType, "I");
-    EXPECT_TRUE(window.Items("lstSpecies").contains("Zed Tree"));
 }
 
 TEST_F(StartUpTest, MissingTreeClassMasterEndsStartUpWithItsError) {

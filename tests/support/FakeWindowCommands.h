@@ -41,6 +41,8 @@ public:
         return SaveProjectFileAsFake ? SaveProjectFileAsFake(path) : true;
     }
     QString CurrentProjectFile() const override { return currentProjectFile; }
+    std::function<void()> LeaveFireOnlyModeFake;
+    void LeaveFireOnlyMode() override { Run(LeaveFireOnlyModeFake); }
 
     // Crown calculation.
     std::function<bool()> CalculateCrownWeightsFake;

@@ -6,16 +6,17 @@
 #include <QTreeWidget>
 
 #include "app/FuelModelSets.h"
+#include "app/commands/ImportCommandsImpl.h"
+#include "app/commands/ProjectSettings.h"
 #include "app/StartupEnvironment.h"
 #include "app/services/StatusLine.h"
 #include "app/services/UserDialogs.h"
 #include "app/services/UserSettings.h"
-#include "import/ui/ImportSession.h"
-#include "import/ui/MainScenarioCommands.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/AnalysisAreaView.h"
 #include "main_window/views/TreeListView.h"
 #include "project/ProjectFiles.h"
-#include "project/ui/SettingsTransfer.h"
+#include "project/ui/FireOnlyMode.h"
 
 namespace kv {
 namespace {
@@ -66,9 +67,11 @@ public:
         LoadProjectSettings(window_, workCopy, loading);
     }
     void ApplyNewProjectPreferences() override {
-        window_.txtOrg->setText(GetSetting(settings::General, settings::Org, settings::DefaultOrg));
+        AnalysisAreaIdentity area = window_.AnalysisArea().Read();
+        area.organization = GetSetting(settings::General, settings::Org, settings::DefaultOrg);
         const bool pacific = ReadsAsTrue(GetSetting(settings::General, settings::Side, settings::DefaultSide));
-        if (window_.cboEastWest->count() > 1) window_.cboEastWest->setCurrentIndex(pacific ? 1 : 0);
+        area.equationSet = pacific ? EquationSet::NorthwestPacificCoast : EquationSet::Intermountain;
+        window_.AnalysisArea().Show(area);
     }
     void ProjectOpened() override {
         window_.SetCrownCalcState(0);
@@ -101,8 +104,9 @@ std::optional<QString> Chosen(int answer, const QString& path) {
 
 }  // namespace
 
-ProjectCommandsImpl::ProjectCommandsImpl(frmKV2& window, StartupEnvironment& env)
+ProjectCommandsImpl::ProjectCommandsImpl(frmKV2& window, StartupEnvironment& env, ImportCommandsImpl& scenarios)
     : window_(window),
+      scenarios_(scenarios),
       dialogs_(std::make_unique<BridgedProjectDialogs>()),
       projectWindow_(std::make_unique<MainWindowProject>(window, env)),
       files_(std::make_unique<ProjectFiles>(env.programFolder, *dialogs_, *projectWindow_)) {}
@@ -132,13 +136,13 @@ bool ProjectCommandsImpl::ConfirmReplaceFile(const QString& path) {
 // model set came with its environment).
 bool ProjectCommandsImpl::NewProjectFile(const QString& path) {
     const bool opened = files_->NewProjectFile(path);
-    if (opened) ShowProjectScenario(SessionOf(window_));
+    if (opened) scenarios_.ShowProjectScenario();
     return opened;
 }
 
 bool ProjectCommandsImpl::OpenProjectFile(const QString& path) {
     const bool opened = files_->OpenProjectFile(path);
-    if (opened) ShowProjectScenario(SessionOf(window_));
+    if (opened) scenarios_.ShowProjectScenario();
     return opened;
 }
 
@@ -146,5 +150,10 @@ bool ProjectCommandsImpl::SaveProjectFile() { return files_->SaveProjectFile(); 
 bool ProjectCommandsImpl::SaveProjectFileAs(const QString& path) { return files_->SaveProjectFileAs(path); }
 QString ProjectCommandsImpl::CurrentProjectFile() const { return files_->CurrentProjectFile(); }
 QSqlDatabase ProjectCommandsImpl::ProjectConnection() const { return files_->ProjectConnection(); }
+
+void ProjectCommandsImpl::LeaveFireOnlyMode() {
+    int16_t none = -99;
+    SetFireOnlyMode(window_, false, -99, -99, none);
+}
 
 }  // namespace kv

@@ -18,6 +18,7 @@
 #include "crown_run/ui/WindowText.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/DetailedOutputView.h"
 #include "model/BoundaryUnit.h"
 
 namespace kv {
@@ -220,7 +221,7 @@ void ShowAreaSummary(frmKV2& w, const BoundaryUnit& unit, const QString& reports
     const QDateTime now = QDateTime::currentDateTime();
     const std::string stamp = locale.toString(now.date(), QLocale::ShortFormat).toStdString() + "- " +
                               locale.toString(now.time(), QLocale::LongFormat).toStdString();
-    const std::string text = DiagnosticDumpText(unit, w.chkSeg->isChecked(), stamp);
+    const std::string text = DiagnosticDumpText(unit, w.DetailedOutput().IncludesSegments(), stamp);
     // The new dump takes the old one's place only once it is written whole.
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) &&
@@ -231,7 +232,7 @@ void ShowAreaSummary(frmKV2& w, const BoundaryUnit& unit, const QString& reports
         ShowStatus(status::Information, "Can't write to Crown.txt, " + file.errorString());
         return;
     }
-    w.rtOut->setPlainText(QString::fromStdString(text));
+    w.DetailedOutput().ShowOutput(QString::fromStdString(text));
 }
 
 }  // namespace kv

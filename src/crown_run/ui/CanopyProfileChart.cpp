@@ -20,6 +20,7 @@
 #include "common/Numbers.h"
 #include "crown_run/ui/WindowText.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "model/BoundaryUnit.h"
 
 namespace kv {
@@ -80,8 +81,9 @@ void ShowPlotCanopyProfile(frmKV2& w, const bplot& plot, double critical, const 
     // A new chart for every drawing: only this plot's data and labels remain,
     // and the view redraws once when it takes it.
     auto* chart = new QChart;
-    chart->setTitle("Canopy Mean Window for CBH/CCH is " + w.cboRunMean->currentText() +
-                    " feet and for CBD is " + w.cboRunMeanCBD->currentText() + " feet");
+    chart->setTitle("Canopy Mean Window for CBH/CCH is " + FromStd(BlankLedNumberText(w.CrownFactors().RunningMean())) +
+                    " feet and for CBD is " + FromStd(BlankLedNumberText(w.CrownFactors().RunningMeanCBD())) +
+                    " feet");
     QFont titleFont = chart->titleFont();
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);

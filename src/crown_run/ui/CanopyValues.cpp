@@ -16,6 +16,7 @@
 #include "crown_run/ui/WindowText.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "model/BoundaryUnit.h"
 
 namespace kv {
@@ -85,8 +86,7 @@ void ShowCalculatedCanopyValues(frmKV2& w, const BoundaryUnit& unit) {
 
     w.txtAreaCBD->setText(Formatted(o.CanopyBulkDensity, "###0.0000"));
     // The rounded density times the adjustment factor, not capped.
-    w.txtCBDUsed->setText(Plain(NumberValueOf(w.cboCBDAdjust->currentText()) *
-                                NumberValueOf(w.txtAreaCBD->text())));
+    w.txtCBDUsed->setText(Plain(w.CrownFactors().CbdAdjustment() * NumberValueOf(w.txtAreaCBD->text())));
     w.txtbasal->setText(Formatted(o.BasalArea, "###0.0"));
 }
 
@@ -125,7 +125,7 @@ void FillWhatIfCanopyBaseHeights(frmKV2& w, const BoundaryUnit& unit, int16_t st
         w.cboCanopyBaseHeightPlay->addItem("0");
     } else {
         w.cboCanopyBaseHeightPlay->setCurrentIndex(0);
-        const double adjust = NumberValueOf(w.cboCBHAdjust->currentText());
+        const double adjust = w.CrownFactors().CbhAdjustment();
         w.txtCBHUsed->setText(Plain(RoundHalfEven(adjust * Leading(w.cboCanopyBaseHeightPlay), 5)));
     }
 

@@ -26,6 +26,9 @@
 #include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "common/Numbers.h"
+#include "main_window/views/AnalysisAreaView.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/TreeListView.h"
 #include "model/BoundaryUnit.h"
 
@@ -34,17 +37,20 @@ namespace kv {
 namespace {
 
 AreaAssumptions AssumptionsOf(const frmKV2& w) {
+    const AnalysisAreaIdentity area = w.AnalysisArea().Read();
+    const CrownFactors f = w.CrownFactors().Read();
+    auto text = [](double value) { return FromStd(PlainNumberText(value)); };
     AreaAssumptions a;
-    a.Name = w.txtName->text();
-    a.EastWestIndex = w.cboEastWest->currentIndex();
-    a.MinimumTopDIB = w.cboTip->currentText();
-    a.CoDominantAdjust = w.cboBioAdjust[1]->currentText();
-    a.IntermediateAdjust = w.cboBioAdjust[2]->currentText();
-    a.SuppressedAdjust = w.cboBioAdjust[3]->currentText();
-    a.CriticalBulkDensity = w.txtCBD->text();
-    a.CrownProportion = w.cboCrownProp->currentText();
-    a.RunningMean = w.cboRunMean->currentText();
-    a.RunningMeanCBD = w.cboRunMeanCBD->currentText();
+    a.Name = area.name;
+    a.EastWestIndex = static_cast<int>(area.equationSet);
+    a.MinimumTopDIB = QString::number(f.minimumTopDIB);
+    a.CoDominantAdjust = text(f.coDominantAdjust);
+    a.IntermediateAdjust = text(f.intermediateAdjust);
+    a.SuppressedAdjust = text(f.suppressedAdjust);
+    a.CriticalBulkDensity = text(f.criticalBulkDensity);
+    a.CrownProportion = text(f.crownProportion);
+    a.RunningMean = QString::number(f.runningMean);
+    a.RunningMeanCBD = QString::number(f.runningMeanCBD);
     return a;
 }
 
@@ -137,7 +143,8 @@ bool CalculateCrownWeights(frmKV2& w, CrownRunContext& run) {
         ShowCalculatedCanopyValues(w, unit);
         FillWhatIfCanopyBaseHeights(w, unit, run.storedOverrideCBH);
         ShowSpottingDefaults(w, unit, reading.DbhSum, reading.TpaSum);
-        SaveCalculationResults(db, unit, w.cboCBHAdjust->currentText(), w.cboCBDAdjust->currentText());
+        SaveCalculationResults(db, unit, AdjustmentText(w.CrownFactors().CbhAdjustment()),
+                               AdjustmentText(w.CrownFactors().CbdAdjustment()));
 
         busy.Restore();
         ShowStatus(status::Clear, QString());

@@ -9,6 +9,7 @@
 #include "common/Numbers.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CrownFactorsView.h"
 
 namespace kv {
 
@@ -27,7 +28,7 @@ void EnterFireOnlyModeWithSpottingDefaults(frmKV2& w) {
     w.txtTreesTorch->setText("1");
     w.txtCrowingIndex->setText("N/C");
     w.chkCalcSpot->setChecked(false);
-    w.Frecanopyfactors->setEnabled(false);
+    w.CrownFactors().EnableCanopyAdjustments(false);
 
     Program().FireOnlyMode = true;
     FillHeights(w.cboCBHPlay, 1, 199);

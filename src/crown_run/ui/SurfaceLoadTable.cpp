@@ -9,6 +9,8 @@
 #include "crown_run/ui/WindowText.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/AnalysisAreaView.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "model/BoundaryUnitOutput.h"
 
 namespace kv {
@@ -60,8 +62,8 @@ bool FuelbedDepth(const DepthConstants& c, double slopePercent, double load10Hou
 }
 
 void ComputeFuelbedDepthAndTotals(frmKV2& w, double& suggestedDepth) {
-    const DepthConstants c = DepthConstantsFor(w.cboActivity->currentIndex(), w.cboPreDomSpecies->currentIndex());
-    const double slope = Leading(w.cboSlope[0]);
+    const DepthConstants c = DepthConstantsFor(w.CrownFactors().Activity(), w.CrownFactors().PredominantSpecies());
+    const double slope = w.AnalysisArea().Read().slopePercent;
 
     double crownDepth = 0;
     // Without a predominant species there is no depth, and nothing else is

@@ -16,6 +16,8 @@
 #include "fire_run/store/RunLog.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/AnalysisAreaView.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "model/BoundaryUnit.h"
 
 namespace kv {
@@ -35,18 +37,23 @@ std::vector<QStringList> TreeEffectsRowsOf(const QTreeWidget& list) {
 }
 
 void ShowFilledIdentification(frmKV2& w, const FireRunShown& shown) {
-    if (w.txtName->text() != shown.AreaName) w.txtName->setText(shown.AreaName);
-    if (w.txtOrg->text() != shown.Organization) w.txtOrg->setText(shown.Organization);
-    if (w.txtDate->text() != shown.DateTaken) w.txtDate->setText(shown.DateTaken);
+    AnalysisAreaIdentity area = w.AnalysisArea().Read();
+    if (area.name == shown.AreaName && area.organization == shown.Organization && area.dateTaken == shown.DateTaken)
+        return;
+    area.name = shown.AreaName;
+    area.organization = shown.Organization;
+    area.dateTaken = shown.DateTaken;
+    w.AnalysisArea().Show(area);
 }
 
 }  // namespace
 
 FireRunShown ShownFireRun(const frmKV2& w) {
     FireRunShown s;
-    s.AreaName = w.txtName->text();
-    s.Organization = w.txtOrg->text();
-    s.DateTaken = w.txtDate->text();
+    const AnalysisAreaIdentity area = w.AnalysisArea().Read();
+    s.AreaName = area.name;
+    s.Organization = area.organization;
+    s.DateTaken = area.dateTaken;
     s.FuelModelCaption = w.lblModelSelected[0]->text();
     s.OverrideCBH = w.optOverRideCBH->isChecked();
     s.FireOnlyMode = Program().FireOnlyMode;
@@ -54,7 +61,7 @@ FireRunShown ShownFireRun(const frmKV2& w) {
     s.CBHUsed = w.txtCBHUsed->text();
     s.CanopyCeilingHeight = w.txtCanopyHeight[1]->text();
     if (Shared().CurrentBoundaryUnit) s.BasalArea = Shared().CurrentBoundaryUnit->BoundaryUnitOutput.BasalArea;
-    s.CriticalBulkDensity = w.txtCBD->text();
+    s.CriticalBulkDensity = w.CrownFactors().CriticalBulkDensityText();
     s.CBDUsed = w.txtCBDUsed->text();
     s.Slope = w.cboSlope[1]->currentText();
     s.SurfaceRateOfSpread = w.txtROS->text();

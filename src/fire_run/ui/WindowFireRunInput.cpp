@@ -13,6 +13,8 @@
 #include "fire_run/ui/FireRunState.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CrownFactorsView.h"
+#include "common/Numbers.h"
 #include "model/BoundaryUnit.h"
 
 namespace kv {
@@ -63,7 +65,7 @@ FireRunInput FireRunInputFrom(const frmKV2& w) {
     in.txtCanopyHeight_1 = TextOf(w.txtCanopyHeight[1]);
     in.txtCBDUsed = TextOf(w.txtCBDUsed);
     in.txtAvgCBD = TextOf(w.txtAvgCBD);
-    in.cboCBDAdjust = TextOf(w.cboCBDAdjust);
+    in.cboCBDAdjust = PlainNumberText(w.CrownFactors().CbdAdjustment());
     in.optCalcCBH = w.optCalcCBH->isChecked();
     in.optOverRideCBH = w.optOverRideCBH->isChecked();
     in.optCBDMethod_0 = w.optCBDMethod[0]->isChecked();

@@ -13,6 +13,7 @@
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/AnalysisAreaView.h"
 
 namespace kv {
 
@@ -55,7 +56,7 @@ void LoadDefaults(frmKV2& w, const FuelModelSetLoading& sets) {
     w.txtWS->setText("10");
     SetComboText(w.cboWindReduce, ".3");
     SetHoursQuietly(w.txtHours, "1");
-    SetComboText(w.cboSlope[0], "0");
+    w.AnalysisArea().ShowSlope(0);
     SetComboText(w.cboSlope[1], "0");
     SetComboText(w.cboMoistContent, "105");
     w.optCBDMethod[0]->setChecked(true);

@@ -14,6 +14,7 @@
 #include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "project/ui/RowAccess.h"
 
 namespace kv {
@@ -34,7 +35,7 @@ void SwitchToFireOnly(frmKV2& w, int16_t cbhIndex, double cbd, int16_t& cchIndex
     w.tabMain->setCurrentIndex(2);
     w.tabMain->setTabEnabled(1, false);
     w.tabCrownFire->setTabEnabled(0, false);
-    w.Frecanopyfactors->setEnabled(false);
+    w.CrownFactors().EnableCanopyAdjustments(false);
 
     // Only the dead-and-down column takes typing without a tree list.
     for (int i = 0; i <= 9; ++i) {
@@ -80,7 +81,7 @@ void SwitchToFireOnly(frmKV2& w, int16_t cbhIndex, double cbd, int16_t& cchIndex
 }
 
 void SwitchToTreeList(frmKV2& w) {
-    w.Frecanopyfactors->setEnabled(true);
+    w.CrownFactors().EnableCanopyAdjustments(true);
     w.optCalcCBH->show();
     w.txtCBHUsed->show();
     w.lblManCBH->hide();

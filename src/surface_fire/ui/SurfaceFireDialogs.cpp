@@ -5,6 +5,7 @@
 
 #include "app/services/UserDialogs.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "surface_fire/ui/DialogParts.h"
 #include "surface_fire/ui/frm1HourAsst.h"
 #include "surface_fire/ui/frmCBDConvert.h"
@@ -33,7 +34,7 @@ void OpenLiveMoisture(frmKV2& window, const QString& caption, const QString& tag
     Dialogs().RunModal(dialog);
 }
 
-void OpenCriticalDensities(frmKV2& window, QLineEdit* target, const std::function<void()>& runFire) {
+void OpenCriticalDensities(frmKV2& window, QObject* target, const std::function<void()>& runFire) {
     window.SkipNextActivate = true;
     SetTag(target, "X");
     {
@@ -67,11 +68,10 @@ void InstallSurfaceFireDialogs(frmKV2& window, std::function<void()> runFireBeha
                      [w] { OpenLiveMoisture(*w, "Estimate Herb Fuel Moisture", "Herb"); });
     QObject::connect(w->cmdWoodFMAssist, &QPushButton::clicked, w,
                      [w] { OpenLiveMoisture(*w, "Estimate Shrub Fuel Moisture", "Woody"); });
-    for (int i = 0; i < 2; ++i) {
-        QLineEdit* target = i == 0 ? w->txtCBD : w->txtCBDUsed;
-        QObject::connect(w->cmdCCBD[i], &QPushButton::clicked, w,
-                         [w, target, runFireBehavior] { OpenCriticalDensities(*w, target, runFireBehavior); });
-    }
+    QObject::connect(&w->CrownFactors(), &CrownFactorsView::criticalDensityTableRequested, w,
+                     [w, runFireBehavior] { OpenCriticalDensities(*w, &w->CrownFactors(), runFireBehavior); });
+    QObject::connect(w->cmdCCBD[1], &QPushButton::clicked, w,
+                     [w, runFireBehavior] { OpenCriticalDensities(*w, w->txtCBDUsed, runFireBehavior); });
     QObject::connect(w->cmdDDW, &QPushButton::clicked, w, [w] { OpenLoadingSources(*w); });
 }
 

@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "common/Format.h"
+#include "common/Numbers.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "surface_fire/ui/CriticalBulkDensityTable.h"
 #include "surface_fire/ui/DialogParts.h"
 
@@ -73,10 +75,13 @@ void frmCBDConvert::CopyAndClose(QTreeWidgetItem* row) {
     // With no row chosen there is nothing to copy; the dialog still closes.
     if (row) {
         const QString value = row->text(1).trimmed();
-        for (QLineEdit* box : {window_.txtCBD, window_.txtCBDUsed}) {
-            if (Tag(box) != kMark) continue;
-            box->setText(value);
-            SetTag(box, QString());
+        if (Tag(&window_.CrownFactors()) == kMark) {
+            window_.CrownFactors().ShowCriticalBulkDensity(LeadingValue(value.toStdString()));
+            SetTag(&window_.CrownFactors(), QString());
+        }
+        if (Tag(window_.txtCBDUsed) == kMark) {
+            window_.txtCBDUsed->setText(value);
+            SetTag(window_.txtCBDUsed, QString());
         }
     }
     RemoveMarks();
@@ -89,7 +94,7 @@ void frmCBDConvert::reject() {
 }
 
 void frmCBDConvert::RemoveMarks() {
-    SetTag(window_.txtCBD, QString());
+    SetTag(&window_.CrownFactors(), QString());
     SetTag(window_.txtCBDUsed, QString());
 }
 

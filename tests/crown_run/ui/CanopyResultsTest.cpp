@@ -82,7 +82,7 @@ TEST_F(CanopyResultsTest, DepthAndTotalsOfTheLoadTable) {
     EXPECT_FALSE(w.cmdSuggestFBD->isHidden());
 
     // Without a predominant species nothing is worked out.
-    w.cboPreDomSpecies->setCurrentIndex(-1);
+    w.findChild<QComboBox*>("cboPreDomSpecies")->setCurrentIndex(-1);
     w.txtKVSurf[1]->setText("x");
     ComputeFuelbedDepthAndTotals(w, depth);
     EXPECT_EQ(w.txtKVSurf[1]->text(), "x");
@@ -112,7 +112,7 @@ TEST_F(CanopyResultsTest, BulkDensityCapAndCanopyHeights) {
     o.CanopyBaseHeight = -999;
     o.CanopyCeilingHeight = 30;
     o.StandHeight = 0.9;
-    w.cboCBDAdjust->setEditText("1.5");
+    w.findChild<QComboBox*>("cboCBDAdjust")->setEditText("1.5");
     ShowCalculatedCanopyValues(w, unit);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "The calculated Canopy Bulk Density is 0.07 #/ft3.\rThis exceeds the "
@@ -142,7 +142,7 @@ TEST_F(CanopyResultsTest, BulkDensityCapAndCanopyHeights) {
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(w.txtAvgCBD->text(), "kept");
 
-    w.cboCBDAdjust->setEditText("x");
+    w.findChild<QComboBox*>("cboCBDAdjust")->setEditText("x");
     EXPECT_THROW(ShowCalculatedCanopyValues(w, unit), KavarinError);
 }
 
@@ -152,7 +152,7 @@ TEST_F(CanopyResultsTest, WhatIfListFromBaseToCeiling) {
     unit.BoundaryUnitOutput.WeightNetCrownPerAcreFoliage = 1000;
     w.txtCanopyHeight[0]->setText("5");
     w.txtCanopyHeight[1]->setText("8");
-    w.cboCBHAdjust->setEditText("1.2");
+    w.findChild<QComboBox*>("cboCBHAdjust")->setEditText("1.2");
     FillWhatIfCanopyBaseHeights(w, unit, 0);
     const QStringList texts = {"  5  - 0.0077", "  6  - 0.0115", "  7  - 0.023", "  8  - 0.023"};
     const QList<int> data = {7700, 11500, 23000, 23000};
@@ -312,10 +312,10 @@ TEST_F(CanopyResultsTest, DumpFileCannotBeReplaced) {
     BoundaryUnit unit;
     const QString folder = QDir(dir.path()).filePath("Reports");
     QDir().mkpath(folder + "/Crown.txt");  // a folder where the file should go
-    window->rtOut->setPlainText("before");
+    window->findChild<QTextEdit*>("rtOut")->setPlainText("before");
     ShowAreaSummary(*window, unit, folder);
     EXPECT_TRUE(StatusText().startsWith("Can't write to Crown.txt, ")) << StatusText().toStdString();
-    EXPECT_EQ(window->rtOut->toPlainText(), "before");
+    EXPECT_EQ(window->findChild<QTextEdit*>("rtOut")->toPlainText(), "before");
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(CrownRunTest, EmptyTreeTableAcceptedSwitchesToFireOnlyMode) {
     EXPECT_EQ(w.txtTreesTorch->text(), "1");
     EXPECT_EQ(w.txtCrowingIndex->text(), "N/C");
     EXPECT_FALSE(w.chkCalcSpot->isChecked());
-    EXPECT_FALSE(w.Frecanopyfactors->isEnabled());
+    EXPECT_FALSE(w.findChild<QGroupBox*>("Frecanopyfactors")->isEnabled());
     EXPECT_TRUE(Program().FireOnlyMode);
     EXPECT_EQ(w.txtCBDUsed->text(), "0");
     EXPECT_EQ(w.txtCBHUsed->text(), "1");
@@ -217,7 +217,7 @@ TEST_F(CrownRunTest, ValidateReportsInventoryOkOrTheError) {
 TEST_F(CrownRunTest, SuperUserModeWritesTheDiagnosticDump) {
     Program().SuperUserMode = true;
     AddTree("1", 1);
-    window->chkSeg->setChecked(true);
+    window->findChild<QCheckBox*>("chkSeg")->setChecked(true);
     ASSERT_TRUE(Calculate());
     QFile file(QDir(dir.path()).filePath("Reports/Crown.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -226,7 +226,7 @@ TEST_F(CrownRunTest, SuperUserModeWritesTheDiagnosticDump) {
     EXPECT_TRUE(text.contains("\r\nAnalysis Area Defaults\r\n\r\nDom Bio Adjust: \t\t1.0\r\n"));
     EXPECT_TRUE(text.contains("\r\nPlot: 1\r\n\r\nTree:  1 \r\n"));
     EXPECT_TRUE(text.contains("\r\nSegment values\r\nSeg\tWeight\tB Dens\tR Mean\tMaxBD\t > CBD\r\n"));
-    EXPECT_EQ(window->rtOut->toPlainText().left(10), "Kavarin - ");
+    EXPECT_EQ(window->findChild<QTextEdit*>("rtOut")->toPlainText().left(10), "Kavarin - ");
 }
 
 TEST_F(CrownRunTest, ChartsLookRight) {

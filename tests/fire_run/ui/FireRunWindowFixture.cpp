@@ -2,6 +2,11 @@
 #include "app/services/FileHelpers.h"
 #include "fire_run/ui/ShownFireRun.h"
 
+#include <QTextEdit>
+#include <QGroupBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -81,7 +86,7 @@ FireRunWindowTest::FireRunWindowTest() {
     w.txtCanopyHeight[0]->setText("4");
     w.txtCanopyHeight[1]->setText("60");
     w.txtAvgCBD->setText("0.0125");
-    Choose(w.cboCBDAdjust, "0.800");
+    Choose(w.findChild<QComboBox*>("cboCBDAdjust"), "0.800");
     w.txtCBDUsed->setText("0.01");
 
     // The environment, then its spotting twins.

@@ -7,7 +7,7 @@
 
 #include "common/KavarinError.h"
 #include "project/ui/RowAccess.h"
-#include "project/ui/SettingsTransfer.h"
+#include "app/commands/ProjectSettings.h"
 #include "project/ui/SettingsWindow.h"
 
 namespace kv::test {
@@ -181,7 +181,7 @@ TEST_F(EnvironmentTransfer, ABoxWithoutANumberStopsTheSaveAndBothRowsKeepTheirVa
     SaveTypicalEnvironment();
     auto w = NewWindow();
     LoadProjectSettings(*w, db->Handle());
-    w->txtName->setText("Changed");
+    w->findChild<QLineEdit*>("txtName")->setText("Changed");
     w->txtWS->setText("windy");
     try {
         SaveProjectSettings(*w, db->Handle());
@@ -198,7 +198,7 @@ TEST_F(EnvironmentTransfer, ARefusedWriteRollsBackTheAnalysisArea) {
     db->Exec("CREATE TRIGGER refuse BEFORE UPDATE ON Environment BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     auto w = NewWindow();
     LoadProjectSettings(*w, db->Handle());
-    w->txtName->setText("Changed");
+    w->findChild<QLineEdit*>("txtName")->setText("Changed");
     EXPECT_THROW(SaveProjectSettings(*w, db->Handle()), KavarinError);
     EXPECT_EQ(Value("SELECT Name FROM BoundaryUnit").toString(), "Untitled");
 }

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "SurfaceFireDialogFixture.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "surface_fire/ui/DialogParts.h"
 #include "surface_fire/ui/frmLiveFM.h"
 
@@ -18,9 +19,9 @@ void ChooseRow(QDialog& dialog, int row) {
 }
 
 TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheFire) {
-    window->txtCBD->setText("0.011");
+    window->findChild<QLineEdit*>("txtCBD")->setText("0.011");
     window->txtCBDUsed->setText("0.1");
-    Open(window->cmdCCBD[0], [](QDialog& d) {
+    Open(window->findChild<QPushButton*>("cmdCCBD_0"), [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Assign a Critical Bulk Density");
         auto* list = Child<QTreeWidget>(d, "lstValues");
         ASSERT_EQ(list->topLevelItemCount(), 62);
@@ -31,7 +32,7 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
         ChooseRow(d, 2);
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txtCBD->text(), "0.0007");
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtCBD")->text(), "0.0007");
     EXPECT_EQ(window->txtCBDUsed->text(), "0.1");
     EXPECT_EQ(fireRuns, 1);
     EXPECT_TRUE(window->SkipNextActivate);
@@ -42,7 +43,7 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
     });
     EXPECT_EQ(window->txtCBDUsed->text(), "0.0007");
     EXPECT_EQ(fireRuns, 2);
-    EXPECT_EQ(Tag(window->txtCBD), "");
+    EXPECT_EQ(Tag(&window->CrownFactors()), "");
     EXPECT_EQ(Tag(window->txtCBDUsed), "");
 }
 
@@ -61,43 +62,43 @@ TEST_F(CriticalDensityTest, CopiesTheShownFourDecimalText) {
 }
 
 TEST_F(CriticalDensityTest, CloseWritesNothingAndLeavesNoMarkForTheNextOpening) {
-    window->txtCBD->setText("0.011");
+    window->findChild<QLineEdit*>("txtCBD")->setText("0.011");
     window->txtCBDUsed->setText("0.1");
-    Open(window->cmdCCBD[0], [](QDialog& d) {
+    Open(window->findChild<QPushButton*>("cmdCCBD_0"), [](QDialog& d) {
         ChooseRow(d, 10);
         Click(d, "cmdCancel");
     });
-    EXPECT_EQ(window->txtCBD->text(), "0.011");
-    EXPECT_EQ(Tag(window->txtCBD), "");
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtCBD")->text(), "0.011");
+    EXPECT_EQ(Tag(&window->CrownFactors()), "");
     EXPECT_EQ(fireRuns, 1);  // whether or not a value was copied
 
     Open(window->cmdCCBD[1], [](QDialog& d) {
         ChooseRow(d, 9);
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txtCBD->text(), "0.011");
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtCBD")->text(), "0.011");
     EXPECT_EQ(window->txtCBDUsed->text(), "0.0025");
 }
 
 TEST_F(CriticalDensityTest, ADoubleClickCopiesIntoTheMarkedBoxOnly) {
     window->txtCBDUsed->setText("0.1");
-    Open(window->cmdCCBD[0], [](QDialog& d) {
+    Open(window->findChild<QPushButton*>("cmdCCBD_0"), [](QDialog& d) {
         auto* list = Child<QTreeWidget>(d, "lstValues");
         ChooseRow(d, 61);
         emit list->itemDoubleClicked(list->topLevelItem(61), 0);
     });
-    EXPECT_EQ(window->txtCBD->text(), "0.0187");
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtCBD")->text(), "0.0187");
     EXPECT_EQ(window->txtCBDUsed->text(), "0.1");
 }
 
 TEST_F(CriticalDensityTest, TheCloseBoxClosesLikeClose) {
-    window->txtCBD->setText("0.011");
-    Open(window->cmdCCBD[0], [](QDialog& d) {
+    window->findChild<QLineEdit*>("txtCBD")->setText("0.011");
+    Open(window->findChild<QPushButton*>("cmdCCBD_0"), [](QDialog& d) {
         ChooseRow(d, 10);
         d.close();
     });
-    EXPECT_EQ(window->txtCBD->text(), "0.011");
-    EXPECT_EQ(Tag(window->txtCBD), "");
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtCBD")->text(), "0.011");
+    EXPECT_EQ(Tag(&window->CrownFactors()), "");
 }
 
 using LiveMoistureTest = SurfaceFireDialogTest;
