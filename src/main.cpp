@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/KavarinProgram.h"
+#include "app/WindowTrace.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     // Start-up shows and closes message boxes while no other window is up;
     // the program ends with its main window.
     QApplication::setQuitOnLastWindowClosed(false);
+    kv::InstallWindowTrace();
 
     kv::KavarinProgram program(QApplication::arguments().mid(1), QDir::currentPath());
     if (!program.Start()) return 0;

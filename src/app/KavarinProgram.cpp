@@ -1,16 +1,17 @@
 #include "app/KavarinProgram.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QTimer>
 
 #include "app/LoadSequence.h"
 #include "app/ProgramWiring.h"
 #include "app/SingleInstance.h"
-#include "app/frmSplash.h"
+#include "app/commands/ProjectCommandsImpl.h"
+#include "app/commands/WindowCommands.h"
 #include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
 #include "import/LookupDatabases.h"
+#include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "project/MasterDatabases.h"
 #include "project/ProgramFolder.h"
@@ -18,44 +19,85 @@
 
 namespace kv {
 
-KavarinProgram::KavarinProgram(QStringList arguments, QString startFolder) {
+KavarinProgram::KavarinProgram(QStringList arguments, QString startFolder) : env_(*this) {
     env_.programFolder = ProgramFolder();
     env_.arguments = std::move(arguments);
     env_.startFolder = std::move(startFolder);
-    // A user's set file that cannot be corrected is left as it was; the user
-    // is told and the program starts all the same.
-    env_.correctCustomFuelModels = [this] {
-        try {
-            CorrectCustomFuelModels(env_.programFolder.toStdString());
-        } catch (const KavarinError& error) {
-            ShowMessage(nullptr, QString::fromStdString(error.Description()), MessageIcon::Critical);
-        } catch (const std::exception& error) {
-            ShowMessage(nullptr, QString::fromLocal8Bit(error.what()), MessageIcon::Critical);
-        }
-    };
-    env_.writeMissingMasters = [](const QString& folder) { WriteMissingMasterDatabases(folder); };
-    env_.writeTreeClassMaster = [](const QString& folder) { WriteMissingLookupMasters(folder); };
-    env_.quit = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
-    env_.loadMainWindow = [this] {
-        auto* window = new frmKV2;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit);
-        WireMainWindow(*window, env_);
-        return window;
-    };
     instance_ = std::make_unique<SingleInstance>(env_.programFolder);
 }
 
 KavarinProgram::~KavarinProgram() {
-    // A window still open goes first: its commands use the program's state;
-    // a splash still waiting to hand over would hand over to nothing.
+    // The main window goes first: its commands use the program's state. The
+    // windows left (a splash still waiting to hand over, the start dialog)
+    // would act on a program that is gone.
     delete MainWindow();
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<frmSplash*>(window)) delete window;
+        if (!window->parentWidget()) delete window;
 }
 
 bool KavarinProgram::Start() { return LaunchProgram(env_, *instance_); }
 
 frmKV2* KavarinProgram::MainWindow() const { return qobject_cast<frmKV2*>(env_.mainWindow.data()); }
+
+QWidget* KavarinProgram::LoadMainWindow() {
+    auto* window = new frmKV2;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit);
+    project_ = &WireMainWindow(*window, env_).Project();
+    QObject::connect(window, &QObject::destroyed, [this] { project_ = nullptr; });
+    return window;
+}
+
+ProjectCommandsImpl& KavarinProgram::Project() const {
+    if (!project_) RaiseError(err::FileAccess, "The main window is not loaded");
+    return *project_;
+}
+
+void KavarinProgram::SetSuperUserMode(bool on) { Program().SuperUserMode = on; }
+void KavarinProgram::SetOpenedFromCommandLine(bool on) { Program().OpenedFromCommandLine = on; }
+void KavarinProgram::SetCrownCalcState(int16_t state) {
+    if (frmKV2* window = MainWindow()) window->SetCrownCalcState(state);
+}
+void KavarinProgram::SetFireCalcState(int16_t state) {
+    if (frmKV2* window = MainWindow()) window->SetFireCalcState(state);
+}
+
+std::optional<QString> KavarinProgram::ChooseNewFileName() {
+    const std::optional<QString> chosen = Project().ChooseNewFileName();
+    if (chosen) pendingProjectFile_ = *chosen;
+    return chosen;
+}
+
+std::optional<QString> KavarinProgram::ChooseFileToOpen() {
+    const std::optional<QString> chosen = Project().ChooseFileToOpen();
+    if (chosen) pendingProjectFile_ = *chosen;
+    return chosen;
+}
+
+bool KavarinProgram::ConfirmReplaceFile(const QString& path) { return Project().ConfirmReplaceFile(path); }
+bool KavarinProgram::NewProjectFile() { return Project().NewProjectFile(pendingProjectFile_); }
+bool KavarinProgram::OpenProjectFile() { return Project().OpenProjectFile(pendingProjectFile_); }
+
+// A user's set file that cannot be corrected is left as it was; the user is
+// told and the program starts all the same.
+void KavarinProgram::CorrectCustomFuelModels() {
+    try {
+        kv::CorrectCustomFuelModels(env_.programFolder.toStdString());
+    } catch (const KavarinError& error) {
+        ShowMessage(nullptr, QString::fromStdString(error.Description()), MessageIcon::Critical);
+    } catch (const std::exception& error) {
+        ShowMessage(nullptr, QString::fromLocal8Bit(error.what()), MessageIcon::Critical);
+    }
+}
+
+void KavarinProgram::WriteMissingMasters(const QString& programFolder) {
+    WriteMissingMasterDatabases(programFolder);
+}
+
+void KavarinProgram::WriteTreeClassMaster(const QString& programFolder) {
+    WriteMissingLookupMasters(programFolder);
+}
+
+void KavarinProgram::Quit() { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }
 
 }  // namespace kv

@@ -11,13 +11,14 @@
 #include "app/services/ProgramObjects.h"
 #include "app/services/UserDialogs.h"
 #include "common/Version.h"
+#include "project/StaleFiles.h"
 
 namespace kv {
 
 bool RunLoadSequence(StartupEnvironment& env, SingleInstance& instance, frmSplash& splash) {
     splash.BeginLoading();
     Shared().AllowVersion2Files = 1;
-    if (env.correctCustomFuelModels) env.correctCustomFuelModels();
+    env.services.CorrectCustomFuelModels();
     if (!instance.Claim()) {
         ShowMessage(nullptr, "Error: you alrady have Kavarin Running", MessageIcon::Critical,
                     MessageButtons::Ok, kProgramTitle);
@@ -32,10 +33,13 @@ bool RunLoadSequence(StartupEnvironment& env, SingleInstance& instance, frmSplas
     folder.mkpath("Data");
     QDir::setCurrent(Shared().DataFolderPath);
     Shared().WorkCopyPath = folder.filePath("KV_W_O_R_K.MDB");
+    // What a killed run left half-written goes; this is the only running
+    // instance, and no project is open yet.
+    RemoveStaleTemporaryFiles(env.programFolder);
     // The read-only masters are kept with the program and written out when
     // missing; one that cannot be written is reported when it is needed.
     try {
-        if (env.writeMissingMasters) env.writeMissingMasters(env.programFolder);
+        env.services.WriteMissingMasters(env.programFolder);
     } catch (const std::exception&) {
     }
 
@@ -45,7 +49,7 @@ bool RunLoadSequence(StartupEnvironment& env, SingleInstance& instance, frmSplas
     splash.show();
     QCoreApplication::processEvents();
 
-    if (env.loadMainWindow) env.mainWindow = env.loadMainWindow();
+    env.mainWindow = env.services.LoadMainWindow();
     return true;
 }
 

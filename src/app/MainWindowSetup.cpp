@@ -54,7 +54,7 @@ void InitializeMainWindow(QWidget* w, bool superUserMode, const StartupEnvironme
     const QString folder = env.programFolder;
     QString lookup = FindFileIgnoringCase(folder, kTreeClassLookupFile);
     if (lookup.isEmpty()) {
-        if (env.writeTreeClassMaster) env.writeTreeClassMaster(folder);
+        env.services.WriteTreeClassMaster(folder);
         lookup = QDir(folder).filePath(kTreeClassLookupFile);
         const QString master = QDir(folder).filePath(kTreeClassMasterFile);
         if (!QFile::copy(master, lookup))

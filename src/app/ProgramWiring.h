@@ -1,16 +1,14 @@
 #pragma once
-// Puts the program together: the main window's commands are connected to
-// the project files, the preferences and the shared services, and start-up
-// gets the same project commands.
-class QWidget;
-
+// Puts the program together: the main window's commands are built over the
+// project files, the calculations, the reports and the shared services.
 namespace kv {
 
+class WindowCommands;
 class frmKV2;
 struct StartupEnvironment;
 
-// Connects a freshly loaded main window and fills the project and
-// calculation-state parts of `env`. Both must live until the program ends.
-void WireMainWindow(frmKV2& window, StartupEnvironment& env);
+// Builds and gives the commands of a freshly loaded main window; they live
+// as long as the window.
+WindowCommands& WireMainWindow(frmKV2& window, StartupEnvironment& env);
 
 }  // namespace kv

@@ -88,10 +88,10 @@ void ShowMainWindow(StartupEnvironment& env) {
 StartupOutcome OpenFromCommandLine(StartupEnvironment& env, const QString& argument) {
     const QString path = ResolveProjectPath(argument, env.startFolder);
     if (IsOrdinaryFile(path)) {
-        env.setCurrentProjectFile(path);
+        env.services.SetCurrentProjectFile(path);
         bool opened = false;
         try {
-            opened = env.openProjectFile && env.openProjectFile();
+            opened = env.services.OpenProjectFile();
         } catch (const std::exception& error) {
             ShowMessage(nullptr, QString("The project could not be opened: ") + error.what(),
                         MessageIcon::Critical);
@@ -105,19 +105,19 @@ StartupOutcome OpenFromCommandLine(StartupEnvironment& env, const QString& argum
         ShowStartDialog(env);
         return StartupOutcome::StartDialogShown;
     }
-    env.setCurrentProjectFile("MasterKV3.Mdb");
-    const std::optional<QString> chosen = env.chooseNewFileName ? env.chooseNewFileName() : std::nullopt;
+    env.services.SetCurrentProjectFile("MasterKV3.Mdb");
+    const std::optional<QString> chosen = env.services.ChooseNewFileName();
     if (!chosen) {
-        env.quit();
+        env.services.Quit();
         return StartupOutcome::Ended;
     }
-    if (env.confirmReplaceFile && !env.confirmReplaceFile(*chosen)) {
+    if (!env.services.ConfirmReplaceFile(*chosen)) {
         ShowStartDialog(env);
         return StartupOutcome::StartDialogShown;
     }
     bool created = false;
     try {
-        created = env.newProjectFile && env.newProjectFile();
+        created = env.services.NewProjectFile();
     } catch (const std::exception& error) {
         ShowMessage(nullptr, QString("The new project could not be created: ") + error.what(),
                     MessageIcon::Critical);
@@ -136,11 +136,11 @@ StartupOutcome StartUp(StartupEnvironment& env) {
     QWidget* w = env.mainWindow;
     const bool superUser = ShowMessage(nullptr, "Enable Super User Mode?", MessageIcon::None,
                                        MessageButtons::YesNo, kProgramTitle) == MessageAnswer::Yes;
-    if (env.setSuperUserMode) env.setSuperUserMode(superUser);
+    env.services.SetSuperUserMode(superUser);
 
     StepPolicy policy;
     auto ended = [&env] {
-        env.quit();
+        env.services.Quit();
         return StartupOutcome::Ended;
     };
 
@@ -177,8 +177,8 @@ StartupOutcome StartUp(StartupEnvironment& env) {
         [&] { InitializeMainWindow(w, superUser, env); },
         [&] { SetTabs(w); },
         [&] {
-            if (env.setCrownCalcState) env.setCrownCalcState(0);
-            if (env.setFireCalcState) env.setFireCalcState(0);
+            env.services.SetCrownCalcState(0);
+            env.services.SetFireCalcState(0);
         },
         [&] { Find<QPushButton>(w, "cmdSmartFind")->setEnabled(false); },
         [&] { EmptySurfaceLoadBoxes(w); },
@@ -200,7 +200,7 @@ StartupOutcome StartUp(StartupEnvironment& env) {
         if (!policy.Run(step)) return ended();
 
     const QString argument = FirstArgument(env.arguments);
-    if (env.setOpenedFromCommandLine) env.setOpenedFromCommandLine(!argument.isEmpty());
+    env.services.SetOpenedFromCommandLine(!argument.isEmpty());
     if (!argument.isEmpty()) return OpenFromCommandLine(env, argument);
     ShowStartDialog(env);
     return StartupOutcome::StartDialogShown;

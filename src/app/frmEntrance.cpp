@@ -115,12 +115,12 @@ bool frmEntrance::Continue() {
 }
 
 bool frmEntrance::StartNewInventory() {
-    env_.setCurrentProjectFile("MasterKV3.Mdb");
-    const std::optional<QString> chosen = env_.chooseNewFileName ? env_.chooseNewFileName() : std::nullopt;
+    env_.services.SetCurrentProjectFile("MasterKV3.Mdb");
+    const std::optional<QString> chosen = env_.services.ChooseNewFileName();
     if (!chosen) return false;
-    if (env_.confirmReplaceFile && !env_.confirmReplaceFile(*chosen)) return false;
+    if (!env_.services.ConfirmReplaceFile(*chosen)) return false;
     try {
-        return env_.newProjectFile && env_.newProjectFile();
+        return env_.services.NewProjectFile();
     } catch (const std::exception& error) {
         ShowMessage(this, QString("The new inventory could not be created: ") + error.what(),
                     MessageIcon::Critical);
@@ -129,10 +129,10 @@ bool frmEntrance::StartNewInventory() {
 }
 
 bool frmEntrance::OpenExistingInventory() {
-    const std::optional<QString> chosen = env_.chooseFileToOpen ? env_.chooseFileToOpen() : std::nullopt;
+    const std::optional<QString> chosen = env_.services.ChooseFileToOpen();
     if (!chosen) return false;
     try {
-        return env_.openProjectFile && env_.openProjectFile();
+        return env_.services.OpenProjectFile();
     } catch (const std::exception& error) {
         ShowMessage(this, QString("The inventory could not be opened: ") + error.what(),
                     MessageIcon::Critical);
@@ -159,7 +159,7 @@ void frmEntrance::Exit() {
     }
     QCoreApplication::processEvents();
     close();
-    if (env_.quit) env_.quit();
+    env_.services.Quit();
 }
 
 void frmEntrance::closeEvent(QCloseEvent* event) {

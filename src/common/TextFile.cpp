@@ -20,10 +20,12 @@ std::string ReadTextFile(const std::filesystem::path& path) {
 
 void ReplaceTextFile(const std::filesystem::path& path, std::string_view content) {
     // A temporary name in the same folder, so that the rename cannot cross
-    // file systems and replaces the old file in one step.
+    // file systems and replaces the old file in one step; the program's own
+    // temporary naming, which the start-up clears when a run was killed.
     std::random_device random;
     std::filesystem::path temporary = path;
-    temporary += ".tmp" + std::to_string(random() % 1000000);
+    std::string digits = std::to_string(random() % 1000000);
+    temporary += ".kvtmp-" + std::string(6 - digits.size(), '0') + digits;
     auto discardTemporary = [&] {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);

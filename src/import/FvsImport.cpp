@@ -78,13 +78,17 @@ QString DeadTreesMessage(const QString& deadTrees) {
 }  // namespace
 
 QStringList ScanFvsFile(const QString& path, ImportContext& context) {
+    QStringList lines;
     QStringList stands;
     try {
-        stands = ScanFvsStands(ReadTextLines(path));
+        lines = ReadTextLines(path);
+        stands = ScanFvsStands(lines);
     } catch (const KavarinError& error) {
         ShowImportReadError(context.window, 0, error);
         return {};
     }
+    // The list alone would only say "No FVS Stands Found": tell why.
+    if (stands.isEmpty()) context.window.ShowMessage(NoFvsStandMessage(path, lines), MessageIcon::Exclamation);
     context.window.MarkCrownCalcNeeded();
     return stands;
 }

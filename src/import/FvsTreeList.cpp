@@ -1,5 +1,7 @@
 #include "import/FvsTreeList.h"
 
+#include <QRegularExpression>
+
 #include "common/Numbers.h"
 
 namespace kv {
@@ -36,7 +38,17 @@ bool IsReadableNumber(const QString& field) {
     return QStringLiteral("+-.0123456789").contains(text[0]);
 }
 
-bool IsPassedOver(const QString& line) { return line.isEmpty() || line == QString(8, ' '); }
+// Blank lines of any length (FVS pads some with a few blanks) hold no tree.
+bool IsPassedOver(const QString& line) { return line.trimmed().isEmpty(); }
+
+bool IsPageTitle(const QString& line) { return line.contains("FOREST VEGETATION SIMULATOR", Qt::CaseInsensitive); }
+
+// "05-09-2013  16:01:13" on a page title, as "05-09-2013 16:01:13".
+QString RunTime(const QString& title) {
+    static const QRegularExpression pattern("(\\d{2}-\\d{2}-\\d{4})\\s+(\\d{1,2}:\\d{2}:\\d{2})");
+    const QRegularExpressionMatch match = pattern.match(title);
+    return match.hasMatch() ? match.captured(1) + ' ' + match.captured(2) : QString();
+}
 
 bool IsTreeLine(const QString& line, int offset) {
     const QString text = line.mid(offset);
@@ -44,7 +56,7 @@ bool IsTreeLine(const QString& line, int offset) {
     for (const char* heading : {"--------", " NUMBER", "  TREE", "COMPLETE"})
         if (text.startsWith(QLatin1String(heading), Qt::CaseInsensitive)) return false;
     // The page title repeats inside a long stand.
-    if (text.contains("FOREST VEGETATION SIMULATOR", Qt::CaseInsensitive)) return false;
+    if (IsPageTitle(text)) return false;
     return text.mid(4, 4) != QString(4, ' ');
 }
 
@@ -60,40 +72,87 @@ QString FvsStandLabel(const QString& headerLine) {
     return headerLine.mid(stand + 7, 20).trimmed() + "  " + yearText.trimmed();
 }
 
-QStringList ScanFvsStands(const QStringList& lines) {
-    QStringList labels;
-    QString previous;
-    for (const QString& line : lines) {
-        if (line.isEmpty() || !IsFvsStandHeader(line)) continue;
-        const QString label = FvsStandLabel(line);
-        if (label.compare(previous, Qt::CaseInsensitive) != 0) {
-            labels << label;
-            previous = label;
-        }
-    }
-    return labels;
+std::optional<int> FvsPageNumber(const QString& headerLine) {
+    static const QRegularExpression pattern("PAGE:\\s*(\\d+)", QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(headerLine);
+    if (!match.hasMatch()) return std::nullopt;
+    return match.captured(1).toInt();
 }
 
-FvsStand FindFvsStand(const QStringList& lines, const QString& label) {
-    FvsStand stand;
-    bool inStand = false;
+QList<FvsStand> ReadFvsStands(const QStringList& lines) {
+    struct Entry {
+        FvsStand stand;
+        QString runTime;
+    };
+    QList<Entry> entries;
+    QString title;  // the page title since the last header
+    std::optional<int> page;
     int offset = 0;
     for (int index = 0; index < lines.size(); ++index) {
         const QString& line = lines[index];
         if (IsPassedOver(line)) continue;
         if (IsFvsStandHeader(line)) {
-            inStand = FvsStandLabel(line).compare(label, Qt::CaseInsensitive) == 0;
-            if (inStand) {
-                if (stand.headerLine.isEmpty()) stand.headerLine = line;
-                offset = line.startsWith(' ') ? 1 : 0;
-            }
+            const QString label = FvsStandLabel(line);
+            const std::optional<int> thisPage = FvsPageNumber(line);
+            // The next page of the table before it, or the same header
+            // repeated; page 1 again, or another stand, starts an entry.
+            const bool continues = !entries.isEmpty() &&
+                                   entries.last().stand.label.compare(label, Qt::CaseInsensitive) == 0 &&
+                                   (!page || !thisPage || *thisPage > *page);
+            if (!continues) entries.append({FvsStand{label, line, {}, {}}, RunTime(title)});
+            page = thisPage;
+            offset = line.startsWith(' ') ? 1 : 0;
+            title.clear();
             continue;
         }
-        if (!inStand || !IsTreeLine(line, offset)) continue;
+        if (IsPageTitle(line)) title = line;
+        if (entries.isEmpty() || !IsTreeLine(line, offset)) continue;
+        FvsStand& stand = entries.last().stand;
         stand.treeLines.append({index + 1, offset});
         if (!IsReadableFvsTree(line, offset)) stand.unreadableLineNumbers << index + 1;
     }
-    return stand;
+
+    // A stand and year met more than once: each entry names its run.
+    QList<FvsStand> stands;
+    for (const Entry& entry : entries) {
+        int runs = 0;
+        int run = 0;
+        for (const Entry& other : entries) {
+            if (other.stand.label.compare(entry.stand.label, Qt::CaseInsensitive) != 0) continue;
+            ++runs;
+            if (&other == &entry) run = runs;
+        }
+        FvsStand stand = entry.stand;
+        if (runs > 1)
+            stand.label += QString("  (run %1%2)").arg(run).arg(entry.runTime.isEmpty() ? QString()
+                                                                                       : ", " + entry.runTime);
+        stands << stand;
+    }
+    return stands;
+}
+
+QStringList ScanFvsStands(const QStringList& lines) {
+    QStringList labels;
+    for (const FvsStand& stand : ReadFvsStands(lines)) labels << stand.label;
+    return labels;
+}
+
+FvsStand FindFvsStand(const QStringList& lines, const QString& label) {
+    for (const FvsStand& stand : ReadFvsStands(lines))
+        if (stand.label.compare(label, Qt::CaseInsensitive) == 0) return stand;
+    return {};
+}
+
+QString NoFvsStandMessage(const QString& path, const QStringList& lines) {
+    QString text = path + " holds no FVS stand in the supported layout: no stand header line (with \"STAND:\" "
+                          "and \"YEAR:\") was found.";
+    for (const QString& line : lines)
+        if (line.trimmed().startsWith("-999")) {
+            text += "\nIts blocks begin with \"-999\" lines, an older FVS tree list layout that cannot be "
+                    "imported.";
+            break;
+        }
+    return text;
 }
 
 FvsTree ReadFvsTree(const QString& line, int offset) {

@@ -4,6 +4,8 @@
 // columns. Older FVS versions wrote a carriage-control character first, so
 // their columns sit one position to the right; a stand header that begins
 // with a blank marks such a block, and its tree lines are read one further on.
+#include <optional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,25 +15,40 @@ namespace kv {
 bool IsFvsStandHeader(const QString& line);
 // "<stand>  <year>", each trimmed.
 QString FvsStandLabel(const QString& headerLine);
-
-// The stand labels in file order; a stand and year repeated right after
-// itself is listed once.
-QStringList ScanFvsStands(const QStringList& lines);
+// The page number a header line gives after "PAGE:"; none when it gives none.
+std::optional<int> FvsPageNumber(const QString& headerLine);
 
 struct FvsTreeLine {
     int lineNumber = 0;  // from 1
     int offset = 0;      // 1 for the older layout
 };
 
+// One entry of the stand list: one table of a stand and year, over all its
+// pages. FVS prints a long table on pages 1, 2, ... that belong together; a
+// table that starts again at page 1 for the same stand and year (FVS appends
+// every run to the tree list) is another entry, never merged into the first.
 struct FvsStand {
-    QString headerLine;                // the first header of the stand
-    QList<FvsTreeLine> treeLines;      // every block headed by the label
+    // The stand list's text: "<stand>  <year>"; when the file holds that
+    // stand and year more than once, each entry adds its run, with the date
+    // and time of the page title above it: "<stand>  <year>  (run 2,
+    // 05-09-2013 16:01:26)".
+    QString label;
+    QString headerLine;                // the header of its first page
+    QList<FvsTreeLine> treeLines;      // headings, dash rows, titles and blank lines passed over
     QList<int> unreadableLineNumbers;  // tree lines with a value that is no number
 };
 
-// The tree lines of every block whose label equals `label` (without regard
-// to case); headings, dash rows, page titles and blank lines are passed over.
+// Every entry in file order.
+QList<FvsStand> ReadFvsStands(const QStringList& lines);
+// Their labels.
+QStringList ScanFvsStands(const QStringList& lines);
+// The entry whose label equals `label` (without regard to case); an empty
+// entry when there is none.
 FvsStand FindFvsStand(const QStringList& lines, const QString& label);
+
+// The message for a file without any stand: it names the file and, for the
+// older layout whose blocks begin with "-999" lines, says so.
+QString NoFvsStandMessage(const QString& path, const QStringList& lines);
 
 struct FvsTree {
     double treeNumber = 0;

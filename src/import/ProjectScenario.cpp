@@ -124,7 +124,12 @@ ScenarioComboFill FillScenarioCombo(const std::vector<ScenarioEntry>& sets, cons
 int SelectComboItemByText(const std::vector<ScenarioEntry>& entries, const QString& text) {
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (entries[i].text == text) return static_cast<int>(i);
-    return static_cast<int>(entries.size()) - 1;
+    // The list was filled with the same comparison (FillScenarioCombo): a
+    // name that differs in case or surrounding blanks is that scenario.
+    const QString wanted = text.trimmed().toUpper();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].text.trimmed().toUpper() == wanted) return static_cast<int>(i);
+    return -1;
 }
 
 }  // namespace kv

@@ -44,7 +44,9 @@ struct ScenarioComboFill {
 // first), and `text` with item data -99 when it names none of them.
 ScenarioComboFill FillScenarioCombo(const std::vector<ScenarioEntry>& sets, const QString& text);
 
-// The first entry whose text equals `text` exactly, else the last entry.
+// The first entry whose text equals `text` exactly, else the first whose
+// text equals it without regard to case and surrounding blanks; -1 (no
+// entry current) when none does, never an unrelated scenario.
 int SelectComboItemByText(const std::vector<ScenarioEntry>& entries, const QString& text);
 
 }  // namespace kv

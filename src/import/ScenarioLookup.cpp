@@ -44,9 +44,12 @@ AddScenarioOutcome AddScenario(QSqlDatabase lookup, const QString& answer,
 }
 
 void AddTreeClass(QSqlDatabase lookup, int setId) {
-    QSqlQuery count = RunBound(lookup, "SELECT COUNT(*) FROM Classes WHERE SetID = ?", {setId});
-    const int number = (count.next() ? count.value(0).toInt() : 0) + 1;
-    count.finish();
+    // One above the highest number, so that a class added after a deletion
+    // never repeats a number the scenario already has.
+    QSqlQuery highest = RunBound(lookup, "SELECT MAX(CAST(treeclassid AS INTEGER)) FROM Classes WHERE SetID = ?",
+                                 {setId});
+    const int number = (highest.next() ? highest.value(0).toInt() : 0) + 1;
+    highest.finish();
     RunBound(lookup,
              "INSERT INTO Classes (SetID, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
              "Prop100hr, Prop1000hr) VALUES (?, ?, 'D', 1, 1, 1, 1, 1)",
@@ -71,47 +74,75 @@ bool IsStructStage(const QString& code) {
     return stage == "D" || stage == "CD" || stage == "I" || stage == "S";
 }
 
-bool IsFoliageFraction(const QVariant& value) {
+// A fraction of the crown as the manager reads it: the leading number of
+// its text (none counts as 0), from 0 to 2; a missing value fails.
+bool IsCrownFraction(const QVariant& value) {
     if (value.isNull()) return false;
     const double fraction = LeadingValue(value.toString().toStdString());
     return fraction >= 0 && fraction <= 2;
 }
+
+// The fractions in the order they are read and checked, as their messages
+// name them.
+constexpr const char* kFractionWords[] = {"Foliage", "1 Hour", "10 Hour", "100 Hour", "1000 Hour"};
 
 struct SetRow {
     int id;
     QString name;
 };
 
+// The first fault of one scenario's classes, in class-number order.
+std::optional<ScenarioFailure> ClassFault(QSqlDatabase lookup, const SetRow& set) {
+    const QString where = "Error - Set: " + set.name;
+    QSqlQuery classes = RunBound(lookup,
+                                 "SELECT treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, Prop100hr, "
+                                 "Prop1000hr FROM Classes WHERE SetID = ? ORDER BY treeclassid",
+                                 {set.id});
+    bool hasClasses = false;
+    QStringList numbers;
+    while (classes.next()) {
+        hasClasses = true;
+        const QString classNumber = classes.value(0).toString();
+        const QString at = where + ", Class: " + classNumber;
+        if (classes.value(1).isNull() || !IsStructStage(classes.value(1).toString()))
+            return ScenarioFailure{at + "\n invalid Stuctual Stage code", MessageIcon::Exclamation};
+        for (int i = 0; i < 5; ++i)
+            if (!IsCrownFraction(classes.value(2 + i)))
+                return ScenarioFailure{at + "\n Fraction " + kFractionWords[i] + " must be 0 to 2",
+                                       MessageIcon::None};
+        // A tree's class number picks one class: two classes of one number
+        // would leave it to chance which one a tree gets.
+        const QString number = QString::fromStdString(PlainNumberText(LeadingValue(classNumber.toStdString())));
+        if (numbers.contains(number))
+            return ScenarioFailure{at + "\n Tree Class number used more than once", MessageIcon::Exclamation};
+        numbers << number;
+    }
+    if (!hasClasses) return ScenarioFailure{where + "\n has no tree class records", MessageIcon::Exclamation};
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ScenarioFailure> ValidateScenarios(QSqlDatabase lookup) {
     std::vector<SetRow> sets;
-    {
+    try {
         QSqlQuery query = RunBound(lookup, "SELECT ID, SetName FROM Sets ORDER BY ID");
         while (query.next()) sets.push_back({query.value(0).toInt(), query.value(1).toString()});
+    } catch (const KavarinError& error) {
+        return ScenarioFailure{"Error - the Tree Class Scenarios cannot be read:\n" +
+                                   QString::fromStdString(error.Description()),
+                               MessageIcon::Critical};
     }
     for (const SetRow& set : sets) {
-        const QString where = "Error - Set: " + set.name;
-        bool hasClasses = false;
         try {
-            QSqlQuery classes = RunBound(
-                lookup, "SELECT treeclassid, StructStage, PropFoliage FROM Classes WHERE SetID = ? ORDER BY treeclassid",
-                {set.id});
-            while (classes.next()) {
-                hasClasses = true;
-                const QString classNumber = classes.value(0).toString();
-                if (classes.value(1).isNull() || !IsStructStage(classes.value(1).toString()))
-                    return ScenarioFailure{where + ", Class: " + classNumber + "\n invalid Stuctual Stage code",
-                                           MessageIcon::Exclamation};
-                if (!IsFoliageFraction(classes.value(2)))
-                    return ScenarioFailure{
-                        where + ", Class: " + classNumber + "\n Fraction Foliage must be 0 to 2", MessageIcon::None};
-            }
-        } catch (const KavarinError&) {
-            // A scenario whose classes cannot be read counts as one without classes.
-            hasClasses = false;
+            if (std::optional<ScenarioFailure> fault = ClassFault(lookup, set)) return fault;
+        } catch (const KavarinError& error) {
+            // Classes that cannot be read are a read error, not a scenario
+            // without classes.
+            return ScenarioFailure{"Error - Set: " + set.name + "\n the tree class records cannot be read: " +
+                                       QString::fromStdString(error.Description()),
+                                   MessageIcon::Critical};
         }
-        if (!hasClasses) return ScenarioFailure{where + "\n has no tree class records", MessageIcon::Exclamation};
     }
     return std::nullopt;
 }

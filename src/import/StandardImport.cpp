@@ -23,9 +23,13 @@ QString ErrorReportText(const QString& path, const QStringList& errors) {
 }
 
 // The organization reaches the row when the project is saved from the window.
+// The user's notes stay: the import adds its line below them.
 void WriteArea(QSqlDatabase project, const StandardArea& area, const QString& path) {
+    const QString notes = BoundaryUnitNotes(project);
+    const QString line = "Imported from file: " + path;
     UpdateBoundaryUnit(project, {"Name", "Notes", "TakenBy", "DateTaken", "Slope"},
-                       {area.name, "Imported from file: " + path, area.takenBy, area.dateTaken, area.slope});
+                       {area.name, notes.trimmed().isEmpty() ? line : notes + '\n' + line, area.takenBy,
+                        area.dateTaken, area.slope});
 }
 
 // A value the check pass does not read can still fail here; the message

@@ -1,7 +1,11 @@
 // Reading the user's additional species file. A record that cannot be used
-// is reported with its line number and the rest are still read; the file is
-// never deleted, and when it holds such records a copy is kept beside it as
-// a .bak file, so nothing the user wrote is lost when it is next rewritten.
+// is reported with its line number and the rest are still read. Nothing the
+// user wrote is lost: the file as it was is first kept beside it as a .bak
+// file, and only then does the file keep just the records that were read,
+// so that the same records are not reported again at every start.
+#include "model/AdditionalSpeciesFile.h"
+
+#include <cmath>
 #include <optional>
 #include <system_error>
 
@@ -55,29 +59,48 @@ std::vector<std::string> LinesOf(const std::string& content) {
     return lines;
 }
 
-// A surrogate must have an equation set of its own and a wood density to
-// scale the weights by. Its code must be written exactly as the catalogue
-// writes it (case and all, no blanks): the computation looks it up so.
-std::optional<std::string> SurrogateProblem(const TreeSpecies& catalogue, const SpeciesRecord& r) {
-    const Species* surrogate = catalogue.Item(r.surrogate);
-    if (surrogate && surrogate->SpeciesCode == r.surrogate && surrogate->SType == "N" &&
-        surrogate->PoundsPerCubicFeet > 0)
-        return std::nullopt;
-    return "surrogate " + r.surrogate + " of species " + r.code +
-           " is not a species of type N with a density above 0";
-}
-
-// Copies the file to the same name with .bak; the copy's name, or none.
-std::optional<std::string> KeepCopy(const std::filesystem::path& file) {
+// A name beside the file that nothing holds yet: addspecies3.bak, then
+// addspecies3-2.bak and so on, so that an earlier copy is never replaced.
+std::filesystem::path FreeCopyName(const std::filesystem::path& file) {
     std::filesystem::path copy = file;
     copy.replace_extension(".bak");
+    for (int n = 2; std::filesystem::exists(copy); ++n) {
+        copy = file;
+        copy.replace_filename(file.stem().string() + "-" + std::to_string(n) + ".bak");
+    }
+    return copy;
+}
+
+// Copies the file beside itself; the copy's name, or none.
+std::optional<std::string> KeepCopy(const std::filesystem::path& file) {
+    const std::filesystem::path copy = FreeCopyName(file);
     std::error_code failed;
-    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing, failed);
+    std::filesystem::copy_file(file, copy, failed);
     if (failed) return std::nullopt;
     return copy.filename().string();
 }
 
 }  // namespace
+
+std::optional<std::string> AdditionalSpeciesProblem(const TreeSpecies& catalogue, const std::string& code,
+                                                    const std::string& name, const std::string& surrogate,
+                                                    double density) {
+    if (Trim(code).empty()) return "the species has no code";
+    if (name.empty()) return "species " + code + " has no name";
+    if (!std::isfinite(density) || !(density > 0)) return "the density of species " + code + " is not above 0";
+    const Species* used = catalogue.Item(surrogate);
+    if (!used) return "the surrogate " + surrogate + " of species " + code + " is not in the species list";
+    // The computation looks the surrogate up as written.
+    if (used->SpeciesCode != surrogate)
+        return "the surrogate " + surrogate + " of species " + code + " must be written " + used->SpeciesCode;
+    if (used->SType != "N")
+        return "the surrogate " + surrogate + " of species " + code +
+               " has no crown weight equations of its own (only a core species can be a surrogate)";
+    if (!(used->PoundsPerCubicFeet > 0))
+        return "the surrogate " + surrogate + " (" + Trim(used->SpeciesName) + ") of species " + code +
+               " has no wood density to scale the weights by";
+    return std::nullopt;
+}
 
 void TreeSpecies::ImportFile(const std::filesystem::path& FilePath) {
     std::string content;
@@ -87,48 +110,47 @@ void TreeSpecies::ImportFile(const std::filesystem::path& FilePath) {
         RaiseError(err::AdditionalSpeciesFile, kProblemLead + e.Description());
     }
 
-    std::vector<SpeciesRecord> records;
     std::vector<std::string> problems;
+    std::string kept;  // the lines of the species read, as they were written
     int number = 0;
     for (const std::string& line : LinesOf(content)) {
         ++number;
         if (Trim(line).empty()) continue;
+        const std::string where = "line " + std::to_string(number) + ": ";
         try {
-            records.push_back(RecordOf(line, number));
-        } catch (const KavarinError& e) {
-            problems.push_back("line " + std::to_string(number) + ": " + e.Description());
-        }
-    }
-
-    // A code the catalogue already knows refuses the whole file, unchanged;
-    // none of its species are used, so the copy keeps them from being lost
-    // when the file is next rewritten.
-    for (const SpeciesRecord& r : records)
-        for (const Species& known : *this)
-            if (Trim(known.SpeciesCode) == Trim(r.code)) {
-                KeepCopy(FilePath);
-                RaiseError(err::AdditionalSpeciesFile, "Duplicate species encountered: " + r.code);
+            const SpeciesRecord r = RecordOf(line, number);
+            if (auto problem = AdditionalSpeciesProblem(*this, r.code, r.name, r.surrogate, r.density)) {
+                problems.push_back(where + *problem);
+                continue;
             }
-
-    for (const SpeciesRecord& r : records) {
-        if (auto problem = SurrogateProblem(*this, r)) {
-            problems.push_back("line " + std::to_string(r.line) + ": " + *problem);
-            continue;
+            if (const Species* known = list_.Find(Trim(r.code))) {
+                problems.push_back(where + "the code " + r.code + " is already the code of " +
+                                   Trim(known->SpeciesName));
+                continue;
+            }
+            Add(r.code, r.name, r.surrogate, r.density, "I", r.code, r.exclude);
+            kept += line + "\r\n";
+        } catch (const KavarinError& e) {
+            problems.push_back(where + e.Description());
         }
-        // A code given twice in the file, or an empty code or name: the first
-        // usable record wins and the others are passed over.
-        if (r.code.empty() || r.name.empty() || list_.Find(r.code)) continue;
-        Add(r.code, r.name, r.surrogate, r.density, "I", r.code, r.exclude);
     }
-
     if (problems.empty()) return;
+
     std::string text = kProblemLead;
     for (std::size_t i = 0; i < problems.size(); ++i) text += (i ? "\r" : "") + problems[i];
     text += "\rThe other additional species were read";
-    if (auto copy = KeepCopy(FilePath))
-        text += "; the file as it was is kept as " + *copy + ".";
-    else
-        text += "; a copy of the file as it was could not be written.";
+    const std::optional<std::string> copy = KeepCopy(FilePath);
+    if (!copy) {
+        text += "; a copy of the file could not be written, so the file was left as it was.";
+        RaiseError(err::AdditionalSpeciesFile, text);
+    }
+    try {
+        ReplaceTextFile(FilePath, kept);
+        text += ". The file as it was is kept as " + *copy + ", and " + FilePath.filename().string() +
+                " now holds the species that were read.";
+    } catch (const KavarinError&) {
+        text += ". The file as it was is kept as " + *copy + ".";
+    }
     RaiseError(err::AdditionalSpeciesFile, text);
 }
 

@@ -107,9 +107,34 @@ QList<ColumnInfo> Database::Columns(const QString& table) {
         RaiseStorageError(err::NotAProjectFile,
                           QString("The database %1 has no table %2.").arg(path_, table));
     QList<ColumnInfo> columns;
-    QSqlQuery query = Exec(QString("PRAGMA table_info(\"%1\")").arg(actual));
+    QSqlQuery query = Exec(QString("PRAGMA table_info(%1)").arg(QuotedIdentifier(actual)));
     while (query.next()) columns.append({query.value(1).toString(), query.value(2).toString()});
     return columns;
+}
+
+QStringList DatabaseSideFiles(const QString& databasePath) {
+    return {databasePath + "-journal", databasePath + "-wal", databasePath + "-shm"};
+}
+
+std::optional<QString> UnfinishedChangeFile(const QString& databasePath) {
+    // An empty journal is not one SQLite would roll back; a shared-memory
+    // index holds nothing of the content.
+    for (const QString& side : {databasePath + "-journal", databasePath + "-wal"})
+        if (QFileInfo(side).size() > 0) return side;
+    return std::nullopt;
+}
+
+void RemoveDatabaseSideFiles(const QString& databasePath) {
+    for (const QString& side : DatabaseSideFiles(databasePath)) {
+        QFile file(side);
+        if (file.exists() && !file.remove())
+            RaiseStorageError(err::FileFailure,
+                              QString("Unable to remove %1: %2").arg(side, file.errorString()));
+    }
+}
+
+QString QuotedIdentifier(const QString& name) {
+    return '"' + QString(name).replace('"', QStringLiteral("\"\"")) + '"';
 }
 
 void CreateDatabaseFromScript(const QString& path, const QString& script) {

@@ -2,6 +2,8 @@
 // One SQLite connection of our own, closed and released when it goes out of
 // scope. Every failure raises a KavarinError that names the file and what
 // the database said.
+#include <optional>
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -54,6 +56,19 @@ private:
     QString connectionName_;
     QSqlDatabase db_;
 };
+
+// A table or column name for SQL text: in double quotes, every double quote
+// in it doubled, so that a name read from a file stays one name.
+QString QuotedIdentifier(const QString& name);
+
+// The files SQLite keeps beside a database while it changes it.
+QStringList DatabaseSideFiles(const QString& databasePath);
+// A journal or write-ahead log with content beside the database: the trace of
+// a change that was not finished. None when there is no such file.
+std::optional<QString> UnfinishedChangeFile(const QString& databasePath);
+// Removes the side files of a database that nothing has open; raises
+// FileFailure when one stays.
+void RemoveDatabaseSideFiles(const QString& databasePath);
 
 // Creates a new database file from SQL text (replacing nothing: the file
 // must not exist).

@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include "common/KavarinError.h"
 #include "common/RecordFile.h"
+#include "project/FileCopy.h"
 #include "project/StorageError.h"
 
 namespace kv {
@@ -61,11 +61,7 @@ void Rewrite(const QString& listPath, const QString& path, const QString& kind, 
     }
     if (!matched) out += RecordLine({kind.toStdString(), pathText, timeText});
 
-    QSaveFile file(listPath);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size()) ||
-        !file.commit())
-        RaiseStorageError(err::FileFailure, QString("%1: %2").arg(listPath, file.errorString()));
+    WriteFileAtomically(listPath, QByteArray::fromStdString(out));
 }
 
 }  // namespace

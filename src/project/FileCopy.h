@@ -1,12 +1,22 @@
 #pragma once
-// Copies that never leave a half-written file behind: the copy is written to
-// a temporary file in the target's folder and renamed over the target only
-// when it is complete and on disk.
+// Files that never appear half-written: the new content goes to a temporary
+// file of our own naming in the target's folder ("<target>.kvtmp-XXXXXX"),
+// is put on disk, and only then renamed over the target. A run that is
+// killed part way leaves the target as it was and, at worst, a temporary
+// file that the next start-up removes (StaleFiles.h).
 #include <functional>
+#include <memory>
 
+#include <QByteArray>
 #include <QString>
 
+class QTemporaryFile;
+
 namespace kv {
+
+// What every temporary name of ours holds between the target's name and
+// its random part.
+inline const QString TemporaryNameMark = QStringLiteral(".kvtmp-");
 
 // The points a save passes; tests make a save fail after any of them.
 enum class SaveStep {
@@ -17,6 +27,33 @@ enum class SaveStep {
     WorkCopyReopened,
 };
 using SaveStepHook = std::function<void(SaveStep)>;
+
+// One file replaced in one rename. Failures raise FileFailure naming the
+// target; until Commit the target is untouched, and an uncommitted
+// temporary file is removed when the object goes.
+class AtomicFile {
+public:
+    explicit AtomicFile(QString target);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    void Write(const QByteArray& bytes);
+    // On disk, then renamed over the target.
+    void Commit();
+    QString TemporaryPath() const;
+
+private:
+    QString target_;
+    std::unique_ptr<QTemporaryFile> file_;
+};
+
+// Renames `from` over `to` in one step (an existing `to` is replaced);
+// raises FileFailure naming both when it cannot.
+void RenameOver(const QString& from, const QString& to);
+
+// Replaces (or creates) `target` with `bytes`.
+void WriteFileAtomically(const QString& target, const QByteArray& bytes);
 
 // Raises FileFailure naming both files when the copy cannot be made; the
 // target is then as it was.

@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 
 #include "project/Database.h"
+#include "project/FileCopy.h"
 #include "project/StorageError.h"
 
 // Resources of a static library must be registered by hand.
@@ -31,7 +32,7 @@ void WriteMasterDatabaseWhenMissing(const QString& folder, const QString& master
     // found half-built.
     QString building;
     {
-        QTemporaryFile temp(QDir(folder).filePath(masterFileName + ".XXXXXX"));
+        QTemporaryFile temp(QDir(folder).filePath(masterFileName + TemporaryNameMark + "XXXXXX"));
         temp.setAutoRemove(false);
         if (!temp.open())
             RaiseStorageError(err::FileFailure,

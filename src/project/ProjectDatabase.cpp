@@ -1,7 +1,5 @@
 #include "project/ProjectDatabase.h"
 
-#include <cstdio>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +40,16 @@ QString ReadStructureVersion(Database& db) {
 }
 
 QString CheckProjectFile(const QString& path) {
+    // A journal beside the file means some program stopped while changing
+    // it. Rolled back into the file it may repair it, or, when it belongs to
+    // another file of that name, damage it: the user has to decide.
+    if (const std::optional<QString> journal = UnfinishedChangeFile(path))
+        RaiseStorageError(err::UnfinishedChange,
+                          QString("%1 cannot be opened: beside it lies %2, left by a program that stopped "
+                                  "while it was changing the project. Kavarin cannot tell whether that "
+                                  "unfinished change belongs to this file. If no other program is working on "
+                                  "the project, move %2 to another folder and open the project again.")
+                              .arg(path, *journal));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         RaiseStorageError(err::FileFailure,
@@ -109,17 +117,30 @@ void UpgradeMasterDatabase(const QString& masterPath) {
 
 namespace {
 
-QString Quoted(const QString& name) { return '"' + name + '"'; }
-
 // Carries the rows of one table from the old database into the same table of
 // the new one, column by column by name. A new row starts with every column
 // but the first preset (short texts to `textPreset`, all others to 0); an old
 // text that is not blank comes over trimmed, any other old value as it is.
+// Every column of the old table must be one the master has: the names come
+// from the file, and a file with a column no project has is refused rather
+// than guessed at.
 void CarryTable(Database& from, Database& to, const QString& table, const QString& textPreset,
                 bool firstRowOnly) {
     if (!from.HasTable(table)) return;
     const QList<ColumnInfo> newColumns = to.Columns(table);
     const QList<ColumnInfo> oldColumns = from.Columns(table);
+
+    auto newIndexOf = [&](const QString& name) {
+        for (int i = 1; i < newColumns.size(); ++i)
+            if (newColumns[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    };
+    for (int j = 1; j < oldColumns.size(); ++j)
+        if (newIndexOf(oldColumns[j].name) < 0)
+            RaiseStorageError(err::NotAProjectFile,
+                              QString("%1 cannot be converted to the current structure: its table %2 has a "
+                                      "column \"%3\" that a Kavarin project does not have.")
+                                  .arg(from.Path(), table, oldColumns[j].name));
 
     // Target columns (all but the first) with their presets, and for each
     // the old column it is carried from (-1: none).
@@ -128,7 +149,7 @@ void CarryTable(Database& from, Database& to, const QString& table, const QStrin
     QList<int> sourceIndex;
     QList<bool> sourceIsText;
     for (int i = 1; i < newColumns.size(); ++i) {
-        names << Quoted(newColumns[i].name);
+        names << QuotedIdentifier(newColumns[i].name);
         presets << (newColumns[i].IsShortText() ? QVariant(textPreset) : QVariant(0));
         int found = -1;
         for (int j = 1; j < oldColumns.size(); ++j)
@@ -137,21 +158,22 @@ void CarryTable(Database& from, Database& to, const QString& table, const QStrin
         sourceIsText << (found >= 0 && oldColumns[found].IsShortText());
     }
     QStringList oldNames;
-    for (const ColumnInfo& column : oldColumns) oldNames << Quoted(column.name);
+    for (const ColumnInfo& column : oldColumns) oldNames << QuotedIdentifier(column.name);
 
     QString select = QString("SELECT %1 FROM %2 ORDER BY %3")
-                         .arg(oldNames.join(", "), Quoted(table), oldNames.first());
+                         .arg(oldNames.join(", "), QuotedIdentifier(table), oldNames.first());
     if (firstRowOnly) select += " LIMIT 1";
     QSqlQuery rows = from.Exec(select);
 
     QStringList marks;
     for (int i = 0; i < names.size(); ++i) marks << "?";
     QSqlQuery insert(to.Handle());
-    insert.prepare(QString("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(Quoted(table), names.join(", "), marks.join(", ")));
+    if (!insert.prepare(QString("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(QuotedIdentifier(table), names.join(", "), marks.join(", "))))
+        to.Fail("Carrying " + table, insert.lastError().text());
     if (!rows.next()) return;  // nothing to carry: the new table keeps its rows
     // A single-row table gets the old row in place of the master's.
-    if (firstRowOnly) to.Exec(QString("DELETE FROM %1").arg(Quoted(table)));
+    if (firstRowOnly) to.Exec(QString("DELETE FROM %1").arg(QuotedIdentifier(table)));
 
     do {
         for (int i = 0; i < names.size(); ++i) {
@@ -169,20 +191,13 @@ void CarryTable(Database& from, Database& to, const QString& table, const QStrin
     } while (rows.next());
 }
 
-// Replaces `target` by `built` in one rename.
-void ReplaceFile(const QString& built, const QString& target) {
-    if (std::rename(QFile::encodeName(built).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(built);
-        RaiseStorageError(err::FileFailure, QString("Unable to replace %1.").arg(target));
-    }
-}
-
 }  // namespace
 
 void ConvertProjectDatabase(const QString& source, const QString& masterPath, const QString& target) {
     QString built;
     {
-        QTemporaryFile temp(QDir(QFileInfo(target).absolutePath()).filePath("kvconvert.XXXXXX"));
+        QTemporaryFile temp(QDir(QFileInfo(target).absolutePath())
+                                .filePath(QFileInfo(target).fileName() + TemporaryNameMark + "XXXXXX"));
         temp.setAutoRemove(false);
         if (!temp.open())
             RaiseStorageError(err::FileFailure,
@@ -212,7 +227,7 @@ void ConvertProjectDatabase(const QString& source, const QString& masterPath, co
                 throw;
             }
         }
-        ReplaceFile(built, target);
+        RenameOver(built, target);
     } catch (...) {
         QFile::remove(built);
         throw;

@@ -1,8 +1,10 @@
 #include "project/ProjectFiles.h"
 
 #include <exception>
+#include <functional>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStorageInfo>
@@ -73,6 +75,7 @@ ProjectFiles::~ProjectFiles() = default;
 QString ProjectFiles::WorkCopyPath() const { return QDir(programFolder_).filePath(WorkCopyFileName); }
 QString ProjectFiles::DataFolderPath() const { return QDir(programFolder_).filePath("Data"); }
 QString ProjectFiles::MasterPath() const { return QDir(programFolder_).filePath(MasterProjectFileName); }
+QString ProjectFiles::PreviousWorkCopyPath() const { return WorkCopyPath() + TemporaryNameMark + "previous"; }
 
 QSqlDatabase ProjectFiles::ProjectConnection() const {
     return workCopy_ ? workCopy_->Handle() : QSqlDatabase();
@@ -178,16 +181,17 @@ bool ProjectFiles::NewProjectFile(const QString& path) {
         return false;
     }
     BusyPointer busy(window_);
+    const bool hadProject = IsOpen();
     try {
         if (!PrepareMaster()) return false;
         window_.ReleaseTreeTable();
         CloseWorkCopy();
-        CopyFileAtomically(MasterPath(), WorkCopyPath());
+        ReplaceWorkCopy(MasterPath());
     } catch (...) {
         const Failure failure = CurrentFailure();
         // The work copy is replaced in one rename, so it still holds the
         // previous project: keep that one open.
-        if (!currentProjectFile_.isEmpty() || QFileInfo::exists(WorkCopyPath())) {
+        if (hadProject) {
             try {
                 OpenWorkCopy();
                 window_.BindTreeTable(ProjectConnection());
@@ -219,59 +223,133 @@ bool ProjectFiles::OpenProjectFile(const QString& path) {
     return OpenProject(path, OpenFailureMessage::Open);
 }
 
-bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) {
-    BusyPointer busy(window_);
-    bool workCopyReplaced = false;
-    try {
-        // Everything that can refuse the file runs before anything changes.
-        const QString version = CheckProjectFile(path);
-        QString file = path;
-        if (IsVersion2File(path)) {
-            if (!PrepareMaster()) return false;
-            file = ConvertedCopyPath(path);
-            if (StructureVersionsEqual(version, CurrentStructureVersion)) {
-                CopyFileAtomically(path, file);
-            } else {
-                ConvertProjectDatabase(path, MasterPath(), file);
-                window_.ShowStatus(0, "Database Converted to New Structure");
-            }
-        } else if (!StructureVersionsEqual(version, CurrentStructureVersion)) {
-            if (!PrepareMaster()) return false;
+std::optional<QString> ProjectFiles::FileToOpen(const QString& path) {
+    const QString version = CheckProjectFile(path);
+    QString file = path;
+    if (IsVersion2File(path)) {
+        if (!PrepareMaster()) return std::nullopt;
+        file = ConvertedCopyPath(path);
+        if (StructureVersionsEqual(version, CurrentStructureVersion)) {
+            CopyFileAtomically(path, file);
+        } else {
             ConvertProjectDatabase(path, MasterPath(), file);
             window_.ShowStatus(0, "Database Converted to New Structure");
         }
+    } else if (!StructureVersionsEqual(version, CurrentStructureVersion)) {
+        if (!PrepareMaster()) return std::nullopt;
+        ConvertProjectDatabase(path, MasterPath(), file);
+        window_.ShowStatus(0, "Database Converted to New Structure");
+    }
+    return file;
+}
 
+void ProjectFiles::SetPreviousProjectAside() {
+    // What the window shows goes into the work copy first, so that a refused
+    // open can show it again as it was. A box that cannot be written is no
+    // reason to refuse the open: the work copy then keeps what it held.
+    try {
+        window_.CommitGridEdit();
+        window_.SaveSettings(ProjectConnection());
+    } catch (...) {
+    }
+    window_.ReleaseTreeTable();
+    CloseWorkCopy();
+    try {
+        RemoveDatabaseSideFiles(WorkCopyPath());
+        RenameOver(WorkCopyPath(), PreviousWorkCopyPath());
+    } catch (...) {
+        // Nothing was replaced: the open project goes on as it was.
+        try {
+            OpenWorkCopy();
+            window_.BindTreeTable(ProjectConnection());
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+bool ProjectFiles::BringBackPreviousProject(const QString& caption) {
+    window_.ReleaseTreeTable();
+    CloseWorkCopy();
+    try {
+        RemoveDatabaseSideFiles(WorkCopyPath());
+        RenameOver(PreviousWorkCopyPath(), WorkCopyPath());
+        OpenWorkCopy();
+    } catch (...) {
+        return false;
+    }
+    // The window shows the previous project again; each step is tried.
+    for (const auto& step : std::initializer_list<std::function<void()>>{
+             [&] { window_.LoadSettings(ProjectConnection()); },
+             [&] { window_.BindTreeTable(ProjectConnection()); },
+             [&] { window_.SetCaption(caption); }}) {
+        try {
+            step();
+        } catch (...) {
+        }
+    }
+    return true;
+}
+
+bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) {
+    BusyPointer busy(window_);
+    auto report = [&](const Failure& failure) {
+        if (message == OpenFailureMessage::Save)
+            ReportSaveError(failure.number, failure.description);
+        else
+            dialogs_.ShowMessage("Unable to open " + path + "\r" + failure.description, ApplicationTitle,
+                                 MessageIcon::Exclamation);
+    };
+
+    // Everything that can refuse the file on its own runs before anything
+    // changes.
+    QString file;
+    const bool hadProject = IsOpen();
+    const QString previousCaption = window_.Caption();
+    try {
+        const std::optional<QString> checked = FileToOpen(path);
+        if (!checked) return false;
+        file = *checked;
+        if (hadProject) SetPreviousProjectAside();
+    } catch (...) {
+        report(CurrentFailure());
+        return false;
+    }
+
+    // A failure from here on (settings the window cannot take, a tree table
+    // that cannot be trimmed) brings the previous project back, unchanged:
+    // the refused file never becomes the project a save would write.
+    try {
         window_.PrepareOpen();
-        window_.ReleaseTreeTable();
-        CloseWorkCopy();
-        CopyFileAtomically(file, WorkCopyPath());
-        workCopyReplaced = true;
-        currentProjectFile_ = file;
+        ReplaceWorkCopy(file);
         OpenWorkCopy();
         window_.LoadSettings(ProjectConnection());
         TrimTreeTableTexts(*workCopy_);
         window_.BindTreeTable(ProjectConnection());
-        window_.SetCaption(ProductName + " (" + currentProjectFile_ + ")  Ver. " + ProgramVersion);
+        window_.SetCaption(ProductName + " (" + file + ")  Ver. " + ProgramVersion);
         window_.ProjectOpened();
-        return true;
     } catch (...) {
-        const Failure failure = CurrentFailure();
-        if (!workCopyReplaced && !workCopy_ && QFileInfo::exists(WorkCopyPath()) &&
-            !currentProjectFile_.isEmpty()) {
-            // Nothing was replaced: the project that was open stays open.
-            try {
-                OpenWorkCopy();
-                window_.BindTreeTable(ProjectConnection());
-            } catch (...) {
-            }
+        Failure failure = CurrentFailure();
+        if (!hadProject) {
+            window_.ReleaseTreeTable();
+            CloseWorkCopy();
+        } else if (!BringBackPreviousProject(previousCaption)) {
+            failure.description += "\rThe project that was open could not be opened again: open " +
+                                   currentProjectFile_ + " again from its file.";
         }
-        if (message == OpenFailureMessage::Save)
-            ReportSaveError(failure.number, failure.description);
-        else
-            dialogs_.ShowMessage("Unable to open " + path + "\r" + failure.description,
-                                 ApplicationTitle, MessageIcon::Exclamation);
+        report(failure);
         return false;
     }
+    currentProjectFile_ = file;
+    QFile::remove(PreviousWorkCopyPath());
+    return true;
+}
+
+void ProjectFiles::ReplaceWorkCopy(const QString& source) {
+    // A journal left beside the work copy by a killed run belongs to the old
+    // content: SQLite would roll it back into the new one.
+    RemoveDatabaseSideFiles(WorkCopyPath());
+    CopyFileAtomically(source, WorkCopyPath());
 }
 
 // ---- save ----

@@ -7,6 +7,7 @@
 // complete copy of it next to the project file and renames it over the file.
 // CurrentProjectFile always names the project the work copy really holds.
 #include <memory>
+#include <optional>
 
 #include <QSqlDatabase>
 #include <QString>
@@ -69,8 +70,9 @@ public:
     // is the name its first save will write. False when nothing changed.
     bool NewProjectFile(const QString& path);
     // Opens a project file (a version-2 file through a converted copy).
-    // A file that is not a project, or is damaged, is refused with a message
-    // and the open project stays as it was. False on failure.
+    // A file that is not a project, is damaged, or whose settings the window
+    // cannot take is refused with a message, and the project that was open
+    // stays open as it was, window and work copy alike. False on failure.
     bool OpenProjectFile(const QString& path);
     // Writes the window's settings into the work copy and the work copy over
     // the project file. A failure is reported and leaves the file as it was.
@@ -86,6 +88,17 @@ public:
 private:
     void OpenWorkCopy();
     void CloseWorkCopy();
+    // The work copy becomes a copy of `source`, without the journal of what
+    // it held before.
+    void ReplaceWorkCopy(const QString& source);
+    // Where the open project's work copy waits while another is opened.
+    QString PreviousWorkCopyPath() const;
+    void SetPreviousProjectAside();
+    // False when the previous project could not be opened again.
+    bool BringBackPreviousProject(const QString& caption);
+    // The checked (and, for another structure, converted) file to copy onto
+    // the work copy; none after the master-version message.
+    std::optional<QString> FileToOpen(const QString& path);
     // False after the master-version message (the program must end).
     bool PrepareMaster();
     enum class OpenFailureMessage { Open, Save };

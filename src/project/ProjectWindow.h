@@ -33,6 +33,8 @@ public:
     virtual void BindTreeTable(QSqlDatabase /*workCopy*/) {}
 
     virtual void SetCaption(const QString& /*caption*/) {}
+    // The caption shown now, so that a refused open can show it again.
+    virtual QString Caption() const { return QString(); }
     virtual void SetBusy(bool /*busy*/) {}
     // Kinds: 0 information, 1 error, 2 clear, 99 plain information.
     virtual void ShowStatus(int /*kind*/, const QString& /*text*/) {}

@@ -12,6 +12,7 @@
 #include "services/ScriptedDialogs.h"
 #include "app/LoadSequence.h"
 #include "app/SingleInstance.h"
+#include "FakeStartupServices.h"
 #include "app/StartupEnvironment.h"
 #include "app/frmEntrance.h"
 #include "app/frmSplash.h"
@@ -68,17 +69,18 @@ class LoadSequenceTest : public ::testing::Test {
 protected:
     LoadSequenceTest() {
         env.programFolder = store.Home() + "/program";
-        env.loadMainWindow = [this] {
+        services.loadMainWindow = [this] {
             ++mainWindowLoads;
             return &mainWindow;
         };
-        env.correctCustomFuelModels = [this] { ++corrections; };
+        services.correctCustomFuelModels = [this] { ++corrections; };
     }
     ~LoadSequenceTest() override { QDir::setCurrent(startFolder); }
 
     test::TemporarySettings store;
     test::ScriptedDialogs dialogs;
-    StartupEnvironment env;
+    kv::test::FakeStartupServices services;
+    StartupEnvironment env{services};
     QWidget mainWindow;
     int mainWindowLoads = 0, corrections = 0;
     QString startFolder = QDir::currentPath();
@@ -105,6 +107,30 @@ TEST_F(LoadSequenceTest, PreparesFoldersAndLoadsTheMainWindowHidden) {
     Screenshot(splash, "frmSplash");
 }
 
+// A run killed while it wrote leaves temporary files of our naming; the next
+// start removes them, and only them. A second instance, refused, touches
+// nothing: the first may be writing those files right now.
+TEST_F(LoadSequenceTest, LeftoversOfAKilledRunGoAtStartAndNothingElse) {
+    QDir().mkpath(env.programFolder + "/Data");
+    const QStringList leftovers{"/Data/stand.kv3.kvtmp-AbC123", "/TMKFileList3.txt.kvtmp-000123"};
+    const QStringList kept{"/Data/stand.kv3", "/Data/stand.kv3.backup", "/TMKFileList3.txt"};
+    for (const QString& name : leftovers + kept) {
+        QFile file(env.programFolder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    SingleInstance first(env.programFolder);
+    ASSERT_TRUE(first.Claim());
+    SingleInstance second(env.programFolder);
+    frmSplash refused;
+    EXPECT_FALSE(RunLoadSequence(env, second, refused));
+    for (const QString& name : leftovers) EXPECT_TRUE(QFile::exists(env.programFolder + name));
+
+    frmSplash splash;
+    ASSERT_TRUE(RunLoadSequence(env, first, splash));
+    for (const QString& name : leftovers) EXPECT_FALSE(QFile::exists(env.programFolder + name)) << name.toStdString();
+    for (const QString& name : kept) EXPECT_TRUE(QFile::exists(env.programFolder + name)) << name.toStdString();
+}
+
 TEST_F(LoadSequenceTest, SecondInstanceIsRefusedAndCreatesNothing) {
     SingleInstance first(env.programFolder);
     ASSERT_TRUE(first.Claim());
@@ -125,26 +151,27 @@ class EntranceTest : public ::testing::Test {
 protected:
     EntranceTest() {
         env.mainWindow = &mainWindow;
-        env.setCurrentProjectFile = [this](const QString& p) { current = p; };
-        env.chooseNewFileName = [this]() -> std::optional<QString> {
+        services.setCurrentProjectFile = [this](const QString& p) { current = p; };
+        services.chooseNewFileName = [this]() -> std::optional<QString> {
             ++newDialogs;
             return newChoice;
         };
-        env.chooseFileToOpen = [this]() -> std::optional<QString> {
+        services.chooseFileToOpen = [this]() -> std::optional<QString> {
             ++openDialogs;
             return openChoice;
         };
-        env.confirmReplaceFile = [](const QString&) { return true; };
-        env.newProjectFile = [this] {
+        services.confirmReplaceFile = [](const QString&) { return true; };
+        services.newProjectFile = [this] {
             ++newProjects;
             return true;
         };
-        env.openProjectFile = [this] { return openSucceeds; };
-        env.quit = [this] { ++quits; };
+        services.openProjectFile = [this] { return openSucceeds; };
+        services.quit = [this] { ++quits; };
     }
 
     test::ScriptedDialogs dialogs;
-    StartupEnvironment env;
+    kv::test::FakeStartupServices services;
+    StartupEnvironment env{services};
     QWidget mainWindow;
     QString current;
     std::optional<QString> newChoice, openChoice;
@@ -186,7 +213,7 @@ TEST_F(EntranceTest, DoubleClickOnExistingOpensAtOnceAndFailureKeepsTheDialog) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(mainWindow.isVisible());
 
-    env.openProjectFile = []() -> bool { throw std::runtime_error("not a project database"); };
+    services.openProjectFile = []() -> bool { throw std::runtime_error("not a project database"); };
     dialog.cmdContinue->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.contains("not a project database"));

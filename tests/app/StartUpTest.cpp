@@ -11,6 +11,7 @@
 #include "services/ScriptedDialogs.h"
 #include "app/MainWindowSetup.h"
 #include "app/StartUp.h"
+#include "FakeStartupServices.h"
 #include "app/StartupEnvironment.h"
 #include "app/frmEntrance.h"
 #include "app/services/ProgramObjects.h"
@@ -30,31 +31,31 @@ protected:
         env.programFolder = store.Home();
         env.startFolder = store.dir.path();
         env.mainWindow = &window;
-        env.setSuperUserMode = [this](bool on) { superUser = on; };
-        env.setOpenedFromCommandLine = [this](bool on) { openedFromCommandLine = on; };
-        env.setCurrentProjectFile = [this](const QString& path) { currentProject = path; };
-        env.setCrownCalcState = [this](int16_t s) { calcStates << QString("crown %1").arg(s); };
-        env.setFireCalcState = [this](int16_t s) { calcStates << QString("fire %1").arg(s); };
-        env.chooseNewFileName = [this]() -> std::optional<QString> {
+        services.setSuperUserMode = [this](bool on) { superUser = on; };
+        services.setOpenedFromCommandLine = [this](bool on) { openedFromCommandLine = on; };
+        services.setCurrentProjectFile = [this](const QString& path) { currentProject = path; };
+        services.setCrownCalcState = [this](int16_t s) { calcStates << QString("crown %1").arg(s); };
+        services.setFireCalcState = [this](int16_t s) { calcStates << QString("fire %1").arg(s); };
+        services.chooseNewFileName = [this]() -> std::optional<QString> {
             ++newFileDialogs;
             if (chosenNewFile.isEmpty()) return std::nullopt;
             currentProject = chosenNewFile;
             return chosenNewFile;
         };
-        env.chooseFileToOpen = [this]() -> std::optional<QString> {
+        services.chooseFileToOpen = [this]() -> std::optional<QString> {
             ++openDialogs;
             return std::nullopt;
         };
-        env.confirmReplaceFile = [this](const QString&) { return replaceAnswer; };
-        env.newProjectFile = [this] {
+        services.confirmReplaceFile = [this](const QString&) { return replaceAnswer; };
+        services.newProjectFile = [this] {
             ++newProjects;
             return true;
         };
-        env.openProjectFile = [this] {
+        services.openProjectFile = [this] {
             openedPaths << currentProject;
             return openSucceeds;
         };
-        env.quit = [this] { ++quits; };
+        services.quit = [this] { ++quits; };
         WriteTreeClassDatabase(QDir(store.Home()).filePath(kTreeClassMasterFile));
     }
     ~StartUpTest() override {
@@ -72,7 +73,8 @@ protected:
     test::TemporarySettings store;
     test::ScriptedDialogs dialogs;
     test::FakeMainWindow window;
-    StartupEnvironment env;
+    kv::test::FakeStartupServices services;
+    StartupEnvironment env{services};
     bool superUser = false;
     bool openedFromCommandLine = false;
     QString currentProject;

@@ -28,16 +28,17 @@ TEST_F(FvsImportTest, SampleStandIsImportedWithTranslatedSpecies) {
     project->Exec("UPDATE BoundaryUnit SET Notes = 'Earlier notes'");
     QFile::remove(dir.filePath(FvsTranslationFileName));  // written again when missing
     window.answers = {true};
-    Import(SamplePath("Example4DBS.trl.save"), "Example_4  2004");
+    const QString firstRun = "Example_4  2004  (run 1, 05-09-2013 16:01:13)";
+    Import(SamplePath("Example4DBS.trl.save"), firstRun);
 
-    EXPECT_EQ(window.questions, QStringList{"32  FVS records ready for import.\nDo you wish to add them to the tree list? "});
-    EXPECT_EQ(TreeCount(), 32);
+    EXPECT_EQ(window.questions, QStringList{"16  FVS records ready for import.\nDo you wish to add them to the tree list? "});
+    EXPECT_EQ(TreeCount(), 16);
     QSqlQuery species = project->Exec(
         "SELECT SpeciesCode, SpeciesText, COUNT(*) FROM EditTrees GROUP BY SpeciesCode ORDER BY SpeciesCode");
     QStringList found;
     while (species.next())
         found << species.value(0).toString() + " " + species.value(1).toString() + " " + species.value(2).toString();
-    EXPECT_EQ(found, (QStringList{"PSME Douglas-fir 26", "THPL Cedar, Western Red 2", "TSHE Hemlock, Western 4"}));
+    EXPECT_EQ(found, (QStringList{"PSME Douglas-fir 13", "THPL Cedar, Western Red 1", "TSHE Hemlock, Western 2"}));
 
     QSqlQuery first = project->Exec(
         "SELECT PlotID, TreeNum, DBH, Height, CrownRatio, TreesPerAcre, TreeClass, CrownClass, CrownDia, "
@@ -56,11 +57,11 @@ TEST_F(FvsImportTest, SampleStandIsImportedWithTranslatedSpecies) {
     EXPECT_EQ(first.value(10).toDouble(), 1);
     EXPECT_EQ(first.value(11).toDouble(), 0);
 
-    EXPECT_EQ(AreaValue("Name").toString(), "FVS Example_4  2004");
+    EXPECT_EQ(AreaValue("Name").toString(), "FVS " + firstRun);
     EXPECT_TRUE(AreaValue("Notes").toString().startsWith("Earlier notes  COMPLETE TREE LIST -- STAND: Example_4"));
     EXPECT_EQ(AreaValue("TakenBy").toString(), "Forest Vegetation Simulator");
     ASSERT_TRUE(window.area);
-    EXPECT_EQ(window.area->name.value_or(""), "FVS Example_4  2004");
+    EXPECT_EQ(window.area->name.value_or(""), "FVS " + firstRun);
     EXPECT_FALSE(window.area->organization);
     EXPECT_EQ(window.gridRefreshes, 1);
     EXPECT_EQ(saves, 1);
@@ -68,11 +69,40 @@ TEST_F(FvsImportTest, SampleStandIsImportedWithTranslatedSpecies) {
     EXPECT_TRUE(window.messages.isEmpty());
 }
 
-TEST_F(FvsImportTest, ScanOfTheSamples) {
+// The sample holds two FVS runs of one stand: each of the four tables is an
+// entry, imported alone; a 2004 table gives its 16 trees once each, with the
+// stand's 160 trees per acre, not doubled by the other run.
+TEST_F(FvsImportTest, EachRunOfTheSampleIsItsOwnEntry) {
     ImportContext context = Context();
-    EXPECT_EQ(ImportTreeList({SamplePath("Example4DBS.trl.save"), "FVSScan", "FVSIE", "", ""}, context).stands.size(), 4);
-    EXPECT_TRUE(ImportTreeList({SamplePath("WSBW-A.trl.save"), "FVSScan", "", "", ""}, context).stands.isEmpty());
-    EXPECT_EQ(window.calcNeeded, 2);
+    const QStringList entries =
+        ImportTreeList({SamplePath("Example4DBS.trl.save"), "FVSScan", "FVSIE", "", ""}, context).stands;
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_TRUE(window.messages.isEmpty());
+    const QList<int> trees{16, 48, 16, 48};
+    for (int i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(entries[i].toStdString());
+        project->Exec("DELETE FROM EditTrees");
+        window.answers = {true};
+        Import(SamplePath("Example4DBS.trl.save"), entries[i]);
+        EXPECT_EQ(window.questions.last().section(' ', 0, 0).toInt(), trees[i]);
+        EXPECT_EQ(TreeCount(), trees[i]);
+        if (trees[i] != 16) continue;
+        QSqlQuery sums = project->Exec("SELECT COUNT(DISTINCT TreeNum), SUM(TreesPerAcre) FROM EditTrees");
+        ASSERT_TRUE(sums.next());
+        EXPECT_EQ(sums.value(0).toInt(), 16);
+        EXPECT_DOUBLE_EQ(sums.value(1).toDouble(), 160);
+    }
+    EXPECT_EQ(saves, 4);
+}
+
+TEST_F(FvsImportTest, FileWithoutASupportedStandSaysSo) {
+    ImportContext context = Context();
+    const QString path = SamplePath("WSBW-A.trl.save");
+    EXPECT_TRUE(ImportTreeList({path, "FVSScan", "", "", ""}, context).stands.isEmpty());
+    ASSERT_EQ(window.messages.size(), 1);
+    EXPECT_TRUE(window.messages[0].startsWith(path + " holds no FVS stand in the supported layout"));
+    EXPECT_TRUE(window.messages[0].contains("\"-999\""));
+    EXPECT_EQ(window.calcNeeded, 1);
     EXPECT_EQ(TreeCount(), 0);
 }
 

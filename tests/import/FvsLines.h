@@ -24,8 +24,9 @@ inline QString FvsTreeLineText(const QString& number, const QString& species, co
 }
 
 // A stand header, the stand in its 26 characters.
-inline QString FvsHeaderText(const QString& stand, const QString& year) {
-    return "COMPLETE TREE LIST -- STAND: " + stand.leftJustified(26) + "  MGMTID: NONE  YEAR: " + year + "  PAGE:  1";
+inline QString FvsHeaderText(const QString& stand, const QString& year, int page = 1) {
+    return "COMPLETE TREE LIST -- STAND: " + stand.leftJustified(26) + "  MGMTID: NONE  YEAR: " + year +
+           "  PAGE:  " + QString::number(page);
 }
 
 }  // namespace kv::test

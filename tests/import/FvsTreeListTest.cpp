@@ -11,7 +11,9 @@
 namespace kv {
 namespace {
 
-const auto Header = test::FvsHeaderText;
+QString Header(const QString& stand, const QString& year, int page = 1) {
+    return test::FvsHeaderText(stand, year, page);
+}
 
 QStringList Sample(const QString& name) {
     return ReadTextLines(QStringLiteral(IMPORT_TEST_DATA "/fvs_samples/") + name);
@@ -24,24 +26,45 @@ TEST(FvsTreeListTest, StandLabels) {
               "Example_4  2004");
     EXPECT_EQ(FvsStandLabel(Header("abc", "1999").toLower()), "abc  1999");
 
-    const QStringList lines{Header("A", "2000"), Header("a", "2000"), Header("B", "2000"), Header("A", "2000")};
-    EXPECT_EQ(ScanFvsStands(lines), (QStringList{"A  2000", "B  2000", "A  2000"}));
+    EXPECT_EQ(FvsPageNumber(Header("A", "2000", 12)), 12);
+    EXPECT_EQ(FvsPageNumber("COMPLETE TREE LIST -- STAND: A  YEAR: 2000"), std::nullopt);
+
+    // The next page of a table belongs to it; page 1 again, after the same
+    // stand or another, is another table with its own entry.
+    const QStringList lines{Header("A", "2000"), Header("a", "2000", 2), Header("B", "2000"),
+                            Header("A", "2000"), Header("A", "2000")};
+    EXPECT_EQ(ScanFvsStands(lines),
+              (QStringList{"A  2000  (run 1)", "B  2000", "A  2000  (run 2)", "A  2000  (run 3)"}));
+    // Without page numbers a repeated header continues its table.
+    const QString unnumbered = Header("A", "2000").section("  PAGE:", 0, 0);
+    EXPECT_EQ(ScanFvsStands({unnumbered, unnumbered}), QStringList{"A  2000"});
     EXPECT_TRUE(ScanFvsStands({"no stands here", ""}).isEmpty());
 }
 
 TEST(FvsTreeListTest, HeadedSampleInTheOlderLayout) {
+    // Two FVS runs of the stand, appended one after the other: each table is
+    // an entry of its own, told apart by its run's date and time.
     const QStringList lines = Sample("Example4DBS.trl.save");
-    EXPECT_EQ(ScanFvsStands(lines),
-              (QStringList{"Example_4  2004", "Example_4  2014", "Example_4  2004", "Example_4  2014"}));
-
-    // Both runs of the stand count, and nothing between them.
-    const FvsStand first = FindFvsStand(lines, "example_4  2004");
-    EXPECT_EQ(first.treeLines.size(), 32);
-    EXPECT_TRUE(first.unreadableLineNumbers.isEmpty());
+    const QStringList labels{"Example_4  2004  (run 1, 05-09-2013 16:01:13)",
+                             "Example_4  2014  (run 1, 05-09-2013 16:01:14)",
+                             "Example_4  2004  (run 2, 05-09-2013 16:01:26)",
+                             "Example_4  2014  (run 2, 05-09-2013 16:01:26)"};
+    EXPECT_EQ(ScanFvsStands(lines), labels);
+    const QList<int> trees{16, 48, 16, 48};
+    const QList<int> firstLines{7, 29, 83, 105};
+    for (int i = 0; i < labels.size(); ++i) {
+        const FvsStand stand = FindFvsStand(lines, labels[i].toLower());
+        EXPECT_EQ(stand.label, labels[i]);
+        EXPECT_EQ(stand.treeLines.size(), trees[i]) << labels[i].toStdString();
+        EXPECT_EQ(stand.treeLines.first().lineNumber, firstLines[i]);
+        EXPECT_TRUE(stand.unreadableLineNumbers.isEmpty());
+    }
+    const FvsStand first = FindFvsStand(lines, labels[0]);
     EXPECT_TRUE(first.headerLine.startsWith(" COMPLETE TREE LIST -- STAND: Example_4"));
-    EXPECT_EQ(first.treeLines.first().lineNumber, 7);
     EXPECT_EQ(first.treeLines.first().offset, 1);
-    EXPECT_EQ(FindFvsStand(lines, "Example_4  2014").treeLines.size(), 96);
+    EXPECT_EQ(first.treeLines.last().lineNumber, 22);
+    // The plain label names no single table here.
+    EXPECT_TRUE(FindFvsStand(lines, "Example_4  2004").treeLines.isEmpty());
     EXPECT_TRUE(FindFvsStand(lines, "Other  2004").treeLines.isEmpty());
 
     const FvsTree tree = ReadFvsTree(lines[6], 1);
@@ -71,7 +94,7 @@ TEST(FvsTreeListTest, StandOverSeveralPagesInTheCurrentLayout) {
     const QString tree = TreeLine("1", "DF", "1", "10.000", "0.000", "5.0", "30.0", "40");
     QStringList lines{"", "", "FOREST VEGETATION SIMULATOR     VERSION 2025", "", Header("S", "2020")};
     lines << headings << tree << tree << "" << ""
-          << "FOREST VEGETATION SIMULATOR     VERSION 2025" << "" << Header("S", "2020") << headings << tree
+          << "FOREST VEGETATION SIMULATOR     VERSION 2025" << "" << Header("S", "2020", 2) << headings << tree
           << Header("T", "2020") << headings << tree;
     EXPECT_EQ(ScanFvsStands(lines), (QStringList{"S  2020", "T  2020"}));
     const FvsStand stand = FindFvsStand(lines, "S  2020");
@@ -81,7 +104,25 @@ TEST(FvsTreeListTest, StandOverSeveralPagesInTheCurrentLayout) {
 }
 
 TEST(FvsTreeListTest, HeaderlessSampleHasNoStands) {
-    EXPECT_TRUE(ScanFvsStands(Sample("WSBW-A.trl.save")).isEmpty());
+    const QStringList lines = Sample("WSBW-A.trl.save");
+    EXPECT_TRUE(ScanFvsStands(lines).isEmpty());
+    EXPECT_EQ(NoFvsStandMessage("/x/WSBW-A.trl", lines),
+              "/x/WSBW-A.trl holds no FVS stand in the supported layout: no stand header line (with \"STAND:\" "
+              "and \"YEAR:\") was found.\nIts blocks begin with \"-999\" lines, an older FVS tree list layout "
+              "that cannot be imported.");
+    EXPECT_FALSE(NoFvsStandMessage("/x/notes.trl", {"just notes"}).contains("-999"));
+}
+
+// FVS pads some lines with a few blanks; none of them is a tree.
+TEST(FvsTreeListTest, BlankLinesInsideAStandAreNoTrees) {
+    const QString tree = TreeLine("1", "DF", "1", "10.000", "0.000", "5.0", "30.0", "40");
+    QStringList lines{Header("S", "2020"), "  TREE   TREE", " NUMBER  INDX", "-------- ----", tree};
+    for (int blanks = 1; blanks <= 9; ++blanks) lines << QString(blanks, ' ');
+    lines << "\t" << tree;
+    const FvsStand stand = FindFvsStand(lines, "S  2020");
+    QList<int> numbers;
+    for (const FvsTreeLine& line : stand.treeLines) numbers << line.lineNumber;
+    EXPECT_EQ(numbers, (QList<int>{5, 16}));
 }
 
 TEST(FvsTreeListTest, ColumnValuesAreRounded) {

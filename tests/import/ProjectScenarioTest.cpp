@@ -37,8 +37,12 @@ TEST(ScenarioComboTest, FillAndSelect) {
     EXPECT_EQ(fill.shownText, "NONE");
 
     EXPECT_EQ(SelectComboItemByText(sets, "Q"), 2);
-    EXPECT_EQ(SelectComboItemByText(sets, "q"), 2);  // no match: the last entry
     EXPECT_EQ(SelectComboItemByText(sets, "P"), 1);
+    // The project's name in another case or with blanks is still that
+    // scenario; a name of none selects none, never an unrelated one.
+    EXPECT_EQ(SelectComboItemByText(sets, "q"), 2);
+    EXPECT_EQ(SelectComboItemByText(sets, " p "), 1);
+    EXPECT_EQ(SelectComboItemByText(sets, "R"), -1);
 }
 
 class ProjectScenarioTest : public ImportFixture {

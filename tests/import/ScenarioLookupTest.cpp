@@ -63,7 +63,7 @@ TEST_F(ScenarioLookupTest, AddingScenarios) {
     EXPECT_EQ(ReadScenarioList(Lookup()).size(), 2u);
 }
 
-TEST_F(ScenarioLookupTest, ClassNumbersAreCountsAndScenariosGoWithTheirClasses) {
+TEST_F(ScenarioLookupTest, ClassNumbersNeverRepeatAndScenariosGoWithTheirClasses) {
     const int id = Add("Set");
     const int other = Add("Other");
     AddTreeClass(Lookup(), id);
@@ -72,7 +72,7 @@ TEST_F(ScenarioLookupTest, ClassNumbersAreCountsAndScenariosGoWithTheirClasses) 
     ASSERT_TRUE(second.next());
     DeleteTreeClass(Lookup(), second.value(0).toInt());
     AddTreeClass(Lookup(), id);
-    EXPECT_EQ(ClassNumbers(id), (QList<int>{1, 3, 3}));
+    EXPECT_EQ(ClassNumbers(id), (QList<int>{1, 3, 4}));
 
     DeleteScenario(Lookup(), id);
     EXPECT_TRUE(ClassNumbers(id).isEmpty());
@@ -110,6 +110,47 @@ TEST_F(ScenarioLookupTest, ValidationOfStagesAndFoliage) {
             EXPECT_EQ(failure->icon, c.icon);
         }
     }
+}
+
+// Every fraction of a class is checked, not the foliage alone.
+TEST_F(ScenarioLookupTest, ValidationOfEveryFraction) {
+    const int id = Add("Firs");
+    const struct {
+        const char* column;
+        const char* words;
+    } fractions[] = {{"Prop1hr", "1 Hour"}, {"Prop10hr", "10 Hour"}, {"Prop100hr", "100 Hour"}, {"Prop1000hr", "1000 Hour"}};
+    for (const auto& f : fractions) {
+        for (const QVariant& value : {QVariant(2.5), QVariant(-0.01), QVariant()}) {
+            lookup->Exec(QString("UPDATE Classes SET %1 = ? WHERE SetID = ?").arg(f.column), {value, id});
+            const auto failure = ValidateScenarios(Lookup());
+            ASSERT_TRUE(failure) << f.column;
+            EXPECT_EQ(failure->message, QString("Error - Set: Firs, Class: 1\n Fraction %1 must be 0 to 2").arg(f.words));
+        }
+        lookup->Exec(QString("UPDATE Classes SET %1 = 2 WHERE SetID = ?").arg(f.column), {id});
+        EXPECT_FALSE(ValidateScenarios(Lookup()));
+    }
+}
+
+// A tree's class number must pick one class.
+TEST_F(ScenarioLookupTest, ValidationRefusesARepeatedClassNumber) {
+    const int id = Add("Firs");
+    AddTreeClass(Lookup(), id);
+    EXPECT_FALSE(ValidateScenarios(Lookup()));
+    lookup->Exec("UPDATE Classes SET treeclassid = 1 WHERE SetID = ?", {id});
+    const auto failure = ValidateScenarios(Lookup());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->message, "Error - Set: Firs, Class: 1\n Tree Class number used more than once");
+}
+
+TEST_F(ScenarioLookupTest, ReadErrorIsReportedAsOne) {
+    Add("Firs");
+    lookup->Exec("DROP TABLE Classes");
+    const auto failure = ValidateScenarios(Lookup());
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->message.startsWith("Error - Set: Firs\n the tree class records cannot be read: "))
+        << failure->message.toStdString();
+    EXPECT_FALSE(failure->message.contains("has no tree class records"));
+    EXPECT_EQ(failure->icon, MessageIcon::Critical);
 }
 
 TEST_F(ScenarioLookupTest, ValidationReportsOnlyTheFirstFailure) {

@@ -30,6 +30,7 @@ protected:
 
 TEST_F(StandardImportTest, SoundFileIsAppendedAreaWrittenAndProjectSaved) {
     AddExistingTree();
+    project->Exec("UPDATE BoundaryUnit SET Notes = 'Burned in 1988.\nRevisit in May.'");
     const QString path = WriteFile("trees.txt", head + Tree("\"1\"", 1, "psme", 1, "cd", "") + Tree("1", 1, "PIPO", 2, "S"));
     window.answers = {true};
     Import(path);
@@ -48,7 +49,8 @@ TEST_F(StandardImportTest, SoundFileIsAppendedAreaWrittenAndProjectSaved) {
     EXPECT_DOUBLE_EQ(first.value(5).toDouble(), 0.9);
 
     EXPECT_EQ(AreaValue("Name").toString(), "North Ridge");
-    EXPECT_EQ(AreaValue("Notes").toString(), "Imported from file: " + path);
+    // The user's notes stay; the import adds its line below them.
+    EXPECT_EQ(AreaValue("Notes").toString(), "Burned in 1988.\nRevisit in May.\nImported from file: " + path);
     EXPECT_EQ(AreaValue("TakenBy").toString(), "J. Doe");
     EXPECT_EQ(AreaValue("DateTaken").toString(), "2024-05-01");
     EXPECT_DOUBLE_EQ(AreaValue("Slope").toDouble(), 12.5);

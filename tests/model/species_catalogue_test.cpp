@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -7,6 +8,7 @@
 
 #include "common/KavarinError.h"
 #include "common/TextFile.h"
+#include "model/AdditionalSpeciesFile.h"
 #include "model/TreeSpecies.h"
 
 namespace kv {
@@ -122,24 +124,20 @@ TEST_F(AdditionalSpecies, RecordIsAddedAfterTheBuiltInSpecies) {
     EXPECT_TRUE(catalogue.Item("EFGH")->exclude);
 }
 
-TEST_F(AdditionalSpecies, BuiltInCodeRefusesTheWholeFileUnchanged) {
-    const std::string content = "\"ABCD\",\"Mine\",\"ABGR\",24.3,#FALSE#\r\n\" PSME \",\"Again\",\"PSME\",30,#FALSE#\r\n";
+TEST_F(AdditionalSpecies, CodesAlreadyTakenAreReportedAndTheRestRead) {
+    const std::string content = "\"ABCD\",\"Mine\",\"ABGR\",24.3,#FALSE#\r\n\" PSME \",\"Again\",\"PSME\",30,#FALSE#\r\n"
+                                "\"psme\",\"Lower\",\"PSME\",30,#FALSE#\r\n\"abcd\",\"Second\",\"ABGR\",25,#FALSE#\r\n";
     Write(content);
     auto [number, text] = Import();
     EXPECT_EQ(number, 30008);
-    EXPECT_EQ(text, "Duplicate species encountered:  PSME ");
-    EXPECT_EQ(catalogue.Count(), 113u);
-    EXPECT_EQ(ReadTextFile(file), content);
-    EXPECT_EQ(ReadTextFile(folder / "addspecies3.bak"), content);
-}
-
-TEST_F(AdditionalSpecies, CaseVariantsAndRepeatsAreSkippedSilently) {
-    Write("\"psme\",\"Lower\",\"PSME\",30,#FALSE#\r\n\"ABCD\",\"First\",\"ABGR\",24,#FALSE#\r\n"
-          "\"abcd\",\"Second\",\"ABGR\",25,#FALSE#\r\n");
-    EXPECT_EQ(Import().first, 0);
+    EXPECT_NE(text.find("line 2: the code  PSME  is already the code of Douglas-fir"), std::string::npos) << text;
+    EXPECT_NE(text.find("\rline 3: the code psme is already the code of Douglas-fir"), std::string::npos);
+    EXPECT_NE(text.find("\rline 4: the code abcd is already the code of Mine"), std::string::npos);
     EXPECT_EQ(catalogue.Count(), 114u);
-    EXPECT_EQ(catalogue.Item("ABCD")->SpeciesName, "First");
+    EXPECT_EQ(catalogue.Item("ABCD")->SpeciesName, "Mine");
     EXPECT_EQ(catalogue.Item("PSME")->SpeciesName, "Douglas-fir");
+    EXPECT_EQ(ReadTextFile(folder / "addspecies3.bak"), content);
+    EXPECT_EQ(ReadTextFile(file), "\"ABCD\",\"Mine\",\"ABGR\",24.3,#FALSE#\r\n");
 }
 
 TEST_F(AdditionalSpecies, UnreadableRecordsAreReportedByLineAndTheRestRead) {
@@ -153,6 +151,7 @@ TEST_F(AdditionalSpecies, UnreadableRecordsAreReportedByLineAndTheRestRead) {
         "\"EFGH\",\"Also good\",\"PIPO\",25,#TRUE#\r\n"
         "\"LOWR\",\"Surrogate in lower case\",\"pipo\",25,#FALSE#\r\n"
         "\"BLNK\",\"Surrogate with blanks\",\" PIPO \",25,#FALSE#\r\n"
+        "\"ZERO\",\"No density\",\"PIPO\",0,#FALSE#\r\n"
         "\r\n";
     Write(content);
     auto [number, text] = Import();
@@ -160,18 +159,65 @@ TEST_F(AdditionalSpecies, UnreadableRecordsAreReportedByLineAndTheRestRead) {
     EXPECT_EQ(text.rfind("Problem reading additional species: line 3: File not correctly formatted", 0), 0u)
         << text;
     EXPECT_NE(text.find("\rline 4: "), std::string::npos);
-    EXPECT_NE(text.find("\rline 5: surrogate SEGI2 of species NSUR"), std::string::npos);
-    EXPECT_NE(text.find("\rline 6: surrogate NTPA of species NOTR"), std::string::npos);
-    EXPECT_NE(text.find("\rline 8: surrogate pipo of species LOWR"), std::string::npos);
-    EXPECT_NE(text.find("\rline 9: surrogate  PIPO  of species BLNK"), std::string::npos);
+    EXPECT_NE(text.find("\rline 5: the surrogate SEGI2 of species NSUR has no crown weight equations"),
+              std::string::npos);
+    EXPECT_NE(text.find("\rline 6: the surrogate NTPA (No Trees) of species NOTR has no wood density"),
+              std::string::npos);
+    EXPECT_NE(text.find("\rline 8: the surrogate pipo of species LOWR must be written PIPO"), std::string::npos);
+    EXPECT_NE(text.find("\rline 9: the surrogate  PIPO  of species BLNK is not in the species list"),
+              std::string::npos);
+    EXPECT_NE(text.find("\rline 10: the density of species ZERO is not above 0"), std::string::npos);
     EXPECT_EQ(text.find("line 2:"), std::string::npos);  // blank lines are skipped
-    EXPECT_NE(text.find("kept as addspecies3.bak"), std::string::npos);
+    EXPECT_NE(text.find("kept as addspecies3.bak, and addspecies3.txt now holds the species that were read"),
+              std::string::npos);
     EXPECT_EQ(catalogue.Count(), 115u);
     EXPECT_NE(catalogue.Item("ABCD"), nullptr);
     EXPECT_NE(catalogue.Item("EFGH"), nullptr);
-    // The file stays, and a copy is kept for when it is next rewritten.
-    EXPECT_EQ(ReadTextFile(file), content);
+    // Nothing is lost: the file as it was is kept, and the file itself now
+    // holds what was read, so the next start reads it without a word.
     EXPECT_EQ(ReadTextFile(folder / "addspecies3.bak"), content);
+    EXPECT_EQ(ReadTextFile(file),
+              "\"ABCD\",\"Good\",\"ABGR\",24.3,#FALSE#\r\n\"EFGH\",\"Also good\",\"PIPO\",25,#TRUE#\r\n");
+    TreeSpecies nextStart;
+    nextStart.ImportFile(file);
+    EXPECT_EQ(nextStart.Count(), 115u);
+
+    // A later refusal keeps its own copy beside the first.
+    Write("\"NOTR\",\"On no trees\",\"NTPA\",25,#FALSE#\r\n");
+    TreeSpecies later;
+    try {
+        later.ImportFile(file);
+        ADD_FAILURE() << "no problem reported";
+    } catch (const KavarinError& e) {
+        EXPECT_NE(e.Description().find("kept as addspecies3-2.bak"), std::string::npos) << e.Description();
+    }
+    EXPECT_EQ(ReadTextFile(folder / "addspecies3.bak"), content);
+    EXPECT_EQ(ReadTextFile(file), "");
+}
+
+// The editor and the reader keep one rule.
+TEST(AdditionalSpeciesRule, WhatCannotBeKept) {
+    const TreeSpecies catalogue;
+    struct Case {
+        const char *code, *name, *surrogate;
+        double density;
+        const char* problem;  // empty: none
+    };
+    const Case cases[] = {
+        {"ABC", "Mine", "PSME", 30, ""},
+        {"ABC", " ", "PSME", 30, ""},
+        {"ABC", "Mine", "NTPA", 30, "the surrogate NTPA (No Trees) of species ABC has no wood density to scale the weights by"},
+        {"ABC", "Mine", "SEGI2", 30, "the surrogate SEGI2 of species ABC has no crown weight equations of its own (only a core species can be a surrogate)"},
+        {"ABC", "Mine", "psme", 30, "the surrogate psme of species ABC must be written PSME"},
+        {"ABC", "Mine", "NONE", 30, "the surrogate NONE of species ABC is not in the species list"},
+        {"ABC", "Mine", "PSME", 0, "the density of species ABC is not above 0"},
+        {"ABC", "Mine", "PSME", std::nan(""), "the density of species ABC is not above 0"},
+        {"  ", "Mine", "PSME", 30, "the species has no code"},
+        {"ABC", "", "PSME", 30, "species ABC has no name"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AdditionalSpeciesProblem(catalogue, c.code, c.name, c.surrogate, c.density).value_or(""), c.problem)
+            << c.surrogate;
 }
 
 TEST_F(AdditionalSpecies, MissingFileIsReportedNotCreated) {

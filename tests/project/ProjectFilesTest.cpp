@@ -254,7 +254,10 @@ TEST_F(ProjectFilesTest, SaveAsReplacesAConfirmedFileAndOpensIt) {
 TEST_F(ProjectFilesTest, EachOperationAsksTheWindowInItsOrder) {
     const QString path = DataPath("stand.kv3");
     MakeSavedProject(path, "Stand H");
-    const QStringList open = {"prepare open", "release", "load settings", "bind", "caption", "opened"};
+    // Before another project is opened, the window's settings go into the
+    // work copy, so that a refused open can show them again.
+    const QStringList open = {"commit grid", "save settings", "release", "prepare open",
+                              "load settings", "bind", "caption", "opened"};
     struct Case { const char* operation; std::function<bool()> run; QStringList calls; };
     const Case cases[] = {
         {"new", [&] { return files->NewProjectFile(DataPath("new.kv3")); },
@@ -277,13 +280,15 @@ TEST_F(ProjectFilesTest, SaveAsWhoseReopeningFailsShowsTheSaveError) {
     MakeSavedProject(path, "Stand G");
     const QString target = DataPath("copy.kv3");
     window.areaName = "Stand G copy";
-    window.failSettingsLoad = true;
+    window.refusedName = "Stand G copy";
     EXPECT_FALSE(files->SaveProjectFileAs(target));
-    EXPECT_EQ(dialogs.messages.last(), "Error while saving file: \rError: 0 settings unreadable");
-    // The copy itself was written whole, and it is the project now open.
+    EXPECT_EQ(dialogs.messages.last(), "Error while saving file: \rError: 0 settings of Stand G copy unreadable");
+    // The copy itself was written whole; the project stays open under the
+    // name it had, as a refused open leaves it.
     EXPECT_EQ(Scalar(target, "SELECT Name FROM BoundaryUnit").toString(), "Stand G copy");
-    EXPECT_EQ(files->CurrentProjectFile(), target);
+    EXPECT_EQ(files->CurrentProjectFile(), path);
     EXPECT_TRUE(files->IsOpen());
+    EXPECT_TRUE(window.bound);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ public:
     QString caption;
     QStringList statuses;
     bool failSettingsSave = false;
-    bool failSettingsLoad = false;
+    QString refusedName;  // settings naming this area cannot be loaded
     int loads = 0;
     bool bound = false;
     bool ended = false;
@@ -75,9 +75,13 @@ public:
     void LoadSettings(QSqlDatabase db) override {
         calls << "load settings";
         ++loads;
-        if (failSettingsLoad) throw std::runtime_error("settings unreadable");
         QSqlQuery query("SELECT Name FROM BoundaryUnit", db);
-        loadedName = query.next() ? query.value(0).toString() : QString();
+        const QString name = query.next() ? query.value(0).toString() : QString();
+        if (!refusedName.isEmpty() && name == refusedName) {
+            loadedName = "half loaded";
+            throw std::runtime_error("settings of " + name.toStdString() + " unreadable");
+        }
+        loadedName = name;
     }
     void ApplyNewProjectPreferences() override { calls << "preferences"; }
     void PrepareOpen() override { calls << "prepare open"; }
@@ -95,6 +99,7 @@ public:
         calls << "caption";
         caption = text;
     }
+    QString Caption() const override { return caption; }
     void ShowStatus(int, const QString& text) override { statuses << text; }
     void EndProgram() override { ended = true; }
 };

@@ -37,14 +37,19 @@ void ProgramCommandsImpl::ManageFuelModels() {
 void ProgramCommandsImpl::OpenHelp() {
     for (const char* name : {"help/kavarin3.HLP", "help/kavarin3.chm"}) {
         const QString path = QDir(programFolder_).filePath(name);
-        if (QFileInfo::exists(path)) {
-            ShellOpenDocument(path);
-            return;
-        }
+        if (!QFileInfo::exists(path)) continue;
+        if (!ShellOpenDocument(path))
+            ShowMessage(&window_, "No program on this computer opens the help file " + path + ".",
+                        MessageIcon::Information);
+        return;
     }
     ShowMessage(&window_, "No help file is installed.", MessageIcon::Information);
 }
 
-void ProgramCommandsImpl::OpenSupportPage() { ShellOpenDocument(SupportWebSite(programFolder_)); }
+void ProgramCommandsImpl::OpenSupportPage() {
+    const QString address = SupportWebSite(programFolder_);
+    if (!ShellOpenDocument(address))
+        ShowMessage(&window_, "Unable to open the support web page " + address + ".", MessageIcon::Information);
+}
 
 }  // namespace kv

@@ -81,15 +81,14 @@ public:
     void ReleaseTreeTable() override { window_.TreeList().ReleaseTreeTable(); }
     void BindTreeTable(QSqlDatabase workCopy) override { window_.TreeList().BindTreeTable(workCopy); }
     void SetCaption(const QString& caption) override { window_.setWindowTitle(caption); }
+    QString Caption() const override { return window_.windowTitle(); }
     void SetBusy(bool busy) override {
         if (busy && !busy_) QApplication::setOverrideCursor(Qt::WaitCursor);
         if (!busy && busy_) QApplication::restoreOverrideCursor();
         busy_ = busy;
     }
     void ShowStatus(int kind, const QString& text) override { kv::ShowStatus(static_cast<int16_t>(kind), text); }
-    void EndProgram() override {
-        if (env_.quit) env_.quit();
-    }
+    void EndProgram() override { env_.services.Quit(); }
 
 private:
     frmKV2& window_;

@@ -60,7 +60,7 @@ bool CurrentDriveIsCDROM() {
 bool ShellOpenDocument(const QString& fileOrAddress) {
     const QUrl url = QFileInfo::exists(fileOrAddress) ? QUrl::fromLocalFile(fileOrAddress)
                                                       : QUrl::fromUserInput(fileOrAddress);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    return url.isValid() && Dialogs().OpenDocument(url);
 }
 
 bool ConfirmReplaceReportFile(QWidget* parent, const QString& path) {

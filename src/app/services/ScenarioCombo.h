@@ -22,7 +22,8 @@ void FillScenarioList(QComboBox* combo, const std::vector<ScenarioEntry>& sets, 
 // aside), "NONE" when none is.
 void ShowScenarioText(QComboBox* combo, const QString& text);
 
-// SelectComboItemByText: the first entry of exactly that text, else the last.
+// SelectComboItemByText: the entry of that text (exactly, else without regard
+// to case and surrounding blanks); none current when no entry has it.
 void SelectScenarioByText(QComboBox* combo, const QString& text);
 
 // The scenario ID of the current entry; 0 ("NONE") when none is current.

@@ -1,5 +1,8 @@
 #include "app/services/UserDialogs.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -66,6 +69,8 @@ UserDialogs* installed = nullptr;
 }  // namespace
 
 int UserDialogs::RunModal(QDialog& dialog) { return dialog.exec(); }
+
+bool UserDialogs::OpenDocument(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 UserDialogs& Dialogs() {
     static QtDialogs qtDialogs;

@@ -9,6 +9,8 @@
 class QDialog;
 class QWidget;
 
+class QUrl;
+
 namespace kv {
 
 enum class MessageButtons { Ok, YesNo, OkCancel, YesNoCancel };
@@ -49,6 +51,9 @@ public:
     virtual void Beep() = 0;
     // Shows a dialog modally and returns when it has closed.
     virtual int RunModal(QDialog& dialog);
+    // Hands a document or web address to the desktop's viewer; false when
+    // no viewer took it.
+    virtual bool OpenDocument(const QUrl& url);
 };
 
 // The dialogs in use: Qt's own message boxes and file dialogs unless a test

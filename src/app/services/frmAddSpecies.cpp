@@ -18,6 +18,7 @@
 #include "app/services/WidgetNames.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
+#include "model/AdditionalSpeciesFile.h"
 #include "model/TreeSpecies.h"
 
 namespace kv {
@@ -198,6 +199,14 @@ void frmAddSpecies::Save() {
     }
     QString name = txtSpeciesName->text();
     if (name.isEmpty()) name = "No Name";
+    // What the species file's reader would refuse at the next start is
+    // refused here, by the same rule.
+    if (const std::optional<std::string> problem = AdditionalSpeciesProblem(
+            catalogue_, code.toStdString(), name.toStdString(), surrogateCode, *density)) {
+        restore();
+        lblMessage->setText("Not saved - " + QString::fromStdString(*problem));
+        return;
+    }
     try {
         catalogue_.Add(code.toStdString(), name.toStdString(), surrogateCode, *density, "I",
                        code.toStdString(), optExclude->isChecked());

@@ -1,5 +1,6 @@
 #include "import/ui/frmImport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -238,6 +239,9 @@ void frmImport::Scan() {
     const ImportResult result = ImportTreeList(request, context);
     cboFVS->clear();
     cboFVS->addItems(result.stands);
+    // A stand printed by more than one FVS run carries its run's date and
+    // time: the open list shows the whole text.
+    cboFVS->view()->setMinimumWidth(cboFVS->view()->sizeHintForColumn(0) + 24);
     if (result.stands.isEmpty()) {
         cboFVS->setPlaceholderText(NoFvsStandsText);
     } else {

@@ -19,7 +19,7 @@
 #include "surface_fire/BuiltInFuelModelSets.h"
 #include "surface_fire/FuelModelSetLoader.h"
 #include "surface_fire/ui/DialogParts.h"
-#include "surface_fire/ui/SurfaceLoadingReaders.h"
+#include "surface_fire/store/SurfaceLoadingReaders.h"
 
 namespace kv {
 namespace {

@@ -2,6 +2,7 @@
 // Answers the program's message boxes and file dialogs from a script and
 // keeps what they would have shown.
 #include <QDialog>
+#include <QUrl>
 #include <QDir>
 #include <functional>
 #include <QTemporaryDir>
@@ -37,6 +38,7 @@ public:
     void Beep() override { ++beeps; }
     // Runs the next scripted step on the shown dialog instead of waiting.
     int RunModal(QDialog& dialog) override {
+        ++modalRuns;
         dialog.show();
         if (!modalSteps.empty()) {
             auto step = modalSteps.front();
@@ -48,7 +50,17 @@ public:
         return result;
     }
 
+    // Documents and web addresses the program asked the desktop to open; none
+    // is opened. `documentsOpen` tells whether a viewer took them.
+    bool OpenDocument(const QUrl& url) override {
+        documents.push_back(url);
+        return documentsOpen;
+    }
+
     std::deque<std::function<void(QDialog&)>> modalSteps;
+    std::vector<QUrl> documents;
+    bool documentsOpen = true;
+    int modalRuns = 0;
     std::deque<MessageAnswer> answers;
     std::deque<FileChoice> files;  // an empty path cancels
     std::vector<MessageRequest> messages;

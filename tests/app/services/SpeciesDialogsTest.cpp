@@ -101,6 +101,7 @@ TEST_F(AddSpeciesTest, AddingKeepsTheSurrogateAndEmptiesTheBoxes) {
     EXPECT_EQ(dialog.windowTitle(), "Add Species");
     EXPECT_EQ(dialog.cmdOK->text(), "Add");
     dialog.show();
+    dialog.cboNativeSpecies->setCurrentIndex(dialog.cboNativeSpecies->findText("Douglas-fir"));
     // The name box starts with one blank: the first species keeps it.
     dialog.txtSpeciesCode->setText(" AB");
     dialog.txtPoundsPerCubicFoot->setText("30.5");
@@ -127,6 +128,30 @@ TEST_F(AddSpeciesTest, AddingKeepsTheSurrogateAndEmptiesTheBoxes) {
     EXPECT_EQ(FieldNumber(records[0][3]), 30.5);
     EXPECT_EQ(FieldText(records[1][1]), "No Name");
     EXPECT_TRUE(FieldBoolean(records[1][4]));
+}
+
+// The first surrogate of the list, " No Trees", has no equations to lend:
+// the editor refuses it, as the next start's reader would, and what it saves
+// the reader takes without a word.
+TEST_F(AddSpeciesTest, EditorRefusesWhatTheReaderWouldRefuse) {
+    frmAddSpecies dialog(catalogue, nullptr);
+    dialog.show();
+    ASSERT_EQ(dialog.cboNativeSpecies->currentText(), " No Trees");
+    Fill(dialog, "AB", "My fir", "30");
+    dialog.cmdOK->click();
+    EXPECT_EQ(dialog.lblMessage->text(),
+              "Not saved - the surrogate NTPA (No Trees) of species AB has no wood density to scale the weights by");
+    EXPECT_EQ(catalogue.Item("AB"), nullptr);
+    EXPECT_FALSE(QFile::exists(AdditionalSpeciesPath()));
+
+    dialog.cboNativeSpecies->setCurrentIndex(dialog.cboNativeSpecies->findText("Pine, Ponderosa"));
+    Fill(dialog, "AB", "My fir", "30");
+    dialog.cmdOK->click();
+    EXPECT_EQ(dialog.lblMessage->text(), "My fir Added");
+    TreeSpecies nextStart;
+    EXPECT_NO_THROW(nextStart.ImportFile(AdditionalSpeciesPath().toStdString()));
+    ASSERT_NE(nextStart.Item("AB"), nullptr);
+    EXPECT_EQ(nextStart.Item("AB")->Surrogate, "PIPO");
 }
 
 TEST_F(AddSpeciesTest, TypedLettersBecomeCapitals) {
@@ -279,6 +304,7 @@ TEST_F(PreferTest, UserSpeciesAreAddedAndRemovedThroughTheEditor) {
     frmPrefer dialog(Context(false));
     dialogs.modalSteps.push_back([](QDialog& shown) {
         auto& editor = static_cast<frmAddSpecies&>(shown);
+        editor.cboNativeSpecies->setCurrentIndex(editor.cboNativeSpecies->findText("Douglas-fir"));
         editor.txtSpeciesCode->setText("NEW");
         editor.txtSpeciesName->setText("New Tree");
         editor.txtPoundsPerCubicFoot->setText("20");

@@ -142,8 +142,8 @@ TEST_F(ImportDialogTest, FvsStandIsScannedAndImportedUnderThePlotId) {
     AddTree("A", 1, 1);
     SampleCopy(QDir(home).filePath("Import/stands.trl"));
     ImportFile("empty.trl", "no stands here\n");
-    // Adding to the trees, no scenario, the records.
-    dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Yes};
+    // Adding to the trees, the file without stands, no scenario, the records.
+    dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Ok, MessageAnswer::Yes, MessageAnswer::Yes};
     OpenImport([&](frmImport& d) {
         EXPECT_EQ(d.txtPLot->text(), "B");  // after the last plot's first character
         d.optType[1]->setChecked(true);
@@ -161,7 +161,14 @@ TEST_F(ImportDialogTest, FvsStandIsScannedAndImportedUnderThePlotId) {
         d.cmdScan->click();
         ASSERT_EQ(d.cboFVS->count(), 4);
         EXPECT_EQ(d.cboFVS->currentIndex(), 0);
-        d.cboFVS->setCurrentIndex(d.cboFVS->findText("Example_4  2004"));
+        // The file holds two FVS runs of the stand: each table is its own entry.
+        d.cboFVS->setCurrentIndex(d.cboFVS->findText("Example_4  2004  (run 1, 05-09-2013 16:01:13)"));
+        if (const QString pictures = qEnvironmentVariable("KAVARIN_SCREENSHOTS"); !pictures.isEmpty()) {
+            d.grab().save(pictures + "/frmImport-stands.png");
+            d.cboFVS->showPopup();
+            d.cboFVS->view()->window()->grab().save(pictures + "/frmImport-stand-list.png");
+            d.cboFVS->hidePopup();
+        }
         d.cboFVSArea->setCurrentText(" IE ");
         d.txtPLot->setText("7");
         d.cmdImport->click();
@@ -169,13 +176,16 @@ TEST_F(ImportDialogTest, FvsStandIsScannedAndImportedUnderThePlotId) {
     });
     EXPECT_EQ(MessageTexts(),
               (QStringList{"You already have Plots/Trees in this Analysis Area.\nDo you wish to import additional records? ",
+                           QDir(home).filePath("Import/empty.trl") +
+                               " holds no FVS stand in the supported layout: no stand header line (with \"STAND:\" "
+                               "and \"YEAR:\") was found.",
                            "You have not selected a Tree Class Scenario. \nIf you wish to continue, press Yes.",
-                           "32  FVS records ready for import.\nDo you wish to add them to the tree list? "}));
-    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Information);
-    EXPECT_EQ(Count(*project, "EditTrees WHERE PlotID = '7'"), 32);
-    EXPECT_EQ(Named<QLineEdit>("txtName")->text(), "FVS Example_4  2004");
+                           "16  FVS records ready for import.\nDo you wish to add them to the tree list? "}));
+    EXPECT_EQ(dialogs.messages[2].icon, MessageIcon::Information);
+    EXPECT_EQ(Count(*project, "EditTrees WHERE PlotID = '7'"), 16);
+    EXPECT_EQ(Named<QLineEdit>("txtName")->text(), "FVS Example_4  2004  (run 1, 05-09-2013 16:01:13)");
     EXPECT_EQ(Named<QLineEdit>("txtInventoryBy")->text(), "Forest Vegetation Simulator");
-    EXPECT_EQ(model->rowCount(), 33);
+    EXPECT_EQ(model->rowCount(), 17);
     EXPECT_EQ(saves, 1);
 }
 

@@ -101,9 +101,9 @@ TEST_F(ScenarioManagerTest, ScenariosAndClassesAreAddedAndDeleted) {
         m.cmdAddClass->click();
         m.grdTreeClass->setCurrentIndex(m.grdTreeClass->model()->index(1, class_column::TreeClassID));
         m.cmdDeleteClass->click();
-        m.cmdAddClass->click();  // numbered by the count: a second class 3
+        m.cmdAddClass->click();  // one above the highest: never a second class 3
         EXPECT_EQ(Column(*lookup, "SELECT treeclassid FROM Classes WHERE SetID = 2 ORDER BY ID"),
-                  (QStringList{"1", "3", "3"}));
+                  (QStringList{"1", "3", "4"}));
 
         m.cmdDeleteSet->click();
         EXPECT_EQ(Items(m.lstSet), (QStringList{"NONE", "Thin"}));

@@ -1,4 +1,4 @@
-#include "surface_fire/ui/SurfaceLoadingReaders.h"
+#include "surface_fire/store/SurfaceLoadingReaders.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "common/Format.h"
+#include "common/Numbers.h"
 #include "common/KavarinError.h"
 #include "common/RecordFile.h"
 #include "surface_fire/FuelModel.h"
@@ -40,7 +41,7 @@ public:
         db.setDatabaseName(path);
         // Written by another tool and only read here: never create or change it.
         db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        if (!db.open()) Fail(db.lastError().text());
+        if (!db.open()) Fail(path + ": " + db.lastError().text());
     }
     ~InventoryConnection() {
         { QSqlDatabase::database(name_, false).close(); }
@@ -52,21 +53,37 @@ private:
     QString name_;
 };
 
+// The first row of InventoryArea. Every failure names the file, and a value
+// also the table, the row and the column.
 class InventoryRow {
 public:
-    explicit InventoryRow(const QSqlRecord& record) : record_(record) {}
+    InventoryRow(const QString& path, const QSqlRecord& record) : path_(path), record_(record) {}
     QVariant Value(const char* column) const {
         const int index = record_.indexOf(column);
-        if (index < 0) Fail(QString("InventoryArea has no column %1").arg(column));
+        if (index < 0) Fail(QString("%1: InventoryArea has no column %2").arg(path_, column));
         return record_.value(index);
     }
-    // A load or depth that holds no value counts as none on the ground.
+    // A load or depth that holds no value counts as none on the ground; a
+    // text that is no number, or binary data, is refused rather than read as 0.
     double Number(const char* column) const {
         const QVariant value = Value(column);
-        return value.isNull() ? 0 : value.toDouble();
+        if (value.isNull()) return 0;
+        const QString where = QString("%1: InventoryArea, row 1, column %2").arg(path_, column);
+        switch (value.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            return value.toDouble();
+        case QMetaType::QString:
+            if (const std::optional<double> number = TryStrictValue(value.toString().toStdString())) return *number;
+            Fail(QString("%1 holds the text \"%2\", not a number").arg(where, value.toString().left(40)));
+        default:
+            Fail(QString("%1 holds binary data, not a number").arg(where));
+        }
     }
 
 private:
+    QString path_;
     QSqlRecord record_;
 };
 
@@ -75,9 +92,9 @@ private:
 void ReadInventoryDatabase(const QString& path, bool version3, LoadingBoxes& boxes) {
     InventoryConnection connection(path);
     QSqlQuery query(connection.Database());
-    if (!query.exec("Select * from InventoryArea")) Fail(query.lastError().text());
-    if (!query.next()) Fail("InventoryArea holds no row");
-    const InventoryRow row(query.record());
+    if (!query.exec("Select * from InventoryArea")) Fail(path + ": " + query.lastError().text());
+    if (!query.next()) Fail(path + ": InventoryArea holds no row");
+    const InventoryRow row(path, query.record());
 
     boxes.box[1] = Shown(DepthFeetFromInches(row.Number("fuelbeddepthavg")), "###0.0");
     const double needles = row.Number("tpaneedles");
@@ -103,7 +120,10 @@ void ReadInventoryDatabase(const QString& path, bool version3, LoadingBoxes& box
     boxes.name = name.isNull() ? QString("No Name") : name.toString();
 }
 
-void ReadPhotoSeriesProfile(const QString& path, bool version3, LoadingBoxes& boxes) {
+namespace {
+
+// The fields of a profile in file order, each into its box as it is read.
+void ReadProfileFields(const QString& path, bool version3, LoadingBoxes& boxes) {
     RecordReader reader = RecordReader::FromFile(path.toStdString());
     const int fields = version3 ? 15 : 12;
     for (int position = 1; position <= fields; ++position) {
@@ -130,6 +150,17 @@ void ReadPhotoSeriesProfile(const QString& path, bool version3, LoadingBoxes& bo
         }
     }
     boxes.box[2] = "0";
+}
+
+}  // namespace
+
+void ReadPhotoSeriesProfile(const QString& path, bool version3, LoadingBoxes& boxes) {
+    try {
+        ReadProfileFields(path, version3, boxes);
+    } catch (const KavarinError& e) {
+        // The boxes read before the failure keep their new values.
+        RaiseError(e.Number(), (path + ": ").toStdString() + e.Description());
+    }
 }
 
 void ShowFuelModelLoadings(const FuelModel& model, LoadingBoxes& boxes) {

@@ -20,12 +20,15 @@ struct LoadingBoxes {
 };
 
 // Inventory database (version 3 *.ds3/*.di3 or version 2 *.dps/*.dpi). Raises
-// KavarinError with the reason when the file is no database, has no row in
-// InventoryArea or lacks a column.
+// KavarinError, its text beginning with the file, when the file is no
+// database, has no row in InventoryArea, lacks a column, or holds a text that
+// is no number or binary data in a load or depth column (named with the
+// table, the row and the column).
 void ReadInventoryDatabase(const QString& path, bool version3, LoadingBoxes& boxes);
 
 // Photo series profile: 15 fields (*.pr3) or 12 fields (*.pro) read by
-// position. Raises KavarinError ("Input past end of file", "Type mismatch"...).
+// position. Raises KavarinError, its text beginning with the file ("<file>:
+// Input past end of file", "<file>: Type mismatch"...).
 void ReadPhotoSeriesProfile(const QString& path, bool version3, LoadingBoxes& boxes);
 
 // The loads of a fuel model of a built-in set; the name is left alone.

@@ -1,0 +1,99 @@
+// The readers of the surface loading sources: every message names the file,
+// and a load column that holds text or binary data is refused, naming the
+// file, the table, the row and the column, never read as 0.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "common/KavarinError.h"
+#include "surface_fire/store/SurfaceLoadingReaders.h"
+
+namespace kv {
+namespace {
+
+class InventoryReaderTest : public ::testing::Test {
+protected:
+    // An inventory of one row; `tpabrk1` holds `oneHour` as given.
+    QString Inventory(const QString& name, const QVariant& oneHour, bool withRow = true) {
+        const QString path = dir.filePath(name);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "write-inventory");
+            db.setDatabaseName(path);
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(db);
+            // Columns without a type keep what is written, as another tool may.
+            EXPECT_TRUE(query.exec("CREATE TABLE InventoryArea (fuelbeddepthavg, tpaneedles, tpabrk1, tpabrk2, "
+                                   "tpabrk3, tpabrk4, tpabrk5, tpabrk6, tpabrk7, locationname, Herbtonsperacre, "
+                                   "Woodytonsperacre)"));
+            if (withRow) {
+                query.prepare("INSERT INTO InventoryArea VALUES (12, 0.5, ?, 2, 3, 1, 2, 3, 4, 'Ridge', 0.25, 1.5)");
+                query.addBindValue(oneHour);
+                EXPECT_TRUE(query.exec());
+            }
+        }
+        QSqlDatabase::removeDatabase("write-inventory");
+        return path;
+    }
+    std::string Failure(const QString& path) {
+        LoadingBoxes boxes;
+        try {
+            ReadInventoryDatabase(path, true, boxes);
+        } catch (const KavarinError& e) {
+            return e.Description();
+        }
+        return "";
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(InventoryReaderTest, NumbersAndNumericTextAreRead) {
+    for (const QVariant& oneHour : {QVariant(1.25), QVariant(QString("1.25"))}) {
+        LoadingBoxes boxes;
+        ReadInventoryDatabase(Inventory("good.ds3", oneHour), true, boxes);
+        EXPECT_EQ(boxes.box[3].value_or(""), "1.25");
+        EXPECT_EQ(boxes.box[0].value_or(""), "6.75");
+        EXPECT_EQ(boxes.box[7].value_or(""), "0.25");
+        EXPECT_EQ(boxes.name.value_or(""), "Ridge");
+        QFile::remove(dir.filePath("good.ds3"));
+    }
+}
+
+TEST_F(InventoryReaderTest, TextOrBinaryInALoadColumnIsRefusedWhereItIs) {
+    const QString text = Inventory("text.ds3", QString("light"));
+    EXPECT_EQ(Failure(text), (text + ": InventoryArea, row 1, column tpabrk1 holds the text \"light\", not a number")
+                                 .toStdString());
+    const QString blob = Inventory("blob.ds3", QByteArray("\x01\x02\x03", 3));
+    EXPECT_EQ(Failure(blob), (blob + ": InventoryArea, row 1, column tpabrk1 holds binary data, not a number")
+                                 .toStdString());
+}
+
+TEST_F(InventoryReaderTest, EveryMessageNamesTheFile) {
+    const QString empty = Inventory("empty.ds3", 1.0, false);
+    EXPECT_EQ(Failure(empty), (empty + ": InventoryArea holds no row").toStdString());
+
+    const QString notes = dir.filePath("notes.ds3");
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("these are notes, not an inventory\n");
+    file.close();
+    EXPECT_EQ(Failure(notes).rfind((notes + ": ").toStdString(), 0), 0u) << Failure(notes);
+    EXPECT_EQ(Failure(dir.filePath("gone.ds3")), (dir.filePath("gone.ds3") + ": the file does not exist").toStdString());
+
+    const QString profile = dir.filePath("short.pro");
+    QFile shortProfile(profile);
+    ASSERT_TRUE(shortProfile.open(QIODevice::WriteOnly));
+    shortProfile.write("\"Short\",1,2\r\n");
+    shortProfile.close();
+    LoadingBoxes boxes;
+    try {
+        ReadPhotoSeriesProfile(profile, false, boxes);
+        ADD_FAILURE();
+    } catch (const KavarinError& e) {
+        EXPECT_EQ(e.Description(), (profile + ": Input past end of file").toStdString());
+    }
+    EXPECT_EQ(boxes.name.value_or(""), "Short");
+}
+
+}  // namespace
+}  // namespace kv
