@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QScopedValueRollback>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTimer>
 
@@ -27,7 +29,16 @@ TreeGridModel::TreeGridModel(QObject* parent, const QSqlDatabase& database) : QS
     connect(this, &QSqlTableModel::modelReset, this, [this] { announced_.clear(); });
 }
 
-void TreeGridModel::SetOrder(const QString& orderBy) { orderBy_ = orderBy; }
+void TreeGridModel::SetOrder(const QString& orderBy) {
+    orderBy_ = orderBy;
+    orderedUpTo_ = -1;
+}
+
+void TreeGridModel::KeepAddedRowsLast() {
+    if (orderedUpTo_ >= 0) return;
+    QSqlQuery highest(database());
+    orderedUpTo_ = highest.exec("SELECT MAX(ID) FROM EditTrees") && highest.next() ? highest.value(0).toLongLong() : 0;
+}
 
 void TreeGridModel::SetSortColumn(int column) {
     const int before = sortColumn_;
@@ -67,7 +78,13 @@ QString TreeGridModel::SpeciesCodeAt(int row) const {
 QString TreeGridModel::selectStatement() const {
     QStringList fields;
     for (const TreeGridColumn& c : TreeGridColumns()) fields << c.field;
-    return "SELECT " + fields.join(", ") + " FROM EditTrees ORDER BY " + orderBy_;
+    // Rows added after the order was set come last, in the order they were added.
+    const QString added = orderedUpTo_ >= 0
+                              ? QString("CASE WHEN ID > %1 THEN ID ELSE 0 END, ").arg(orderedUpTo_)
+                              : QString();
+    // The model reads a single row again through a filter on its ID.
+    const QString where = filter().isEmpty() ? QString() : " WHERE " + filter();
+    return "SELECT " + fields.join(", ") + " FROM EditTrees" + where + " ORDER BY " + added + orderBy_;
 }
 
 int TreeGridModel::columnCount(const QModelIndex& parent) const {
@@ -182,15 +199,18 @@ void TreeGridModel::Notice(int row, bool unknown, bool excluded) const {
     });
 }
 
+// Locked cells cannot be typed into, but the program writes them (the
+// pickers, the tree class rule).
 bool TreeGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (IsFiller(index.column())) return false;
+    const QScopedValueRollback<bool> writing(programWrites_, true);
     return QSqlTableModel::setData(index, value, role);
 }
 
 Qt::ItemFlags TreeGridModel::flags(const QModelIndex& index) const {
     if (IsFiller(index.column())) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     Qt::ItemFlags result = QSqlTableModel::flags(index);
-    if (index.isValid() && index.column() < grid::ColumnCount && Column(index.column()).locked)
+    if (!programWrites_ && index.isValid() && index.column() < grid::ColumnCount && Column(index.column()).locked)
         result &= ~Qt::ItemIsEditable;
     return result;
 }

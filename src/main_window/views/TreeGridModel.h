@@ -17,8 +17,14 @@ class TreeGridModel : public QSqlTableModel {
 public:
     TreeGridModel(QObject* parent, const QSqlDatabase& database);
 
-    // The ORDER BY of the next select; "PlotID , TreeNum" at first.
+    // The ORDER BY of the next select; "PlotID , TreeNum" at first. Rows
+    // that are added afterwards are read after all the others, in the order
+    // they were added, until the order is set again.
     void SetOrder(const QString& orderBy);
+    // The rows added since the order was set, at the end (as a keyset cursor
+    // shows them until it is opened again).
+    void KeepAddedRowsLast();
+    QString Order() const { return orderBy_; }
     // The heading drawn in blue (the column last sorted by); -1 none.
     void SetSortColumn(int column);
     // One more column without a field at the right end (locked, empty).
@@ -58,8 +64,10 @@ private:
     bool IsFiller(int column) const;
 
     QString orderBy_ = QStringLiteral("PlotID , TreeNum");
+    qlonglong orderedUpTo_ = -1;  // the highest ID when the order was set; -1: not yet read
     int sortColumn_ = -1;
     bool filler_ = false;
+    bool programWrites_ = false;
     // The notices gathered while the grid draws.
     mutable QSet<qlonglong> announced_;
     mutable bool unknownPending_ = false;

@@ -141,7 +141,9 @@ void TreeGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
         return;
     }
     if (editor == editor_) editor_ = nullptr;
-    QTableView::closeEditor(editor, hint);
+    // Escape undoes the cell being typed into, not what the rules wrote into
+    // the row meanwhile (the automatic copies).
+    QTableView::closeEditor(editor, hint == QAbstractItemDelegate::RevertModelCache ? QAbstractItemDelegate::NoHint : hint);
 }
 
 // A move away from the current cell asks the rules first; the edit in

@@ -67,17 +67,26 @@ QSqlRecord TreeListView::NewRowValues(const QVariant& plotId, const QVariant& tr
     return row;
 }
 
-// The row goes at the end of the list as it stands (not into its sorted
-// place): the list is read again in order only by a heading click or a
-// new binding.
+// The row is written to the table, then the list is read again with the
+// new row at its end (not in its sorted place): the list is read in order
+// again only by a heading click or a new binding.
 bool TreeListView::AppendRow(const QSqlRecord& values) {
-    model_->FetchAllRows();
-    if (!model_->insertRecord(-1, values) || (model_->isDirty() && !model_->submit())) {
-        const QString why = model_->lastError().text();
-        model_->revertAll();
-        ShowStatus(status::Error, "The tree could not be added: " + why);
+    QStringList fields, marks;
+    for (int c = 0; c < values.count(); ++c) {
+        if (!values.isGenerated(c)) continue;
+        fields << values.fieldName(c);
+        marks << "?";
+    }
+    QSqlQuery insert(model_->database());
+    insert.prepare("INSERT INTO EditTrees (" + fields.join(", ") + ") VALUES (" + marks.join(", ") + ")");
+    for (int c = 0; c < values.count(); ++c)
+        if (values.isGenerated(c)) insert.addBindValue(values.value(c));
+    model_->KeepAddedRowsLast();
+    if (!insert.exec()) {
+        ShowStatus(status::Error, "The tree could not be added: " + insert.lastError().text());
         return false;
     }
+    model_->select();
     SelectLastRow();
     return true;
 }
@@ -117,11 +126,8 @@ void TreeListView::DuplicateTree() {
     const QSqlRecord source = model_->record(row);
     QVariant treeNum = NextTreeNumber(source.value(grid::TreeNum));
     if (treeNum.isNull()) treeNum = 1;
-    QSqlRecord copy = model_->record();
-    for (int c = 0; c < copy.count(); ++c) {
-        copy.setValue(c, source.value(c));
-        copy.setGenerated(c, c != grid::ID);
-    }
+    QSqlRecord copy = source;
+    for (int c = 0; c < copy.count(); ++c) copy.setGenerated(c, c != grid::ID);
     copy.setValue(grid::TreeNum, treeNum);
     copy.setValue(grid::PlotID, PlotOrFirst(source.value(grid::PlotID)));
     if (!AppendRow(copy)) {

@@ -22,6 +22,7 @@
 #include "app/services/SpeciesList.h"
 #include "app/services/StatusLine.h"
 #include "app/services/TreeGridLayout.h"
+#include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "main_window/CalcState.h"
@@ -200,6 +201,7 @@ void TreeListView::RestoreSort() {
 void TreeListView::Reload() {
     if (!model_) return;
     CommitEdit();
+    model_->SetOrder(model_->Order());
     model_->select();
     RefreshRecordCount();
 }
@@ -264,7 +266,7 @@ bool TreeListView::StoringEdit(const QModelIndex& index, const QString& text) {
     const treegrid::CommitOutcome outcome = treegrid::Committing(index.column(), kind, text);
     if (!outcome.accepted) {
         if (outcome.deferredMessage) {
-            QApplication::beep();
+            Dialogs().Beep();
             const int message = *outcome.deferredMessage;
             QTimer::singleShot(0, this, [this, message] { Deferred(message); });
         }

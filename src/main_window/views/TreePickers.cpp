@@ -93,8 +93,11 @@ QStringList TreePickers::TreeClasses() const {
 
 void TreePickers::Show(Picker picker, QWidget* anchor, const QPoint& at) {
     QListWidget* list = List(picker);
+    const int row = list->currentRow();
     FloatOverWindow(list, anchor, at);
     list->setFocus();
+    // The focus must not choose a first row for a list that shows none.
+    if (list->currentRow() != row) list->setCurrentRow(row);
 }
 
 void TreePickers::Hide(std::initializer_list<Picker> pickers) {
