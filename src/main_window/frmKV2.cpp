@@ -225,7 +225,10 @@ void frmKV2::changeEvent(QEvent* event) {
         returningFromMessage_ = false;
         return;
     }
-    FormActivate();
+    // After the activation has been handled: the activation's own steps (the
+    // status line, the calculation state) let pending events run, which must
+    // not happen inside the platform's activation.
+    QTimer::singleShot(0, this, &frmKV2::FormActivate);
 }
 
 // ---- Closing ----

@@ -89,6 +89,7 @@ QWidget* CrownFactorsView::BuildFactorsFrame() {
     // Narrow enough that the run of blanks breaks the note into its two lines.
     note->setWordWrap(true);
     note->setFixedWidth(note->fontMetrics().horizontalAdvance("Fire Calculations Only") + 8);
+    note->setMinimumHeight(note->heightForWidth(note->width()));
     adjustForm->addRow(note);
 
     // Structural stage adjustments.
