@@ -186,6 +186,10 @@ void frmKV2::FormActivate() {
         SkipNextActivate = false;
         return;
     }
+    ActivationSteps();
+}
+
+void frmKV2::ActivationSteps() {
     mnuImport->setEnabled(true);
     try {
         const QString project = Commands().project.CurrentProjectFile();
@@ -225,10 +229,14 @@ void frmKV2::changeEvent(QEvent* event) {
         returningFromMessage_ = false;
         return;
     }
+    if (SkipNextActivate) {
+        SkipNextActivate = false;
+        return;
+    }
     // After the activation has been handled: the activation's own steps (the
     // status line, the calculation state) let pending events run, which must
     // not happen inside the platform's activation.
-    QTimer::singleShot(0, this, &frmKV2::FormActivate);
+    QTimer::singleShot(0, this, &frmKV2::ActivationSteps);
 }
 
 // ---- Closing ----

@@ -294,6 +294,7 @@ private:
     QWidget* BuildFireEffectsTab();
     void ConnectShell();
     void ConnectPages();
+    void ActivationSteps();
 
     // Commands.
     void MenuNew();

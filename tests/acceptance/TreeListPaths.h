@@ -7,7 +7,9 @@
 #include <QTest>
 
 #include "ProgramUnderTest.h"
+#include "app/services/ProgramObjects.h"
 #include "app/services/TreeGridLayout.h"
+#include "app/services/UserSettings.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/TreeGridView.h"
@@ -88,6 +90,12 @@ protected:
     int StoredRows() const {
         QSqlQuery query(Window().TreeList().Database());
         return query.exec("SELECT COUNT(*) FROM EditTrees") && query.next() ? query.value(0).toInt() : -1;
+    }
+
+    // Pinyon and juniper are listed in the species picker (as the preferences list them).
+    void OfferPinyonAndJuniper() {
+        SaveSetting(settings::Species, "PIED", "True");
+        Window().TreeList().RefillSpeciesPicker(SpeciesCatalogue(), false);
     }
 
     // The crown results are made current, so that an edit must mark them stale.

@@ -4,9 +4,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyle>
 
-#include "app/services/ProgramObjects.h"
-#include "app/services/UserSettings.h"
 
 #include "TreeListPaths.h"
 
@@ -214,12 +213,7 @@ TEST_F(TreeList, PinyonAndJuniperShowTheCrownDiameterColumn) {
     Pick(0, grid::SpeciesText, "Douglas-fir");
     EXPECT_TRUE(Grid()->isColumnHidden(grid::CrownDia));
     // Pinyon and juniper are offered once the preferences list them.
-    Window().TreeList().RefillSpeciesPicker(SpeciesCatalogue(), false);
-    auto* species = Control<QListWidget>("lstSpecies");
-    if (species->findItems("Pinyon, Twonneedle", Qt::MatchExactly).isEmpty()) {
-        SaveSetting(settings::Species, "PIED", "True");
-        Window().TreeList().RefillSpeciesPicker(SpeciesCatalogue(), false);
-    }
+    OfferPinyonAndJuniper();
     Pick(0, grid::SpeciesText, "Pinyon, Twonneedle");
     EXPECT_FALSE(Grid()->isColumnHidden(grid::CrownDia));
     EXPECT_EQ(Stored(0, grid::CrownDia).toDouble(), 0);
@@ -318,6 +312,80 @@ TEST_F(TreeList, HeadingClicksSortAscendingThenDescendingInOneAlternation) {
     EXPECT_EQ(Rows(), 3);  // the grid is still bound
     Click("chkViewAllCols");
     EXPECT_EQ(Grid()->model()->columnCount(), grid::ColumnCount);
+}
+
+// Every column of the tree list: a key typed into it, or its picker opened,
+// marks the crown calculation needed.
+TEST_F(TreeList, EveryEditOfATreeMarksTheCrownCalculationNeeded) {
+    StartOnTheTreeList();
+    Click("cmdAdd");
+    OfferPinyonAndJuniper();
+    Pick(0, grid::SpeciesText, "Pinyon, Twonneedle");  // the crown diameter column shows
+    for (int column = grid::PlotID; column < grid::ColumnCount; ++column) {
+        if (Grid()->isColumnHidden(column)) continue;
+        MarkCrownCurrent();
+        ClickCell(0, column);
+        if (TreeGridColumns()[column].locked) {
+            QListWidget* list = OpenPicker(0, column);
+            ASSERT_NE(list, nullptr) << column;
+            QTest::keyClick(list, Qt::Key_Escape);
+        } else {
+            TypeKeys("1", false);
+            if (Grid()->OpenEditor()) QTest::keyClick(Grid()->OpenEditor(), Qt::Key_Escape);
+        }
+        Pump();
+        EXPECT_TRUE(CrownNeeded()) << "column " << column;
+    }
+    // The keys under the grid.
+    for (const char* key : {"cmdAdd", "cmdDup"}) {
+        MarkCrownCurrent();
+        Click(key);
+        EXPECT_TRUE(CrownNeeded()) << key;
+    }
+    MarkCrownCurrent();
+    Grid()->selectRow(0);
+    Click("cmdDelete");
+    EXPECT_TRUE(CrownNeeded());
+}
+
+TEST_F(TreeList, LongValuesAreShownWhole) {
+    StartOnTheTreeList("Long.kv3");
+    Control<QCheckBox>("chkAutoDup")->setChecked(true);
+    Click("cmdAdd");
+    TypeInto(0, grid::PlotID, "A12B");
+    TypeInto(0, grid::TreeNum, "999");
+    TypeInto(0, grid::DBH, "123.45");
+    TypeInto(0, grid::Height, "250");
+    TypeInto(0, grid::TreesPerAcre, "12345.678");
+    TypeInto(0, grid::CanopyNeedlesProportion, "1.95");
+    Pick(0, grid::SpeciesText, "Pine, Ponderosa");
+    Pick(0, grid::CrownClass, "CD - Co-dominant");
+    Click("cmdDup");
+    OfferPinyonAndJuniper();
+    Pick(1, grid::SpeciesText, "Pinyon, Twonneedle");
+    TypeInto(1, grid::CrownDia, "88.8");
+    Window().resize(1600, 800);
+    Pump();
+    TreeGridView* grid = Grid();
+    for (int row = 0; row < Rows(); ++row) {
+        for (int column = grid::PlotID; column < grid::ColumnCount; ++column) {
+            if (grid->isColumnHidden(column)) continue;
+            const QString shown = Shown(row, column);
+            // The cell's text margins, as the style draws them.
+            const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+            const int needed = grid->fontMetrics().horizontalAdvance(shown) + margin;
+            EXPECT_LE(needed, grid->columnWidth(column)) << shown.toStdString() << " in column " << column;
+        }
+    }
+    QHeaderView* header = grid->horizontalHeader();
+    for (int column = grid::PlotID; column < grid::ColumnCount; ++column) {
+        if (grid->isColumnHidden(column)) continue;
+        for (const QString& line : TreeGridColumns()[column].captionLines)
+            EXPECT_LT(header->fontMetrics().horizontalAdvance(line), grid->columnWidth(column))
+                << line.toStdString();
+    }
+    EXPECT_GE(header->height(), header->fontMetrics().lineSpacing() * 4);
+    Screenshot("grid-long-values.png", Control<QWidget>("tabAnalysisArea"));
 }
 
 }  // namespace

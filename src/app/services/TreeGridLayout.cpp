@@ -29,7 +29,7 @@ QString WidestValue(const TreeGridColumn& c) {
     if (c.numberFormat == "##0.0") return "999.9";
     if (c.numberFormat == "#0.0") return "99.9";
     if (c.numberFormat == "Standard") return "0.00";
-    if (c.numberFormat == "####0.000") return "9999.999";
+    if (c.numberFormat == "####0.000") return "99999.999";
     if (c.inputMask == "????") return "WWWW";
     if (!c.inputMask.isEmpty()) return QString(c.inputMask.size(), '9');
     return QString();
@@ -123,8 +123,10 @@ int TreeGridColumnWidth(const QTableView* grid, int column) {
     constexpr int kPadding = 14;
     int width = c.widthTwips / kTwipsPerPixel;
     for (const QString& line : c.captionLines) width = std::max(width, captions.horizontalAdvance(line) + kPadding);
+    // The current cell of a picker column shows a drop-down button beside its value.
+    const int button = c.pickerKey.isEmpty() ? 0 : grid::kDropDownButtonWidth;
     const QString widest = WidestValue(c);
-    if (!widest.isEmpty()) width = std::max(width, cells.horizontalAdvance(widest) + kPadding);
+    if (!widest.isEmpty()) width = std::max(width, cells.horizontalAdvance(widest) + kPadding + button);
     return width;
 }
 

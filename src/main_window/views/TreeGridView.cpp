@@ -16,8 +16,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kButtonWidth = 16;
-
 bool HasPicker(const QModelIndex& index) {
     return index.isValid() && index.column() < grid::ColumnCount &&
            !TreeGridColumns()[static_cast<std::size_t>(index.column())].pickerKey.isEmpty();
@@ -61,9 +59,16 @@ public:
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
         const QRect button = view_->DropDownRect(index);
-        if (button.isEmpty()) return;
+        if (button.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The value keeps its place beside the button.
+        QStyleOptionViewItem text = option;
+        text.rect.setRight(button.left() - 1);
+        painter->fillRect(button, option.palette.base());
+        QStyledItemDelegate::paint(painter, text, index);
         QStyleOptionButton face;
         face.rect = button;
         face.state = QStyle::State_Enabled | QStyle::State_Raised;
@@ -98,7 +103,7 @@ TreeGridView::TreeGridView(QWidget* parent) : QTableView(parent) {
 QRect TreeGridView::DropDownRect(const QModelIndex& index) const {
     if (!HasPicker(index) || index != currentIndex() || editor_) return QRect();
     const QRect cell = visualRect(index);
-    return QRect(cell.right() - kButtonWidth + 1, cell.top(), kButtonWidth, cell.height());
+    return QRect(cell.right() - grid::kDropDownButtonWidth + 1, cell.top(), grid::kDropDownButtonWidth, cell.height());
 }
 
 void TreeGridView::EditorCreated(QLineEdit* editor, const QModelIndex& index) {
@@ -142,8 +147,18 @@ void TreeGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     }
     if (editor == editor_) editor_ = nullptr;
     // Escape undoes the cell being typed into, not what the rules wrote into
-    // the row meanwhile (the automatic copies).
-    QTableView::closeEditor(editor, hint == QAbstractItemDelegate::RevertModelCache ? QAbstractItemDelegate::NoHint : hint);
+    // the row meanwhile (the automatic copies). Tab moves the cursor on
+    // without opening the next cell for typing: a key typed there opens it.
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableView::closeEditor(editor, next || previous || hint == QAbstractItemDelegate::RevertModelCache
+                                        ? QAbstractItemDelegate::NoHint
+                                        : hint);
+    if (next || previous) {
+        const QModelIndex target = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+        if (target.isValid() && target != currentIndex()) setCurrentIndex(target);
+        setFocus();
+    }
 }
 
 // A move away from the current cell asks the rules first; the edit in
