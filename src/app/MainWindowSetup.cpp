@@ -1,5 +1,6 @@
 #include "app/MainWindowSetup.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -11,9 +12,11 @@
 #include "app/ControlLookup.h"
 #include "app/StartupEnvironment.h"
 #include "app/services/ReportLists.h"
+#include "app/services/ToolbarImages.h"
+#include "app/services/UserDialogs.h"
+#include "main_window/KeyedToolBar.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CrownFactorsView.h"
-#include "app/services/UserDialogs.h"
 
 namespace kv {
 namespace {
@@ -42,6 +45,11 @@ void OpenTreeClassLookup(const QString& path) {
 }  // namespace
 
 void InitializeMainWindow(QWidget* w, bool superUserMode, const StartupEnvironment& env) {
+    // The toolbar's keys show their pictures in place of their names.
+    if (auto* toolbar = w->findChild<KeyedToolBar*>("barMain"))
+        for (const QString& key : ToolbarImageKeys())
+            if (QAction* button = toolbar->button(key)) button->setIcon(ToolbarImage(key));
+
     LayOutReportList(Find<QTreeWidget>(w, "lstView"), FuelModelListColumns());
     LayOutReportList(Find<QTreeWidget>(w, "lstTreeEffects"), TreeEffectsListColumns());
     if (auto* main = qobject_cast<frmKV2*>(w)) main->CrownFactors().FillFireCarriers(superUserMode);

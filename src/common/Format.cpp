@@ -230,6 +230,30 @@ std::string FormatNumber(double value, std::string_view pattern) {
     return ApplyNumberPattern(value, pattern);
 }
 
+double RoundToPattern(double value, std::string_view pattern) {
+    // A pattern that starts with a digit placeholder and has no text
+    // placeholder is a number pattern; others are told apart by KindOf.
+    const bool plainNumber = !pattern.empty() && (pattern.front() == '#' || pattern.front() == '0') &&
+                             pattern.find_first_of("@&") == std::string_view::npos;
+    if (!plainNumber) {
+        switch (KindOf(pattern)) {
+        case PatternKind::Number: break;
+        case PatternKind::Standard: return RoundHalfAway(value, 2);
+        default: return GeneralNumberValue(value);
+        }
+    }
+    // The decimal placeholders, as ParseNumberPattern counts them.
+    const auto first = pattern.find_first_of("0#.");
+    const auto last = pattern.find_last_of("0#.");
+    int decimals = 0;
+    bool afterPoint = false;
+    for (auto i = first; first != std::string_view::npos && i <= last; ++i) {
+        if (pattern[i] == '.' && !afterPoint) afterPoint = true;
+        else if (afterPoint && (pattern[i] == '0' || pattern[i] == '#')) ++decimals;
+    }
+    return RoundHalfAway(value, decimals);
+}
+
 std::string FormatText(std::string_view text, std::string_view pattern) {
     const PatternKind kind = KindOf(pattern);
     if (kind == PatternKind::Empty) return std::string(text);

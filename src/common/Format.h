@@ -27,6 +27,13 @@ namespace kv {
 // number text; a date pattern takes the number as a day count from 30 Dec 1899.
 std::string FormatNumber(double value, std::string_view pattern);
 
+// The number a value shows with a number pattern, as a number: rounded half
+// away from zero (on its 15-digit decimal value) to the pattern's decimals,
+// as reading the formatted text back gives it (thousands separators aside).
+// "General Number" takes the value to 15 significant digits. For the steps
+// of a computation that go on from a figure as it is shown.
+double RoundToPattern(double value, std::string_view pattern);
+
 // A text formatted with a pattern. A number pattern formats a text that reads
 // as a number, a date pattern one that reads as a date; any other text is
 // returned unchanged ("N/C" stays "N/C"); "Yes/No" also turns "True" and

@@ -235,6 +235,35 @@ std::string PlainDigits(const DecimalDigits& d) {
 }
 }  // namespace
 
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Rounding to decimals in binary arithmetic: the scaled value's nearest whole
+// number over the power of ten is the double nearest to the rounded decimal,
+// as parsing its digits gives it. Taken only where the scaled value lies
+// farther from a half than the 15-digit view of the value and the scaling
+// can move it; otherwise none, and the decimal digits decide. Most roundings
+// of a fire run take this path.
+static std::optional<double> QuickRounded(double value, int places) {
+    if (places < 0 || places > 22) return std::nullopt;
+    const double scale = kExactPowersOfTen[places];
+    const double scaled = std::fabs(value) * scale;
+    // Beyond 15 whole digits the 15-digit view itself is the rounding.
+    if (!(scaled < 1e15)) return std::nullopt;
+    // With 15 whole digits the 15-digit view rounds at the same place; below
+    // that it lies within half a unit of its 15th digit of the value.
+    const double scalingError = scaled * 2.3e-16;
+    const double margin = scaled >= 1e14 ? scalingError : scaled * 5e-15 + scalingError;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= margin) return std::nullopt;
+    const double rounded = fraction < 0.5 ? whole : whole + 1;
+    if (rounded == 0) return 0.0;
+    return std::copysign(rounded / scale, value);
+}
+
 int16_t ToInt16(double value) { return static_cast<int16_t>(WholeNumberOf(value, -32768.0, 32767.0)); }
 
 int32_t ToInt32(double value) {
@@ -242,11 +271,26 @@ int32_t ToInt32(double value) {
 }
 
 double RoundHalfEven(double value, int places) {
+    if (const auto quick = QuickRounded(value, places)) return *quick;
     return DecimalDigits::Of(value).Rounded(places, false).ToDouble();
 }
 
 double RoundHalfAway(double value, int places) {
+    if (const auto quick = QuickRounded(value, places)) return *quick;
     return DecimalDigits::Of(value).Rounded(places, true).ToDouble();
+}
+
+double GeneralNumberValue(double value) {
+    if (value == 0) return 0.0;
+    if (!std::isfinite(value)) return DecimalDigits::Of(value).ToDouble();  // raises Overflow
+    // 15 significant digits are the decimals that leave 15 whole digits.
+    const int places = 14 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    if (places >= 0 && places <= 22) {
+        const double scaled = std::fabs(value) * kExactPowersOfTen[places];
+        if (scaled >= 1e14 && scaled < 1e15)
+            if (const auto quick = QuickRounded(value, places)) return *quick;
+    }
+    return DecimalDigits::Of(value).ToDouble();
 }
 
 double WholePart(double value) {

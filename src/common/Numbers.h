@@ -39,6 +39,10 @@ int32_t ToInt32(double value);
 double RoundHalfEven(double value, int places = 0);
 double RoundHalfAway(double value, int places = 0);
 
+// The number the general number text of a value reads back as: the value
+// taken to 15 significant digits.
+double GeneralNumberValue(double value);
+
 // The whole part of a number: the number rounded down (floor).
 double WholePart(double value);
 

@@ -1,45 +1,43 @@
 #include "fire_run/SpreadLoading.h"
 
-#include "common/Numbers.h"
-
 namespace kv {
 
-void LoadFuelMoistures(FireSpread& spread, const FireEnvironmentTexts& environment) {
-    spread.FuelMoisture1Hour = LeadingValue(environment.txt1HrFM) / 100;
-    spread.FuelMoisture10Hour = LeadingValue(environment.txt10hrFM) / 100;
-    spread.FuelMoisture100Hour = LeadingValue(environment.txt100hrFM) / 100;
-    spread.FuelMoistureHerb = LeadingValue(environment.txtHerbFM) / 100;
-    spread.FuelMoistureWoody = LeadingValue(environment.txtWoodyFM) / 100;
+void LoadFuelMoistures(FireSpread& spread, const FireEnvironment& environment) {
+    spread.FuelMoisture1Hour = environment.oneHourMoisture / 100;
+    spread.FuelMoisture10Hour = environment.tenHourMoisture / 100;
+    spread.FuelMoisture100Hour = environment.hundredHourMoisture / 100;
+    spread.FuelMoistureHerb = environment.herbMoisture / 100;
+    spread.FuelMoistureWoody = environment.woodyMoisture / 100;
 }
 
-void LoadSelectedFuelModel(FireSpread& spread, const FuelModelRowTexts& row, bool withHerbType) {
-    spread.Loading1Hour = StrictValue(row[5]);
-    spread.Loading10Hour = StrictValue(row[6]);
-    spread.Loading100Hour = StrictValue(row[7]);
-    spread.LoadingLiveHerb = StrictValue(row[8]);
-    spread.LoadingLiveWoody = StrictValue(row[9]);
-    spread.SurfaceToVolume1Hour = StrictValue(row[10]);
-    spread.SurfaceToVolumeLiveHerb = StrictValue(row[11]);
-    spread.SurfaceToVolumeLiveWoody = StrictValue(row[12]);
-    spread.HeatContentDead = LeadingValue(row[14]);
-    spread.HeatContentLiveHerb = StrictValue(row[15]);
-    spread.HeatContentLiveWoody = StrictValue(row[16]);
-    spread.BulkDensityDepth = StrictValue(row[4]);
-    spread.MoistureOfExtinction = StrictValue(row[13]) / 100;
-    if (withHerbType) spread.HerbType = StrictValue(row[18]);
+void LoadFuelModel(FireSpread& spread, const FuelModel& m, bool withHerbType) {
+    spread.Loading1Hour = m.Loading1Hour;
+    spread.Loading10Hour = m.Loading10Hour;
+    spread.Loading100Hour = m.Loading100Hour;
+    spread.LoadingLiveHerb = m.LoadingLiveHerb;
+    spread.LoadingLiveWoody = m.LoadingLiveWoody;
+    spread.SurfaceToVolume1Hour = m.SurfaceToVolume1Hour;
+    spread.SurfaceToVolumeLiveHerb = m.SurfaceToVolumeLiveHerb;
+    spread.SurfaceToVolumeLiveWoody = m.SurfaceToVolumeLiveWoody;
+    spread.HeatContentDead = m.HeatContentDead;
+    spread.HeatContentLiveHerb = m.HeatContentLiveHerb;
+    spread.HeatContentLiveWoody = m.HeatContentLiveWoody;
+    spread.BulkDensityDepth = m.BulkDensityDepth;
+    spread.MoistureOfExtinction = m.MoistureOfExtinction / 100;
+    if (withHerbType) spread.HerbType = m.HerbType;
 }
 
-void LoadSurfaceRun(FireSpread& spread, const FireEnvironmentTexts& environment, double midflameWind,
-                    bool withHerbType) {
+void LoadSurfaceRun(FireSpread& spread, const FireEnvironment& environment, const FuelModel& model,
+                    double midflameWind, double hours, bool withHerbType) {
     LoadFuelMoistures(spread, environment);
     spread.WindSpeed = midflameWind;
-    spread.Slope = LeadingValue(environment.cboSlope_1);
-    LoadSelectedFuelModel(spread, *environment.selectedFuelModel, withHerbType);
-    spread.Temp = LeadingValue(environment.txtTemp);
-    spread.FireHours = LeadingValue(environment.txtHours);
+    spread.Slope = environment.slope;
+    LoadFuelModel(spread, model, withHerbType);
+    spread.Temp = environment.temperature;
+    spread.FireHours = hours;
 }
 
-void LoadFuelModel10Complex(FireSpread& spread, const FuelModelRowTexts& row) {
+void LoadFuelModel10Complex(FireSpread& spread, const FuelModel& model) {
     spread.Loading1Hour = 3.00564;
     spread.Loading10Hour = 2.00376;
     spread.Loading100Hour = 5.0094;
@@ -48,9 +46,9 @@ void LoadFuelModel10Complex(FireSpread& spread, const FuelModelRowTexts& row) {
     spread.SurfaceToVolume1Hour = 2000;
     spread.SurfaceToVolumeLiveHerb = 0;
     spread.SurfaceToVolumeLiveWoody = 1500;
-    spread.HeatContentDead = StrictValue(row[14]);
-    spread.HeatContentLiveHerb = StrictValue(row[15]);
-    spread.HeatContentLiveWoody = StrictValue(row[16]);
+    spread.HeatContentDead = model.HeatContentDead;
+    spread.HeatContentLiveHerb = model.HeatContentLiveHerb;
+    spread.HeatContentLiveWoody = model.HeatContentLiveWoody;
     spread.BulkDensityDepth = 1.0;
     spread.MoistureOfExtinction = 0.25;
 }

@@ -1,8 +1,6 @@
 #pragma once
-// The rows of the tree effects list: every tree of the analysis area with its
-// crown volume scorched and probability of mortality, and hidden fixed-width
-// copies of the values so that sorting the texts orders the numbers.
-#include <array>
+// The effects of a fire on every tree of the analysis area: the crown volume
+// scorched and the probability of mortality under the fire's scorch height.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,41 +37,30 @@ struct TreeEffectsSpecies {
 using TreeEffectsSpeciesLookup =
     std::function<std::optional<TreeEffectsSpecies>(const std::string& code)>;
 
-// Columns of a row: 0 is the row's text, 1-19 its sub-items.
-namespace tree_effects_column {
-constexpr int PlotId = 0;
-constexpr int TreeNo = 1;
-constexpr int Dia = 2;
-constexpr int Species = 3;
-constexpr int Height = 4;
-constexpr int CrownRatio = 5;
-constexpr int TreesRemaining = 6;
-constexpr int StructStage = 7;
-constexpr int Mortality = 8;
-constexpr int CrownVolumeScorch = 9;
-constexpr int FirstSortKey = 10;  // 10-19: the sort keys of columns 1-9, then of column 0
-constexpr int Count = 20;
-}  // namespace tree_effects_column
-
-struct TreeEffectsRow {
-    std::array<std::string, tree_effects_column::Count> cells;
-    // The numbers behind the texts; none where the scorch height could not
-    // be computed. Crown volume is -1 for a tree without crown.
-    std::optional<double> probabilityOfMortality;
-    std::optional<double> crownVolumeScorched;
+// One tree of the list with the fire's effects on it.
+struct TreeEffect {
+    std::string plotNum;
+    std::string treeNum;
+    std::string speciesCode;  // as entered
+    std::string speciesName;  // "" when the catalogue lacks the code
+    double dbh = 0;           // in
+    int16_t height = 0;       // ft
+    double crownRatio = 0;
+    double treesRemaining = 0;  // per acre, after cutting
+    std::string crownClass;
+    // None where the scorch height could not be computed. The crown volume
+    // is NoCrownVolume for a tree without crown.
+    std::optional<double> probabilityOfMortality;  // %
+    std::optional<double> crownVolumeScorched;     // %
 };
 
-// The sub-item a click on the header of column n (1-based) sorts by: the
-// hidden copy of that column's values.
-int TreeEffectsSortSubItem(int columnNumber);
-
-// The rows for the trees in order, all with the one scorch height of the fire
-// (none when it could not be computed: mortality and crown volume show
-// "N/C"). A tree without species code ends the list. A bark factor warning
-// may ask the user through `prompts`; the warning starts afresh with each fill.
-std::vector<TreeEffectsRow> FillTreeEffectsList(const std::vector<TreeEffectsTree>& trees,
-                                                const std::optional<double>& scorchHeight,
-                                                const TreeEffectsSpeciesLookup& lookup,
-                                                ComputationPrompts& prompts);
+// The trees in order, all under the one scorch height of the fire (none when
+// it could not be computed). A tree without species code ends the list. A
+// bark factor warning may ask the user through `prompts`; the warning starts
+// afresh with each call.
+std::vector<TreeEffect> ComputeTreeEffects(const std::vector<TreeEffectsTree>& trees,
+                                           const std::optional<double>& scorchHeight,
+                                           const TreeEffectsSpeciesLookup& lookup,
+                                           ComputationPrompts& prompts);
 
 }  // namespace kv

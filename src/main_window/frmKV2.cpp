@@ -311,8 +311,10 @@ bool frmKV2::eventFilter(QObject* watched, QEvent* event) {
                 // The control still gets its Enter; then a Tab moves on: to the
                 // next control, or in the tree list to the next cell.
                 QTimer::singleShot(0, this, [] {
-                    if (QWidget* focus = QApplication::focusWidget())
-                        QApplication::postEvent(focus, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+                    if (QWidget* focus = QApplication::focusWidget()) {
+                        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                        QApplication::sendEvent(focus, &tab);
+                    }
                 });
             }
             ShowStatus(0, QString());

@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
+#include "reports/ReportStyle.h"
+
 namespace kv {
 namespace {
-
-constexpr uint32_t kHeadingGrey = 0xB3B3B3;
 
 // Inserts `count` blank rows after `row`, grey and centred, bold off.
 void InsertHeadingRows(ReportTable& table, int row, int count, int columns) {
@@ -49,7 +49,10 @@ void RepeatInputsHeader(ReportTable& table, int row, const InputsGridColumns& sh
     const int d = (shown.crownDiameter ? 0 : 1) + (shown.treeClass ? 0 : 1);
     const int columns = 23 - d;
     if (table.Columns() != columns) return;  // not the table these rows belong to
+    // The rows take the size of the table's own cells (the row just placed).
+    const std::optional<double> size = table.At(row, 1).fontSize;
     InsertHeadingRows(table, row, 4, columns);
+    if (size) table.SetFontSize(CellRange::Block(row + 1, 1, row + 4, columns), *size);
     const int title = row + 1, groups = row + 2, captions = row + 3;
     table.SetText(title, 1, "Plots and Trees");
     table.SetColumnSpan(title, 1, columns);

@@ -6,7 +6,9 @@
 namespace kv {
 
 QString InstalledReportFamily(const QString& requested) {
-    static const QString installed = "DejaVu Sans";
+    // As narrow as the font the reports' column widths were made for, so
+    // that a caption such as "Foliage" fits its column.
+    static const QString installed = "DejaVu Sans Condensed";
     if (requested.compare("Tahoma", Qt::CaseInsensitive) == 0 ||
         requested.compare("MS Sans Serif", Qt::CaseInsensitive) == 0)
         return installed;

@@ -15,8 +15,10 @@ QByteArray RtfEscape(const QString& text) {
         } else if (unit < 0x80) {
             out += static_cast<char>(unit);
         } else {
-            // \u takes a signed 16-bit number; "?" is what old readers show.
-            out += "\\u" + QByteArray::number(static_cast<int16_t>(unit)) + '?';
+            // \u takes a signed 16-bit number; the "?" that old readers
+            // show instead is written as \'3f, since some readers skip a
+            // plain character after \u once too often.
+            out += "\\u" + QByteArray::number(static_cast<int16_t>(unit)) + "\\'3f";
         }
     }
     return out;

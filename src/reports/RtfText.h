@@ -7,7 +7,7 @@
 
 namespace kv {
 
-// Escapes \, { and } and writes non-ASCII characters as \uN?; tabs and
+// Escapes \, { and } and writes non-ASCII characters as \uN\'3f; tabs and
 // line breaks are left to RtfText.
 QByteArray RtfEscape(const QString& text);
 

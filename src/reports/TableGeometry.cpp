@@ -32,6 +32,7 @@ TableGeometry::TableGeometry(const ReportTable& table, int left, int textWidth)
 qreal TableGeometry::Needed(int row, int column) const {
     const TableCell& cell = table_.At(row, column);
     const qreal width = x_[spans_.LastColumn(row, column)] - x_[column - 1];
+    if (width <= 0) return 0;  // a hidden column is not printed
     return TextHeight(cell.text, CellFont(table_, cell), width - 2 * kCellPaddingX) + 2 * kCellPaddingY;
 }
 

@@ -12,9 +12,14 @@ std::vector<qreal> ColumnEdges(const ReportTable& table, int left, int textWidth
         else ++unset;
     }
     const qreal shared = unset == 0 ? 0 : std::max<qreal>(textWidth - fixed, 720.0 * unset) / unset;
+    std::vector<qreal> widths(columns);
+    qreal total = 0;
+    for (int c = 1; c <= columns; ++c) total += widths[c - 1] = table.ColumnWidth(c) ? *table.ColumnWidth(c) : shared;
+    // A table wider than the text is narrowed to it, every column in
+    // proportion, so that nothing reaches past the margin.
+    const qreal scale = total > textWidth ? textWidth / total : 1.0;
     std::vector<qreal> edges(columns + 1, left);
-    for (int c = 1; c <= columns; ++c)
-        edges[c] = edges[c - 1] + (table.ColumnWidth(c) ? *table.ColumnWidth(c) : shared);
+    for (int c = 1; c <= columns; ++c) edges[c] = edges[c - 1] + widths[c - 1] * scale;
     return edges;
 }
 

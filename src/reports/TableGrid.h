@@ -11,7 +11,8 @@ namespace kv {
 
 // Left edges of the columns from `left`, with the table's right edge last.
 // Columns without a width share what the others leave of `textWidth`
-// (at least half an inch each).
+// (at least half an inch each); a table wider than `textWidth` is narrowed
+// to it, every column in proportion.
 std::vector<qreal> ColumnEdges(const ReportTable& table, int left, int textWidth);
 
 class TableSpans {

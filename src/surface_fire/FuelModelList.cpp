@@ -5,6 +5,11 @@
 
 namespace kv {
 
+namespace {
+// Depth and loads show two decimals.
+constexpr const char* kLoadPattern = "####0.00";
+}  // namespace
+
 const std::array<const char*, FuelModelListColumnCount>& FuelModelListHeaders() {
     static const std::array<const char*, FuelModelListColumnCount> headers = {
         "Fuel Model", "Wt. % Diff.", "ID", "Total", "Fuelbed Depth",
@@ -38,7 +43,7 @@ FuelModelListRow MakeFuelModelListRow(const FuelModel& m, int sequence) {
     const double total = loads[0] + loads[1] + loads[2] + loads[3] + loads[4];
     const double savs[3] = {m.SurfaceToVolume1Hour, m.SurfaceToVolumeLiveHerb, m.SurfaceToVolumeLiveWoody};
     const double heats[3] = {m.HeatContentDead, m.HeatContentLiveHerb, m.HeatContentLiveWoody};
-    auto twoDecimals = [](double v) { return FormatNumber(v, "####0.00"); };
+    auto twoDecimals = [](double v) { return FormatNumber(v, kLoadPattern); };
 
     FuelModelListRow row;
     row[0] = (m.HerbType == 2 ? "d: " : "") + title;
@@ -63,6 +68,18 @@ FuelModelListRow MakeFuelModelListRow(const FuelModel& m, int sequence) {
     row[36] = GeneralNumberText(m.FuelCat);
     row[37] = FormatNumber(sequence, "00000");
     return row;
+}
+
+FuelModel ListedFuelModel(const FuelModel& model) {
+    FuelModel m = model;
+    for (double* load : {&m.BulkDensityDepth, &m.Loading1Hour, &m.Loading10Hour, &m.Loading100Hour,
+                         &m.LoadingLiveHerb, &m.LoadingLiveWoody})
+        *load = RoundToPattern(*load, kLoadPattern);
+    for (double* value : {&m.SurfaceToVolume1Hour, &m.SurfaceToVolumeLiveHerb,
+                          &m.SurfaceToVolumeLiveWoody, &m.MoistureOfExtinction, &m.HeatContentDead,
+                          &m.HeatContentLiveHerb, &m.HeatContentLiveWoody, &m.HerbType})
+        *value = GeneralNumberValue(*value);
+    return m;
 }
 
 std::vector<FuelModelListRow> MakeFuelModelListRows(const FuelModels& models) {

@@ -31,6 +31,11 @@ std::string FuelCategoryText(double category);
 
 // The row of a model at `sequence` (from 1) in its collection.
 FuelModelListRow MakeFuelModelListRow(const FuelModel& model, int sequence);
+// A model with the precision its row shows: depth and loads to two
+// decimals, the other values to the 15 digits of their general number text.
+// The fire behaviour run and the fire size work with the model as listed.
+FuelModel ListedFuelModel(const FuelModel& model);
+
 // One row per model, in collection order.
 std::vector<FuelModelListRow> MakeFuelModelListRows(const FuelModels& models);
 

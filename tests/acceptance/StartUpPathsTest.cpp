@@ -104,6 +104,25 @@ TEST_F(StartUpPaths, SavedSettingsComeBackWhenTheProjectIsOpened) {
     EXPECT_EQ(Text("txtWS").trimmed(), "23");
 }
 
+// A project with trees named on the command line opens on its tree list.
+TEST_F(StartUpPaths, AProjectWithTreesNamedOnTheCommandLineOpensOnItsTreeList) {
+    StartWithNewProject("Trees.kv3");
+    Key("Save");
+    CloseMainWindow(MessageAnswer::No);
+    program.reset();
+    {
+        Database db(DataFile("Trees.kv3"));
+        for (int tree = 1; tree <= 3; ++tree)
+            db.Exec(QString("INSERT INTO EditTrees (PlotID, TreeNum, SpeciesCode, DBH, Height, CrownRatio, "
+                            "TreesPerAcre, CrownClass) VALUES ('1', %1, 'PSME', 10, 60, 0.5, 20, 'D')")
+                        .arg(tree));
+    }
+    StartWithProject(DataFile("Trees.kv3"));
+    Pump(100);
+    ASSERT_NE(Control<QTableView>("grdinput")->model(), nullptr);
+    EXPECT_EQ(Control<QTableView>("grdinput")->model()->rowCount(), 3);
+}
+
 // A file that passes every check but whose environment the window cannot
 // take: the window was half filled from it when the load failed, and must
 // show the open project again as the user left it; a save then writes that

@@ -2,6 +2,7 @@
 
 #include "common/Format.h"
 #include "common/KavarinError.h"
+#include "common/Numbers.h"
 
 namespace kv {
 namespace {
@@ -224,6 +225,35 @@ TEST(Dates, ReadAndWrittenAsMonthDayYear) {
     EXPECT_EQ(ReadDate("2024-02-30"), std::nullopt);
     EXPECT_EQ(ReadDate("2000-02-29"), (CalendarDate{2000, 2, 29}));
     EXPECT_EQ(ReadDate("1900-02-29"), std::nullopt);
+}
+
+// The figure a pattern shows, as a number: what reading the formatted text
+// back gives.
+TEST(RoundToPattern, GivesTheNumberThePatternShows) {
+    struct Case {
+        double value;
+        const char* pattern;
+        double shown;
+    } const cases[] = {
+        {2.675, "####0.00", 2.68},       // the decimal value a user sees, half away
+        {0.418333185471488, "####0.00", 0.42},
+        {0.004, "####0.00", 0},
+        {-0.004, "###0.00", 0},
+        {253.45, "#####.0", 253.5},
+        {0.04, "####.0", 0},
+        {55.861, "#####.0", 55.9},
+        {73.6, "###", 74},
+        {1234.5678, "###,##0.00", 1234.57},
+        {1234.5678, "Standard", 1234.57},
+        {0.1 + 0.2, "General Number", 0.3},
+        {0.017455937499999999, "###0.0000", 0.0175},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoundToPattern(c.value, c.pattern), c.shown) << c.value << " " << c.pattern;
+        // Without thousands separators the shown text reads back as the same number.
+        if (std::string_view(c.pattern).find(',') == std::string_view::npos && std::string_view(c.pattern) != "Standard")
+            EXPECT_EQ(RoundToPattern(c.value, c.pattern), LeadingValue(FormatNumber(c.value, c.pattern))) << c.pattern;
+    }
 }
 
 }  // namespace

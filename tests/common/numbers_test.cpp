@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -206,6 +207,30 @@ TEST(NumberText, GeneralTextSwitchesToExponentForVerySmallOrLargeValues) {
         {1e100, "1E+100"}, {0.1 * 3, "0.3"}, {25, "25"}, {1500, "1500"}, {-999, "-999"},
     };
     for (const auto& c : cases) EXPECT_EQ(GeneralNumberText(c.value), c.text) << c.value;
+}
+
+// Rounding in binary arithmetic where it is safe must give the very double
+// the decimal digits give: random values of every magnitude, values at
+// decimal halves, and the figures of 15 significant digits.
+TEST(Rounding, BinaryShortcutAgreesWithTheDecimalDigits) {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-12, 16);
+    std::uniform_int_distribution<int> places(0, 6);
+    for (int i = 0; i < 200000; ++i) {
+        double value = mantissa(random) * std::pow(10.0, exponent(random));
+        const int p = places(random);
+        // Every fourth value sits on a decimal half of its rounding place.
+        if (i % 4 == 0) value = (std::floor(value * std::pow(10.0, p)) + 0.5) / std::pow(10.0, p);
+        const DecimalDigits digits = DecimalDigits::Of(value);
+        ASSERT_EQ(RoundHalfAway(value, p), digits.Rounded(p, true).ToDouble()) << value << " " << p;
+        ASSERT_EQ(RoundHalfEven(value, p), digits.Rounded(p, false).ToDouble()) << value << " " << p;
+        ASSERT_EQ(GeneralNumberValue(value), digits.ToDouble()) << value;
+        ASSERT_EQ(GeneralNumberValue(value), StrictValue(GeneralNumberText(value))) << value;
+    }
+    EXPECT_EQ(GeneralNumberValue(0.1 + 0.2), 0.3);
+    EXPECT_EQ(GeneralNumberValue(0.15 * 100), 15.0);
+    EXPECT_EQ(GeneralNumberValue(0), 0.0);
 }
 
 }  // namespace

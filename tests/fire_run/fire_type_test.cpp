@@ -1,5 +1,5 @@
 // The fire type decision row by row, the two crown fraction burned methods
-// and the values not computed. Expected texts from the independent Python
+// and the values not computed. Expected figures from the independent Python
 // working of the run's steps (see fire_run_test.cpp).
 #include <gtest/gtest.h>
 
@@ -11,86 +11,93 @@ namespace kv {
 namespace {
 
 struct Canopy {
-    const char* ws;
-    const char* waf;
-    const char* midflame;
-    const char* cbh;
-    const char* cbd;     // used
-    const char* avgCbd;  // the area's, before adjustment
+    double ws;
+    double waf;
+    double midflame;
+    double cbh;
+    double cbd;     // used
+    double avgCbd;  // the area's, before adjustment
 };
 
-FireRunInput StandWith(const Canopy& c, int method = 0) {
-    FireRunInput in = test::DryStandInput();
-    in.txtWS = c.ws;
-    in.cboWindReduce = c.waf;
-    in.environment.txtMidFlameWind = c.midflame;
-    in.txtCBHUsed = in.cboCBHPlay = in.txtCanopyHeight_0 = c.cbh;
-    in.txtCBDUsed = c.cbd;
-    in.txtAvgCBD = c.avgCbd;
-    in.cboCFBMethodIndex = method;
-    in.chkCalcSpot = false;
+FireRunRequest StandWith(const Canopy& c, CrownFractionMethod method = CrownFractionMethod::Linear) {
+    FireRunRequest in = test::DryStandInput();
+    in.environment.twentyFootWind = c.ws;
+    in.environment.windAdjustment = c.waf;
+    in.environment.midflameWind = c.midflame;
+    in.canopy.baseHeightUsed = in.canopy.manualBaseHeight = c.cbh;
+    in.canopy.canopyBaseHeight = c.cbh;
+    in.canopy.bulkDensityUsed = c.cbd;
+    in.canopy.areaBulkDensity = c.avgCbd;
+    in.crownFractionMethod = method;
+    in.spotting.calculate = false;
     return in;
 }
 
-FireRunOutput RunStand(const FireRunInput& in) {
+FireRunResult RunStand(const FireRunRequest& in) {
     test::ScriptedPrompts prompts;
-    FireRunOutput out = CalculateFireBehavior(in, prompts);
+    FireRunResult out = CalculateFireBehavior(in, prompts);
     EXPECT_FALSE(out.failure) << *out.failure;
     return out;
 }
 
 const char* kUnrealistic = "Surface rate of spread is greater than the maximum crown fire rate of spread.";
+constexpr auto kLinear = CrownFractionMethod::Linear;
+constexpr auto kExponential = CrownFractionMethod::Exponential;
 
 TEST(FireType, EachRowOfTheDecision) {
     struct Case {
         const char* row;
         Canopy canopy;
-        int method;
-        const char* type;
-        const char* fireRos;
-        const char* crownRos;
-        const char* crownFraction;
+        CrownFractionMethod method;
+        FireType type;
+        double fireRos;
+        FireRateSource source;
+        std::optional<double> crownRos;
+        double crownFraction;
         bool unrealistic;
-        // The colours and the rate mark that follow from the type.
-        RunColor typeColour;
-        RunColor fireRosColour;
-        RunColor crownRosBack;
-        const char* rateMark;
+        CompareMark rateMark;
     } const cases[] = {
         // Surface 104.7 ch/h at or above the maximum crown rate 63.2.
-        {"2", {"20", "0.4", "8.00", "40", "0.01", "0.0125"}, 0,
-         "Surface Fire (Note: Env. Conditions Appear Unrealistic)", "104.7", "N/C", "0.00", true,
-         RunColor::GreenText, RunColor::GreenText, RunColor::LightGreen, ""},
-        {"3", {"20", "0.4", "8.00", "4", "0.01", "0.0125"}, 0,
-         "Passive Crown Fire (Note: Env. Conditions Appear Unrealistic)", "104.7", "N/C", "1.00", true,
-         RunColor::OrangeText, RunColor::GreenText, RunColor::ButtonFace, ""},
+        {"2", {20, 0.4, 8.00, 40, 0.01, 0.0125}, kLinear, FireType::SurfaceUnrealistic, 104.7,
+         FireRateSource::Surface, std::nullopt, 0, true, CompareMark::NotShown},
+        {"3", {20, 0.4, 8.00, 4, 0.01, 0.0125}, kLinear, FireType::PassiveUnrealistic, 104.7,
+         FireRateSource::Surface, std::nullopt, 1, true, CompareMark::NotShown},
         // No initiation (critical flame 5.8 > 5.7 ft): active crowning 18.6 <= 26.5.
-        {"4", {"12", "0.3", "3.60", "10", "0.01", "0.03"}, 0, "Surface Fire, but conditional",
-         "26.5", "26.5", "0.00", false, RunColor::GreenText, RunColor::GreenText, RunColor::LightGreen, ">"},
-        {"5", {"12", "0.3", "3.60", "10", "0.01", "0.0125"}, 0, "Surface Fire", "26.5", "26.5",
-         "0.00", false, RunColor::GreenText, RunColor::GreenText, RunColor::LightGreen, "<"},
+        {"4", {12, 0.3, 3.60, 10, 0.01, 0.03}, kLinear, FireType::SurfaceConditional, 26.5,
+         FireRateSource::Surface, 26.5, 0, false, CompareMark::Exceeded},
+        {"5", {12, 0.3, 3.60, 10, 0.01, 0.0125}, kLinear, FireType::Surface, 26.5,
+         FireRateSource::Surface, 26.5, 0, false, CompareMark::NotExceeded},
         // Passive under RP-4 spreads at the surface rate, under RP-29 at the crown rate.
-        {"6, RP-4", {"12", "0.3", "3.60", "4", "0.01", "0.0125"}, 1, "Passive Crown Fire", "26.5",
-         "30.5", "0.73", false, RunColor::OrangeText, RunColor::GreenText, RunColor::ButtonFace, "<"},
-        {"6, RP-29", {"12", "0.3", "3.60", "4", "0.01", "0.0125"}, 0, "Passive Crown Fire", "28.8",
-         "28.8", "0.42", false, RunColor::OrangeText, RunColor::OrangeText, RunColor::ButtonFace, "<"},
-        // A linear fraction of 2.95 shows 1.00.
-        {"7", {"12", "0.3", "3.60", "4", "0.03", "0.03"}, 0, "Active Crown Fire, Plume-dominated",
-         "32.0", "32.0", "1.00", false, RunColor::RedText, RunColor::RedText, RunColor::LightRed, ">"},
+        {"6, RP-4", {12, 0.3, 3.60, 4, 0.01, 0.0125}, kExponential, FireType::Passive, 26.5,
+         FireRateSource::Surface, 30.5, 0.73, false, CompareMark::NotExceeded},
+        {"6, RP-29", {12, 0.3, 3.60, 4, 0.01, 0.0125}, kLinear, FireType::Passive, 28.8,
+         FireRateSource::Crown, 28.8, 0.42, false, CompareMark::NotExceeded},
+        // A linear fraction of 2.95 is shown as 1.
+        {"7", {12, 0.3, 3.60, 4, 0.03, 0.03}, kLinear, FireType::ActivePlumeDominated, 32.0,
+         FireRateSource::Crown, 32.0, 1, false, CompareMark::Exceeded},
     };
     for (const Case& c : cases) {
-        const FireRunOutput out = RunStand(StandWith(c.canopy, c.method));
-        EXPECT_EQ(out.Text("txtFireType"), c.type) << c.row;
-        EXPECT_EQ(out.Text("txtFireROS"), c.fireRos) << c.row;
-        EXPECT_EQ(out.Text("txtCrownROS"), c.crownRos) << c.row;
-        EXPECT_EQ(out.Text("txtCrownFractBurnt"), c.crownFraction) << c.row;
+        const FireRunResult out = RunStand(StandWith(c.canopy, c.method));
+        EXPECT_EQ(out.crown.fireType, c.type) << c.row;
+        EXPECT_EQ(out.crown.fireRateOfSpread, c.fireRos) << c.row;
+        EXPECT_EQ(out.crown.fireRateSource, c.source) << c.row;
+        EXPECT_EQ(out.crown.crownRateOfSpread, c.crownRos) << c.row;
+        EXPECT_EQ(out.crown.crownFractionBurned, c.crownFraction) << c.row;
         EXPECT_EQ(!out.status.empty() && out.status[0].text == kUnrealistic, c.unrealistic) << c.row;
-        EXPECT_EQ(out.controls.at("txtFireType").foreColor, c.typeColour) << c.row;
-        EXPECT_EQ(out.controls.at("txtFireROS").foreColor, c.fireRosColour) << c.row;
-        EXPECT_EQ(out.controls.at("txtCanopyFireFlameLen").foreColor, c.typeColour) << c.row;
-        EXPECT_EQ(out.controls.at("txtCrownROS").backColor, c.crownRosBack) << c.row;
-        EXPECT_EQ(out.Text("lblROS"), c.rateMark) << c.row;
+        EXPECT_EQ(out.crown.spreadRateMark, c.rateMark) << c.row;
     }
+}
+
+TEST(FireType, TextsAsShown) {
+    EXPECT_STREQ(FireTypeText(FireType::Surface), "Surface Fire");
+    EXPECT_STREQ(FireTypeText(FireType::SurfaceUnrealistic),
+                 "Surface Fire (Note: Env. Conditions Appear Unrealistic)");
+    EXPECT_STREQ(FireTypeText(FireType::PassiveUnrealistic),
+                 "Passive Crown Fire (Note: Env. Conditions Appear Unrealistic)");
+    EXPECT_STREQ(FireTypeText(FireType::SurfaceConditional), "Surface Fire, but conditional");
+    EXPECT_STREQ(FireTypeText(FireType::Passive), "Passive Crown Fire");
+    EXPECT_STREQ(FireTypeText(FireType::ActiveWindDriven), "Active Crown Fire, Wind Driven");
+    EXPECT_STREQ(FireTypeText(FireType::ActivePlumeDominated), "Active Crown Fire, Plume-dominated");
 }
 
 // Published criteria in the run's units:
@@ -103,11 +110,10 @@ TEST(FireType, EachRowOfTheDecision) {
 //   at 0.4 of the 20-ft wind; the independent script gives 18.911 ch/h for
 //   fuel model 10 at 8 mi/h midflame and these moistures: 63.16 ch/h.
 TEST(CrownFireCriteria, AgreeWithPublishedCriteria) {
-    FireRunInput in = StandWith({"20", "0.4", "8.00", "19.685", "0.01", "0.0125"});
-    const FireRunOutput out = RunStand(in);
-    EXPECT_NEAR(std::stod(out.Text("txtCriticalFLI")) * 3.46146, 2475.6, 2475.6 * 0.01);
-    EXPECT_NEAR(std::stod(out.Text("txtRateOfActiveCrowning")), 44.69, 0.05);
-    EXPECT_EQ(out.Text("txtMaxROS"), "63.2");
+    const FireRunResult out = RunStand(StandWith({20, 0.4, 8.00, 19.685, 0.01, 0.0125}));
+    EXPECT_NEAR(out.crown.criticalIntensity.value_or(0) * 3.46146, 2475.6, 2475.6 * 0.01);
+    EXPECT_NEAR(out.crown.rateOfActiveCrowning.value_or(0), 44.69, 0.05);
+    EXPECT_EQ(out.crown.maxRateOfSpread, 63.2);
 }
 
 // Van Wagner (1977) for the base height in force, at 100 % foliar moisture:
@@ -116,113 +122,125 @@ TEST(CrownFireCriteria, CriticalIntensityTakesTheBaseHeightInForce) {
     struct Case {
         const char* what;
         bool maxDensityMethod;
-        bool adjusted;   // optCalcCBH
-        int layer;       // chosen bulk density layer, -1 for none
-        const char* base;     // txtCanopyHeight(0)
-        const char* shown;    // txtCriticalFLI; "" when the run leaves it
-        const char* flame;    // txtCriticalFlameLen, 0.45 I^0.46
+        bool adjusted;  // optCalcCBH
+        int layer;      // chosen bulk density layer, -1 for none
+        double base;    // the area's base height
+        double shown;   // critical intensity
+        bool kept;      // the run left the intensity shown before
+        double flame;   // critical flame length, 0.45 I^0.46
     } const cases[] = {
-        {"adjusted base height 10 ft", true, true, -1, "4", "260.1", "5.8"},
-        {"override base height 10 ft", true, false, -1, "4", "260.1", "5.8"},
-        {"layer 6 above a base of 4 ft", false, true, 6, "4", "260.1", "5.8"},
+        {"adjusted base height 10 ft", true, true, -1, 4, 260.1, false, 5.8},
+        {"override base height 10 ft", true, false, -1, 4, 260.1, false, 5.8},
+        {"layer 6 above a base of 4 ft", false, true, 6, 4, 260.1, false, 5.8},
         // No layer chosen over a base of 0 ft: a base of -1 ft has no
         // intensity: the box keeps the 77.7 it showed, 0.45 x 77.7^0.46 = 3.33.
-        {"no layer chosen", false, true, -1, "0", "", "3.3"},
+        {"no layer chosen", false, true, -1, 0, 77.7, true, 3.3},
     };
     for (const Case& c : cases) {
-        FireRunInput in = StandWith({"12", "0.3", "3.60", "4", "0.01", "0.0125"});
-        in.optCBDMethod_0 = c.maxDensityMethod;
-        in.optCalcCBH = c.adjusted;
-        in.optOverRideCBH = !c.adjusted;
-        in.txtCBHUsed = c.adjusted ? "10" : "4";
-        in.cboCBHPlay = c.adjusted ? "4" : "10";
-        in.cboCanopyBaseHeightPlayIndex = c.layer;
-        in.txtCanopyHeight_0 = c.base;
-        in.txtCriticalFLI = "77.7";
-        const FireRunOutput out = RunStand(in);
-        EXPECT_EQ(out.Text("txtCriticalFLI"), c.shown) << c.what;
-        EXPECT_EQ(out.Text("txtCriticalFlameLen"), c.flame) << c.what;
+        FireRunRequest in = StandWith({12, 0.3, 3.60, 4, 0.01, 0.0125});
+        in.canopy.maxDensityMethod = c.maxDensityMethod;
+        in.canopy.adjustedBaseHeight = c.adjusted;
+        in.canopy.overrideBaseHeight = !c.adjusted;
+        in.canopy.baseHeightUsed = c.adjusted ? 10 : 4;
+        in.canopy.manualBaseHeight = c.adjusted ? 4 : 10;
+        in.canopy.densityLayer = c.layer;
+        in.canopy.canopyBaseHeight = c.base;
+        in.previousCriticalIntensity = 77.7;
+        const FireRunResult out = RunStand(in);
+        EXPECT_EQ(out.crown.criticalIntensity, c.shown) << c.what;
+        EXPECT_EQ(out.crown.criticalIntensityKept, c.kept) << c.what;
+        EXPECT_EQ(out.crown.criticalFlameLength, c.flame) << c.what;
     }
 }
 
 TEST(FireType, CanopyBaseHeightNotComputedGivesSurfaceFire) {
-    FireRunInput in = StandWith({"12", "0.3", "3.60", "4", "0.01", "0.0125"});
-    in.txtCBHUsed = "N/C";
-    const FireRunOutput out = RunStand(in);
-    EXPECT_EQ(out.Text("txtFireType"), "Surface Fire");
-    EXPECT_EQ(out.Text("txtFireROS"), "26.5");
-    for (const char* name : {"txtCriticalFlameLen", "txtCriticalFLI", "txtCrownFractBurnt",
-                             "txtMaxROS", "txtCrownROS", "txtRateOfActiveCrowning"}) {
-        EXPECT_EQ(out.Text(name), "N/C") << name;
-    }
+    FireRunRequest in = StandWith({12, 0.3, 3.60, 4, 0.01, 0.0125});
+    in.canopy.baseHeightUsed = std::nullopt;
+    const FireRunResult out = RunStand(in);
+    EXPECT_EQ(out.crown.fireType, FireType::Surface);
+    EXPECT_EQ(out.crown.fireRateOfSpread, 26.5);
+    EXPECT_EQ(out.crown.criticalFlameLength, std::nullopt);
+    EXPECT_EQ(out.crown.criticalIntensity, std::nullopt);
+    EXPECT_EQ(out.crown.crownFractionBurned, std::nullopt);
+    EXPECT_EQ(out.crown.maxRateOfSpread, std::nullopt);
+    EXPECT_EQ(out.crown.crownRateOfSpread, std::nullopt);
+    EXPECT_EQ(out.crown.rateOfActiveCrowning, std::nullopt);
 }
 
 // Dead fuel at 30 %, above the extinction moisture of both fuel complexes:
-// neither spreads. The maximum crown rate shows "N/C" and reads 0, so the
-// surface rate 0 reaches it (row 2: the critical flame length 3.1 ft is above
-// the surface one, 0); without a maximum there are no thresholds.
+// neither spreads. The maximum crown rate is not computed and reads 0, so
+// the surface rate 0 reaches it (row 2: the critical flame length 3.1 ft is
+// above the surface one, 0); without a maximum there are no thresholds.
 TEST(FireType, NoFuelModel10SpreadShowsNoCrownFire) {
-    FireRunInput in = StandWith({"12", "0.3", "3.60", "4", "0.01", "0.0125"});
-    in.environment.txt1HrFM = in.environment.txt10hrFM = in.environment.txt100hrFM = "30";
-    in.chkCalcSpot = true;
-    const FireRunOutput out = RunStand(in);
-    EXPECT_EQ(out.Text("txtROS"), "0.0");
-    EXPECT_EQ(out.Text("txtMaxROS"), "N/C");
-    EXPECT_EQ(out.Text("txtFireType"), "Surface Fire (Note: Env. Conditions Appear Unrealistic)");
+    FireRunRequest in = StandWith({12, 0.3, 3.60, 4, 0.01, 0.0125});
+    in.environment.oneHourMoisture = in.environment.tenHourMoisture = in.environment.hundredHourMoisture = 30;
+    in.spotting.calculate = true;
+    const FireRunResult out = RunStand(in);
+    EXPECT_EQ(out.surface.rateOfSpread, 0);
+    EXPECT_EQ(out.crown.maxRateOfSpread, std::nullopt);
+    EXPECT_EQ(out.crown.fireType, FireType::SurfaceUnrealistic);
     ASSERT_EQ(out.status.size(), 1u);
     EXPECT_EQ(out.status[0].kind, 0);
     EXPECT_EQ(out.status[0].text, kUnrealistic);
-    EXPECT_EQ(out.Text("txtCrownROS"), "N/C");
-    EXPECT_EQ(out.Text("lblROS"), "");
-    EXPECT_EQ(out.Text("txtCritCBD"), "N/C");
-    EXPECT_EQ(out.Text("txtTCBDmetric"), "0.0000");
-    EXPECT_EQ(out.Text("txtCritCBH"), "N/C");
+    EXPECT_EQ(out.crown.crownRateOfSpread, std::nullopt);
+    EXPECT_EQ(out.crown.spreadRateMark, CompareMark::NotShown);
+    EXPECT_EQ(out.crown.thresholdBulkDensity, std::nullopt);
+    EXPECT_EQ(out.crown.thresholdBulkDensityMetric, 0);
+    EXPECT_EQ(out.crown.thresholdBaseHeight, std::nullopt);
     // The surface fire torches without wind; the fuel model 10 complex that
     // does not burn gives no crowning index.
-    EXPECT_EQ(out.Text("txtTorchingIndex"), "0.0");
-    EXPECT_EQ(out.Text("txtCrowingIndex"), "N/C");
+    EXPECT_EQ(out.crown.torchingIndex, 0);
+    EXPECT_EQ(out.crown.crowningIndex, std::nullopt);
     // No spread, no fire size; no intensity, no scorch and no firebrands from
     // the surface fire.
-    EXPECT_EQ(out.Text("txtAcresSE"), "0.00");
-    EXPECT_EQ(out.Text("txtScorchHeight"), "0.0");
-    EXPECT_EQ(out.Text("txtSpotDistSurf"), "N/C");
+    EXPECT_EQ(out.growth.acres, 0);
+    EXPECT_EQ(out.scorchHeight, 0);
+    EXPECT_EQ(out.spotting->surfaceFireDistance, std::nullopt);
 }
 
-// Bulk density used 0 with the adjusted base height: critical intensity "0",
-// "Surface Fire", and seven crown boxes "N/C" with the marks blanked.
+// Bulk density used 0 with the adjusted base height: "Surface Fire", and
+// the crown figures not computed with the marks blanked.
 TEST(FireType, NoBulkDensityShowsNothingOfCrownFire) {
-    const FireRunOutput out = RunStand(StandWith({"12", "0.3", "3.60", "4", "0", "0"}));
-    EXPECT_EQ(out.Text("txtFireType"), "Surface Fire");
-    for (const char* name : {"txtCriticalFlameLen", "txtCriticalFLI", "txtTorchingIndex",
-                             "txtCrowingIndex", "txtCrownFractBurnt", "txtMaxROS", "txtCrownROS",
-                             "txtRateOfActiveCrowning", "txtCritCBD", "txtCritCBH"}) {
-        EXPECT_EQ(out.Text(name), "N/C") << name;
+    const FireRunResult out = RunStand(StandWith({12, 0.3, 3.60, 4, 0, 0}));
+    const CrownFireFigures& c = out.crown;
+    EXPECT_EQ(c.fireType, FireType::Surface);
+    for (const auto& [name, figure] :
+         std::initializer_list<std::pair<const char*, std::optional<double>>>{
+             {"critical flame length", c.criticalFlameLength}, {"critical intensity", c.criticalIntensity},
+             {"torching index", c.torchingIndex}, {"crowning index", c.crowningIndex},
+             {"crown fraction", c.crownFractionBurned}, {"maximum rate", c.maxRateOfSpread},
+             {"crown rate", c.crownRateOfSpread}, {"active crowning", c.rateOfActiveCrowning},
+             {"threshold density", c.thresholdBulkDensity}, {"threshold base", c.thresholdBaseHeight}}) {
+        EXPECT_EQ(figure, std::nullopt) << name;
     }
-    for (const char* name : {"lblFl", "lblFli", "lblROS"}) EXPECT_EQ(out.Text(name), "") << name;
-    EXPECT_EQ(out.Text("txtTCBDmetric"), "0.0000");
-    EXPECT_EQ(out.Text("txtCanopyFLI"), "253.5");
-    EXPECT_EQ(out.Text("txtScorchHeight"), "38.7");
-    EXPECT_EQ(out.Text("txtAcresSE"), "135.67");
+    for (CompareMark mark : {c.flameLengthMark, c.intensityMark, c.spreadRateMark})
+        EXPECT_EQ(mark, CompareMark::NotShown);
+    EXPECT_EQ(c.thresholdBulkDensityMetric, 0);
+    EXPECT_EQ(c.canopyIntensity, 253.5);
+    EXPECT_EQ(out.scorchHeight, 38.7);
+    EXPECT_EQ(out.growth.acres, 135.67);
 }
 
 TEST(CrownFractionBurned, ExponentialMethod) {
-    const FireRunOutput out = RunStand(StandWith({"12", "0.3", "3.60", "4", "0.01", "0.0125"}, 1));
-    EXPECT_EQ(out.Text("txtCrownFractBurnt"), "0.73");
-    EXPECT_EQ(out.controls.at("txtCrownFractBurnt").toolTip, "0.73");
-    EXPECT_EQ(out.Text("txtROSSA"), "RP4 Method");
-    EXPECT_EQ(out.Text("txtCrowingIndex"), "N/C");
-    EXPECT_EQ(out.Text("txtCritCBD"), "N/C");
+    const FireRunResult out = RunStand(StandWith({12, 0.3, 3.60, 4, 0.01, 0.0125}, kExponential));
+    EXPECT_EQ(out.crown.crownFractionBurned, 0.73);
+    ASSERT_TRUE(out.crown.diagnostics);
+    EXPECT_EQ(out.crown.diagnostics->method, kExponential);
+    EXPECT_FALSE(out.crown.diagnostics->crowningWindRate);
+    EXPECT_EQ(out.crown.crowningIndex, std::nullopt);
+    EXPECT_EQ(out.crown.thresholdBulkDensity, std::nullopt);
     // Active crowning at or below the initiation rate burns the whole crown:
     // area density 0.2 gives 2.8 ch/h, below Rinit 6.88 ch/h.
-    const FireRunOutput whole = RunStand(StandWith({"12", "0.3", "3.60", "4", "0.01", "0.2"}, 1));
-    EXPECT_EQ(whole.Text("txtCrownFractBurnt"), "1.00");
+    const FireRunResult whole = RunStand(StandWith({12, 0.3, 3.60, 4, 0.01, 0.2}, kExponential));
+    EXPECT_EQ(whole.crown.crownFractionBurned, 1);
+    EXPECT_EQ(whole.crown.computedCrownFraction, 1);
     EXPECT_EQ(whole.lastCrownFractionBurned, 1.0);
 }
 
-TEST(CrownFractionBurned, LinearMethodBeyondOneShowsOne) {
-    const FireRunOutput out = RunStand(StandWith({"12", "0.3", "3.60", "4", "0.03", "0.03"}));
-    EXPECT_EQ(out.Text("txtCrownFractBurnt"), "1.00");
-    EXPECT_NEAR(std::stod(*out.controls.at("txtCrownFractBurnt").toolTip), 2.94785253946609, 1e-4);
+TEST(CrownFractionBurned, LinearMethodBeyondOneIsOne) {
+    const FireRunResult out = RunStand(StandWith({12, 0.3, 3.60, 4, 0.03, 0.03}));
+    EXPECT_EQ(out.crown.crownFractionBurned, 1);
+    EXPECT_NEAR(out.crown.computedCrownFraction.value_or(0), 2.94785253946609, 1e-4);
     EXPECT_EQ(out.lastCrownFractionBurned, 1.0);
 }
 

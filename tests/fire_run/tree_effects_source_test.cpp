@@ -38,15 +38,15 @@ TEST(TreeEffectsSource, ListsEveryTreeOfTheAreaInOrder) {
     EXPECT_EQ(trees[1].crownBaseHeight, 36);
 
     test::ScriptedPrompts prompts;
-    const auto rows = FillTreeEffectsList(trees, 64.6447, TreeEffectsSpeciesOf(catalogue), prompts);
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].cells[tree_effects_column::Species], "Douglas-fir");
-    EXPECT_EQ(rows[0].cells[tree_effects_column::Mortality], "58");  // PSME 10 in, CVS 50 %
+    const auto effects = ComputeTreeEffects(trees, 64.6447, TreeEffectsSpeciesOf(catalogue), prompts);
+    ASSERT_EQ(effects.size(), 3u);
+    EXPECT_EQ(effects[0].speciesName, "Douglas-fir");
+    EXPECT_NEAR(effects[0].probabilityOfMortality.value_or(0), 58.087, 1e-3);  // PSME 10 in, CVS 50 %
     // The added species has the bark of its surrogate PIPO: no warning.
-    EXPECT_EQ(rows[1].cells[tree_effects_column::Species], "My pine");
+    EXPECT_EQ(effects[1].speciesName, "My pine");
     EXPECT_TRUE(prompts.asked.empty());
     // The catalogue ignores letter case; the bark factor takes its code.
-    EXPECT_EQ(rows[2].cells[tree_effects_column::Mortality], "58");
+    EXPECT_NEAR(effects[2].probabilityOfMortality.value_or(0), 58.087, 1e-3);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ScriptedPrompts.h"
 #include "fire_run/BarkFactors.h"
 #include "fire_run/ScorchHeight.h"
+#include "TreeEffectsStand.h"
 #include "fire_run/TreeEffectsList.h"
 #include "fire_run/TreeMortality.h"
 
@@ -15,7 +16,6 @@ namespace kv {
 namespace {
 
 using test::ScriptedPrompts;
-namespace col = tree_effects_column;
 
 TEST(ScorchHeight, AgreesWithVanWagner) {
     // hs = I^(7/6) / sqrt(U^3 + I) x 63 / (140 - T):
@@ -78,10 +78,10 @@ TEST(TreeMortality, DouglasFirTenInchesHalfScorchedIs58Percent) {
     EXPECT_NEAR(m.probabilityOfMortality, 58.1, 0.05);
     EXPECT_NEAR(m.probabilityOfMortality, 58.087, 0.001);
     const std::vector<TreeEffectsTree> psme{{"1", "1", "PSME", 10, 100, 0.5, 10, 0, "D", 50}};
-    const auto rows = FillTreeEffectsList(
+    const auto trees = ComputeTreeEffects(
         psme, hs, [](const std::string&) { return std::optional<TreeEffectsSpecies>(); }, prompts);
-    EXPECT_EQ(rows.at(0).cells[tree_effects_column::Mortality], "58");
-    EXPECT_EQ(rows.at(0).cells[tree_effects_column::CrownVolumeScorch], "50");
+    EXPECT_NEAR(trees.at(0).probabilityOfMortality.value_or(0), 58.087, 0.001);
+    EXPECT_NEAR(trees.at(0).crownVolumeScorched.value_or(0), 50, 1e-9);
     EXPECT_TRUE(prompts.asked.empty());
 }
 
@@ -118,110 +118,56 @@ TEST(BarkThickness, WarnsOncePerFillUntilSilenced) {
     EXPECT_EQ(prompts.asked.size(), 2u);
 }
 
-// A small stand: PSME, an added species standing in for PIPO, one without
-// bark factor, and a tree with no crown.
-struct StandFixture : ::testing::Test {
-    std::vector<TreeEffectsTree> trees{
-        {"1", "1", "PSME", 10, 100, 0.5, 50, 0.2, "D", 50},
-        {"1", "2", "MYPI", 20, 60, 0.4, 30, 0, "CD", 36},
-        {"2", "3", "ODD", 10, 40, 0.5, 12.5, 1, "I", 20},
-        {"2", "4", "PSME", 4, 20, 0, 100, 0, "S", 20},
-    };
-    TreeEffectsSpeciesLookup lookup = [](const std::string& code) -> std::optional<TreeEffectsSpecies> {
-        if (code == "PSME") return TreeEffectsSpecies{"N", "PSME", "PSME", "Douglas-fir"};
-        if (code == "MYPI") return TreeEffectsSpecies{"I", "MYPI", "PIPO", "My pine"};
-        if (code == "ODD") return TreeEffectsSpecies{"N", "ODD", "ODD", "Odd tree"};
-        return std::nullopt;
-    };
-    ScriptedPrompts prompts;
-};
+using test::TreeEffectsStand;
 
-TEST_F(StandFixture, RowsShowEachTreeWithItsSortKeys) {
+TEST_F(TreeEffectsStand, EachTreeWithItsEffects) {
     prompts.answers = {true};
-    const auto rows = FillTreeEffectsList(trees, 64.6447, lookup, prompts);
-    ASSERT_EQ(rows.size(), 4u);
-    const std::array<std::string, col::Count> first{
-        "1", "1", "10.0", "Douglas-fir", "100", "0.50", "40.000", "D", "58", "50",
-        "000001", "010", "PSME", "0100", "000.50", "0000040", " D", "0058", "0050", "   1"};
-    EXPECT_EQ(rows[0].cells, first);
+    const auto effects = ComputeTreeEffects(trees, 64.6447, lookup, prompts);
+    ASSERT_EQ(effects.size(), 4u);
+    const TreeEffect& psme = effects[0];
+    EXPECT_EQ(psme.plotNum, "1");
+    EXPECT_EQ(psme.treeNum, "1");
+    EXPECT_EQ(psme.speciesCode, "PSME");
+    EXPECT_EQ(psme.speciesName, "Douglas-fir");
+    EXPECT_EQ(psme.height, 100);
+    EXPECT_DOUBLE_EQ(psme.treesRemaining, 40);
+    EXPECT_EQ(psme.crownClass, "D");
+    EXPECT_NEAR(psme.crownVolumeScorched.value_or(0), 50, 1e-3);
+    EXPECT_NEAR(psme.probabilityOfMortality.value_or(0), 58.087, 1e-3);
     // The added species takes the bark of PIPO (1.26 in); its scorch is
     // 64.6447 > 60 ft, the whole crown: 94.08 %.
-    EXPECT_EQ(rows[1].cells[col::Species], "My pine");
-    EXPECT_EQ(rows[1].cells[col::CrownVolumeScorch], "100");
-    EXPECT_EQ(rows[1].cells[col::Mortality], "94");
+    EXPECT_EQ(effects[1].speciesName, "My pine");
+    EXPECT_EQ(effects[1].crownVolumeScorched, 100);
+    EXPECT_NEAR(effects[1].probabilityOfMortality.value_or(0), 94.084, 1e-3);
     // A code without bark factor warns once; a tree cut entirely is listed.
     EXPECT_EQ(prompts.asked.size(), 1u);
-    EXPECT_EQ(rows[2].cells[col::TreesRemaining], "0.000");
-    EXPECT_EQ(rows[2].cells[col::FirstSortKey + 2], "ODD ");
+    EXPECT_EQ(effects[2].treesRemaining, 0);
 }
 
 // Mended: a tree without crown showed the values of the tree listed before
-// it. It now shows its own: no crown volume ("n/a") and the mortality of its
-// bark alone (PSME 4 in: BT 0.252, t = -1.941 + 6.316 x 0.222696 = -0.534458,
+// it. It now has its own: no crown volume and the mortality of its bark
+// alone (PSME 4 in: BT 0.252, t = -1.941 + 6.316 x 0.222696 = -0.534458,
 // 100 / (1 + e^t) = 63.05 %).
-TEST_F(StandFixture, TreeWithoutCrownShowsItsOwnValues) {
-    const auto rows = FillTreeEffectsList(trees, 64.6447, lookup, prompts);
-    EXPECT_EQ(rows[3].cells[col::CrownVolumeScorch], "n/a");
-    EXPECT_EQ(rows[3].cells[col::Mortality], "63");
-    EXPECT_NEAR(*rows[3].probabilityOfMortality, 63.052, 0.01);
-    EXPECT_NE(rows[3].cells[col::Mortality], rows[2].cells[col::Mortality]);
+TEST_F(TreeEffectsStand, TreeWithoutCrownHasItsOwnValues) {
+    const auto effects = ComputeTreeEffects(trees, 64.6447, lookup, prompts);
+    EXPECT_EQ(effects[3].crownVolumeScorched, NoCrownVolume);
+    EXPECT_NEAR(*effects[3].probabilityOfMortality, 63.052, 0.01);
 }
 
-TEST_F(StandFixture, FillStopsAtTreeWithoutSpeciesAndWarnsAfresh) {
+TEST_F(TreeEffectsStand, ListStopsAtTreeWithoutSpeciesAndWarnsAfresh) {
     trees[2].speciesCode.clear();
-    EXPECT_EQ(FillTreeEffectsList(trees, 10, lookup, prompts).size(), 2u);
+    EXPECT_EQ(ComputeTreeEffects(trees, 10, lookup, prompts).size(), 2u);
     trees[2].speciesCode = "ODD";
     prompts.answers = {true, true};
-    FillTreeEffectsList(trees, 10, lookup, prompts);
-    FillTreeEffectsList(trees, 10, lookup, prompts);
-    EXPECT_EQ(prompts.asked.size(), 2u);  // one warning in each fill
+    ComputeTreeEffects(trees, 10, lookup, prompts);
+    ComputeTreeEffects(trees, 10, lookup, prompts);
+    EXPECT_EQ(prompts.asked.size(), 2u);  // one warning in each list
 }
 
-TEST_F(StandFixture, ScorchNotComputedShowsNotComputed) {
-    const auto rows = FillTreeEffectsList(trees, std::nullopt, lookup, prompts);
-    EXPECT_EQ(rows[0].cells[col::Mortality], "N/C");
-    EXPECT_EQ(rows[0].cells[col::CrownVolumeScorch], "N/C");
-    EXPECT_FALSE(rows[0].probabilityOfMortality);
-}
-
-// The hidden copies are the shown values at fixed width: "000000" for the
-// tree number, "0000" for the height, "000.00" for the crown ratio, each
-// rounded as its column shows it; a tree number that is no number stays.
-TEST(TreeEffectsSort, HiddenCopiesKeepTheShownRounding) {
-    struct Case {
-        const char* treeNum;
-        int16_t height;
-        double crownRatio;
-        const char* shownTree;
-        const char* treeKey;
-        const char* heightKey;
-        const char* shownRatio;
-        const char* ratioKey;
-    } const cases[] = {
-        {"7", 7, 0.455, "7", "000007", "0007", "0.46", "000.46"},
-        {"12.6", 0, 1, "13", "000013", "0000", "1.00", "001.00"},
-        {"1234567", 150, 0.004, "1234567", "1234567", "0150", "0.00", "000.00"},
-        {"A7", 12345, 0.5, "A7", "A7", "12345", "0.50", "000.50"},
-    };
-    ScriptedPrompts prompts;
-    for (const Case& c : cases) {
-        const std::vector<TreeEffectsTree> one{
-            {"1", c.treeNum, "PSME", 10, c.height, c.crownRatio, 10, 0, "D", 0}};
-        const auto rows = FillTreeEffectsList(
-            one, 10, [](const std::string&) { return std::optional<TreeEffectsSpecies>(); }, prompts);
-        const auto& cells = rows.at(0).cells;
-        EXPECT_EQ(cells[col::TreeNo], c.shownTree) << c.treeNum;
-        EXPECT_EQ(cells[col::FirstSortKey + 0], c.treeKey) << c.treeNum;
-        EXPECT_EQ(cells[col::FirstSortKey + 3], c.heightKey) << c.treeNum;
-        EXPECT_EQ(cells[col::CrownRatio], c.shownRatio) << c.treeNum;
-        EXPECT_EQ(cells[col::FirstSortKey + 4], c.ratioKey) << c.treeNum;
-    }
-}
-
-TEST(TreeEffectsSort, ColumnsSortByTheirHiddenCopies) {
-    EXPECT_EQ(TreeEffectsSortSubItem(1), 19);  // "Plot ID"
-    EXPECT_EQ(TreeEffectsSortSubItem(2), 10);  // "Tree No."
-    EXPECT_EQ(TreeEffectsSortSubItem(10), 18); // "Crown Volume Scorch(%)"
+TEST_F(TreeEffectsStand, ScorchNotComputedLeavesTheEffectsNotComputed) {
+    const auto effects = ComputeTreeEffects(trees, std::nullopt, lookup, prompts);
+    EXPECT_FALSE(effects[0].probabilityOfMortality);
+    EXPECT_FALSE(effects[0].crownVolumeScorched);
 }
 
 }  // namespace

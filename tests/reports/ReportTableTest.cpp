@@ -2,6 +2,8 @@
 
 #include "common/KavarinError.h"
 #include "reports/ReportTable.h"
+#include "reports/TableGeometry.h"
+#include "reports/TableGrid.h"
 
 namespace kv {
 namespace {
@@ -74,6 +76,33 @@ TEST(ReportTableTest, MeasuresInTwips) {
     for (const auto& c : cases) EXPECT_EQ(TwipsFromMeasure(c.measure), c.twips) << c.measure;
     for (const char* bad : {"", "in", "5.5 furlongs", "-3in"})
         EXPECT_THROW(TwipsFromMeasure(bad), KavarinError) << bad;
+}
+
+TEST(ReportTableTest, ColumnsShareTheRestAndAWideTableIsNarrowedToTheText) {
+    ReportTable table;
+    table.SetColumns(3);
+    table.SetColumnWidth(1, 1000);
+    table.SetColumnWidth(3, 2000);
+    EXPECT_EQ(ColumnEdges(table, 500, 10000), (std::vector<qreal>{500, 1500, 8500, 10500}));
+    // 14,670 twips of columns in 13,840 of text (the landscape inputs table).
+    table.SetColumnWidth(2, 11670);
+    const std::vector<qreal> edges = ColumnEdges(table, 1000, 13840);
+    EXPECT_DOUBLE_EQ(edges.back(), 1000 + 13840);
+    EXPECT_DOUBLE_EQ(edges[1] - edges[0], 1000 * 13840.0 / 14670);
+}
+
+
+TEST(ReportTableTest, HiddenColumnsTextMakesNoRowTaller) {
+    ReportTable table;
+    table.SetColumns(2);
+    table.SetRows(1);
+    table.SetText(1, 1, "Tree\rClass");
+    table.SetColumnWidth(1, 0);
+    table.SetText(1, 2, "x");
+    const TableGeometry shown(table, 0, 10000);
+    ReportTable oneLine = table;
+    oneLine.SetText(1, 1, "");
+    EXPECT_EQ(shown.RowHeight(1), TableGeometry(oneLine, 0, 10000).RowHeight(1));
 }
 
 }  // namespace

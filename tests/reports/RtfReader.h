@@ -50,6 +50,15 @@ inline RtfReading ReadRtf(const QByteArray& rtf) {
                 ++i;
                 continue;
             }
+            if (next == '\'') {  // \'hh: one character by its code
+                const QChar hex = QChar(QString::fromLatin1(rtf.mid(i + 2, 2)).toInt(nullptr, 16));
+                if (!skipping.back()) {
+                    if (ucSkip > 0) --ucSkip;
+                    else out.text += hex;
+                }
+                i += 3;
+                continue;
+            }
             if (next == '*') {
                 skipping.back() = true;
                 ++i;

@@ -17,10 +17,10 @@ TEST(RtfTest, EscapesWhatRtfGivesAMeaningAndEveryCharacterBeyondAscii) {
     } cases[] = {
         {"C:\\Data", "C:\\\\Data"},
         {"{x}", "\\{x\\}"},
-        {"Grüße", "Gr\\u252?\\u223?e"},
-        {"€", "\\u8364?"},
-        {"東", "\\u26481?"},
-        {"가", "\\u-21504?"},  // above 32767: the signed 16-bit number
+        {"Grüße", "Gr\\u252\\'3f\\u223\\'3fe"},
+        {"€", "\\u8364\\'3f"},
+        {"東", "\\u26481\\'3f"},
+        {"가", "\\u-21504\\'3f"},  // above 32767: the signed 16-bit number
         {"a\tb\rc\r\nd\ne", "a\\tab b\\line c\\line d\\line e"},
         {"bell\a", "bell"},
     };

@@ -4,6 +4,7 @@
 // page, a table with a title row inserted on top, and a notes box.
 #include <QString>
 
+#include "reports/FuelLoadingOutputs.h"
 #include "reports/RepeatedHeaders.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportModule.h"
@@ -22,27 +23,7 @@ inline void AddPlotsTable(int plots, const QString& tableName = kOutputsPlotsTab
     reports.ReportTableName = tableName;
     table.SetColumns(17);
     table.SetRows(plots + 2);
-    table.SetAlign(CellRange::Block(1, 1, 2, 17), CellAlign::CenterBottom);
-    table.SetBold(CellRange::Block(1, 1, 2, 17), false);
-    table.SetBackColor(CellRange::Block(1, 1, 2, 17), kGrey);
-    table.SetColumnSpan(1, 2, 6);
-    table.SetColumnSpan(1, 8, 3);
-    table.SetColumnSpan(1, 12, 6);
-    table.SetRowSpan(1, 11, 2);
-    table.SetRowSpan(1, 1, 2);
-    table.SetText(1, 2, "Canopy Loading\r(t/ac)");
-    table.SetText(1, 8, "Canopy Char.");
-    table.SetText(1, 11, "Avg\rStd\rHt(ft)");
-    table.SetText(1, 12, "Surface Depositon Loading\r(t/ac)");
-    table.SetText(1, 1, "Plt\r#");
-    const char* captions[] = {"", "\rFoliage", "1-hr", "10-hr", "100-hr", "1000-hr", "Total", "CBH\r(ft)",
-                              "CBD\r(lb/ft3)", "CCH\r(ft)", "", "\rFoliage", "1-hr", "10-hr", "100-hr",
-                              "1000-hr", "Total"};
-    const int widths[] = {550, 600, 600, 600, 600, 600, 600, 600, 700, 600, 500, 600, 600, 600, 600, 600, 600};
-    for (int c = 1; c <= 17; ++c) {
-        if (*captions[c - 1]) table.SetText(2, c, captions[c - 1]);
-        table.SetColumnWidth(c, widths[c - 1]);
-    }
+    SetUpOutputsPlotsHeader(table);
     table.SetFontSize(CellRange::Block(1, 1, plots + 2, 17), 6);
     for (int p = 1; p <= plots; ++p) {
         const int r = p + 2;

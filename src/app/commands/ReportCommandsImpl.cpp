@@ -1,28 +1,128 @@
 #include "app/commands/ReportCommandsImpl.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextEdit>
 
+#include "app/commands/ReportDataFromWindow.h"
+#include "app/services/ProgramObjects.h"
 #include "app/services/UserDialogs.h"
+#include "common/KavarinError.h"
+#include "crown_run/ui/CanopyProfileChart.h"
+#include "fire_run/ui/WindowFireRunInput.h"
+#include "import/ProjectTreeClasses.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/DetailedOutputView.h"
+#include "main_window/views/TreeListView.h"
+#include "model/BoundaryUnit.h"
+#include "reports/FireBehaviorSummary.h"
+#include "reports/FuelLoadingInputs.h"
+#include "reports/FuelLoadingOutputs.h"
+#include "reports/GraphPrintouts.h"
+#include "reports/ReportCommand.h"
+#include "reports/ReportPrinter.h"
+#include "reports/frmCBDGraph.h"
+#include "reports/frmView.h"
 
 namespace kv {
+namespace {
 
-void ReportCommandsImpl::NotAvailableYet(const QString& what) {
-    ShowMessage(&window_, what + " is not available yet in this version of Kavarin.", MessageIcon::Information);
+// The analysis area of the last crown calculation.
+const BoundaryUnit& CalculatedArea() {
+    if (!Shared().CurrentBoundaryUnit || Shared().CurrentBoundaryUnit->Plots.Count() == 0)
+        RaiseError(err::NoPlots, "There is no calculated analysis area; calculate the crown weights first");
+    return *Shared().CurrentBoundaryUnit;
 }
 
-void ReportCommandsImpl::FuelLoadingInputs() { NotAvailableYet("The fuel loading inputs report"); }
-void ReportCommandsImpl::FuelLoadingOutputs() { NotAvailableYet("The fuel loading outputs report"); }
-void ReportCommandsImpl::PrintLoadingSummaryGraph() { NotAvailableYet("The loading summary graph"); }
-void ReportCommandsImpl::PrintBulkDensityGraph() { NotAvailableYet("The bulk density graph"); }
-void ReportCommandsImpl::FireBehaviorSummary() { NotAvailableYet("The fire behavior summary"); }
-void ReportCommandsImpl::PrinterSetup() { NotAvailableYet("Printer set-up"); }
-void ReportCommandsImpl::ViewTreeSpecies() { NotAvailableYet("The tree species list"); }
-void ReportCommandsImpl::ViewTreeClasses() { NotAvailableYet("The tree class scenario list"); }
-void ReportCommandsImpl::ViewVerticalGraph() { NotAvailableYet("The vertical graph window"); }
+// The plot the canopy page's plot list has chosen.
+const bplot& ChosenPlot(const frmKV2& w, const BoundaryUnit& unit) {
+    const int index = w.cboPlot->currentIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= unit.Plots.Count())
+        RaiseError(err::SubscriptOutOfRange, "No plot is chosen in the plot list");
+    return unit.Plots.Item(index + 1);
+}
+
+}  // namespace
+
+void ReportCommandsImpl::Run(const QString& what, const std::function<void()>& report) {
+    RunReportCommand(&window_, what, report);
+}
+
+void ReportCommandsImpl::FuelLoadingInputs() {
+    Run("The Fuel Loading Inputs report", [this] {
+        const BoundaryUnit& unit = CalculatedArea();
+        const ReportAreaSettings area = ReportAreaShown(window_, window_.TreeList().Database());
+        ReportFuelLoadingInputs(unit, SpeciesCatalogue(), area, InputsGridColumnsShown(window_), &window_);
+    });
+}
+
+void ReportCommandsImpl::FuelLoadingOutputs() {
+    Run("The Fuel Loading Outputs report", [this] {
+        const BoundaryUnit& unit = CalculatedArea();
+        ReportFuelLoadingOutputs(unit, ReportAreaShown(window_, window_.TreeList().Database()), &window_);
+    });
+}
+
+void ReportCommandsImpl::PrintLoadingSummaryGraph() {
+    Run("The loading summary graph", [this] {
+        const QImage composition = ShownChartPicture(*window_.chtStat[3], LoadingChartPictureSize());
+        const QImage shares = ShownChartPicture(*window_.chtStat[4], LoadingChartPictureSize());
+        const ReportSite site = FireSummaryShown(window_).site;
+        ComposeLoadingSummaryGraph(site, composition, shares, &window_);
+        EndReportAndPrint(&window_);
+    });
+}
+
+void ReportCommandsImpl::PrintBulkDensityGraph() {
+    Run("The bulk density graph", [this] {
+        const QImage profile = ShownChartPicture(*window_.gphGraph, BulkDensityChartPictureSize());
+        const ReportSite site = FireSummaryShown(window_).site;
+        ComposeBulkDensityGraph(site, window_.cboPlot->currentText(), profile, &window_);
+        EndReportAndPrint(&window_);
+    });
+}
+
+void ReportCommandsImpl::FireBehaviorSummary() {
+    Run("The Fire Behavior Summary report", [this] {
+        const FireRunRequest request = FireRunRequestFrom(window_);
+        ReportFireBehaviorSummary(request, FireResultShown(window_), FireSummaryShown(window_), &window_);
+    });
+}
+
+void ReportCommandsImpl::PrinterSetup() {
+    // The printer set-up changes nothing else; a failure of it is no loss.
+    try {
+        ShowPrinterSetup(&window_);
+    } catch (...) {
+    }
+}
+
+void ReportCommandsImpl::ViewTreeSpecies() {
+    frmView list(&window_);
+    list.LoadSpecies(SpeciesCatalogue());
+    Dialogs().RunModal(list);
+}
+
+void ReportCommandsImpl::ViewTreeClasses() {
+    Run("The tree class scenario list", [this] {
+        frmView list(&window_);
+        if (!list.LoadTreeClasses(ReadProjectTreeClasses(window_.TreeList().Database()))) return;
+        Dialogs().RunModal(list);
+    });
+}
+
+void ReportCommandsImpl::ViewVerticalGraph() {
+    Run("The plot's bulk density graph", [this] {
+        const BoundaryUnit& unit = CalculatedArea();
+        const bplot& plot = ChosenPlot(window_, unit);
+        frmCBDGraph graph(&window_);
+        const int16_t useMaximum = window_.chkMaxSiteCB->isChecked() ? 1 : 0;
+        ShowPlotCanopyProfile(window_, plot, unit.CriticalBulkDensity, unit, useMaximum, *graph.gphGraph(), true);
+        Dialogs().RunModal(graph);
+    });
+}
 
 void ReportCommandsImpl::PrintDetailedOutput() {
     QPrinter printer;

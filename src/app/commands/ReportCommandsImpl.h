@@ -1,6 +1,9 @@
 #pragma once
-// The reports, graph printouts and list windows of the main window.
+// The reports, graph printouts and list windows of the main window: each
+// reads what it prints as typed values, runs its report, and ends any
+// failure in one message, leaving the program and the project as they were.
 #include <QString>
+#include <functional>
 
 #include "main_window/commands/ReportCommands.h"
 
@@ -24,7 +27,7 @@ public:
     void PrintDetailedOutput() override;
 
 private:
-    void NotAvailableYet(const QString& what);
+    void Run(const QString& what, const std::function<void()>& report);
 
     frmKV2& window_;
 };

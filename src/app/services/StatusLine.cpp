@@ -96,8 +96,10 @@ void ShowStatus(int16_t kind, const QString& text) {
         }
     }
     if (kind == status::Error) Dialogs().Beep();
+    // Painted at once, without running other events: a message shown from
+    // inside an event (the window's activation) must not let another
+    // window be deleted under it.
     if (QWidget* first = statusWindow->findChild<QWidget*>("lblStatus_0")) first->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace kv

@@ -8,7 +8,7 @@
 #include "common/KavarinError.h"
 #include "fire_run/FireBehaviorRun.h"
 #include "fire_run/ui/EnvironmentRangeChecks.h"
-#include "fire_run/ui/ShowFireRunOutput.h"
+#include "fire_run/ui/ShowFireRunResult.h"
 #include "fire_run/ui/ShownFireRun.h"
 #include "fire_run/ui/WindowFireRunInput.h"
 #include "app/services/DialogPrompts.h"
@@ -42,7 +42,7 @@ void ReportingFailures(frmKV2& window, const QString& what, Work work) {
 void RunFireBehavior(frmKV2& window) {
     ReportingFailures(window, "The fire behavior could not be calculated", [&] {
         DialogPrompts prompts(&window, MessageIcon::None, MessageIcon::None);
-        ShowFireRunOutput(window, CalculateFireBehavior(FireRunInputFrom(window), prompts));
+        ShowFireRunResult(window, CalculateFireBehavior(FireRunRequestFrom(window), prompts));
     });
 }
 

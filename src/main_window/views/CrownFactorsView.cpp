@@ -260,6 +260,8 @@ double CrownFactorsView::CbhAdjustment() const {
 
 QString CrownFactorsView::CriticalBulkDensityText() const { return txtCBD_->text(); }
 
+int CrownFactorsView::MinimumTopDIB() const { return ToInt16(Leading(cboTip_->currentText())); }
+
 int CrownFactorsView::Activity() const { return cboActivity_->currentIndex(); }
 int CrownFactorsView::PredominantSpecies() const { return cboPreDomSpecies_->currentIndex(); }
 
@@ -289,7 +291,7 @@ CrownFactors CrownFactorsView::Read() const {
     f.runningMeanCBD = RunningMeanCBD();
     f.activity = Activity();
     f.predominantSpecies = PredominantSpecies();
-    f.minimumTopDIB = ToInt16(Leading(cboTip_->currentText()));
+    f.minimumTopDIB = MinimumTopDIB();
     return f;
 }
 

@@ -41,6 +41,7 @@ public:
     int PredominantSpecies() const;  // position in PredominantSpeciesNames(); -1 none
     int RunningMean() const;         // ft
     int RunningMeanCBD() const;      // ft
+    int MinimumTopDIB() const;       // in.
     // The critical bulk density as the box shows it (the run log keeps the shown text).
     QString CriticalBulkDensityText() const;
     // The critical bulk density chosen in the critical bulk density table.

@@ -22,6 +22,7 @@
 #include "main_window/KeyedToolBar.h"
 #include "main_window/ProgramState.h"
 #include "model/BoundaryUnit.h"
+#include "surface_fire/FuelModelList.h"
 
 namespace kv::test {
 
@@ -126,11 +127,9 @@ FireRunWindowTest::~FireRunWindowTest() {
 }
 
 void FireRunWindowTest::AddFuelModel2(bool select) {
-    const FuelModelRowTexts texts = FuelModel2Row();
+    const FuelModelListRow texts = MakeFuelModelListRow(AndersonModel2(), 1);
     auto* item = new QTreeWidgetItem;
-    item->setText(0, "2 - Timber (grass and understory)");
-    item->setText(2, "2");
-    for (int column = 4; column < static_cast<int>(texts.size()); ++column)
+    for (int column = 0; column < static_cast<int>(texts.size()); ++column)
         item->setText(column, QString::fromStdString(texts[column]));
     window->lstView->addTopLevelItem(item);
     if (select) window->lstView->setCurrentItem(item);

@@ -1,0 +1,98 @@
+#include "reports/frmView.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/services/ButtonLooks.h"
+#include "app/services/CommandButton.h"
+#include "app/services/FlatBorders.h"
+#include "app/services/WidgetNames.h"
+#include "common/Format.h"
+#include "common/Numbers.h"
+#include "model/TreeSpecies.h"
+
+namespace kv {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+QString Formatted(double value, const char* pattern) { return QString::fromStdString(FormatNumber(value, pattern)); }
+
+}  // namespace
+
+frmView::frmView(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmView");
+    setModal(true);
+    resize(8025 / kTwipsPerPixel, 5415 / kTwipsPerPixel);
+
+    auto* listPanel = Named(new QWidget, "VideoSoftElastic2_1");
+    lstView_ = Named(new QTreeWidget(listPanel), "lstView");
+    lstView_->setRootIsDecorated(false);
+    lstView_->setUniformRowHeights(true);
+    lstView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto* listLayout = new QVBoxLayout(listPanel);
+    listLayout->setContentsMargins(90 / kTwipsPerPixel, 90 / kTwipsPerPixel, 90 / kTwipsPerPixel, 90 / kTwipsPerPixel);
+    listLayout->addWidget(lstView_);
+
+    auto* strip = Named(new QWidget, "VideoSoftElastic2_0");
+    strip->setFixedHeight(765 / kTwipsPerPixel);
+    auto* close = Named(new CommandButton("Close"), "cmdClose");
+    close->setMinimumSize(1395 / kTwipsPerPixel, 360 / kTwipsPerPixel);
+    auto* buttons = new QHBoxLayout(strip);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    buttons->addSpacing(150 / kTwipsPerPixel);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(listPanel, 1);
+    outer->addWidget(strip);
+    FlattenFormControls(this);
+    ConnectButtonLooks(this);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmView::SetColumns(const QStringList& headers, const std::vector<int>& widthsInTwips) {
+    lstView_->setColumnCount(static_cast<int>(headers.size()));
+    lstView_->setHeaderLabels(headers);
+    for (std::size_t c = 0; c < widthsInTwips.size(); ++c)
+        lstView_->setColumnWidth(static_cast<int>(c), widthsInTwips[c] / kTwipsPerPixel);
+}
+
+void frmView::LoadSpecies(const TreeSpecies& catalogue) {
+    view_ = kSpecies;
+    setWindowTitle("Tree Species");
+    lstView_->clear();
+    // The other columns keep the list's default width (1440 twips).
+    SetColumns({"Name", "Species ID", "Surrogate", "Pounds per Cu Ft", "Canopy Calcs"}, {2000, 1000, 1440, 1440});
+    for (const Species& s : catalogue) {
+        new QTreeWidgetItem(lstView_, {Text(s.SpeciesName), Text(s.SpeciesCode), Text(s.Surrogate),
+                                       Formatted(s.PoundsPerCubicFeet, "####0.0"),
+                                       s.exclude ? "Excluded" : "Included"});
+    }
+    lstView_->sortItems(0, Qt::AscendingOrder);
+}
+
+bool frmView::LoadTreeClasses(const std::vector<TreeClassRow>& classes) {
+    view_ = kTreeClasses;
+    lstView_->clear();
+    if (classes.empty()) return false;
+    setWindowTitle("Tree Class Scenario used for this analysis: " + classes.front().SetName);
+    SetColumns({"Tree Class", "Struct Stage", "Fract. Foliage", "Fract. 1-hr", "Fract. 10-hr", "Fract. 100-hr",
+                "Fract. 1000-hr"},
+               {1000, 1100, 1500, 1500, 1500, 1500});
+    for (const TreeClassRow& row : classes) {
+        QStringList texts = {QString::fromStdString(PlainNumberText(row.treeclassid)), row.StructStage};
+        for (double fraction : row.fractions) texts << Formatted(fraction, "0.00");
+        new QTreeWidgetItem(lstView_, texts);
+    }
+    // Compared as text: classes 1, 2 and 10 list as 1, 10, 2.
+    lstView_->sortItems(0, Qt::AscendingOrder);
+    return true;
+}
+
+}  // namespace kv

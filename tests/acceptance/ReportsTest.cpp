@@ -1,0 +1,278 @@
+// Every report, graph printout and list window of the Reports and Data
+// menus, run from the program as its users start it: a project with three
+// plots, mixed species and cut trees is opened and calculated; each report
+// is previewed, printed, saved as RTF and PDF, read back and its pages drawn.
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "ProgramUnderTest.h"
+#include "import/TreeRow.h"
+#include "main_window/frmKV2.h"
+#include "main_window/views/TreeListView.h"
+#include "project/Database.h"
+#include "project/MasterDatabases.h"
+#include "reports/ReportView.h"
+#include "support/UnrtfReader.h"
+
+namespace kv::test {
+namespace {
+
+const QString kAreaName = "Ridge {Unit 7} \\ Süd";
+const QString kNotes = "Thinned {2019} \\ caret ^ stays; Grüße";
+
+TreeRow Tree(const QString& plot, double number, const QString& species, double dbh, double height, double tpa,
+             const QString& crownClass, double cut) {
+    TreeRow row;
+    row.PlotID = plot;
+    row.TreeNum = number;
+    row.DBH = dbh;
+    row.SpeciesCode = species;
+    row.Height = height;
+    row.CrownRatio = 0.5;
+    row.TreesPerAcre = tpa;
+    row.CrownClass = crownClass;
+    row.TreeClass = 1;
+    row.Canopy = {1, 1, 1, 1, 1};
+    row.CutProportion = cut;
+    row.FuelBed = {cut, cut, cut, cut, cut};
+    row.BolesLeftProportion = cut > 0 ? 0.5 : 0;
+    return row;
+}
+
+class ReportsFromTheMenus : public ProgramUnderTest {
+protected:
+    // A project of three plots with mixed species and cut trees, and the
+    // copy of a tree class scenario.
+    QString PrepareProject(const QString& name) {
+        QDir().mkpath(Home() + "/Data");
+        const QString path = DataFile(name);
+        CreateDatabaseFromScript(path, MasterScript(MasterProjectFileName));
+        Database db(path);
+        db.Exec("UPDATE BoundaryUnit SET Name = ?, Organization = ?, TakenBy = ?, DateTaken = ?, Slope = ?, "
+                "EastWest = 1, Notes = ?",
+                {kAreaName, "Forêt Service", "J. Doe", "6/1/2026", "35", kNotes});
+        const TreeRow trees[] = {
+            Tree("1", 1, "PSME", 14.2, 80, 40, "D", 0),  Tree("1", 2, "PIPO", 9.5, 52, 60, "CD", 0.5),
+            Tree("1", 3, "ABGR", 6.1, 35, 120, "I", 0),  Tree("2", 1, "PIPO", 18.0, 95, 25, "D", 1),
+            Tree("2", 2, "PSME", 11.0, 60, 80, "CD", 0), Tree("3", 1, "ABGR", 8.3, 40, 150, "S", 0.25),
+            Tree("3", 2, "PSME", 22.5, 110, 15, "D", 0),
+        };
+        for (const TreeRow& tree : trees) AppendTreeRow(db.Handle(), tree);
+        for (int id : {1, 2, 10})
+            db.Exec("INSERT INTO TreeClass (SetName, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
+                    "Prop100hr, Prop1000hr) VALUES ('Thinning {A}', ?, 'D', 1, 1, 0.126, 0.5, 0)",
+                    {id});
+        return path;
+    }
+
+    // The prepared project opened from the File menu and calculated: crown
+    // weights, then fire behaviour with the first fuel model of the list.
+    void OpenAndCalculate() {
+        const QString path = PrepareProject("Reports.kv3");
+        StartWithNewProject("Blank.kv3");
+        dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
+        dialogs.files.push_back({path, QString()});
+        Trigger("mnuOpen");
+        ASSERT_EQ(Text("txtName"), kAreaName);
+        for (const char* menu : {"mnuKavarinReportsInput", "mnuKavarinReportsOutputs", "mnuLoadingGraph",
+                                 "mnuBulkDensityGraph", "mnuFireBehaviorReports"})
+            EXPECT_FALSE(Enabled(menu)) << menu << " before any calculation";
+        Trigger("mnuCalculateCrown");
+        ASSERT_TRUE(Enabled("mnuKavarinReportsOutputs")) << Status().toStdString();
+        EXPECT_FALSE(Enabled("mnuFireBehaviorReports"));
+        Control<QTreeWidget>("lstView")->topLevelItem(0)->setSelected(true);  // a fuel model chosen
+        Trigger("mnuCalculateFire");
+        ASSERT_TRUE(Enabled("mnuFireBehaviorReports")) << Status().toStdString();
+        messagesBefore = dialogs.messages.size();
+        QDir().mkpath(Out(""));
+    }
+
+    // The messages shown since the project was calculated, but the warning
+    // that no printer is installed (the report goes on to its preview).
+    QStringList MessagesSince() const {
+        QStringList texts;
+        for (std::size_t i = messagesBefore; i < dialogs.messages.size(); ++i)
+            if (dialogs.messages[i].text != "Printer is not connected") texts << dialogs.messages[i].text;
+        return texts;
+    }
+
+    QString Out(const QString& name) const { return Home() + "/Reports/" + name; }
+
+    // Runs a report from its menu; in the preview, saves it as RTF and as
+    // PDF, prints it, and closes. The number of pages the preview showed.
+    int PreviewPrintAndSave(const QString& menu, const QString& name) {
+        int pages = 0;
+        dialogs.files.push_back({Out(name + ".rtf"), "WORD Richtext (*.rtf)"});
+        dialogs.files.push_back({Out(name + ".pdf"), "Portable Document Format (*.pdf)"});
+        dialogs.modalSteps.push_back([&](QDialog& preview) {
+            EXPECT_EQ(preview.objectName(), "sfrmViewRpt");
+            auto* view = preview.findChild<ReportView*>("vspView");
+            if (!view) return;
+            pages = view->PageCount();
+            Screenshot(name + "-preview.png", &preview);
+            for (int i = 0; i < 2; ++i) preview.findChild<QPushButton*>("cmdSave")->click();
+            dialogs.modalSteps.push_front([&](QDialog& print) { PrintToPdf(print, Out(name + "-printed.pdf")); });
+            view->Print();
+            preview.findChild<QPushButton*>("cmdCancel")->click();
+        });
+        Trigger(menu);
+        EXPECT_TRUE(dialogs.modalSteps.empty()) << menu.toStdString() << ": no preview";
+        EXPECT_EQ(MessagesSince(), QStringList());
+        return pages;
+    }
+
+    // Answers the printer dialog: accepted, printing into a PDF file.
+    static void PrintToPdf(QDialog& dialog, const QString& path) {
+        auto& print = dynamic_cast<QPrintDialog&>(dialog);
+        print.accept();
+        print.printer()->setOutputFormat(QPrinter::PdfFormat);
+        print.printer()->setOutputFileName(path);
+    }
+
+    // The PDF's pages drawn as pictures (pdftoppm), into the screenshot
+    // folder when one is named; the number of pages.
+    int DrawPages(const QString& pdf, const QString& name) const {
+        QString folder = qEnvironmentVariable("KAVARIN_SCREENSHOTS");
+        if (folder.isEmpty()) folder = Home() + "/pages";
+        QDir().mkpath(folder);
+        QProcess pdftoppm;
+        pdftoppm.start("pdftoppm", {"-r", "60", "-png", pdf, QDir(folder).filePath(name + "-page")});
+        if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) return 0;
+        return static_cast<int>(QDir(folder).entryList({name + "-page-*.png"}).size());
+    }
+
+    std::size_t messagesBefore = 0;
+};
+
+TEST_F(ReportsFromTheMenus, FuelLoadingOutputs) {
+    OpenAndCalculate();
+    const int pages = PreviewPrintAndSave("mnuKavarinReportsOutputs", "outputs");
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(DrawPages(Out("outputs.pdf"), "outputs"), pages);
+    EXPECT_EQ(DrawPages(Out("outputs-printed.pdf"), "outputs-printed"), pages);
+    const QString text = ReadWithUnrtf(Out("outputs.rtf")).text;
+    for (const QString& expected :
+         {QString("Analysis Area Assumptions:"), QString("Equation Set: Northwest Pacific Coast"),
+          QString("Canopy and Surface Deposition Values By Plot"), QString("Analysis Area Averages:"),
+          QString("Loading (tons per acre)"), QString("Statistics - Canopy Loading Only"),
+          "Notes: " + kNotes})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\nin: " << text.toStdString();
+}
+
+TEST_F(ReportsFromTheMenus, FuelLoadingInputs) {
+    OpenAndCalculate();
+    const int pages = PreviewPrintAndSave("mnuKavarinReportsInput", "inputs");
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(DrawPages(Out("inputs.pdf"), "inputs"), pages);
+    const QString text = ReadWithUnrtf(Out("inputs.rtf")).text;
+    for (const char* expected : {"Plots and Trees", "Proportion in Crown", "Douglas-fir", "Pine, Ponderosa",
+                                 "Fir, Grand", "Merchantable Tip Dia (in): 4"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\nin: " << text.toStdString();
+    EXPECT_TRUE(text.contains(kNotes));
+}
+
+TEST_F(ReportsFromTheMenus, FireBehaviorSummary) {
+    OpenAndCalculate();
+    const int pages = PreviewPrintAndSave("mnuFireBehaviorReports", "fire");
+    EXPECT_EQ(pages, 2);  // the tree effects on a page of their own
+    EXPECT_EQ(DrawPages(Out("fire.pdf"), "fire"), pages);
+    const QString text = ReadWithUnrtf(Out("fire.rtf")).text;
+    for (const QString& expected :
+         {QString("Fuel Loading (tons per acre)"), "Representative Fuel Model: " + Text("lblModelSelected_0"),
+          QString("Crown Fuels Characterization"), QString("Fire Behavior Results"),
+          "Fire Type " + Text("txtFireType"), QString("Tree Effects:"), QString("Douglas-fir")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\nin: " << text.toStdString();
+}
+
+TEST_F(ReportsFromTheMenus, GraphPrintoutsGoToThePrinter) {
+    OpenAndCalculate();
+    const QString chartBefore = Control<QChartView>("chtStat_3")->chart()->title();
+    dialogs.modalSteps.push_back([this](QDialog& print) { PrintToPdf(print, Out("summary-graph.pdf")); });
+    Trigger("mnuLoadingGraph");
+    EXPECT_EQ(DrawPages(Out("summary-graph.pdf"), "summary-graph"), 1);
+    EXPECT_EQ(Control<QChartView>("chtStat_3")->chart()->title(), chartBefore);  // the window keeps its chart
+
+    dialogs.modalSteps.push_back([this](QDialog& print) { PrintToPdf(print, Out("density-graph.pdf")); });
+    Trigger("mnuBulkDensityGraph");
+    EXPECT_EQ(DrawPages(Out("density-graph.pdf"), "density-graph"), 1);
+    EXPECT_EQ(MessagesSince(), QStringList());
+}
+
+TEST_F(ReportsFromTheMenus, ListWindowsAndTheLargePlotGraph) {
+    OpenAndCalculate();
+    int species = 0;
+    dialogs.modalSteps.push_back([&](QDialog& list) {
+        EXPECT_EQ(list.windowTitle(), "Tree Species");
+        species = list.findChild<QTreeWidget*>("lstView")->topLevelItemCount();
+        Screenshot("species-list.png", &list);
+        list.findChild<QPushButton*>("cmdClose")->click();
+    });
+    Trigger("mnuViewTreeSpecies");
+    EXPECT_GT(species, 20);
+
+    QStringList classes;
+    dialogs.modalSteps.push_back([&](QDialog& list) {
+        EXPECT_EQ(list.windowTitle(), "Tree Class Scenario used for this analysis: Thinning {A}");
+        auto* rows = list.findChild<QTreeWidget*>("lstView");
+        for (int i = 0; i < rows->topLevelItemCount(); ++i) classes << rows->topLevelItem(i)->text(0);
+        list.findChild<QPushButton*>("cmdClose")->click();
+    });
+    Window().mnuViewTreeClass->setEnabled(true);  // as the project's scenario in use enables it
+    Trigger("mnuViewTreeClass");
+    EXPECT_EQ(classes, (QStringList{"1", "10", "2"}));
+
+    QString title;
+    dialogs.modalSteps.push_back([&](QDialog& graph) {
+        EXPECT_EQ(graph.objectName(), "frmCBDGraph");
+        title = graph.findChild<QChartView*>("gphGraph")->chart()->title();
+        Screenshot("plot-graph.png", &graph);
+        graph.findChild<QPushButton*>("cmdClose")->click();
+    });
+    Click("cmdVertGraph");
+    EXPECT_TRUE(title.startsWith("Canopy Mean Window for CBH/CCH is ")) << title.toStdString();
+
+    bool setUp = false;
+    dialogs.modalSteps.push_back([&](QDialog& print) {
+        setUp = qobject_cast<QPrintDialog*>(&print) != nullptr;
+        print.reject();
+    });
+    Trigger("mnuPrinterSetup");
+    EXPECT_TRUE(setUp);
+    EXPECT_EQ(MessagesSince(), QStringList());
+}
+
+TEST_F(ReportsFromTheMenus, AReportThatCannotBeMadeSaysSoAndChangesNothing) {
+    OpenAndCalculate();
+    QSqlDatabase workCopy = Window().TreeList().Database();
+    QSqlQuery(workCopy).exec("DELETE FROM BoundaryUnit");
+    Trigger("mnuKavarinReportsOutputs");
+    EXPECT_EQ(MessagesSince(), QStringList{"The Fuel Loading Outputs report could not be made:\n"
+                                           "The project holds no analysis area record (its table BoundaryUnit is "
+                                           "empty)"});
+    EXPECT_FALSE(QFile::exists(Home() + "/tmp_TMK3.rtf"));  // no report was kept
+    EXPECT_TRUE(Enabled("mnuKavarinReportsOutputs"));      // the results are still current
+    EXPECT_EQ(Window().TreeList().RowCount(), 7);
+}
+
+TEST_F(ReportsFromTheMenus, ReportsFollowTheCalculationState) {
+    OpenAndCalculate();
+    // Closing the preferences asks for the crown calculation again.
+    dialogs.modalSteps.push_back([](QDialog& preferences) { preferences.reject(); });
+    Trigger("mnuPreferences");
+    for (const char* menu : {"mnuKavarinReportsInput", "mnuKavarinReportsOutputs", "mnuLoadingGraph",
+                             "mnuBulkDensityGraph", "mnuFireBehaviorReports"})
+        EXPECT_FALSE(Enabled(menu)) << menu;
+    Trigger("mnuCalculateCrown");
+    EXPECT_TRUE(Enabled("mnuKavarinReportsOutputs"));
+    EXPECT_FALSE(Enabled("mnuFireBehaviorReports"));  // until the fire behaviour is calculated again
+}
+
+}  // namespace
+}  // namespace kv::test
