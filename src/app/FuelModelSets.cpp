@@ -1,9 +1,5 @@
 #include "app/FuelModelSets.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QSignalBlocker>
-#include <QTreeWidget>
 
 #include "app/services/ProgramFolder.h"
 #include "app/services/UserDialogs.h"
@@ -11,6 +7,7 @@
 #include "common/KavarinError.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "surface_fire/FuelModelSetLoader.h"
 
 namespace kv {
@@ -21,45 +18,30 @@ std::shared_ptr<FuelModels>& Held() {
     return models;
 }
 
-void ShowRows(QTreeWidget* list, const std::vector<FuelModelListRow>& rows) {
-    if (!list) return;
-    list->clear();
-    for (const FuelModelListRow& row : rows) {
-        auto* item = new QTreeWidgetItem(list);
-        for (int column = 0; column < FuelModelListColumnCount; ++column)
-            item->setText(column, QString::fromStdString(row[static_cast<size_t>(column)]));
-    }
-}
-
 }  // namespace
 
 std::shared_ptr<FuelModels> CurrentFuelModels() { return Held(); }
 
 void LoadProjectFuelModelSet(frmKV2& window, const QString& setName) {
-    QComboBox* setList = window.cboFuelModelSet;
     LoadNamedSet(window, setName);
-    if (setList && setList->currentIndex() < 0 && setList->count() > 0) {
-        setList->setCurrentIndex(0);
-        ReloadFuelModelSets(window);
-    }
+    // No set of the project's name nor the default: the first listed, as a
+    // click on it would load it.
+    if (window.SurfaceFuel().ChooseFirstSetIfNone()) ReloadFuelModelSets(window);
 }
 
-void ReloadFuelModelSets(frmKV2& window) {
-    QComboBox* setList = window.cboFuelModelSet;
-    LoadNamedSet(window, setList ? setList->currentText() : QString());
-}
+void ReloadFuelModelSets(frmKV2& window) { LoadNamedSet(window, window.SurfaceFuel().SetChoice().setName); }
 
 void LoadNamedSet(frmKV2& window, const QString& setName) {
-    QComboBox* setList = window.cboFuelModelSet;
+    SurfaceFuelView& page = window.SurfaceFuel();
+    const FuelModelSetChoice choice = page.SetChoice();
     const QString stored = GetSetting(settings::General, settings::FuelModelSet, settings::DefaultFuelModelSet);
     FuelModelSetRequest request;
     request.SetName = (!setName.trimmed().isEmpty() ? setName : stored).toStdString();
     request.RefillSetList = true;
     request.ProgramFolder = WindowsProgramFolder().toStdString();
-    if (setList)
-        for (int i = 0; i < setList->count(); ++i) request.SetList.push_back(setList->itemText(i).toStdString());
+    for (const QString& name : page.SetNames()) request.SetList.push_back(name.toStdString());
     for (size_t code = 1; code < request.ShowCategory.size(); ++code)
-        if (QCheckBox* box = window.chkFMDisplay[code]) request.ShowCategory[code] = box->isChecked();
+        request.ShowCategory[code] = choice.shownCategories[code];
     request.SuperUserMode = Program().SuperUserMode;
     request.StoredDefaultSetName = stored.toStdString();
 
@@ -71,13 +53,8 @@ void LoadNamedSet(frmKV2& window, const QString& setName) {
         return;
     }
     Held() = load.Models;
-    if (setList) {
-        const QSignalBlocker blocker(setList);
-        setList->clear();
-        for (const std::string& name : load.SetList) setList->addItem(QString::fromStdString(name));
-        setList->setCurrentIndex(setList->findText(QString::fromStdString(load.SetName).trimmed(), Qt::MatchFixedString));
-    }
-    ShowRows(window.lstView, load.Rows);
+    page.ShowSetNames(load.SetList, QString::fromStdString(load.SetName));
+    page.ShowModels(load.Rows);
     if (load.ShowNoSetWarning)
         ShowMessage(&window, QString::fromStdString(NoFuelModelSetWarningText()), MessageIcon::Exclamation);
 }

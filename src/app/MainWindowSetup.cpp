@@ -50,12 +50,7 @@ void InitializeMainWindow(QWidget* w, bool superUserMode, const StartupEnvironme
         for (const QString& key : ToolbarImageKeys())
             if (QAction* button = toolbar->button(key)) button->setIcon(ToolbarImage(key));
 
-    LayOutReportList(Find<QTreeWidget>(w, "lstView"), FuelModelListColumns());
-    LayOutReportList(Find<QTreeWidget>(w, "lstTreeEffects"), TreeEffectsListColumns());
     if (auto* main = qobject_cast<frmKV2*>(w)) main->CrownFactors().FillFireCarriers(superUserMode);
-    FillShading(Find<QComboBox>(w, "cboShading"));
-    FillSpeciesSpot(Find<QComboBox>(w, "cboSpeciesSpot"));
-    FillCanopyDownWind(Find<QComboBox>(w, "cboCanopyDownWind"));
 
     // The user's scenarios live in the lookup database: an existing one is
     // never replaced; a missing one starts as a copy of the master.

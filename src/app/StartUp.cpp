@@ -21,9 +21,11 @@
 #include "app/services/UserDialogs.h"
 #include "common/Format.h"
 #include "common/Numbers.h"
-#include "model/BoundaryUnit.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/QuickResultsView.h"
+#include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/TreeListView.h"
+#include "model/BoundaryUnit.h"
 #include "model/TreeSpecies.h"
 
 namespace kv {
@@ -53,9 +55,7 @@ private:
 };
 
 void SetTabs(QWidget* w) {
-    auto* stats = Find<QTabWidget>(w, "tabStats");
-    for (int i = 1; i <= 3 && i < stats->count(); ++i) stats->setTabEnabled(i, false);
-    stats->setCurrentIndex(0);
+    if (auto* window = qobject_cast<frmKV2*>(w)) window->QuickResults().ShowSummaryPageOnly();
     Find<QTabWidget>(w, "tabMain")->setCurrentIndex(0);
     Find<QTabWidget>(w, "tabBU")->setCurrentIndex(1);
 }
@@ -182,19 +182,13 @@ StartupOutcome StartUp(StartupEnvironment& env) {
         },
         [&] { Find<QPushButton>(w, "cmdSmartFind")->setEnabled(false); },
         [&] { EmptySurfaceLoadBoxes(w); },
-        [&] {
-            FillInputsPageLists(w);
-            FillFirstFixedLists(w);
-        },
+        [&] { FillInputsPageLists(w); },
         [&] { RefreshSpeciesList(); },
         [&] {
-            auto* model = Find<QComboBox>(w, "cboCrownFireMOdel");
-            model->clear();
-            model->addItem("Fixed - Van Wagner");
-            model->setCurrentIndex(0);
+            // The crown fire model, and the what-if list that can be read, not chosen.
+            if (auto* window = qobject_cast<frmKV2*>(w)) window->RestrictedDefaults().SetUpLists();
         },
         [&] { ShowMidFlameWind(w); },
-        [&] { Find<QComboBox>(w, "cboCanopyBaseHeightPlay")->setEnabled(false); },
     };
     for (const auto& step : steps)
         if (!policy.Run(step)) return ended();

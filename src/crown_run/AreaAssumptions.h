@@ -1,21 +1,21 @@
 #pragma once
-// The crown factors page as the crown calculation reads it: the texts of its
-// boxes and lists, and the side chosen.
-#include <QString>
+// The crown factors of the analysis area as the crown calculation takes them.
+#include <cstdint>
+#include <string>
 
 namespace kv {
 
 struct AreaAssumptions {
-    QString Name;                   // txtName
-    int EastWestIndex = 0;          // cboEastWest: 0 "Intermountain", 1 "Northwest Pacific Coast"
-    QString MinimumTopDIB = "4";    // cboTip
-    QString CoDominantAdjust = "0.8";    // cboBioAdjust(1)
-    QString IntermediateAdjust = "0.6";  // cboBioAdjust(2)
-    QString SuppressedAdjust = "0.4";    // cboBioAdjust(3)
-    QString CriticalBulkDensity = "0.00069";  // txtCBD, lb/ft3
-    QString CrownProportion = "0.5";  // cboCrownProp
-    QString RunningMean = "3";        // cboRunMean
-    QString RunningMeanCBD = "13";    // cboRunMeanCBD
+    std::string Name;
+    int16_t EastWest = 0;               // 0 "Intermountain", 1 "Northwest Pacific Coast"
+    int16_t MinimumTopDIB = 4;          // in
+    double CoDominantAdjust = 0.8;
+    double IntermediateAdjust = 0.6;
+    double SuppressedAdjust = 0.4;
+    double CriticalBulkDensity = 0.00069;  // lb/ft3
+    double CrownProportion = 0.5;       // share of the 1-hr crown fuel that crowns
+    double RunningMean = 3;             // layers, for the canopy heights
+    double RunningMeanCBD = 13;         // layers, for the bulk density
 };
 
 }  // namespace kv

@@ -46,21 +46,19 @@ std::optional<double> NumberOf(const QVariant& value) {
     return ok ? std::optional<double>(number) : std::nullopt;
 }
 
-double NumberValue(const QString& text) { return StrictValue(text.toStdString()); }
-double Leading(const QString& text) { return LeadingValue(text.toStdString()); }
 
 void SetAssumptions(BoundaryUnit& unit, const AreaAssumptions& a) {
-    unit.Name = a.Name.toStdString();
-    unit.EastWest = static_cast<int16_t>(a.EastWestIndex);
-    unit.MinimumTopDIB = ToInt16(Leading(a.MinimumTopDIB));
+    unit.Name = a.Name;
+    unit.EastWest = a.EastWest;
+    unit.MinimumTopDIB = a.MinimumTopDIB;
     unit.DominantBiomassAdjust = 1;
-    unit.CoDominantBiomassAdjust = NumberValue(a.CoDominantAdjust);
-    unit.IntermediateBiomassAdjust = NumberValue(a.IntermediateAdjust);
-    unit.SuppressedBiomassAdjust = NumberValue(a.SuppressedAdjust);
-    unit.CriticalBulkDensity = Leading(a.CriticalBulkDensity);
-    unit.Proportion1hourFuelsCrowningContribution = Leading(a.CrownProportion);
-    unit.RunningAverageMeanWindow = Leading(a.RunningMean);
-    unit.RunningAveragemeanwindowCBD = Leading(a.RunningMeanCBD);
+    unit.CoDominantBiomassAdjust = a.CoDominantAdjust;
+    unit.IntermediateBiomassAdjust = a.IntermediateAdjust;
+    unit.SuppressedBiomassAdjust = a.SuppressedAdjust;
+    unit.CriticalBulkDensity = a.CriticalBulkDensity;
+    unit.Proportion1hourFuelsCrowningContribution = a.CrownProportion;
+    unit.RunningAverageMeanWindow = a.RunningMean;
+    unit.RunningAveragemeanwindowCBD = a.RunningMeanCBD;
 }
 
 // Empty cells of these columns become 0 in the table, as every crown

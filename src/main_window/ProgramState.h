@@ -1,6 +1,8 @@
 #pragma once
 // Program-wide modes, paths and run-log state that the main window reads and
 // the start-up, project and fire-run code write.
+#include <cstdint>
+
 #include <QString>
 
 namespace kv {
@@ -9,6 +11,9 @@ struct ProgramState {
     bool FireOnlyMode = false;
     bool SuperUserMode = false;
     bool OpenedFromCommandLine = false;
+    // The override canopy base height kept with a tree-list project (ft, 0:
+    // none); a crown calculation brings it back into the override list.
+    int16_t StoredOverrideCBH = 0;
 
     // Fire behaviour run log.
     bool FireRunLogOpen = false;

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include "app/services/ButtonLooks.h"
+#include "common/Numbers.h"
 #include "app/services/FlatBorders.h"
 #include "app/services/StatusLine.h"
 #include "app/services/UserDialogs.h"
@@ -36,8 +37,11 @@
 #include "main_window/frmAbout.h"
 #include "main_window/frmNotes.h"
 #include "main_window/views/AnalysisAreaView.h"
+#include "main_window/views/CanopyView.h"
 #include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/DetailedOutputView.h"
+#include "main_window/views/QuickResultsView.h"
+#include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/TreeListView.h"
 
 namespace kv {
@@ -60,6 +64,10 @@ frmKV2::frmKV2(QWidget* parent) : QMainWindow(parent) {
     BuildMenus();
     BuildToolbar();
     BuildCalcState();
+    // The crown results' pages, placed by the page builders below.
+    quickResults_ = new QuickResultsView;
+    canopy_ = new CanopyView;
+    restrictedDefaults_ = new RestrictedDefaultsView(*calcState_);
 
     auto* central = new QWidget;
     central->setObjectName("frmKV2_Client");
@@ -68,7 +76,7 @@ frmKV2::frmKV2(QWidget* parent) : QMainWindow(parent) {
     tabMain = new KvTabWidget;
     tabMain->setObjectName("tabMain");
     tabMain->addTab(BuildInputsPage(), "Inputs");
-    tabMain->addTab(BuildQuickResultsPage(), "Quick Results");
+    tabMain->addTab(quickResults_, "Quick Results");
     tabMain->addTab(BuildFireAssessmentPage(), "Fire Behavior Assessment");
     detailedOutput_ = new DetailedOutputView;
     tabMain->addTab(detailedOutput_, "Report");
@@ -77,6 +85,7 @@ frmKV2::frmKV2(QWidget* parent) : QMainWindow(parent) {
     BuildStatusLine();
     SetStatusWindow(this);
     ConnectShell();
+    ConnectFirePages();
     ConnectPages();
     FormLoad();
 }
@@ -134,8 +143,17 @@ void frmKV2::ConnectShell() {
     // tabs, and the focus of the identity boxes, are seen here too.
     qApp->installEventFilter(this);
     connect(tabMain, &KvTabWidget::switching, this, &frmKV2::OnMainTabSwitching);
-    connect(tabStats, &KvTabWidget::switching, this, &frmKV2::OnStatsTabSwitching);
-    connect(cmdVertGraph, &QPushButton::clicked, this, [this] { Commands().reports.ViewVerticalGraph(); });
+    connect(quickResults_, &QuickResultsView::statisticsPageSwitching, this, &frmKV2::OnStatsTabSwitching);
+    connect(canopy_, &CanopyView::verticalGraphRequested, this, [this] { Commands().reports.ViewVerticalGraph(); });
+    connect(canopy_, &CanopyView::plotChosen, this, [this] { Commands().crownRun.ShowChosenPlot(); });
+    connect(canopy_, &CanopyView::scaleChanged, this, [this] { Commands().crownRun.ShowChosenPlot(); });
+    connect(restrictedDefaults_, &RestrictedDefaultsView::canopyValuesChanged, this, &frmKV2::SetCBD);
+    // The override height the user chooses is the one the project keeps and
+    // every crown calculation brings back.
+    connect(cboCBHPlay, &QComboBox::activated, this, [this] {
+        if (!Program().FireOnlyMode)
+            Program().StoredOverrideCBH = ToInt16(LeadingValue(cboCBHPlay->currentText().toStdString()));
+    });
 }
 
 // What the pages ask of the program, and what one page tells another.
@@ -154,7 +172,7 @@ void frmKV2::ConnectPages() {
         cmdSmartFind->setText(totalIsOne ? "Suggest Fuel Models" : "Fix Weighting Factors");
     });
     connect(treeList_, &TreeListView::leaveFireOnlyModeRequested, this,
-            [this] { Commands().project.LeaveFireOnlyMode(); });
+            [this] { SetFireOnlyMode(false); });
     connect(treeList_, &TreeListView::recordCountChanged, this,
             [this](int rows) { lblStatus[0]->setToolTip(" Records " + QString::number(rows)); });
     connect(detailedOutput_, &DetailedOutputView::segmentsChoiceClicked, this,
@@ -168,10 +186,6 @@ void frmKV2::ConnectPages() {
 void frmKV2::FormLoad() {
     FlattenFormControls(this);
     ConnectButtonLooks(this);  // every command button takes the hover look
-    cboCFBMethod->clear();
-    cboCFBMethod->addItem("RMRS RP-29");
-    cboCFBMethod->addItem("RMRS RP-4");
-    cboCFBMethod->setCurrentIndex(0);
     QAction* log = barMain->button("Log");
     log->setEnabled(false);
     log->setToolTip("Fire Behavior Results Logging Off");
@@ -206,7 +220,7 @@ void frmKV2::ActivationSteps() {
     }
     Program().OpenedFromCommandLine = false;
     if (!Program().SuperUserMode) {
-        freSuperUser->hide();
+        restrictedDefaults_->hide();
         tabMain->setTabEnabled(3, false);
         tabMain->SetCaptions("Inputs|Quick Results|Fire Behavior Assessment|   ");
     }
@@ -286,16 +300,7 @@ void frmKV2::resizeEvent(QResizeEvent* event) {
     LayOutStatisticsCharts();
 }
 
-void frmKV2::LayOutStatisticsCharts() {
-    const bool wide = width() * kTwipsPerPixel > kWideWindowTwips;
-    for (int i = 0; i <= 2; ++i) {
-        QChart* chart = chtStat[i]->chart();
-        // Narrow windows give the plotting area the room of the margins.
-        chart->setMargins(wide ? QMargins(20, 20, 20, 20) : QMargins(4, 4, 4, 4));
-        chart->legend()->setVisible(wide);
-        eleStat[i]->update();
-    }
-}
+void frmKV2::LayOutStatisticsCharts() { quickResults_->LayOutCharts(width() * kTwipsPerPixel > kWideWindowTwips); }
 
 void frmKV2::mousePressEvent(QMouseEvent* event) {
     ShowStatus(2, QString());
@@ -341,7 +346,7 @@ void frmKV2::OnMainTabSwitching(int /*oldTab*/, int newTab, bool* cancel) {
     tabCrownFire->setCurrentIndex(kSurfaceFuelModelTab);
     if (Program().FireOnlyMode) return;
     if (newTab != kInputsTab) {
-        if (newTab == kQuickResultsTab && tabStats->currentIndex() != kSummaryTab)
+        if (newTab == kQuickResultsTab && !quickResults_->OnSummaryPage())
             StatsCheckHeightCalc();
         if (!CrownCalculationNeeded()) return;
         ShowStatus(0, "Computing Kavarin");
@@ -355,7 +360,7 @@ void frmKV2::OnMainTabSwitching(int /*oldTab*/, int newTab, bool* cancel) {
     tabCrownFire->setCurrentIndex(kSurfaceFuelModelTab);
 }
 
-void frmKV2::OnStatsTabSwitching(int /*oldTab*/, int newTab, bool* /*cancel*/) {
+void frmKV2::OnStatsTabSwitching(int newTab) {
     ShowStatus(2, QString());
     if (newTab != kSummaryTab) StatsCheckHeightCalc();
     LayOutStatisticsCharts();

@@ -16,6 +16,7 @@
 #include "main_window/frmNotes.h"
 
 class QAction;
+class QCalendarWidget;
 class QChartView;
 class QCheckBox;
 class QComboBox;
@@ -28,17 +29,34 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class QTextEdit;
 class QTreeWidget;
 class QWidget;
 
 namespace kv {
 
 class AnalysisAreaView;
+class CanopyView;
 class CrownFactorsView;
 class DetailedOutputView;
 class KeyedToolBar;
 class KvTabWidget;
+class QuickResultsView;
+class RestrictedDefaultsView;
+class EnvironmentView;
+class FireEffectsView;
+class FireResultsView;
+class SurfaceFuelView;
 class TreeListView;
+
+// The canopy values a fire-only project keeps: list positions of the manual
+// base height (0 is 1 ft) and ceiling height (0 is 2 ft) and the bulk density
+// used (lb/ft3); -99 for a base height position or density: none stored.
+struct FireOnlyCanopy {
+    int16_t baseHeightPosition = -99;
+    double bulkDensity = -99;
+    int16_t ceilingHeightPosition = -99;  // used only with a base height; negative: none chosen
+};
 
 class frmKV2 : public QMainWindow {
     Q_OBJECT
@@ -74,6 +92,26 @@ public:
     CrownFactorsView& CrownFactors() const { return *crownFactors_; }
     TreeListView& TreeList() const { return *treeList_; }
     DetailedOutputView& DetailedOutput() const { return *detailedOutput_; }
+    QuickResultsView& QuickResults() const { return *quickResults_; }
+    CanopyView& Canopy() const { return *canopy_; }
+    RestrictedDefaultsView& RestrictedDefaults() const { return *restrictedDefaults_; }
+
+    // ---- Fire-only mode ----
+    // Switches between fire-only mode (canopy values entered by hand: the
+    // height lists, the density used open for typing, no crown calculation)
+    // and tree-list mode; the canopy values matter only for fire-only mode.
+    void SetFireOnlyMode(bool fireOnly, const FireOnlyCanopy& canopy = {});
+
+    // ---- Canopy values used by the crown fire ----
+    // Works the bulk density and base height used out again from the
+    // restricted defaults, the density adjustment factor and the area's base height.
+    void SetCBD();
+    // The menu item that prints the bulk density graph names the plot last drawn.
+    void ShowBulkDensityGraphPlot(const QString& plotNum);
+    SurfaceFuelView& SurfaceFuel() const { return *surfaceFuel_; }
+    EnvironmentView& Environment() const { return *environment_; }
+    FireResultsView& FireResults() const { return *fireResults_; }
+    FireEffectsView& FireEffects() const { return *fireEffects_; }
     frmNotes* NotesWindow() const { return notes_; }
     frmAbout* AboutWindow() const { return about_; }
 
@@ -127,112 +165,49 @@ public:
     // ---- Outer tabs ----
     KvTabWidget* tabMain = nullptr;
     KvTabWidget* tabBU = nullptr;        // "Inputs"
-    KvTabWidget* tabStats = nullptr;     // "Quick Results"
     KvTabWidget* tabCrownFire = nullptr; // "Fire Behavior Assessment"
 
-    // ---- Inputs / Assumptions: restricted defaults (Super User Mode) ----
-    QGroupBox* freSuperUser = nullptr;
-    QLineEdit* txtAvgCBD = nullptr;
-    std::array<QRadioButton*, 1> optCBDMethod{};
-    QComboBox* cboCanopyBaseHeightPlay = nullptr;
-    QComboBox* cboCrownFireMOdel = nullptr;
-
-    // ---- Quick Results ----
-    std::array<QChartView*, 5> chtStat{};
-    std::array<QFrame*, 3> eleStat{};
-    QFrame* vseStat = nullptr;  // holds tabStats
-    QLabel* lblBURpt = nullptr;
-
-    // ---- Fire Behavior Assessment / Canopy Characteristics ----
-    QLineEdit* txtStandHeight = nullptr;
-    std::array<QLineEdit*, 2> txtCanopyHeight{};
-    QLineEdit* txtAreaCBD = nullptr;
-    QLineEdit* txtAreaCBDMetric = nullptr;
-    QLineEdit* txtAvgCrownFuel = nullptr;
-    QLineEdit* txtbasal = nullptr;  // hidden
-    QGroupBox* frePlotCRWN = nullptr;
-    QLineEdit* txtPlotStandHeight = nullptr;
-    QLineEdit* txtPlotCanopyBaseHeight = nullptr;
-    QLineEdit* txtPlotCanopyCeilingHeight = nullptr;
-    QLineEdit* txtPlotCBD = nullptr;
-    QLineEdit* txtPlotCBDMetric = nullptr;
-    QLineEdit* txtPlotAvgCrownFuel = nullptr;
-    QChartView* gphGraph = nullptr;
-    QFrame* vseGraphCBD = nullptr;  // holds gphGraph
-    QComboBox* cboPlot = nullptr;
-    QCheckBox* chkMaxSiteCB = nullptr;
-    QPushButton* cmdVertGraph = nullptr;
-
     // ---- Fire Behavior Assessment / Surface Fuel Model ----
-    // Columns by index: 8, 0, 1, 2 ... 7, 9 (the crown row has no 7 and 9).
+    // The page is a view (SurfaceFuel()). These controls of it are still
+    // written by the crown calculation, the fire-only switch and the reports,
+    // and go as those show typed values through the view. Columns by index:
+    // 8, 0, 1, 2 ... 7, 9 (the crown row has no 7 and 9).
     std::array<QLineEdit*, 10> txtKVSurf{};
     std::array<QLineEdit*, 10> txtDDWSurf{};
     std::array<QLineEdit*, 10> txtTotSurf{};
-    std::array<QLineEdit*, 10> txtFMSurf{};
-    std::array<QLabel*, 2> lblModelSelected{};  // 0 surface table, 1 fire results
-    QLineEdit* txtDDWPCFile = nullptr;
-    QPushButton* cmdDDW = nullptr;
-    QPushButton* cmdClear = nullptr;
+    std::array<QLabel*, 1> lblModelSelected{};  // 0 surface table
     QPushButton* cmdSuggestFBD = nullptr;
-    QTreeWidget* lstView = nullptr;
-    QComboBox* cboFuelModelSet = nullptr;
-    std::array<QCheckBox*, 5> chkFMDisplay{};  // 1 to 4
-    QPushButton* cmdDefaultSort = nullptr;
     QPushButton* cmdSmartFind = nullptr;
+    QComboBox* cboFuelModelSet = nullptr;
 
     // ---- Fire Behavior Assessment / Environment ----
+    // The page is a view (Environment()). These boxes of it are still read or
+    // written by the crown calculation and the fire-only switch, and go as
+    // those show typed values through the view.
     QLineEdit* txt1HrFMReference = nullptr;
     QLineEdit* txt1HrFM = nullptr;
-    QLineEdit* txt10hrFM = nullptr;
-    QLineEdit* txt100hrFM = nullptr;
-    QLineEdit* txtHerbFM = nullptr;
-    QLineEdit* txtWoodyFM = nullptr;
     QLineEdit* txtWS = nullptr;
-    QComboBox* cboWindReduce = nullptr;
-    std::array<QComboBox*, 2> cboSlope{};  // 1 the fire slope; 0 lives in AnalysisAreaView
-    QLineEdit* txtMidFlameWind = nullptr;
     QLineEdit* txtTemp = nullptr;
-    QLineEdit* txtAASlope = nullptr;
-    QComboBox* cboMoistContent = nullptr;
-    QPushButton* cmd1HrRefAsst = nullptr;
-    QPushButton* cmd1HrAsst = nullptr;
-    QPushButton* cmdHerbFMAssist = nullptr;
-    QPushButton* cmdWoodFMAssist = nullptr;
-    QPushButton* cmdWindAdjustAsst = nullptr;
-    QGroupBox* freSpotting = nullptr;
     QCheckBox* chkCalcSpot = nullptr;
     QLineEdit* txt1HrFMSpotIgniteRef = nullptr;
     QLineEdit* txt1HrFMSpotIgnite = nullptr;
     QLineEdit* txtTempSpotIgnite = nullptr;
-    QComboBox* cboShading = nullptr;
     QLineEdit* txtWSSpotIgnite = nullptr;
     QLineEdit* txtTreeHeightSpotIgnite = nullptr;
     QLineEdit* txtCoverHeightSpot = nullptr;
-    QComboBox* cboCanopyDownWind = nullptr;
-    QComboBox* cboSpeciesSpot = nullptr;
     QLineEdit* txtDBHSpot = nullptr;
     QLineEdit* txtTreesTorch = nullptr;
-    QPushButton* cmd1HrRefAsstSpot = nullptr;
-    QPushButton* cmd1HrAsstSpot = nullptr;
 
-    // ---- Fire Behavior Assessment / Fire Behavior Results ----
-    QLineEdit* txtROS = nullptr;
-    std::array<QLineEdit*, 2> txtFLI{};
-    std::array<QLineEdit*, 2> txtFlameLen{};
-    QLineEdit* txtHPUA = nullptr;     // shown in Super User Mode only
-    QLineEdit* txtROSSA = nullptr;    // shown in Super User Mode only
-    QLineEdit* txtROSInit = nullptr;  // shown in Super User Mode only
-    QLineEdit* txtWSMet = nullptr;
-    QComboBox* cboCFBMethod = nullptr;
+    // ---- Fire Behavior Assessment / Fire Behavior Results and Fire Effects ----
+    // The pages are views (FireResults(), FireEffects()). These controls of
+    // theirs are still written by the crown calculation, the fire-only
+    // switch and the analysis-area settings, and go as those show typed
+    // values through the views.
     QLineEdit* txtCrownFractBurnt = nullptr;
     QLineEdit* txtCriticalFlameLen = nullptr;
     QLineEdit* txtCriticalFLI = nullptr;
-    QLabel* lblFl = nullptr;
-    QLabel* lblFli = nullptr;
-    QLabel* lblROS = nullptr;
     QLineEdit* txtCrownROS = nullptr;
-    QLineEdit* txtRateOfActiveCrowning = nullptr;
-    QLineEdit* txtMaxROS = nullptr;
+    QLineEdit* txtCrowingIndex = nullptr;
     QRadioButton* optCalcCBH = nullptr;
     QRadioButton* optOverRideCBH = nullptr;
     QLabel* lblManCBH = nullptr;
@@ -242,32 +217,7 @@ public:
     QComboBox* cboCCHPlay = nullptr;
     QLabel* lblCBD = nullptr;
     QLineEdit* txtCBDUsed = nullptr;
-    QLabel* lblCBDkgFB = nullptr;
-    std::array<QPushButton*, 2> cmdCCBD{};  // 1 the crown fire panel; 0 lives in CrownFactorsView
-    QLineEdit* txtCritCBD = nullptr;
-    QLineEdit* txtTCBDmetric = nullptr;
-    QLineEdit* txtCritCBH = nullptr;
-    QLineEdit* txtTorchingIndex = nullptr;
-    QLineEdit* txtCrowingIndex = nullptr;
-    QLineEdit* txtTransRatio = nullptr;
-    QLineEdit* txtActRatio = nullptr;
-    QLineEdit* txtFireType = nullptr;
-    QLineEdit* txtFireROS = nullptr;
-    QLineEdit* txtCanopyFLI = nullptr;  // shown in Super User Mode only
-    QLineEdit* txtCanopyFireFlameLen = nullptr;
-    QLineEdit* txtFirePower = nullptr;
-    QLineEdit* txtWindPower = nullptr;
-    QLineEdit* txtSpotDistSurf = nullptr;
-    QLineEdit* txtSpotDistTrees = nullptr;
-    QLineEdit* txtProbIgnite = nullptr;
-
-    // ---- Fire Behavior Assessment / Fire Effects ----
     QTreeWidget* lstTreeEffects = nullptr;
-    QLineEdit* txtHours = nullptr;
-    QLineEdit* txtAcresSE = nullptr;
-    QLineEdit* txtAcresDE = nullptr;
-    QLabel* lblROSUsed = nullptr;
-    QLineEdit* txtScorchHeight = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -284,14 +234,14 @@ private:
     void BuildCalcState();
     QWidget* BuildInputsPage();
     QWidget* BuildAnalysisAreaTab();
-    QWidget* BuildRestrictedDefaults();
-    QWidget* BuildQuickResultsPage();
     QWidget* BuildFireAssessmentPage();
-    QWidget* BuildCanopyTab();
     QWidget* BuildSurfaceFuelTab();
     QWidget* BuildEnvironmentTab();
     QWidget* BuildFireResultsTab();
     QWidget* BuildFireEffectsTab();
+    void ConnectFirePages();
+    void FirePageSwitching(int oldTab, int newTab, bool* cancel);
+    void SuggestFuelModels();
     void ConnectShell();
     void ConnectPages();
     void ActivationSteps();
@@ -313,7 +263,7 @@ private:
     void ResetFuelModelOrder();
 
     void OnMainTabSwitching(int oldTab, int newTab, bool* cancel);
-    void OnStatsTabSwitching(int oldTab, int newTab, bool* cancel);
+    void OnStatsTabSwitching(int newTab);
     void LayOutStatisticsCharts();
 
     bool returningFromMessage_ = false;
@@ -324,6 +274,13 @@ private:
     CrownFactorsView* crownFactors_ = nullptr;
     TreeListView* treeList_ = nullptr;
     DetailedOutputView* detailedOutput_ = nullptr;
+    QuickResultsView* quickResults_ = nullptr;
+    CanopyView* canopy_ = nullptr;
+    RestrictedDefaultsView* restrictedDefaults_ = nullptr;
+    SurfaceFuelView* surfaceFuel_ = nullptr;
+    EnvironmentView* environment_ = nullptr;
+    FireResultsView* fireResults_ = nullptr;
+    FireEffectsView* fireEffects_ = nullptr;
     std::optional<MainWindowCommands> commands_;
 };
 

@@ -3,6 +3,7 @@
 // typed comes back when the project is opened again.
 #include <QComboBox>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -69,6 +70,12 @@ TEST_F(StartUpPaths, StartUpFillsTheMainWindowAndOffersTheStartDialog) {
     // Super User Mode offers grass and brush before the other carriers.
     EXPECT_EQ(Control<QComboBox>("cboFireCarry")->currentData().toInt(), 1);
     EXPECT_FALSE(items("lstSpecies").contains("Pinyon, Singleleaf"));
+    // The crown results' pages as a new window starts.
+    EXPECT_EQ(Text("cboCrownFireMOdel"), "Fixed - Van Wagner");
+    EXPECT_FALSE(Enabled("cboCanopyBaseHeightPlay"));
+    auto* stats = Control<QTabWidget>("tabStats");
+    EXPECT_EQ(stats->currentIndex(), 0);
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(stats->isTabEnabled(i));
     EXPECT_NE(FindControl<frmEntrance>("frmEntrance"), nullptr);
     EXPECT_FALSE(Window().isVisible());
 }

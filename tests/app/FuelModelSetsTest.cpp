@@ -1,5 +1,6 @@
 // After the fuel model program has run, the main window's set list and fuel
 // model list are loaded again from the built-in sets and the user's file.
+#include "support/NamedControl.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -24,21 +25,21 @@ TEST(ReloadFuelModelSets, RefillsTheSetListAndShowsTheSet) {
     ReloadFuelModelSets(window);
     EXPECT_TRUE(dialogs.messages.empty());
     ASSERT_GT(window.cboFuelModelSet->count(), 1);
-    EXPECT_EQ(window.lstView->topLevelItemCount(), 0);
+    EXPECT_EQ(test::NamedControl<QTreeWidget>(window, "lstView")->topLevelItemCount(), 0);
 
     window.cboFuelModelSet->setCurrentIndex(1);
     const QString second = window.cboFuelModelSet->currentText();
     ReloadFuelModelSets(window);
     EXPECT_EQ(window.cboFuelModelSet->currentText(), second);
-    ASSERT_GT(window.lstView->topLevelItemCount(), 0);
+    ASSERT_GT(test::NamedControl<QTreeWidget>(window, "lstView")->topLevelItemCount(), 0);
     ASSERT_NE(CurrentFuelModels(), nullptr);
-    EXPECT_EQ(window.lstView->topLevelItemCount(), CurrentFuelModels()->Count());
+    EXPECT_EQ(test::NamedControl<QTreeWidget>(window, "lstView")->topLevelItemCount(), CurrentFuelModels()->Count());
 
     // Filtered by the category boxes of the window.
-    const int all = window.lstView->topLevelItemCount();
-    for (int code = 1; code <= 4; ++code) window.chkFMDisplay[code]->setChecked(false);
+    const int all = test::NamedControl<QTreeWidget>(window, "lstView")->topLevelItemCount();
+    for (int code = 1; code <= 4; ++code) test::NamedControl<QCheckBox>(window, ("chkFMDisplay_" + std::to_string(code)).c_str())->setChecked(false);
     ReloadFuelModelSets(window);
-    EXPECT_LT(window.lstView->topLevelItemCount(), all);
+    EXPECT_LT(test::NamedControl<QTreeWidget>(window, "lstView")->topLevelItemCount(), all);
 }
 
 TEST(ReloadFuelModelSets, AnUnreadableUserSetIsReportedAndChangesNothing) {
@@ -49,7 +50,7 @@ TEST(ReloadFuelModelSets, AnUnreadableUserSetIsReportedAndChangesNothing) {
     window.cboFuelModelSet->setCurrentIndex(0);
     ReloadFuelModelSets(window);
     const int sets = window.cboFuelModelSet->count();
-    const int rows = window.lstView->topLevelItemCount();
+    const int rows = test::NamedControl<QTreeWidget>(window, "lstView")->topLevelItemCount();
     const auto models = CurrentFuelModels();
 
     QFile file(QDir(store.Home()).filePath("MyFuelModels.TMX"));
@@ -63,7 +64,7 @@ TEST(ReloadFuelModelSets, AnUnreadableUserSetIsReportedAndChangesNothing) {
     ReloadFuelModelSets(window);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(window.lstView->topLevelItemCount(), rows);
+    EXPECT_EQ(test::NamedControl<QTreeWidget>(window, "lstView")->topLevelItemCount(), rows);
     EXPECT_EQ(window.cboFuelModelSet->count(), sets + 1);
     EXPECT_EQ(CurrentFuelModels(), models);
 }

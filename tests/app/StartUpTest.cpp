@@ -101,32 +101,15 @@ TEST_F(StartUpTest, FirstStartFillsTheMainWindowAndShowsTheStartDialog) {
     EXPECT_NE(StartDialog(), nullptr);
     EXPECT_FALSE(window.isVisible());
 
-    EXPECT_EQ(window.Get<QComboBox>("cboMoistContent")->currentText(), " 105");
-    EXPECT_EQ(window.Items("cboMoistContent").size(), 35);
-    EXPECT_EQ(window.Get<QComboBox>("cboSlope_1")->currentText(), " 0");
-    EXPECT_EQ(window.Get<QComboBox>("cboWindReduce")->currentText(), ".3");
-    EXPECT_EQ(window.Items("cboWindReduce").first(), " .1");
-    EXPECT_EQ(window.Items("cboWindReduce").size(), 10);
-    EXPECT_EQ(window.Get<QLineEdit>("txtMidFlameWind")->text(), "3.00");
-    EXPECT_EQ(window.Items("cboCrownFireMOdel"), QStringList{"Fixed - Van Wagner"});
-
-    auto* stats = window.Get<QTabWidget>("tabStats");
-    EXPECT_EQ(stats->currentIndex(), 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(stats->isTabEnabled(i));
     EXPECT_EQ(window.Get<QTabWidget>("tabMain")->currentIndex(), 0);
     EXPECT_EQ(window.Get<QTabWidget>("tabBU")->currentIndex(), 1);
     EXPECT_FALSE(window.Get<QPushButton>("cmdSmartFind")->isEnabled());
-    EXPECT_FALSE(window.Get<QComboBox>("cboCanopyBaseHeightPlay")->isEnabled());
     EXPECT_EQ(window.Get<QLineEdit>("txtKVSurf_5")->text(), "");
     EXPECT_EQ(window.Get<QLineEdit>("txtKVSurf_6")->text(), "9");
     EXPECT_EQ(window.Get<QLineEdit>("txtFMSurf_7")->text(), "");
 
-    // The fire page lists (the Inputs page's lists: RealMainWindowStartUpTest).
-    EXPECT_EQ(window.Get<QComboBox>("cboShading")->currentText(), "50");
-    EXPECT_EQ(window.Items("cboSpeciesSpot").size(), 9);
-    EXPECT_EQ(window.Get<QComboBox>("cboCanopyDownWind")->currentData().toInt(), 0);
-    EXPECT_EQ(window.Get<QTreeWidget>("lstView")->columnCount(), 38);
-    EXPECT_EQ(window.Get<QTreeWidget>("lstTreeEffects")->columnCount(), 20);
+    // The pages fill their own lists as they are built; the Inputs page's
+    // lists and first choices are checked on the real window (StartUpPaths).
 }
 
 TEST_F(StartUpTest, UnreadableSpeciesFileIsReportedOnceAndStartUpGoesOn) {
@@ -159,8 +142,6 @@ TEST_F(StartUpTest, MissingTreeClassMasterEndsStartUpWithItsError) {
     EXPECT_TRUE(dialogs.messages[1].text.startsWith("Start up Error "));
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(StartDialog(), nullptr);
-    // The lists of the fire pages were filled before the failing step.
-    EXPECT_EQ(window.Items("cboShading").size(), 11);
 }
 
 TEST_F(StartUpTest, ExistingLookupDatabaseIsKeptAndOneWithoutSetsIsReported) {

@@ -28,12 +28,12 @@ TEST_F(TreeTableReaderTest, AssumptionsComeFromTheFactorsPage) {
     AddRow("1", 1);
     AreaAssumptions a;
     a.Name = "Ridge";
-    a.EastWestIndex = 1;
-    a.MinimumTopDIB = "5 in";
-    a.CoDominantAdjust = "0.7";
-    a.CriticalBulkDensity = "0.0011 lb";
-    a.RunningMean = "5";
-    a.RunningMeanCBD = "15";
+    a.EastWest = 1;
+    a.MinimumTopDIB = 5;
+    a.CoDominantAdjust = 0.7;
+    a.CriticalBulkDensity = 0.0011;
+    a.RunningMean = 5;
+    a.RunningMeanCBD = 15;
     Read(a);
     EXPECT_EQ(unit.Name, "Ridge");
     EXPECT_EQ(unit.EastWest, 1);
@@ -43,9 +43,6 @@ TEST_F(TreeTableReaderTest, AssumptionsComeFromTheFactorsPage) {
     EXPECT_DOUBLE_EQ(unit.CriticalBulkDensity, 0.0011);
     EXPECT_DOUBLE_EQ(unit.RunningAverageMeanWindow, 5);
     EXPECT_DOUBLE_EQ(unit.RunningAveragemeanwindowCBD, 15);
-
-    a.SuppressedAdjust = "x";
-    EXPECT_THROW(Read(a), KavarinError);
 }
 
 TEST_F(TreeTableReaderTest, PlotsGroupInPlotAndTreeOrder) {

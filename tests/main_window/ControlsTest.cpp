@@ -1,5 +1,6 @@
 // Every control of the main window is there under its name, with its caption
 // and its state when the window opens.
+#include "support/NamedControl.h"
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCalendarWidget>
@@ -101,16 +102,18 @@ TEST_F(ControlsTest, TabsCarryTheirCaptions) {
     EXPECT_EQ(captions(window->tabMain),
               QStringList({"Inputs", "Quick Results", "Fire Behavior Assessment", "Report"}));
     EXPECT_EQ(captions(window->tabBU), QStringList({"Assumptions", "Analysis Area and Plots"}));
-    EXPECT_EQ(captions(window->tabStats),
+    auto* stats = window->findChild<QTabWidget*>("tabStats");
+    EXPECT_EQ(captions(stats),
               QStringList({"Summary", "Percent Error", " Standard Error", " Standard Deviation"}));
     EXPECT_EQ(captions(window->tabCrownFire),
               QStringList({"Canopy Characteristics", "Surface Fuel Model", "Environment",
                            "Fire Behavior Results", "Fire Effects"}));
     // Each statistics chart in its own panel, on its own tab.
-    EXPECT_EQ(window->tabStats->widget(1), window->eleStat[1]);
-    EXPECT_EQ(window->tabStats->widget(2), window->eleStat[2]);
-    EXPECT_EQ(window->tabStats->widget(3), window->eleStat[0]);
-    EXPECT_EQ(window->chtStat[0]->parentWidget(), window->eleStat[0]);
+    auto panel = [this](int i) { return window->findChild<QWidget*>(QString("eleStat_%1").arg(i)); };
+    EXPECT_EQ(stats->widget(1), panel(1));
+    EXPECT_EQ(stats->widget(2), panel(2));
+    EXPECT_EQ(stats->widget(3), panel(0));
+    EXPECT_EQ(window->findChild<QWidget*>("chtStat_0")->parentWidget(), panel(0));
 }
 
 TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
@@ -126,34 +129,36 @@ TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
     EXPECT_EQ(Named<QListWidget>("lstSpecies")->size(), QSize(3795 / 15, 2370 / 15));
 
     const std::pair<QLineEdit*, const char*> texts[] = {
-        {w.txt1HrFMReference, "9"}, {w.txt1HrFM, "12"}, {w.txt10hrFM, "12"},
-        {w.txt100hrFM, "8"}, {w.txtHerbFM, "78"}, {w.txtWoodyFM, "78"}, {w.txtWS, "17"},
+        {w.txt1HrFMReference, "9"}, {w.txt1HrFM, "12"}, {NamedControl<QLineEdit>(w, "txt10hrFM"), "12"},
+        {NamedControl<QLineEdit>(w, "txt100hrFM"), "8"}, {NamedControl<QLineEdit>(w, "txtHerbFM"), "78"}, {NamedControl<QLineEdit>(w, "txtWoodyFM"), "78"}, {w.txtWS, "17"},
         {w.txtTemp, "70"}, {w.txt1HrFMSpotIgniteRef, "12"}, {w.txt1HrFMSpotIgnite, "12"},
         {w.txtTempSpotIgnite, "70"}, {w.txtWSSpotIgnite, "17"},
         {w.txtTreeHeightSpotIgnite, "30"}, {w.txtCoverHeightSpot, "30"}, {w.txtDBHSpot, "0"},
-        {w.txtTreesTorch, "1"}, {w.txtHours, " "}, {Named<QLineEdit>("txtWFSmall"), ".1"}, {Named<QLineEdit>("txtWF1Hour"), ".2"},
-        {Named<QLineEdit>("txtWFDepth"), ".7"}, {w.txtDDWPCFile, "None"}, {w.txtFMSurf[8], " "}};
+        {w.txtTreesTorch, "1"}, {w.findChild<QLineEdit*>("txtHours"), " "}, {Named<QLineEdit>("txtWFSmall"), ".1"},
+        {Named<QLineEdit>("txtWF1Hour"), ".2"}, {Named<QLineEdit>("txtWFDepth"), ".7"},
+        {NamedControl<QLineEdit>(w, "txtDDWPCFile"), "None"}, {NamedControl<QLineEdit>(w, "txtFMSurf_8"), " "}};
     for (const auto& [box, text] : texts) EXPECT_EQ(box->text(), text) << box->objectName().toStdString();
 
-    EXPECT_TRUE(w.txtMidFlameWind->isReadOnly());
+    EXPECT_TRUE(NamedControl<QLineEdit>(w, "txtMidFlameWind")->isReadOnly());
     EXPECT_TRUE(w.txtDDWSurf[0]->isReadOnly());
     EXPECT_TRUE(w.txtDDWSurf[8]->isReadOnly());
     EXPECT_FALSE(w.txtDDWSurf[3]->isReadOnly());
-    EXPECT_EQ(w.cboCFBMethod->count(), 2);
-    EXPECT_EQ(w.cboCFBMethod->currentText(), "RMRS RP-29");
+    const auto* method = w.findChild<QComboBox*>("cboCFBMethod");
+    EXPECT_EQ(method->count(), 2);
+    EXPECT_EQ(method->currentText(), "RMRS RP-29");
     EXPECT_EQ(w.cboCBHPlay->currentText(), "999");
     EXPECT_TRUE(w.optCalcCBH->isChecked());
-    EXPECT_TRUE(w.optCBDMethod[0]->isChecked());
+    EXPECT_TRUE(w.findChild<QRadioButton*>("optCBDMethod_0")->isChecked());
     EXPECT_FALSE(w.cboCCHPlay->isVisible());
     EXPECT_FALSE(w.lblManualCCH->isVisible());
     EXPECT_FALSE(w.lblManCBH->isVisible());
     EXPECT_FALSE(w.cmdSuggestFBD->isVisible());
     EXPECT_FALSE(Named<QCheckBox>("chkViewAllCols")->isChecked());
-    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(w.chkFMDisplay[i]->isChecked());
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(NamedControl<QCheckBox>(w, ("chkFMDisplay_" + std::to_string(i)).c_str())->isChecked());
     EXPECT_EQ(w.lblModelSelected[0]->text(), "Please Select Fuel Model");
-    EXPECT_EQ(w.lblModelSelected[1]->text(), " Fuel Model: XXX");
-    EXPECT_EQ(w.frePlotCRWN->title(), "Calculated Plot XXX Crown Values");
-    EXPECT_EQ(w.freSuperUser->title(), "Restricted Defaults");
+    EXPECT_EQ(w.findChild<QLabel*>("lblModelSelected_1")->text(), " Fuel Model: XXX");
+    EXPECT_EQ(w.findChild<QGroupBox*>("frePlotCRWN")->title(), "Calculated Plot XXX Crown Values");
+    EXPECT_EQ(w.findChild<QGroupBox*>("freSuperUser")->title(), "Restricted Defaults");
     EXPECT_EQ(Named<QCheckBox>("chkSeg")->text(), "Include Segment Output");
     EXPECT_EQ(Named<QPushButton>("cmdPrintTest")->text(), "Print");
     EXPECT_EQ(w.txtKVSurf[7], nullptr);  // the crown row has no herb or woody box
@@ -205,7 +210,7 @@ TEST_F(ControlsTest, NoPageCutsOffAControlOrItsCaption) {
         for (int outer = 0; outer < window->tabMain->count(); ++outer) {
             window->tabMain->setCurrentIndex(outer);
             KvTabWidget* inner = outer == 0 ? window->tabBU
-                                 : outer == 1 ? window->tabStats
+                                 : outer == 1 ? window->findChild<KvTabWidget*>("tabStats")
                                  : outer == 2 ? window->tabCrownFire
                                               : nullptr;
             for (int i = 0; i < (inner ? inner->count() : 1); ++i) {

@@ -105,13 +105,29 @@ TEST_F(HeightMessagesTest, AClickExplainsNothingWithoutAHeightMessage) {
 TEST_F(HeightMessagesTest, StatisticsTabsAndQuickResultsRunTheStatisticsCheck) {
     Area({true, false, false});
     window->SetCrownCalcState(-1);
-    window->tabStats->setCurrentIndex(2);
+    auto* stats = window->findChild<QTabWidget*>("tabStats");
+    stats->setCurrentIndex(2);
     EXPECT_TRUE(StatusText().startsWith("Unable to display statistics for canopy base height(only one"));
-    window->tabStats->setCurrentIndex(0);  // back on "Summary": the line is cleared
+    stats->setCurrentIndex(0);  // back on "Summary": the line is cleared
     EXPECT_EQ(StatusText(), "");
-    window->tabStats->setCurrentIndex(1);
+    stats->setCurrentIndex(1);
     window->tabMain->setCurrentIndex(1);
     EXPECT_TRUE(StatusText().startsWith("Unable to display statistics"));
+}
+
+TEST_F(HeightMessagesTest, TheCanopyPageAndTheFireResultsSayHowManyPlotsGaveHeights) {
+    Area({true, false, true});
+    const QString message = "Analysis area canopy base and ceiling heights computed using 2 of 3 plot(s). "
+                            "Click here for more information.";
+    for (int page : {0, 3}) {
+        window->tabCrownFire->setCurrentIndex(1);
+        ShowStatus(2, QString());
+        window->tabCrownFire->setCurrentIndex(page);
+        EXPECT_EQ(StatusText(), message) << page;
+    }
+    ShowStatus(2, QString());
+    window->tabCrownFire->setCurrentIndex(2);  // the environment: no message
+    EXPECT_EQ(StatusText(), "");
 }
 
 TEST_F(HeightMessagesTest, AClickOnTheWindowBackgroundClearsTheStatusLine) {

@@ -22,7 +22,7 @@ protected:
         db.open();
         QSqlQuery(db).exec("CREATE TABLE BoundaryUnit (ID INTEGER PRIMARY KEY, Notes TEXT)");
         QSqlQuery(db).exec("INSERT INTO BoundaryUnit (Notes) VALUES (NULL)");
-        window->SetCommands({commands, commands, commands, commands, commands, commands, store});
+        window->SetCommands({commands, commands, commands, commands, commands, commands, commands, store});
     }
     ~NotesTest() override {
         if (window->NotesWindow()) delete window->NotesWindow();

@@ -1,4 +1,5 @@
 // The window as a whole: closing, tab switches, activation, keys, calendar.
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 
 #include "main_window/MainWindowFixture.h"
 #include "main_window/views/AnalysisAreaView.h"
+#include "main_window/views/RestrictedDefaultsView.h"
 
 namespace kv::test {
 namespace {
@@ -130,13 +132,16 @@ TEST_F(ShellTest, ActivationSetsCaptionCrownStateAndHidesSuperUserParts) {
     EXPECT_TRUE(window->mnuImport->isEnabled());
     EXPECT_FALSE(window->CrownCalculationNeeded());  // the key was disabled: state kept
     EXPECT_FALSE(Program().OpenedFromCommandLine);
-    EXPECT_FALSE(window->freSuperUser->isVisible());
+    EXPECT_FALSE(window->RestrictedDefaults().isVisible());
     EXPECT_FALSE(window->tabMain->isTabEnabled(3));
     EXPECT_EQ(window->tabMain->tabText(3), "   ");
     EXPECT_EQ(window->tabCrownFire->currentIndex(), 1);
 }
 
 TEST_F(ShellTest, ActivationAfterAnAssistantChangesNothing) {
+    // The window's own activation after it was shown comes first (the fire
+    // page switch lets pending events run).
+    QApplication::processEvents();
     window->SkipNextActivate = true;
     window->setWindowTitle("before");
     window->tabCrownFire->setCurrentIndex(3);
@@ -172,7 +177,7 @@ TEST_F(ShellTest, SuperUserModeKeepsTheReportTab) {
     window->FormActivate();
     EXPECT_TRUE(window->tabMain->isTabEnabled(3));
     EXPECT_EQ(window->tabMain->tabText(3), "Report");
-    EXPECT_TRUE(window->freSuperUser->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->RestrictedDefaults().isVisibleTo(window.get()));
 }
 
 TEST_F(ShellTest, EnterMovesTheFocusOnAndEveryKeyClearsTheMessage) {

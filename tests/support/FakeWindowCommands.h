@@ -4,6 +4,7 @@
 // commands are tested through the acceptance suite.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QString>
 
@@ -14,12 +15,13 @@ namespace kv::test {
 class FakeWindowCommands : public ProjectCommands,
                            public CrownRunCommands,
                            public FireRunCommands,
+                           public SurfaceFireAssistants,
                            public ReportCommands,
                            public ImportCommands,
                            public ProgramCommands,
                            public NotesStore {
 public:
-    MainWindowCommands Commands() { return {*this, *this, *this, *this, *this, *this, *this}; }
+    MainWindowCommands Commands() { return {*this, *this, *this, *this, *this, *this, *this, *this}; }
 
     // Project files.
     std::function<std::optional<QString>()> ChooseNewFileNameFake, ChooseFileToOpenFake, ChooseSaveAsFileFake;
@@ -41,26 +43,54 @@ public:
         return SaveProjectFileAsFake ? SaveProjectFileAsFake(path) : true;
     }
     QString CurrentProjectFile() const override { return currentProjectFile; }
-    std::function<void()> LeaveFireOnlyModeFake;
-    void LeaveFireOnlyMode() override { Run(LeaveFireOnlyModeFake); }
 
     // Crown calculation.
     std::function<bool()> CalculateCrownWeightsFake;
-    std::function<void()> CalculateCrownCommandFake, ValidateInventoryFake;
+    std::function<void()> CalculateCrownCommandFake, ValidateInventoryFake, ShowChosenPlotFake;
     std::optional<CanopyHeightReport> canopyHeights;
+    std::optional<PlotProfile> chosenPlotProfile;
 
     bool CalculateCrownWeights() override { return CalculateCrownWeightsFake ? CalculateCrownWeightsFake() : true; }
     void CalculateCrownCommand() override { Run(CalculateCrownCommandFake); }
     void ValidateInventory() override { Run(ValidateInventoryFake); }
     std::optional<CanopyHeightReport> CanopyHeights() const override { return canopyHeights; }
+    void ShowChosenPlot() override { Run(ShowChosenPlotFake); }
+    std::optional<PlotProfile> ChosenPlotProfile() const override { return chosenPlotProfile; }
+    double suggestedFuelbedDepth = 0;
+    double SuggestedFuelbedDepth() const override { return suggestedFuelbedDepth; }
 
     // Fire calculation.
-    std::function<void()> CalculateFireCommandFake, ShowRunLogSettingsFake;
+    std::function<void()> CalculateFireCommandFake, RerunFireBehaviorFake, UpdateFireSizeForHoursFake,
+        ShowRunLogSettingsFake;
     std::function<bool()> LogFireBehaviorRunFake;
 
     void CalculateFireCommand() override { Run(CalculateFireCommandFake); }
+    void RerunFireBehavior() override { Run(RerunFireBehaviorFake); }
+    void UpdateFireSizeForHours() override { Run(UpdateFireSizeForHoursFake); }
     void ShowRunLogSettings() override { Run(ShowRunLogSettingsFake); }
     bool LogFireBehaviorRun() override { return LogFireBehaviorRunFake && LogFireBehaviorRunFake(); }
+
+    // Surface fire assistants and the fuel model set; each records what it was asked.
+    std::vector<QString> assistantsOpened;
+    std::function<void()> LoadChosenFuelModelSetFake;
+
+    void OpenReferenceMoisture(MoistureInputs inputs) override {
+        assistantsOpened.push_back(inputs == MoistureInputs::Spotting ? "reference, spotting" : "reference");
+    }
+    void OpenOneHourMoisture(MoistureInputs inputs) override {
+        assistantsOpened.push_back(inputs == MoistureInputs::Spotting ? "1-hour, spotting" : "1-hour");
+    }
+    void OpenLiveMoisture(LiveFuel fuel) override {
+        assistantsOpened.push_back(fuel == LiveFuel::Herb ? "herb" : "woody");
+    }
+    void OpenWindAdjustment() override { assistantsOpened.push_back("wind"); }
+    void OpenLoadingSources() override { assistantsOpened.push_back("loading sources"); }
+    void OpenCriticalDensityTable(CriticalDensityTarget target) override {
+        assistantsOpened.push_back(target == CriticalDensityTarget::Assumptions ? "critical density, assumptions"
+                                                                                : "critical density, used");
+    }
+    void SuggestFuelbedDepth() override { assistantsOpened.push_back("fuel-bed depth"); }
+    void LoadChosenFuelModelSet() override { Run(LoadChosenFuelModelSetFake); }
 
     // Reports.
     std::function<void()> FuelLoadingInputsFake, FuelLoadingOutputsFake, PrintLoadingSummaryGraphFake,

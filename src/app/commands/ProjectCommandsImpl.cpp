@@ -2,21 +2,26 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 #include "app/FuelModelSets.h"
+#include "app/StartupEnvironment.h"
+#include "app/commands/EnvironmentOnWindow.h"
 #include "app/commands/ImportCommandsImpl.h"
 #include "app/commands/ProjectSettings.h"
-#include "app/StartupEnvironment.h"
 #include "app/services/StatusLine.h"
 #include "app/services/UserDialogs.h"
 #include "app/services/UserSettings.h"
+#include "main_window/KvTabWidget.h"
+#include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/AnalysisAreaView.h"
+#include "main_window/views/EnvironmentView.h"
 #include "main_window/views/TreeListView.h"
 #include "project/ProjectFiles.h"
-#include "project/ui/FireOnlyMode.h"
 
 namespace kv {
 namespace {
@@ -58,11 +63,14 @@ class MainWindowProject : public ProjectWindow {
 public:
     MainWindowProject(frmKV2& window, StartupEnvironment& env) : window_(window), env_(env) {}
 
-    void SaveSettings(QSqlDatabase workCopy) override { SaveProjectSettings(window_, workCopy); }
+    void SaveSettings(QSqlDatabase workCopy) override {
+        SaveProjectSettings(window_, workCopy, EnvironmentShown(window_));
+    }
     void LoadSettings(QSqlDatabase workCopy) override {
         SettingsLoading loading;
-        loading.fuelModels.loadSet = [this](const QString& name) { LoadProjectFuelModelSet(window_, name); };
-        loading.fuelModels.applyModel = [this](QTreeWidgetItem* item) { window_.lstView->setCurrentItem(item); };
+        loading.showEnvironment = [this](const std::optional<StoredEnvironment>& stored) {
+            ShowEnvironment(window_, stored);
+        };
         // The scenario list is filled once the project is open.
         LoadProjectSettings(window_, workCopy, loading);
     }
@@ -72,9 +80,19 @@ public:
         const bool pacific = ReadsAsTrue(GetSetting(settings::General, settings::Side, settings::DefaultSide));
         area.equationSet = pacific ? EquationSet::NorthwestPacificCoast : EquationSet::Intermountain;
         window_.AnalysisArea().Show(area);
+        window_.Environment().EnterSpotReferenceMoisture(1);
     }
     void ProjectOpened() override {
+        // Back to the inputs, with the adjusted base height in force.
+        window_.optCalcCBH->setChecked(true);
+        window_.tabMain->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        window_.tabCrownFire->setCurrentIndex(1);
+        QCoreApplication::processEvents();
         window_.SetCrownCalcState(0);
+        // A fire-only project has no crown calculation to wait for: its fire
+        // calculation is what is needed.
+        if (Program().FireOnlyMode) window_.SetFireCalcState(0);
         window_.TreeList().HideUnusedCrownDiaColumn();
     }
     void CommitGridEdit() override { window_.TreeList().CommitEdit(); }
@@ -149,10 +167,5 @@ bool ProjectCommandsImpl::SaveProjectFile() { return files_->SaveProjectFile(); 
 bool ProjectCommandsImpl::SaveProjectFileAs(const QString& path) { return files_->SaveProjectFileAs(path); }
 QString ProjectCommandsImpl::CurrentProjectFile() const { return files_->CurrentProjectFile(); }
 QSqlDatabase ProjectCommandsImpl::ProjectConnection() const { return files_->ProjectConnection(); }
-
-void ProjectCommandsImpl::LeaveFireOnlyMode() {
-    int16_t none = -99;
-    SetFireOnlyMode(window_, false, -99, -99, none);
-}
 
 }  // namespace kv

@@ -30,7 +30,6 @@ public:
     bool SaveProjectFile() override;
     bool SaveProjectFileAs(const QString& path) override;
     QString CurrentProjectFile() const override;
-    void LeaveFireOnlyMode() override;
 
     // The work copy of the open project.
     QSqlDatabase ProjectConnection() const;

@@ -10,7 +10,6 @@
 #include "main_window/views/AnalysisAreaView.h"
 #include "main_window/views/CrownFactorsView.h"
 #include "project/ui/BoundaryUnitTransfer.h"
-#include "project/ui/FireOnlyMode.h"
 #include "project/ui/SettingsTransfer.h"
 
 namespace kv {
@@ -26,7 +25,10 @@ StoredFireOnlyCanopy CanopyOnWindow(const frmKV2& w) {
         c.bulkDensity = settings::LeadingNumber(w.txtCBDUsed->text());
         c.ceilingHeight = ToInt16(w.cboCCHPlay->currentIndex());
     } else {
-        c.baseHeight = settings::LeadingNumber(w.cboCBHPlay->currentText());
+        // Tree-list mode keeps the override height the user chose (a crown
+        // calculation fills the override list with the adjusted height, which
+        // is no choice of the user's).
+        c.baseHeight = Program().StoredOverrideCBH;
     }
     return c;
 }
@@ -36,14 +38,14 @@ StoredFireOnlyCanopy CanopyOnWindow(const frmKV2& w) {
 void ShowCanopy(frmKV2& w, const StoredFireOnlyCanopy& c) {
     Program().FireOnlyMode = c.fireOnly;
     if (c.fireOnly) {
-        int16_t ceiling = ToInt16(c.ceilingHeight);
-        SetFireOnlyMode(w, true, ToInt16(c.baseHeight), c.bulkDensity, ceiling);
+        w.SetFireOnlyMode(true, {ToInt16(c.baseHeight), c.bulkDensity, ToInt16(c.ceilingHeight)});
         return;
     }
     w.cmdSuggestFBD->hide();
-    w.cboCBHPlay->setEditText(QString::number(ToInt16(c.baseHeight)));
-    int16_t none = -99;
-    SetFireOnlyMode(w, false, -99, -99, none);
+    // The user's override height, brought back by the next crown calculation.
+    Program().StoredOverrideCBH = ToInt16(c.baseHeight);
+    SetComboText(w.cboCBHPlay, QString::number(Program().StoredOverrideCBH));
+    w.SetFireOnlyMode(false);
     w.cmdSuggestFBD->hide();
 }
 
@@ -64,18 +66,21 @@ void ShowAreaSettings(frmKV2& w, const AreaSettings& s) {
     w.AnalysisArea().Show(s.identity);
 }
 
-void SaveProjectSettings(frmKV2& w, QSqlDatabase db) {
+void SaveProjectSettings(frmKV2& w, QSqlDatabase db, const EnvironmentSettings& fireEnvironment) {
     // Every value is read before anything is written, so a bad box stops the
     // save with both rows untouched.
     w.AnalysisArea().ShowEmptySlopeAsZero();
     const settings::RowValues area = BoundaryUnitRow(ReadAreaSettings(w));
-    const settings::RowValues environment = EnvironmentValues(w);
+    const settings::RowValues environment = EnvironmentRowValues(fireEnvironment);
     SaveSettingsRows(db, area, environment);
 }
 
 void LoadProjectSettings(frmKV2& w, QSqlDatabase db, const SettingsLoading& loading) {
     ShowAreaSettings(w, ReadBoundaryUnit(db));
-    LoadEnvironment(w, settings::FirstRow(db, "Environment"), loading.fuelModels);
+    const std::optional<QSqlRecord> row = settings::FirstRow(db, "Environment");
+    std::optional<StoredEnvironment> stored;
+    if (row) stored = ReadEnvironmentRow(*row);
+    if (loading.showEnvironment) loading.showEnvironment(stored);
 }
 
 }  // namespace kv

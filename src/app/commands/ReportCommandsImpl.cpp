@@ -1,5 +1,6 @@
 #include "app/commands/ReportCommandsImpl.h"
 
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPrintDialog>
@@ -11,9 +12,13 @@
 #include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
 #include "crown_run/ui/CanopyProfileChart.h"
-#include "fire_run/ui/WindowFireRunInput.h"
+#include "app/commands/FireRunRequestReading.h"
+#include "crown_run/PlotProfile.h"
+#include "crown_run/ui/StatisticsCharts.h"
+#include "fire_run/FireRunState.h"
 #include "import/ProjectTreeClasses.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CanopyView.h"
 #include "main_window/views/DetailedOutputView.h"
 #include "main_window/views/TreeListView.h"
 #include "model/BoundaryUnit.h"
@@ -38,10 +43,16 @@ const BoundaryUnit& CalculatedArea() {
 
 // The plot the canopy page's plot list has chosen.
 const bplot& ChosenPlot(const frmKV2& w, const BoundaryUnit& unit) {
-    const int index = w.cboPlot->currentIndex();
+    const int index = w.Canopy().ChosenPlotIndex();
     if (index < 0 || static_cast<std::size_t>(index) >= unit.Plots.Count())
         RaiseError(err::SubscriptOutOfRange, "No plot is chosen in the plot list");
     return unit.Plots.Item(index + 1);
+}
+
+// The chosen plot's profile as the canopy page scales it.
+PlotProfile ChosenPlotProfile(const frmKV2& w) {
+    const BoundaryUnit& unit = CalculatedArea();
+    return PlotProfileOf(unit, ChosenPlot(w, unit), unit.CriticalBulkDensity, w.Canopy().UseAreaMaximum());
 }
 
 }  // namespace
@@ -67,8 +78,13 @@ void ReportCommandsImpl::FuelLoadingOutputs() {
 
 void ReportCommandsImpl::PrintLoadingSummaryGraph() {
     Run("The loading summary graph", [this] {
-        const QImage composition = ShownChartPicture(*window_.chtStat[3], LoadingChartPictureSize());
-        const QImage shares = ShownChartPicture(*window_.chtStat[4], LoadingChartPictureSize());
+        // The two summary charts of the quick results, drawn afresh for the page.
+        const BoundaryUnitOutput& area = CalculatedArea().BoundaryUnitOutput;
+        QChartView compositionChart, sharesChart;
+        DrawLoadingCompositionChart(compositionChart, area);
+        DrawCanopySurfaceSharesChart(sharesChart, area);
+        const QImage composition = ChartPicture(compositionChart, LoadingChartPictureSize());
+        const QImage shares = ChartPicture(sharesChart, LoadingChartPictureSize());
         const ReportSite site = FireSummaryShown(window_).site;
         ComposeLoadingSummaryGraph(site, composition, shares, &window_);
         EndReportAndPrint(&window_);
@@ -77,16 +93,18 @@ void ReportCommandsImpl::PrintLoadingSummaryGraph() {
 
 void ReportCommandsImpl::PrintBulkDensityGraph() {
     Run("The bulk density graph", [this] {
-        const QImage profile = ShownChartPicture(*window_.gphGraph, BulkDensityChartPictureSize());
+        QChartView profileChart;
+        DrawPlotCanopyProfile(profileChart, ChosenPlotProfile(window_), false);
+        const QImage profile = ChartPicture(profileChart, BulkDensityChartPictureSize());
         const ReportSite site = FireSummaryShown(window_).site;
-        ComposeBulkDensityGraph(site, window_.cboPlot->currentText(), profile, &window_);
+        ComposeBulkDensityGraph(site, window_.Canopy().ChosenPlot(), profile, &window_);
         EndReportAndPrint(&window_);
     });
 }
 
 void ReportCommandsImpl::FireBehaviorSummary() {
     Run("The Fire Behavior Summary report", [this] {
-        const FireRunRequest request = FireRunRequestFrom(window_);
+        const FireRunRequest request = FireRunRequestShown(window_, LastFireRun().LastCrownFractionBurned);
         ReportFireBehaviorSummary(request, FireResultShown(window_), FireSummaryShown(window_), &window_);
     });
 }
@@ -115,11 +133,9 @@ void ReportCommandsImpl::ViewTreeClasses() {
 
 void ReportCommandsImpl::ViewVerticalGraph() {
     Run("The plot's bulk density graph", [this] {
-        const BoundaryUnit& unit = CalculatedArea();
-        const bplot& plot = ChosenPlot(window_, unit);
+        const PlotProfile profile = ChosenPlotProfile(window_);
         frmCBDGraph graph(&window_);
-        const int16_t useMaximum = window_.chkMaxSiteCB->isChecked() ? 1 : 0;
-        ShowPlotCanopyProfile(window_, plot, unit.CriticalBulkDensity, unit, useMaximum, *graph.gphGraph(), true);
+        DrawPlotCanopyProfile(*graph.gphGraph(), profile, true);
         Dialogs().RunModal(graph);
     });
 }

@@ -7,7 +7,11 @@
 #include "app/commands/ProgramCommandsImpl.h"
 #include "app/commands/ProjectCommandsImpl.h"
 #include "app/commands/ReportCommandsImpl.h"
+#include "app/commands/SurfaceFireAssistantsImpl.h"
+#include "app/services/ProgramObjects.h"
 #include "main_window/NotesStore.h"
+#include "project/ProgramFolder.h"
+#include "model/TreeSpecies.h"
 #include "main_window/frmKV2.h"
 
 namespace kv {
@@ -18,8 +22,11 @@ WindowCommands::WindowCommands(frmKV2& window, StartupEnvironment& env) : QObjec
     project_ = std::make_unique<ProjectCommandsImpl>(window, env, *import_);
     // The calculations and the notes work on the open project's work copy.
     auto workCopy = [project = project_.get()] { return project->ProjectConnection(); };
-    crownRun_ = std::make_unique<CrownRunCommandsImpl>(window, workCopy);
+    crownRun_ = std::make_unique<CrownRunCommandsImpl>(
+        window, workCopy, Shared().CurrentBoundaryUnit, []() -> TreeSpecies& { return SpeciesCatalogue(); },
+        ProgramFile("Reports"));
     fireRun_ = std::make_unique<FireRunCommandsImpl>(window, *project_);
+    surfaceFire_ = std::make_unique<SurfaceFireAssistantsImpl>(window, *fireRun_);
     reports_ = std::make_unique<ReportCommandsImpl>(window);
     program_ = std::make_unique<ProgramCommandsImpl>(window, env.programFolder);
     notes_ = std::make_unique<SqlNotesStore>(workCopy);
@@ -33,7 +40,7 @@ WindowCommands::~WindowCommands() {
 }
 
 MainWindowCommands WindowCommands::Commands() {
-    return {*project_, *crownRun_, *fireRun_, *reports_, *import_, *program_, *notes_};
+    return {*project_, *crownRun_, *fireRun_, *surfaceFire_, *reports_, *import_, *program_, *notes_};
 }
 
 }  // namespace kv

@@ -11,6 +11,7 @@ namespace kv {
 
 class CrownRunCommandsImpl;
 class FireRunCommandsImpl;
+class SurfaceFireAssistantsImpl;
 class ImportCommandsImpl;
 class ProgramCommandsImpl;
 class ProjectCommandsImpl;
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<ProjectCommandsImpl> project_;
     std::unique_ptr<CrownRunCommandsImpl> crownRun_;
     std::unique_ptr<FireRunCommandsImpl> fireRun_;
+    std::unique_ptr<SurfaceFireAssistantsImpl> surfaceFire_;
     std::unique_ptr<ReportCommandsImpl> reports_;
     std::unique_ptr<ImportCommandsImpl> import_;
     std::unique_ptr<ProgramCommandsImpl> program_;

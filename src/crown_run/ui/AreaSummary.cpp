@@ -1,24 +1,17 @@
 #include "crown_run/ui/AreaSummary.h"
 
-#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QLocale>
 #include <QSaveFile>
-#include <QTextEdit>
 
-#include "app/services/StatusLine.h"
 #include "common/Format.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "common/PrintForm.h"
 #include "crown_run/ui/AreaTotals.h"
 #include "crown_run/ui/WindowText.h"
-#include "main_window/ProgramState.h"
-#include "main_window/frmKV2.h"
-#include "main_window/views/DetailedOutputView.h"
 #include "model/BoundaryUnit.h"
 
 namespace kv {
@@ -209,11 +202,7 @@ std::string DiagnosticDumpText(const BoundaryUnit& unit, bool withSegments, cons
     return out.Text();
 }
 
-void ShowAreaSummary(frmKV2& w, const BoundaryUnit& unit, const QString& reportsFolder) {
-    w.lblBURpt->setText(AreaSummaryText(unit));
-    w.lblBURpt->repaint();
-    if (!Program().SuperUserMode) return;
-
+DiagnosticDump WriteDiagnosticDump(const BoundaryUnit& unit, bool withSegments, const QString& reportsFolder) {
     if (!QDir().mkpath(reportsFolder))
         RaiseError(err::FileAccess, "Path/File access error");
     const QString path = QDir(reportsFolder).filePath("Crown.txt");
@@ -221,18 +210,15 @@ void ShowAreaSummary(frmKV2& w, const BoundaryUnit& unit, const QString& reports
     const QDateTime now = QDateTime::currentDateTime();
     const std::string stamp = locale.toString(now.date(), QLocale::ShortFormat).toStdString() + "- " +
                               locale.toString(now.time(), QLocale::LongFormat).toStdString();
-    const std::string text = DiagnosticDumpText(unit, w.DetailedOutput().IncludesSegments(), stamp);
+    const std::string text = DiagnosticDumpText(unit, withSegments, stamp);
     // The new dump takes the old one's place only once it is written whole.
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) &&
                          file.write(text.data(), static_cast<qint64>(text.size())) ==
                              static_cast<qint64>(text.size()) &&
                          file.commit();
-    if (!written) {
-        ShowStatus(status::Information, "Can't write to Crown.txt, " + file.errorString());
-        return;
-    }
-    w.DetailedOutput().ShowOutput(QString::fromStdString(text));
+    if (!written) return {false, QString(), file.errorString()};
+    return {true, QString::fromStdString(text), QString()};
 }
 
 }  // namespace kv

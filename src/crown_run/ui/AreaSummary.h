@@ -1,5 +1,5 @@
 #pragma once
-// The analysis-area averages on the quick results summary page and, in Super
+// The analysis-area averages of the quick results summary page and, in Super
 // User Mode, the diagnostic dump Crown.txt in the Reports folder with every
 // tree's inputs and results, shown on the detailed-output page.
 #include <string>
@@ -9,7 +9,6 @@
 namespace kv {
 
 class BoundaryUnit;
-class frmKV2;
 
 // The summary text of the label, one line feed after every line.
 QString AreaSummaryText(const BoundaryUnit& unit);
@@ -18,9 +17,14 @@ QString AreaSummaryText(const BoundaryUnit& unit);
 // plot's canopy layers. `stamp` is the date and time of the first line.
 std::string DiagnosticDumpText(const BoundaryUnit& unit, bool withSegments, const std::string& stamp);
 
-// Writes the summary; in Super User Mode writes `reportsFolder`/Crown.txt and
-// loads it into the detailed-output box. A file that cannot be replaced is
-// reported on the status line and left as it was.
-void ShowAreaSummary(frmKV2& window, const BoundaryUnit& unit, const QString& reportsFolder);
+// Writes `reportsFolder`/Crown.txt in place of the old one. When the file
+// cannot be replaced, says why and leaves the old one; raises when the
+// folder cannot be made.
+struct DiagnosticDump {
+    bool written = false;
+    QString text;     // what was written
+    QString failure;  // why not
+};
+DiagnosticDump WriteDiagnosticDump(const BoundaryUnit& unit, bool withSegments, const QString& reportsFolder);
 
 }  // namespace kv

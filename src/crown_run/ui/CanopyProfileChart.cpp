@@ -2,37 +2,22 @@
 
 #include <algorithm>
 
-#include <QAction>
 #include <QAreaSeries>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLineEdit>
 #include <QLineSeries>
 #include <QPalette>
 #include <QValueAxis>
 
 #include "app/services/QtColor.h"
 #include "common/Numbers.h"
-#include "crown_run/ui/WindowText.h"
-#include "main_window/frmKV2.h"
-#include "main_window/views/CrownFactorsView.h"
-#include "model/BoundaryUnit.h"
+#include "crown_run/PlotProfile.h"
 
 namespace kv {
 
 namespace {
-constexpr double kNotComputed = -999;
-
-QString HeightText(double height) {
-    if (height == 0) return "N/A";
-    if (height == kNotComputed) return "N/C";
-    return Formatted(height, "##0");
-}
 
 QValueAxis* DensityAxis(double top, double step, const QString& title) {
     auto* axis = new QValueAxis;
@@ -48,47 +33,23 @@ QValueAxis* DensityAxis(double top, double step, const QString& title) {
     return axis;
 }
 
-void ShowPlotValues(frmKV2& w, const bplot& plot, const BoundaryUnit& unit) {
-    const PlotOutput& o = plot.PlotOutput;
-    w.txtPlotStandHeight->setText(Formatted(WholePart(o.StandHeight), "###"));
-    w.frePlotCRWN->setTitle("Calculated Plot " + FromStd(plot.PlotNum) + " Canopy Values");
-    w.txtPlotAvgCrownFuel->setText(
-        Formatted((unit.Proportion1hourFuelsCrowningContribution * o.WeightNetCrownPerAcre1Hour +
-                   o.WeightNetCrownPerAcreFoliage) * 0.0005, "###0.00"));
-    w.txtPlotCanopyBaseHeight->setText(HeightText(o.CanopyBaseHeight));
-    w.txtPlotCanopyCeilingHeight->setText(HeightText(o.CanopyCeilingHeight));
-    w.txtPlotCBD->setText(Formatted(o.CanopyBulkDensity, "####0.0000"));
-    w.vseGraphCBD->update();
-}
 }  // namespace
 
-void ShowPlotCanopyProfile(frmKV2& w, const bplot& plot, double critical, const BoundaryUnit& unit,
-                           int16_t useMaximum, QChartView& view, bool separateWindow) {
-    double maxBulkDensity = 0;
-    std::size_t maxSegments = 0;
-    for (const bplot& p : unit.Plots) {
-        maxBulkDensity = std::max(maxBulkDensity, p.PlotOutput.CanopyBulkDensity);
-        maxSegments = std::max(maxSegments, p.PlotOutput.Segments.Count());
-    }
-    w.mnuBulkDensityGraph->setText("Print Bulk Density Graph for Plot: " + FromStd(plot.PlotNum));
-
-    const PlotOutput& o = plot.PlotOutput;
-    const std::size_t segments = o.Segments.Count();
-    const double b = useMaximum == 1 ? maxBulkDensity : o.CanopyBulkDensity;
-    const double r = Leading(Formatted(b, "####0.0000")) / 5;
-    const std::size_t n = useMaximum == 1 ? maxSegments + 1 : segments;
+void DrawPlotCanopyProfile(QChartView& view, const PlotProfile& profile, bool separateWindow) {
+    const double r = profile.scaleStep;
+    const std::size_t n = profile.positions;
+    const double critical = profile.criticalDensity;
 
     // A new chart for every drawing: only this plot's data and labels remain,
     // and the view redraws once when it takes it.
     auto* chart = new QChart;
-    chart->setTitle("Canopy Mean Window for CBH/CCH is " + FromStd(BlankLedNumberText(w.CrownFactors().RunningMean())) +
-                    " feet and for CBD is " + FromStd(BlankLedNumberText(w.CrownFactors().RunningMeanCBD())) +
-                    " feet");
+    chart->setTitle(QString::fromStdString(profile.header));
     QFont titleFont = chart->titleFont();
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
     chart->legend()->setVisible(true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the chart: the four series names in full.
+    chart->legend()->setAlignment(Qt::AlignRight);
     const QColor buttonFace = view.palette().color(QPalette::Button);
     chart->setBackgroundBrush(buttonFace);
     chart->setPlotAreaBackgroundBrush(buttonFace);
@@ -126,15 +87,7 @@ void ShowPlotCanopyProfile(frmKV2& w, const bplot& plot, double critical, const 
 
     // Bars stand at their X: a real layer at its SegmentNumber (its bottom
     // height), a padding position past the plot's top at its own number.
-    std::vector<std::pair<double, double>> bars;
-    for (std::size_t i = 1; i <= n; ++i) {
-        if (i > segments) {
-            bars.emplace_back(static_cast<double>(i), 0.0);
-        } else {
-            const Segment& s = o.Segments.Item(i);
-            bars.emplace_back(s.SegmentNumber, s.RunningMean);
-        }
-    }
+    const auto& bars = profile.bars;
     double lastX = 0;
     for (const auto& bar : bars) lastX = std::max(lastX, bar.first);
     auto* barSet = new QBarSet(separateWindow ? "CBH/CCH Running Mean Segment Bulk Density"
@@ -159,7 +112,7 @@ void ShowPlotCanopyProfile(frmKV2& w, const bplot& plot, double critical, const 
     plotLine->setName("Canopy Bulk Density (CBD)");
     for (std::size_t i = 1; i <= n; ++i) {
         criticalLine->append(static_cast<double>(i), critical);
-        plotLine->append(static_cast<double>(i), o.CanopyBulkDensity);
+        plotLine->append(static_cast<double>(i), profile.plotDensity);
     }
     criticalLine->setPen(QPen(ColorFromBgr(0x0000FF), 2));
     plotLine->setPen(QPen(ColorFromBgr(0xFF0000), 2, Qt::SolidLine));
@@ -173,8 +126,6 @@ void ShowPlotCanopyProfile(frmKV2& w, const bplot& plot, double critical, const 
     QChart* old = view.chart();
     view.setChart(chart);
     delete old;
-
-    ShowPlotValues(w, plot, unit);
 }
 
 }  // namespace kv

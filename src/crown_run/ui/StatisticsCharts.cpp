@@ -19,9 +19,8 @@
 #include "common/ReportText.h"
 #include "app/services/QtColor.h"
 #include "crown_run/ui/AreaTotals.h"
-#include "crown_run/ui/WindowText.h"
-#include "main_window/frmKV2.h"
-#include "model/BoundaryUnit.h"
+#include "common/Format.h"
+#include "model/BoundaryUnitOutput.h"
 
 namespace kv {
 
@@ -81,7 +80,8 @@ void StatisticBars(QChartView& view, const QString& header, const QStringList& l
 }
 
 // The eight statistic values; loads in t/ac. The last (bulk density) bar of
-// the deviation and error charts is scaled by 100 after rounding.
+// the deviation and error charts is scaled by 100 before it is rounded, so
+// that it shows the density's hundredths and not 0 or 1.
 std::array<double, 8> StatisticValues(const StatisticsRecord& s, double loadFactor, bool densityTimes100) {
     std::array<double, 8> v = {
         TwoDecimals(s.WeightNetCrownPerAcreFoliage * loadFactor),
@@ -91,8 +91,7 @@ std::array<double, 8> StatisticValues(const StatisticsRecord& s, double loadFact
         TwoDecimals(s.WeightNetCrownPerAcre1000Hour * loadFactor),
         TwoDecimals(s.TotalWeightNetCrown * loadFactor),
         TwoDecimals(s.CanopyBaseHeight),
-        TwoDecimals(s.CanopyBulkDensity)};
-    if (densityTimes100) v[7] *= 100;
+        TwoDecimals(s.CanopyBulkDensity * (densityTimes100 ? 100 : 1))};
     return v;
 }
 
@@ -101,6 +100,9 @@ const char* const kClassNames[5] = {"Foliage", "1 Hour", "10 Hour", "100 Hour", 
 const uint32_t kClassColours[5] = {255, 65280, 0xFF0000, 0xFFFF, 0xFF00FF};
 
 void CompositionPies(QChartView& view, const BoundaryUnitOutput& o, double c, double s) {
+    auto Formatted = [](double value, const char* pattern) {
+        return QString::fromStdString(FormatNumber(value, pattern));
+    };
     QChart* chart = NewChart(view, "Area Fuel Loading Composition <br>Tons per Acre(t/ac)", 8);
     const std::array<double, 5> canopy = {o.WeightNetCrownPerAcreFoliage, o.WeightNetCrownPerAcre1Hour,
                                           o.WeightNetCrownPerAcre10Hour, o.WeightNetCrownPerAcre100Hour,
@@ -112,13 +114,14 @@ void CompositionPies(QChartView& view, const BoundaryUnitOutput& o, double c, do
         o.WeightBolePerAcre1000Hour + o.WeightTopPerAcre1000Hour + o.WeightCrownSurfacePerAcre1000Hour};
     struct Pie { QString label; const std::array<double, 5>* classes; double total; double x; };
     const Pie pies[2] = {
-        {"Canopy Fuels(t/ac: " + Formatted(c * kTons, "#####0.##") + ")", &canopy, c, 0.27},
-        {"Surface Fuels(t/ac: " + Formatted(s * kTons, "#####0.##") + ")", &surface, s, 0.73}};
+        {"Canopy Fuels(t/ac: " + Formatted(c * kTons, "#####0.##") + ")", &canopy, c, 0.25},
+        {"Surface Fuels(t/ac: " + Formatted(s * kTons, "#####0.##") + ")", &surface, s, 0.75}};
     for (const Pie& pie : pies) {
         auto* series = new QPieSeries;
         series->setName(pie.label);
         series->setHorizontalPosition(pie.x);
-        series->setPieSize(0.55);
+        // Two pies side by side, each within its half of the chart.
+        series->setPieSize(0.42);
         for (int k = 0; k < 5; ++k) {
             const double share = pie.total == 0 ? 0 : 100 * (*pie.classes)[k] / pie.total;
             QPieSlice* slice = series->append(kClassNames[k], share);
@@ -170,24 +173,31 @@ void CanopySurfaceShares(QChartView& view, double c, double s) {
 }
 }  // namespace
 
-void ShowAreaStatisticsCharts(frmKV2& w, const BoundaryUnit& unit) {
-    const BoundaryUnitOutput& o = unit.BoundaryUnitOutput;
+void DrawStatisticChart(QChartView& view, StatisticChart which, const BoundaryUnitOutput& o) {
     const Statistics& st = o.Statistics;
+    QStringList labels = kLoadLabels;
+    switch (which) {
+    case StatisticChart::StandardDeviation:
+        labels << "Canopy Base Ht." << "CBD (x 100)";
+        StatisticBars(view, "Standard Deviation", labels, StatisticValues(st.StandDeviation, kTons, true));
+        break;
+    case StatisticChart::PercentError:
+        labels << " Canopy Base Ht. " << " Canopy Bulk Density ";
+        StatisticBars(view, "Percent Error", labels, StatisticValues(st.PercentError, 1, false));
+        break;
+    case StatisticChart::StandardError:
+        labels << "Canopy Base Ht." << "CBD (x 100) ";
+        StatisticBars(view, "Standard Error", labels, StatisticValues(st.StandError, kTons, true));
+        break;
+    }
+}
 
-    QStringList labels0 = kLoadLabels;
-    labels0 << "Canopy Base Ht." << "CBD (x 100)";
-    QStringList labels1 = kLoadLabels;
-    labels1 << " Canopy Base Ht. " << " Canopy Bulk Density ";
-    QStringList labels2 = kLoadLabels;
-    labels2 << "Canopy Base Ht." << "CBD (x 100) ";
-    StatisticBars(*w.chtStat[0], "Standard Deviation", labels0, StatisticValues(st.StandDeviation, kTons, true));
-    StatisticBars(*w.chtStat[1], "Percent Error", labels1, StatisticValues(st.PercentError, 1, false));
-    StatisticBars(*w.chtStat[2], "Standard Error", labels2, StatisticValues(st.StandError, kTons, true));
+void DrawLoadingCompositionChart(QChartView& view, const BoundaryUnitOutput& o) {
+    CompositionPies(view, o, CanopyTotal(o), SurfaceTotal(o));
+}
 
-    const double c = CanopyTotal(o);
-    const double s = SurfaceTotal(o);
-    CompositionPies(*w.chtStat[3], o, c, s);
-    CanopySurfaceShares(*w.chtStat[4], c, s);
+void DrawCanopySurfaceSharesChart(QChartView& view, const BoundaryUnitOutput& o) {
+    CanopySurfaceShares(view, CanopyTotal(o), SurfaceTotal(o));
 }
 
 }  // namespace kv

@@ -1,8 +1,5 @@
 #include "crown_run/ui/WindowText.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
 #include "common/Format.h"
 #include "common/Numbers.h"
 
@@ -13,8 +10,6 @@ QString Formatted(double value, const char* pattern) {
 }
 QString Plain(double value) { return QString::fromStdString(PlainNumberText(value)); }
 double Leading(const QString& text) { return LeadingValue(text.toStdString()); }
-double Leading(const QLineEdit* box) { return Leading(box->text()); }
-double Leading(const QComboBox* list) { return Leading(list->currentText()); }
 double NumberValueOf(const QString& text) { return StrictValue(text.toStdString()); }
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 

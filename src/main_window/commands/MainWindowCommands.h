@@ -9,6 +9,7 @@
 #include "main_window/commands/ProgramCommands.h"
 #include "main_window/commands/ProjectCommands.h"
 #include "main_window/commands/ReportCommands.h"
+#include "main_window/commands/SurfaceFireAssistants.h"
 
 namespace kv {
 
@@ -16,6 +17,7 @@ struct MainWindowCommands {
     ProjectCommands& project;
     CrownRunCommands& crownRun;
     FireRunCommands& fireRun;
+    SurfaceFireAssistants& surfaceFire;
     ReportCommands& reports;
     ImportCommands& import;
     ProgramCommands& program;

@@ -27,9 +27,6 @@ public:
     virtual bool SaveProjectFileAs(const QString& path) = 0;
 
     virtual QString CurrentProjectFile() const = 0;
-
-    // The window goes back to tree-list mode (a tree is added by hand).
-    virtual void LeaveFireOnlyMode() = 0;
 };
 
 }  // namespace kv

@@ -1,19 +1,7 @@
 #include "project/ui/EnvironmentTransfer.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTreeWidget>
-
-#include "app/services/FileHelpers.h"
-#include "common/Format.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
-#include "main_window/frmKV2.h"
-#include "main_window/views/AnalysisAreaView.h"
 
 namespace kv {
 
@@ -24,215 +12,147 @@ namespace {
 const QString kTable = QStringLiteral("Environment");
 const QString kMasterSet = QStringLiteral("The TMK Master Fuel Model Set");
 
-// The loading columns and the txtDDWSurf index each fills (8 is not stored).
+// The loading columns and the profile index each fills (8 is not stored).
 const std::pair<const char*, int> kLoadings[] = {
     {"DDWFuelbedDepth", 1}, {"ddwFoliage", 2}, {"DDW1Hour", 3}, {"DDW10Hour", 4},
     {"DDW100Hour", 5},      {"DDW1000Hour", 6}, {"DDWHerb", 7}, {"DDWwoody", 9},
 };
 
-QString Formatted(double value, const char* pattern) {
-    return QString::fromStdString(FormatNumber(value, pattern));
+double Number(const QSqlRecord& row, const char* column) { return RequiredNumber(row, kTable, column); }
+
+double NumberOr(const QSqlRecord& row, const char* column, double fallback) {
+    return IsNull(row, column) ? fallback : Number(row, column);
 }
 
-// The hours box recomputes the fire size on a change unless its tag says "Skip".
-void SetHoursQuietly(QLineEdit* hours, const QString& text) {
-    SetTag(hours, "Skip");
-    hours->setText(text);
-    SetTag(hours, QString());
+// A stored list position; out of the list's range is a failure.
+int Position(const QSqlRecord& row, const char* column, int count) {
+    const int position = IsNull(row, column) ? 0 : ToInt16(Number(row, column));
+    if (position < -1 || position >= count)
+        RaiseError(err::InvalidArgument,
+                   QString("The value of %1 gives the position %2, which its list does not have")
+                       .arg(column)
+                       .arg(position)
+                       .toStdString());
+    return position;
 }
 
-void ShowMidflameWind(frmKV2& w, const char* pattern) {
-    w.txtMidFlameWind->setText(
-        Formatted(LeadingNumber(w.cboWindReduce->currentText()) * LeadingNumber(w.txtWS->text()), pattern));
+void ReadSpotting(const QSqlRecord& row, SpottingInputs& s) {
+    s.oneHourMoisture = NumberOr(row, "Spot1HrFM", 4);
+    s.temperature = NumberOr(row, "SpotTemp", 85);
+    s.shading = NumberOr(row, "SpotShading", 0);
+    s.twentyFootWind = NumberOr(row, "SpotWS", 10);
+    s.treeHeight = NumberOr(row, "SpotTreeHeight", 10);
+    s.coverHeight = NumberOr(row, "SpotCoverHeight", 10);
+    s.canopyDownwind = Position(row, "SpotCanopyDownWind", 2) == 1 ? CanopyDownwind::Closed : CanopyDownwind::Open;
+    s.referenceOneHourMoisture = NumberOr(row, "Spot1HrFMSpotIgniteRef", 0);
+    s.speciesGroup = Position(row, "SpotSpecies", 9);
+    s.dbh = NumberOr(row, "SpotDBH", 5);
+    s.torchingTrees = NumberOr(row, "SpotTreesTorch", 1);
 }
 
-void LoadDefaults(frmKV2& w, const FuelModelSetLoading& sets) {
-    w.txt1HrFM->setText("5");
-    w.txt1HrFMReference->setText("4");
-    w.txt10hrFM->setText("6");
-    w.txt100hrFM->setText("7");
-    w.txtHerbFM->setText("75");
-    w.txtWoodyFM->setText("90");
-    w.txtWS->setText("10");
-    SetComboText(w.cboWindReduce, ".3");
-    SetHoursQuietly(w.txtHours, "1");
-    w.AnalysisArea().ShowSlope(0);
-    SetComboText(w.cboSlope[1], "0");
-    SetComboText(w.cboMoistContent, "105");
-    w.optCBDMethod[0]->setChecked(true);
-    ShowMidflameWind(w, "##0.0");
-
-    w.txtDDWPCFile->setText("None");
-    SetTag(w.txtDDWPCFile, QString());
-    SetTag(w.cmdDDW, QString());
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9}) w.txtDDWSurf[i]->clear();
-    w.txtTemp->setText("85");
-
-    if (sets.loadSet) sets.loadSet(QString());
-    QTreeWidgetItem* first = w.lstView->topLevelItem(0);
-    if (!first) RaiseError(err::InvalidArgument, "The fuel model set holds no fuel model");
-    w.lblModelSelected[0]->setText(first->text(0));
-    w.lblModelSelected[1]->setText(first->text(0));
-}
-
-void LoadSpotting(frmKV2& w, const QSqlRecord& row) {
-    auto text = [&](QLineEdit* box, const char* column, const char* fallback) {
-        box->setText(IsNull(row, column) ? QString(fallback) : RequiredText(row, kTable, column));
-    };
-    auto position = [&](QComboBox* box, const char* column) {
-        SetPosition(box, IsNull(row, column) ? 0 : RequiredNumber(row, kTable, column), column);
-    };
-    text(w.txt1HrFMSpotIgnite, "Spot1HrFM", "4");
-    text(w.txtTempSpotIgnite, "SpotTemp", "85");
-    if (IsNull(row, "SpotShading")) w.cboShading->setCurrentIndex(0);
-    else SetComboText(w.cboShading, RequiredText(row, kTable, "SpotShading"));
-    text(w.txtWSSpotIgnite, "SpotWS", "10");
-    text(w.txtTreeHeightSpotIgnite, "SpotTreeHeight", "10");
-    text(w.txtCoverHeightSpot, "SpotCoverHeight", "10");
-    position(w.cboCanopyDownWind, "SpotCanopyDownWind");
-    text(w.txt1HrFMSpotIgniteRef, "Spot1HrFMSpotIgniteRef", "0");
-    position(w.cboSpeciesSpot, "SpotSpecies");
-    text(w.txtDBHSpot, "SpotDBH", "5");
-    text(w.txtTreesTorch, "SpotTreesTorch", "1");
-}
-
-// The loadings and their source; a value the boxes cannot take leaves them as
-// they were, since an older project may lack some of these columns.
-void LoadSurfaceSource(frmKV2& w, const QSqlRecord& row) {
+// The loadings and their source, leaving out columns an older project lacks.
+void ReadSurfaceProfile(const QSqlRecord& row, StoredEnvironment& stored) {
+    SurfaceProfile& profile = stored.settings.profile;
     for (const auto& [column, index] : kLoadings) {
         if (!Has(row, column)) continue;
-        w.txtDDWSurf[index]->setText(IsNull(row, column) ? QString()
-                                                          : FormatTwoDecimals(RequiredText(row, kTable, column)));
-        if (index == 2 && IsNull(row, column)) w.txtDDWSurf[0]->clear();
+        stored.hasLoad[index] = true;
+        if (!IsNull(row, column)) profile.values[index] = Number(row, column);
+        else if (index == 2) stored.clearSmallLoadWithFoliage = true;
     }
     bool whole = true;
     double sum = 0;
     for (const char* column : {"ddwFoliage", "DDW1Hour", "DDW10Hour", "DDW100Hour"}) {
         if (IsNull(row, column)) whole = false;
-        else sum += LeadingNumber(RequiredText(row, kTable, column));
+        else sum += Number(row, column);
     }
-    if (whole) w.txtDDWSurf[0]->setText(Formatted(sum, "###0.00"));
+    if (whole) stored.smallLoadWithFoliage = sum;
 
     if (Has(row, "DDWFile")) {
+        stored.hasSource = true;
         const QString file = TextOrEmpty(row, kTable, "DDWFile");
         const QString trimmed = file.trimmed();
-        const bool none = IsNull(row, "DDWFile") || trimmed.compare("None", Qt::CaseInsensitive) == 0 ||
-                          trimmed == "?" || file == " ";
-        if (none) {
-            w.txtDDWPCFile->setText("None");
-            SetTag(w.txtDDWPCFile, " ");
-            SetTag(w.cmdDDW, " ");
-        } else {
-            const QString area = Has(row, "DDWArea") ? TextOrEmpty(row, kTable, "DDWArea") : QString();
-            w.txtDDWPCFile->setText("Area: " + area + ", File: " + file);
-            SetTag(w.txtDDWPCFile, file);
-            SetTag(w.cmdDDW, area);
+        profile.source.none = IsNull(row, "DDWFile") || trimmed.compare("None", Qt::CaseInsensitive) == 0 ||
+                              trimmed == "?" || file == " ";
+        if (!profile.source.none) {
+            profile.source.area = Has(row, "DDWArea") ? TextOrEmpty(row, kTable, "DDWArea") : QString();
+            profile.source.file = file;
         }
     }
-    if (Has(row, "Temp") && !IsNull(row, "Temp")) w.txtTemp->setText(RequiredText(row, kTable, "Temp"));
-}
-
-void SelectFuelModel(frmKV2& w, const QString& id, const FuelModelSetLoading& sets) {
-    for (int i = 0; i < w.lstView->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = w.lstView->topLevelItem(i);
-        if (item->text(2).trimmed().compare(id, Qt::CaseInsensitive) != 0) continue;
-        w.lstView->setCurrentItem(item);
-        w.txtFMSurf[0]->setText(item->text(3));
-        w.txtFMSurf[1]->setText(item->text(4));
-        w.txtFMSurf[2]->setText("0.00");
-        for (int k = 3; k <= 7; ++k) w.txtFMSurf[k]->setText(item->text(k + 2));
-        w.lblModelSelected[0]->setText(item->text(0));
-        w.lblModelSelected[1]->setText(item->text(0));
-        return;
-    }
-    QTreeWidgetItem* first = w.lstView->topLevelItem(0);
-    if (!first) RaiseError(err::InvalidArgument, "The fuel model set holds no fuel model");
-    w.lstView->setCurrentItem(first);
-    if (sets.applyModel) sets.applyModel(first);
-}
-
-void LoadRow(frmKV2& w, const QSqlRecord& row, const FuelModelSetLoading& sets) {
-    w.chkCalcSpot->setChecked(false);
-    w.txtSpotDistSurf->setText("N/C");
-    w.txtSpotDistTrees->setText("N/C");
-    w.txtProbIgnite->setText("N/C");
-
-    w.txt1HrFM->setText(RequiredText(row, kTable, "FuelMoist1Hour"));
-    w.txt1HrFMReference->setText(RequiredText(row, kTable, "RefFuelMoist1Hour"));
-    w.txt10hrFM->setText(RequiredText(row, kTable, "FuelMoist10Hour"));
-    w.txt100hrFM->setText(RequiredText(row, kTable, "FuelMoist100Hour"));
-    w.txtHerbFM->setText(RequiredText(row, kTable, "FuelMoistHerb"));
-    w.txtWoodyFM->setText(RequiredText(row, kTable, "FuelMoistWoody"));
-    w.txtWS->setText(RequiredText(row, kTable, "WindSpeed"));
-    SetComboText(w.cboWindReduce, RequiredText(row, kTable, "Windreduction"));
-    SetHoursQuietly(w.txtHours, RequiredText(row, kTable, "FireHours"));
-    SetComboText(w.cboSlope[1], RequiredText(row, kTable, "Slope"));
-    SetComboText(w.cboMoistContent, RequiredText(row, kTable, "FoliarMoist"));
-    w.optCBDMethod[0]->setChecked(true);
-    ShowMidflameWind(w, "##0.00");
-
-    LoadSurfaceSource(w, row);
-    LoadSpotting(w, row);
-
-    QString setName = TextOrEmpty(row, kTable, "fuelmodelset").trimmed();
-    if (setName.isEmpty() || setName == "?") setName = kMasterSet;
-    SetPosition(w.cboCFBMethod, IsNull(row, "cfbmethod") ? 0 : RequiredNumber(row, kTable, "cfbmethod"), "cfbmethod");
-    if (sets.loadSet) sets.loadSet(setName);
-
-    const QString id = IsNull(row, "FuelModelID") ? QStringLiteral("1A") : TextOrEmpty(row, kTable, "FuelModelID");
-    SelectFuelModel(w, id, sets);
 }
 
 }  // namespace
 
-RowValues EnvironmentValues(frmKV2& w) {
-    auto box = [](QLineEdit* b, const QString& what) { return BoxNumber(b->text(), what, b); };
-    auto list = [](QComboBox* b, const QString& what) { return BoxNumber(b->currentText(), what, b); };
+StoredEnvironment ReadEnvironmentRow(const QSqlRecord& row) {
+    StoredEnvironment stored;
+    EnvironmentSettings& s = stored.settings;
+    FireEnvironment& e = s.environment;
+    e.oneHourMoisture = Number(row, "FuelMoist1Hour");
+    e.referenceOneHourMoisture = Number(row, "RefFuelMoist1Hour");
+    e.tenHourMoisture = Number(row, "FuelMoist10Hour");
+    e.hundredHourMoisture = Number(row, "FuelMoist100Hour");
+    e.herbMoisture = Number(row, "FuelMoistHerb");
+    e.woodyMoisture = Number(row, "FuelMoistWoody");
+    e.twentyFootWind = Number(row, "WindSpeed");
+    e.windAdjustment = Number(row, "Windreduction");
+    e.midflameWind = MidflameWindOf(e.twentyFootWind, e.windAdjustment);
+    s.hours = Number(row, "FireHours");
+    e.slope = Number(row, "Slope");
+    e.foliarMoisture = Number(row, "FoliarMoist");
 
-    RowValues values = {
-        {"cfbmethod", ToInt16(w.cboCFBMethod->currentIndex())},
-        {"FuelMoist1Hour", box(w.txt1HrFM, "The 1-hr fuel moisture")},
-        {"RefFuelMoist1Hour", box(w.txt1HrFMReference, "The reference 1-hr fuel moisture")},
-        {"FuelMoist10Hour", box(w.txt10hrFM, "The 10-hr fuel moisture")},
-        {"FuelMoist100Hour", box(w.txt100hrFM, "The 100-hr fuel moisture")},
-        {"FuelMoistHerb", box(w.txtHerbFM, "The live herbaceous fuel moisture")},
-        {"FuelMoistWoody", box(w.txtWoodyFM, "The live woody fuel moisture")},
-        {"WindSpeed", box(w.txtWS, "The wind speed")},
-        {"Windreduction", list(w.cboWindReduce, "The wind adjustment factor")},
-        {"FireHours", box(w.txtHours, "The hours of fire growth")},
-        {"Slope", list(w.cboSlope[1], "The slope")},
-        {"FoliarMoist", list(w.cboMoistContent, "The foliar moisture")},
-        {"CanopyBulkDensMethod", w.optCBDMethod[0]->isChecked() ? 1 : 0},
-    };
-    QTreeWidgetItem* selected = w.lstView->currentItem();
-    values.emplace_back("FuelModelID", selected ? selected->text(2) : QStringLiteral("2"));
-    for (const auto& [column, index] : kLoadings)
-        values.emplace_back(column, LeadingNumber(w.txtDDWSurf[index]->text()));
+    // Steps that an older project's row may not support are passed over.
+    try {
+        ReadSurfaceProfile(row, stored);
+        if (Has(row, "Temp") && !IsNull(row, "Temp")) stored.temperature = Number(row, "Temp");
+    } catch (const KavarinError&) {
+    }
+    ReadSpotting(row, s.spotting);
 
-    const QString shown = w.txtDDWPCFile->text();
-    const bool noSource = shown.isEmpty() || shown.compare("None", Qt::CaseInsensitive) == 0 || Tag(w.cmdDDW).isEmpty();
-    values.emplace_back("DDWArea", noSource ? QStringLiteral(" ") : Tag(w.cmdDDW));
-    values.emplace_back("DDWFile", noSource ? QStringLiteral("None") : Tag(w.txtDDWPCFile));
-
-    values.emplace_back("Temp", box(w.txtTemp, "The air temperature"));
-    values.emplace_back("fuelmodelset", w.cboFuelModelSet->currentText());
-    values.emplace_back("SpotTemp", LeadingNumber(w.txtTempSpotIgnite->text()));
-    values.emplace_back("Spot1HrFM", LeadingNumber(w.txt1HrFMSpotIgnite->text()));
-    values.emplace_back("SpotShading", LeadingNumber(w.cboShading->currentText()));
-    values.emplace_back("SpotWS", LeadingNumber(w.txtWSSpotIgnite->text()));
-    values.emplace_back("SpotTreeHeight", LeadingNumber(w.txtTreeHeightSpotIgnite->text()));
-    values.emplace_back("SpotCoverHeight", LeadingNumber(w.txtCoverHeightSpot->text()));
-    values.emplace_back("SpotDBH", LeadingNumber(w.txtDBHSpot->text()));
-    values.emplace_back("SpotTreesTorch", LeadingNumber(w.txtTreesTorch->text()));
-    values.emplace_back("SpotSpecies", ToInt16(w.cboSpeciesSpot->currentIndex()));
-    values.emplace_back("SpotCanopyDownWind", ToInt16(w.cboCanopyDownWind->currentIndex()));
-    values.emplace_back("Spot1HrFMSpotIgniteRef", box(w.txt1HrFMSpotIgniteRef, "The reference 1-hr moisture for spotting"));
-    return values;
+    s.fuelModelSet = TextOrEmpty(row, kTable, "fuelmodelset").trimmed();
+    if (s.fuelModelSet.isEmpty() || s.fuelModelSet == "?") s.fuelModelSet = kMasterSet;
+    s.crownFractionMethod = Position(row, "cfbmethod", 2) == 1 ? CrownFractionMethod::Exponential
+                                                               : CrownFractionMethod::Linear;
+    s.fuelModelId = IsNull(row, "FuelModelID") ? QStringLiteral("1A") : TextOrEmpty(row, kTable, "FuelModelID");
+    return stored;
 }
 
-void LoadEnvironment(frmKV2& w, const std::optional<QSqlRecord>& row, const FuelModelSetLoading& sets) {
-    if (row) LoadRow(w, *row, sets);
-    else LoadDefaults(w, sets);
+RowValues EnvironmentRowValues(const EnvironmentSettings& s) {
+    const FireEnvironment& e = s.environment;
+    const SpottingInputs& spot = s.spotting;
+    RowValues values = {
+        {"cfbmethod", s.crownFractionMethod == CrownFractionMethod::Exponential ? 1 : 0},
+        {"FuelMoist1Hour", e.oneHourMoisture},
+        {"RefFuelMoist1Hour", e.referenceOneHourMoisture},
+        {"FuelMoist10Hour", e.tenHourMoisture},
+        {"FuelMoist100Hour", e.hundredHourMoisture},
+        {"FuelMoistHerb", e.herbMoisture},
+        {"FuelMoistWoody", e.woodyMoisture},
+        {"WindSpeed", e.twentyFootWind},
+        {"Windreduction", e.windAdjustment},
+        {"FireHours", s.hours},
+        {"Slope", e.slope},
+        {"FoliarMoist", e.foliarMoisture},
+        {"CanopyBulkDensMethod", s.maxDensityMethod ? 1 : 0},
+        {"FuelModelID", s.fuelModelId},
+    };
+    // An empty loading box is stored as 0.
+    for (const auto& [column, index] : kLoadings) values.emplace_back(column, s.profile.values[index].value_or(0));
+    const bool noSource = s.profile.source.none || s.profile.source.area.isEmpty();
+    values.emplace_back("DDWArea", noSource ? QStringLiteral(" ") : s.profile.source.area);
+    values.emplace_back("DDWFile", noSource ? QStringLiteral("None") : s.profile.source.file);
+    values.emplace_back("Temp", e.temperature);
+    values.emplace_back("fuelmodelset", s.fuelModelSet);
+    values.emplace_back("SpotTemp", spot.temperature);
+    values.emplace_back("Spot1HrFM", spot.oneHourMoisture);
+    values.emplace_back("SpotShading", spot.shading);
+    values.emplace_back("SpotWS", spot.twentyFootWind);
+    values.emplace_back("SpotTreeHeight", spot.treeHeight);
+    values.emplace_back("SpotCoverHeight", spot.coverHeight);
+    values.emplace_back("SpotDBH", spot.dbh);
+    values.emplace_back("SpotTreesTorch", spot.torchingTrees);
+    values.emplace_back("SpotSpecies", spot.speciesGroup);
+    values.emplace_back("SpotCanopyDownWind", spot.canopyDownwind == CanopyDownwind::Closed ? 1 : 0);
+    values.emplace_back("Spot1HrFMSpotIgniteRef", spot.referenceOneHourMoisture);
+    return values;
 }
 
 }  // namespace kv

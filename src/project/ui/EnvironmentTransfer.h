@@ -1,37 +1,52 @@
 #pragma once
-// The fire environment's row (table Environment) and the main window's
-// environment, surface fuel and spotting controls.
-#include <functional>
+// The fire environment as a project keeps it in the single row of its table
+// Environment, and the conversions between that row and typed settings.
+#include <array>
 #include <optional>
 
 #include <QSqlRecord>
 #include <QString>
 
+#include "fire_run/FireEnvironment.h"
+#include "fire_run/FireRunRequest.h"
 #include "project/ui/RowAccess.h"
-
-class QTreeWidgetItem;
+#include "surface_fire/SurfaceProfile.h"
 
 namespace kv {
 
-class frmKV2;
-
-struct FuelModelSetLoading {
-    // Loads the named set into the program's current fuel models, refills the
-    // set list and lstView, and shows the set it settled on in
-    // cboFuelModelSet (its first entry when no set was found). An empty name
-    // stands for the user's stored default set.
-    std::function<void(const QString& setName)> loadSet;
-    // What a click on a fuel model of lstView does.
-    std::function<void(QTreeWidgetItem* item)> applyModel;
+struct EnvironmentSettings {
+    FireEnvironment environment;  // the midflame wind is not stored
+    SpottingInputs spotting;      // "Calculate" is not stored: loading leaves it off
+    double hours = 1;
+    CrownFractionMethod crownFractionMethod = CrownFractionMethod::Linear;
+    bool maxDensityMethod = true;  // stored; loading always selects the method
+    QString fuelModelSet;          // the set's name as listed
+    QString fuelModelId;           // the applied model; "2" when none is
+    SurfaceProfile profile;
 };
 
-// The row's values from the controls, in the order they are written.
-// Raises, naming the control, when a box the row keeps as a number holds none.
-settings::RowValues EnvironmentValues(frmKV2& window);
+// What a stored row gives back. Values a row lacks (older projects) or
+// holds no value in are left to the page as it stands, where the table says so.
+struct StoredEnvironment {
+    EnvironmentSettings settings;
+    // The loads of columns the row has; an empty optional for a Null.
+    std::array<bool, 10> hasLoad{};
+    // The 0 to 3 in loading with foliage, when the four loads it sums are there;
+    // a Null foliage load empties it.
+    std::optional<double> smallLoadWithFoliage;
+    bool clearSmallLoadWithFoliage = false;
+    bool hasSource = false;
+    // The air temperature; none leaves the box as it is.
+    std::optional<double> temperature;
+};
 
-// Fills the controls from the row, or with a new project's defaults when
-// there is none, and loads the project's fuel model set. Raises when a value
-// the controls need is missing.
-void LoadEnvironment(frmKV2& window, const std::optional<QSqlRecord>& row, const FuelModelSetLoading& sets);
+// The settings of a stored row: the set name falls back to the master set,
+// the model identifier to "1A", every Null spotting column to its default.
+// Raises naming the column when a column the page needs holds no value or a
+// list position out of range.
+StoredEnvironment ReadEnvironmentRow(const QSqlRecord& row);
+
+// The row's values, in the order they are written.
+settings::RowValues EnvironmentRowValues(const EnvironmentSettings& settings);
 
 }  // namespace kv

@@ -12,7 +12,6 @@
 
 #include "app/services/ButtonLooks.h"
 #include "app/services/FlatBorders.h"
-#include "main_window/frmKV2.h"
 #include "surface_fire/ui/DialogParts.h"
 #include "surface_fire/ui/FuelMoistureCorrection.h"
 
@@ -49,8 +48,8 @@ constexpr std::array<List, 6> kOpeningOrder{Month, Slope, Time, Site, Exposure, 
 
 }  // namespace
 
-frm1HourAsst::frm1HourAsst(frmKV2& window, bool spotFireAdjust)
-    : QDialog(&window), SpotFireAdjust(spotFireAdjust), window_(window) {
+frm1HourAsst::frm1HourAsst(bool spotFireAdjust, const QString& reference, QWidget* parent)
+    : QDialog(parent), SpotFireAdjust(spotFireAdjust) {
     SetUpAssistantDialog(this, "frm1HourAsst", " ");
 
     auto* site = new QGroupBox("Site Specific Adjustment to 1-Hour FM");
@@ -101,8 +100,7 @@ frm1HourAsst::frm1HourAsst(frmKV2& window, bool spotFireAdjust)
 
     // Loading.
     FlattenFormControls(this);
-    txtRefFM->setText(SpotFireAdjust ? window_.txt1HrFMSpotIgniteRef->text()
-                                     : window_.txt1HrFMReference->text());
+    txtRefFM->setText(reference);
     for (int i = 0; i < 6; ++i) {
         // Filled without a selection: each list is selected below, in its turn.
         const QSignalBlocker quiet(cboVars[i]);
@@ -131,15 +129,13 @@ void frm1HourAsst::Recompute() {
 
 void frm1HourAsst::CopyAndClose() {
     if (!FlashButton(cmdClose, false)) return;
-    if (SpotFireAdjust) {
-        window_.txt1HrFMSpotIgnite->setText(txtResults->text());
-    } else {
-        window_.txt1HrFM->setText(txtResults->text());
-        if (chkCopy->isChecked()) {
-            window_.txt10hrFM->setText(GeneralText(BoxValue(txtFM[0]->text())));
-            window_.txt100hrFM->setText(GeneralText(BoxValue(txtFM[1]->text())));
-        }
+    Result result;
+    result.oneHour = BoxValue(txtResults->text());
+    if (!SpotFireAdjust && chkCopy->isChecked()) {
+        result.tenHour = BoxValue(txtFM[0]->text());
+        result.hundredHour = BoxValue(txtFM[1]->text());
     }
+    copied_ = result;
     accept();
 }
 

@@ -4,6 +4,7 @@
 // the fire behaviour environment (with the 10- and 100-hour moistures on
 // request) or for the spotting and ignition inputs (SpotFireAdjust).
 #include <QDialog>
+#include <optional>
 #include <array>
 
 class QCheckBox;
@@ -14,12 +15,21 @@ class QPushButton;
 
 namespace kv {
 
-class frmKV2;
 
 class frm1HourAsst : public QDialog {
     Q_OBJECT
 public:
-    frm1HourAsst(frmKV2& window, bool spotFireAdjust);
+    // Starts from the reference moisture shown by the inputs it serves.
+    frm1HourAsst(bool spotFireAdjust, const QString& reference, QWidget* parent = nullptr);
+
+    struct Result {
+        double oneHour = 0;
+        // With the copy option, for the fire behaviour environment.
+        std::optional<double> tenHour;
+        std::optional<double> hundredHour;
+    };
+    // What "Copy and Close" gives back.
+    std::optional<Result> Copied() const { return copied_; }
 
     const bool SpotFireAdjust;
     // Month, Exposure, Time, Site, Aspect, Slope.
@@ -38,7 +48,7 @@ private:
     void CopyAndClose();
     void Cancel();
 
-    frmKV2& window_;
+    std::optional<Result> copied_;
 };
 
 }  // namespace kv

@@ -8,9 +8,6 @@
 #include <QVBoxLayout>
 
 #include "common/Format.h"
-#include "common/Numbers.h"
-#include "main_window/frmKV2.h"
-#include "main_window/views/CrownFactorsView.h"
 #include "surface_fire/ui/CriticalBulkDensityTable.h"
 #include "surface_fire/ui/DialogParts.h"
 
@@ -26,7 +23,7 @@ QString Formatted(double value, const char* pattern) {
 
 }  // namespace
 
-frmCBDConvert::frmCBDConvert(frmKV2& window) : QDialog(&window), window_(window) {
+frmCBDConvert::frmCBDConvert(QWidget* parent) : QDialog(parent) {
     SetUpAssistantDialog(this, "frmCBDConvert", "Assign a Critical Bulk Density");
     // A tool window whose close box closes like "Close".
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -73,29 +70,8 @@ void frmCBDConvert::AddToList(double Metric, double English, double lbs) {
 
 void frmCBDConvert::CopyAndClose(QTreeWidgetItem* row) {
     // With no row chosen there is nothing to copy; the dialog still closes.
-    if (row) {
-        const QString value = row->text(1).trimmed();
-        if (Tag(&window_.CrownFactors()) == kMark) {
-            window_.CrownFactors().ShowCriticalBulkDensity(LeadingValue(value.toStdString()));
-            SetTag(&window_.CrownFactors(), QString());
-        }
-        if (Tag(window_.txtCBDUsed) == kMark) {
-            window_.txtCBDUsed->setText(value);
-            SetTag(window_.txtCBDUsed, QString());
-        }
-    }
-    RemoveMarks();
+    if (row) chosen_ = BoxValue(row->text(1));
     accept();
-}
-
-void frmCBDConvert::reject() {
-    RemoveMarks();
-    QDialog::reject();
-}
-
-void frmCBDConvert::RemoveMarks() {
-    SetTag(&window_.CrownFactors(), QString());
-    SetTag(window_.txtCBDUsed, QString());
 }
 
 }  // namespace kv

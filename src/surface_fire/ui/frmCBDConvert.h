@@ -3,6 +3,7 @@
 // kg/m3, lbs/ft3 and lbs/ac-ft; copies the lbs/ft3 value of the chosen row
 // into the main window's bulk density box marked "X" in its tag.
 #include <QDialog>
+#include <optional>
 
 class QPushButton;
 class QTreeWidget;
@@ -10,12 +11,14 @@ class QTreeWidgetItem;
 
 namespace kv {
 
-class frmKV2;
 
 class frmCBDConvert : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCBDConvert(frmKV2& window);
+    explicit frmCBDConvert(QWidget* parent = nullptr);
+
+    // The density chosen (lb/ft3, as the table shows it), once copied.
+    std::optional<double> Chosen() const { return chosen_; }
 
     // Appends one row, formatted as the table shows it.
     void AddToList(double Metric, double English, double lbs);
@@ -24,13 +27,10 @@ public:
     QPushButton* cmdClose;   // "Copy and Close"
     QPushButton* cmdCancel;  // "Close"
 
-    void reject() override;
-
 private:
     void CopyAndClose(QTreeWidgetItem* row);
-    void RemoveMarks();
 
-    frmKV2& window_;
+    std::optional<double> chosen_;
 };
 
 }  // namespace kv

@@ -15,7 +15,6 @@
 #include "app/services/FlatBorders.h"
 #include "app/services/ProgramFolder.h"
 #include "main_window/ProgramState.h"
-#include "main_window/frmKV2.h"
 #include "surface_fire/BuiltInFuelModelSets.h"
 #include "surface_fire/FuelModelSetLoader.h"
 #include "surface_fire/ui/DialogParts.h"
@@ -56,7 +55,8 @@ QListWidget* List(const QString& name) {
 
 }  // namespace
 
-frmDDWSelect::frmDDWSelect(frmKV2& window) : QDialog(&window), window_(window) {
+frmDDWSelect::frmDDWSelect(const std::array<bool, 5>& shownCategories, QWidget* parent)
+    : QDialog(parent), shownCategories_(shownCategories) {
     SetUpAssistantDialog(this, "frmDDWSelect", "Select Loading");
 
     cboType = new QComboBox;
@@ -195,7 +195,7 @@ void frmDDWSelect::LoadBuiltInSet(const QString& setName) {
     request.ProgramFolder = WindowsProgramFolder().toStdString();
     request.SuperUserMode = Program().SuperUserMode;
     for (std::size_t category = 1; category <= 4; ++category)
-        request.ShowCategory[category] = window_.chkFMDisplay[category]->isChecked();
+        request.ShowCategory[category] = shownCategories_[category];
     models_ = LoadFuelModelSet(request).Models;
 
     const QSignalBlocker quiet(lstModels);
@@ -237,21 +237,25 @@ void frmDDWSelect::Show(const LoadingBoxes& boxes) {
 }
 
 void frmDDWSelect::Accept() {
-    for (std::size_t i = 1; i < txtDDWSurf.size(); ++i)
-        window_.txtDDWSurf[kMainWindowBox[i]]->setText(txtDDWSurf[i]->text());
+    Taken taken;
+    for (std::size_t i = 1; i < txtDDWSurf.size(); ++i) {
+        const QString text = txtDDWSurf[i]->text();
+        taken.shown[kMainWindowBox[i]] = text;
+        if (!text.trimmed().isEmpty()) taken.profile.values[kMainWindowBox[i]] = BoxValue(text);
+    }
+    SurfaceProfileSource& source = taken.profile.source;
+    source.none = false;
+    source.area = txtName->text();
     if (cboType->currentIndex() >= FirstBuiltInSet) {
         const QListWidgetItem* line = lstModels->currentItem();
-        const QString model = line ? line->text() : QString();
-        window_.txtDDWPCFile->setText("FBPS: " + model);
-        SetTag(window_.txtDDWPCFile, model);
-        SetTag(window_.cmdDDW, txtName->text());
+        source.file = line ? line->text() : QString();
+        taken.description = "FBPS: " + source.file;
     } else {
         const QListWidgetItem* file = filDDW->currentItem();
-        const QString fileName = file ? file->text() : QString();
-        SetTag(window_.txtDDWPCFile, fileName);
-        SetTag(window_.cmdDDW, txtName->text());
-        window_.txtDDWPCFile->setText("Area: " + txtName->text() + ", File: " + fileName);
+        source.file = file ? file->text() : QString();
+        taken.description = "Area: " + source.area + ", File: " + source.file;
     }
+    taken_ = taken;
     accept();
 }
 

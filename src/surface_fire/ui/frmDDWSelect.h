@@ -3,6 +3,9 @@
 // dead-and-down woody inventory database, a photo series profile or a model
 // of one of the built-in fuel model sets, and records the source.
 #include <QDialog>
+#include <optional>
+
+#include "surface_fire/SurfaceProfile.h"
 #include <QString>
 #include <array>
 #include <memory>
@@ -14,16 +17,25 @@ class QPushButton;
 
 namespace kv {
 
-class frmKV2;
 class FuelModels;
 struct LoadingBoxes;
 
 class frmDDWSelect : public QDialog {
     Q_OBJECT
 public:
-    // Loads the master fuel model set; a set that cannot be read raises
-    // KavarinError.
-    explicit frmDDWSelect(frmKV2& window);
+    // Loads the master fuel model set with the categories shown (by
+    // category code 1 to 4); a set that cannot be read raises KavarinError.
+    explicit frmDDWSelect(const std::array<bool, 5>& shownCategories, QWidget* parent = nullptr);
+
+    struct Taken {
+        SurfaceProfile profile;  // the loads and depth, and the source
+        // The loads and depth as the source gives them ("N/A" where it
+        // has none), by the page's box index.
+        std::array<QString, 10> shown;
+        QString description;  // how the page names the source
+    };
+    // What "Accept" took.
+    std::optional<Taken> Accepted() const { return taken_; }
     ~frmDDWSelect() override;
 
     // The folder the file list shows.
@@ -52,7 +64,8 @@ private:
     void FillFolderList();
     void FillFileList();
 
-    frmKV2& window_;
+    std::array<bool, 5> shownCategories_;
+    std::optional<Taken> taken_;
     std::shared_ptr<FuelModels> models_;
     QString folder_;
     QString pattern_;

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "app/services/FlatBorders.h"
-#include "main_window/frmKV2.h"
 #include "surface_fire/ui/DialogParts.h"
 
 namespace kv {
@@ -32,7 +31,7 @@ constexpr std::array<Stage, 5> kStages{{
 
 }  // namespace
 
-frmLiveFM::frmLiveFM(frmKV2& window) : QDialog(&window), window_(window) {
+frmLiveFM::frmLiveFM(QWidget* parent) : QDialog(parent) {
     SetUpAssistantDialog(this, "frmLiveFM", "Estimate Herb Fuel Moisture");
 
     auto* stateHeading = new QLabel("State of Vegetative Development");
@@ -67,9 +66,8 @@ frmLiveFM::frmLiveFM(frmKV2& window) : QDialog(&window), window_(window) {
 }
 
 void frmLiveFM::CopyAndClose() {
-    QLineEdit* target = Tag(this) == "Herb" ? window_.txtHerbFM : window_.txtWoodyFM;
     for (std::size_t i = 0; i < kStages.size(); ++i)
-        if (optMC[i]->isChecked()) target->setText(QString::number(kStages[i].moisture));
+        if (optMC[i]->isChecked()) moisture_ = kStages[i].moisture;
     accept();
 }
 

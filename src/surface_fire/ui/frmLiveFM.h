@@ -3,6 +3,7 @@
 // The opener sets the caption and the tag: "Herb" sends the moisture to the
 // herb box, any other tag to the woody (shrub) box.
 #include <QDialog>
+#include <optional>
 #include <array>
 
 class QPushButton;
@@ -10,12 +11,14 @@ class QRadioButton;
 
 namespace kv {
 
-class frmKV2;
 
 class frmLiveFM : public QDialog {
     Q_OBJECT
 public:
-    explicit frmLiveFM(frmKV2& window);
+    explicit frmLiveFM(QWidget* parent = nullptr);
+
+    // The moisture of the stage chosen, once "Copy and Close" was clicked.
+    std::optional<double> Moisture() const { return moisture_; }
 
     std::array<QRadioButton*, 5> optMC{};
     QPushButton* cmdClose;   // "Copy and Close"
@@ -24,7 +27,7 @@ public:
 private:
     void CopyAndClose();
 
-    frmKV2& window_;
+    std::optional<double> moisture_;
 };
 
 }  // namespace kv

@@ -13,7 +13,6 @@
 
 #include "app/services/FlatBorders.h"
 #include "common/Numbers.h"
-#include "main_window/frmKV2.h"
 #include "surface_fire/ui/DialogParts.h"
 #include "surface_fire/ui/ReferenceFuelMoisture.h"
 
@@ -34,8 +33,8 @@ QComboBox* InputCombo(const QString& name) {
 
 }  // namespace
 
-frmReferenceFM::frmReferenceFM(frmKV2& window, bool spotFireAdjust)
-    : QDialog(&window), SpotFireAdjust(spotFireAdjust), window_(window) {
+frmReferenceFM::frmReferenceFM(bool spotFireAdjust, const QString& reference, QWidget* parent)
+    : QDialog(parent), SpotFireAdjust(spotFireAdjust) {
     SetUpAssistantDialog(this, "frmReferenceFM", " ");
 
     cboTemp = InputCombo("cboTemp");
@@ -77,8 +76,7 @@ frmReferenceFM::frmReferenceFM(frmKV2& window, bool spotFireAdjust)
     connect(cmdClose, &QPushButton::clicked, this, &frmReferenceFM::CopyAndClose);
     connect(cmdCancel, &QPushButton::clicked, this, &frmReferenceFM::reject);
 
-    txtResults->setText(SpotFireAdjust ? window_.txt1HrFMSpotIgniteRef->text()
-                                       : window_.txt1HrFMReference->text());
+    txtResults->setText(reference);
     if (SpotFireAdjust) Frame3->hide();
     for (int humidity = 0; humidity <= 100; humidity += 5) cboHum->addItem(QString::number(humidity));
     cboHum->setEditText("30");
@@ -124,19 +122,15 @@ bool frmReferenceFM::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmReferenceFM::CopyAndClose() {
-    const QString reference = txtResults->text();
-    if (SpotFireAdjust) {
-        window_.txt1HrFMSpotIgniteRef->setText(reference);
-        window_.txt1HrFMSpotIgnite->setText(reference);
-    } else {
-        window_.txt1HrFMReference->setText(reference);
-        if (chkCopy->isChecked()) {
-            window_.txt1HrFM->setText(GeneralText(BoxValue(txtFM[0]->text())));
-            window_.txt10hrFM->setText(GeneralText(BoxValue(txtFM[1]->text())));
-            window_.txt100hrFM->setText(GeneralText(BoxValue(txtFM[2]->text())));
-            window_.txtTemp->setText(GeneralText(BoxValue(cboTemp->currentText())));
-        }
+    Result result;
+    result.reference = BoxValue(txtResults->text());
+    if (!SpotFireAdjust && chkCopy->isChecked()) {
+        result.oneHour = BoxValue(txtFM[0]->text());
+        result.tenHour = BoxValue(txtFM[1]->text());
+        result.hundredHour = BoxValue(txtFM[2]->text());
+        result.temperature = BoxValue(cboTemp->currentText());
     }
+    copied_ = result;
     accept();
 }
 

@@ -4,6 +4,7 @@
 // (with the 1-, 10- and 100-hour moistures and the temperature on request)
 // or for the spotting and ignition inputs (SpotFireAdjust).
 #include <QDialog>
+#include <optional>
 #include <array>
 
 class QCheckBox;
@@ -14,13 +15,23 @@ class QPushButton;
 
 namespace kv {
 
-class frmKV2;
 
 class frmReferenceFM : public QDialog {
     Q_OBJECT
 public:
-    // The dialog reads the main window's reference moisture of the inputs it serves.
-    frmReferenceFM(frmKV2& window, bool spotFireAdjust);
+    // Starts from the reference moisture shown by the inputs it serves.
+    frmReferenceFM(bool spotFireAdjust, const QString& reference, QWidget* parent = nullptr);
+
+    struct Result {
+        double reference = 0;
+        // With the copy option, for the fire behaviour environment.
+        std::optional<double> oneHour;
+        std::optional<double> tenHour;
+        std::optional<double> hundredHour;
+        std::optional<double> temperature;
+    };
+    // What "Copy and Close" gives back.
+    std::optional<Result> Copied() const { return copied_; }
 
     // Looks the whole temperature and humidity up and writes the result boxes.
     void CalcRFM(double Temp, double Hum);
@@ -42,7 +53,7 @@ private:
     void InputsChanged();
     void CopyAndClose();
 
-    frmKV2& window_;
+    std::optional<Result> copied_;
 };
 
 }  // namespace kv

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "app/services/FlatBorders.h"
-#include "main_window/frmKV2.h"
 #include "surface_fire/ui/DialogParts.h"
 
 namespace kv {
@@ -43,7 +42,8 @@ QWidget* Page(const QString& description, const std::vector<QRadioButton*>& opti
 
 }  // namespace
 
-frmWindAdjust::frmWindAdjust(frmKV2& window) : QDialog(&window), window_(window) {
+frmWindAdjust::frmWindAdjust(double twentyFootWind, QWidget* parent)
+    : QDialog(parent), twentyFootWind_(twentyFootWind) {
     SetUpAssistantDialog(this, "frmWindAdjust", " ");
 
     OpUnshelteredFM[0] = Option("OpUnshelteredFM_0", "Fuel Model 4                                   (factor = 0.6)");
@@ -136,12 +136,12 @@ void frmWindAdjust::ClearSelect() {
 
 void frmWindAdjust::Choose(double factor) {
     txtFactor->setText(GeneralText(factor));
-    txtWS->setText(GeneralText(BoxValue(window_.txtWS->text()) * factor));
+    txtWS->setText(GeneralText(twentyFootWind_ * factor));
     cmdClose->setEnabled(true);
 }
 
 void frmWindAdjust::CopyAndClose() {
-    window_.cboWindReduce->setEditText(GeneralText(BoxValue(txtFactor->text())));
+    factor_ = BoxValue(txtFactor->text());
     accept();
 }
 

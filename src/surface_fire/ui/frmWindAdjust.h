@@ -3,6 +3,7 @@
 // how sheltered the surface fuel is; copies the factor into the main
 // window's wind adjustment box.
 #include <QDialog>
+#include <optional>
 #include <array>
 
 class QButtonGroup;
@@ -13,12 +14,15 @@ class QTabWidget;
 
 namespace kv {
 
-class frmKV2;
 
 class frmWindAdjust : public QDialog {
     Q_OBJECT
 public:
-    explicit frmWindAdjust(frmKV2& window);
+    // The dialog shows the midflame wind that each factor gives this 20-ft wind.
+    explicit frmWindAdjust(double twentyFootWind, QWidget* parent = nullptr);
+
+    // The factor chosen, once "Copy and Close" was clicked.
+    std::optional<double> Factor() const { return factor_; }
 
     // No option chosen, "None" in both boxes, copying unavailable.
     void ClearSelect();
@@ -36,7 +40,8 @@ private:
     void Choose(double factor);
     void CopyAndClose();
 
-    frmKV2& window_;
+    double twentyFootWind_;
+    std::optional<double> factor_;
     QButtonGroup* options_;
 };
 

@@ -123,14 +123,14 @@ TEST_F(BoundaryUnitTransfer, ValuesTheListsCannotTakeStopTheLoadNamingTheColumn)
 // Through the window: what the pages show is what was stored.
 TEST_F(BoundaryUnitTransfer, TypedSettingsSurviveSaveAndLoadIntoAFreshWindow) {
     auto w = NewWindow();
-    LoadProjectSettings(*w, db->Handle());
+    LoadSettings(*w, db->Handle());
     const AreaSettings typed = Typical();
     w->AnalysisArea().Show(typed.identity);
     w->CrownFactors().Show(typed.factors);
-    SaveProjectSettings(*w, db->Handle());
+    SaveSettings(*w, db->Handle());
 
     auto fresh = NewWindow();
-    LoadProjectSettings(*fresh, db->Handle());
+    LoadSettings(*fresh, db->Handle());
     EXPECT_EQ(fresh->findChild<QLineEdit*>("txtName")->text(), "Bear Creek");
     EXPECT_EQ(fresh->findChild<QComboBox*>("cboSlope_0")->currentText(), "35");
     EXPECT_EQ(fresh->findChild<QComboBox*>("cboEastWest")->currentText(), "Northwest Pacific Coast");
@@ -148,19 +148,19 @@ TEST_F(BoundaryUnitTransfer, TypedSettingsSurviveSaveAndLoadIntoAFreshWindow) {
 
 TEST_F(BoundaryUnitTransfer, AnEmptySlopeBoxIsSavedAndShownAsZero) {
     auto w = NewWindow();
-    LoadProjectSettings(*w, db->Handle());
+    LoadSettings(*w, db->Handle());
     w->findChild<QComboBox*>("cboSlope_0")->setEditText("");
-    SaveProjectSettings(*w, db->Handle());
+    SaveSettings(*w, db->Handle());
     EXPECT_EQ(w->findChild<QComboBox*>("cboSlope_0")->currentText(), "0");
     EXPECT_EQ(Value("SELECT Slope FROM BoundaryUnit").toString(), "0");
 }
 
 TEST_F(BoundaryUnitTransfer, ABoxThatMustHoldANumberStopsTheSaveNamingIt) {
     auto w = NewWindow();
-    LoadProjectSettings(*w, db->Handle());
+    LoadSettings(*w, db->Handle());
     w->findChild<QLineEdit*>("txtCBD")->setText(".");
     try {
-        SaveProjectSettings(*w, db->Handle());
+        SaveSettings(*w, db->Handle());
         ADD_FAILURE() << "saved";
     } catch (const KavarinError& error) {
         EXPECT_NE(QString::fromStdString(error.what()).indexOf("txtCBD"), -1) << error.what();
@@ -172,7 +172,7 @@ TEST_F(BoundaryUnitTransfer, FireOnlyCanopyValuesRoundTrip) {
     db->Exec("UPDATE BoundaryUnit SET fireonly = 1, FOCanopyBaseHeight = 0, FOCanopyCeilingHeight = -5, "
              "FOCanopyBulkDensity = 0.12");
     auto w = NewWindow();
-    LoadProjectSettings(*w, db->Handle());
+    LoadSettings(*w, db->Handle());
     EXPECT_TRUE(Program().FireOnlyMode);
     EXPECT_EQ(w->cboCBHPlay->count(), 199);
     EXPECT_EQ(w->cboCBHPlay->currentText(), "1");
@@ -182,10 +182,10 @@ TEST_F(BoundaryUnitTransfer, FireOnlyCanopyValuesRoundTrip) {
     w->cboCBHPlay->setCurrentIndex(14);
     w->cboCCHPlay->setCurrentIndex(38);
     w->txtCBDUsed->setText("0.2");
-    SaveProjectSettings(*w, db->Handle());
+    SaveSettings(*w, db->Handle());
     auto fresh = NewWindow();
     Program().FireOnlyMode = false;
-    LoadProjectSettings(*fresh, db->Handle());
+    LoadSettings(*fresh, db->Handle());
     EXPECT_TRUE(Program().FireOnlyMode);
     EXPECT_EQ(fresh->cboCBHPlay->currentText(), "15");
     EXPECT_EQ(fresh->cboCCHPlay->currentText(), "40");
@@ -195,10 +195,10 @@ TEST_F(BoundaryUnitTransfer, FireOnlyCanopyValuesRoundTrip) {
 TEST_F(BoundaryUnitTransfer, TreeListModeKeepsTheOverrideBaseHeight) {
     db->Exec("UPDATE BoundaryUnit SET fireonly = 0, FOCanopyBaseHeight = 12");
     auto w = NewWindow();
-    LoadProjectSettings(*w, db->Handle());
+    LoadSettings(*w, db->Handle());
     EXPECT_FALSE(Program().FireOnlyMode);
     EXPECT_EQ(w->cboCBHPlay->currentText(), "12");
-    SaveProjectSettings(*w, db->Handle());
+    SaveSettings(*w, db->Handle());
     EXPECT_EQ(Value("SELECT FOCanopyBaseHeight FROM BoundaryUnit").toDouble(), 12);
     EXPECT_EQ(Value("SELECT FOCanopyCeilingHeight FROM BoundaryUnit").toDouble(), 0);
 }

@@ -1,10 +1,10 @@
 // The critical bulk density table and the live fuel moisture assistant,
 // driven from the main window's buttons.
+#include "support/NamedControl.h"
 #include <QRadioButton>
 #include <QTreeWidget>
 
 #include "SurfaceFireDialogFixture.h"
-#include "main_window/views/CrownFactorsView.h"
 #include "surface_fire/ui/DialogParts.h"
 #include "surface_fire/ui/frmLiveFM.h"
 
@@ -18,7 +18,12 @@ void ChooseRow(QDialog& dialog, int row) {
     list->setCurrentItem(list->topLevelItem(row));
 }
 
+// Mended: the table reran the fire calculation after any closing, also for
+// the assumptions' density (whose crown results are not yet computed) and
+// while the crown results were stale. It reruns once it has given the bulk
+// density used a value that goes with current crown results.
 TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheFire) {
+    window->SetCrownCalcState(-1);
     window->findChild<QLineEdit*>("txtCBD")->setText("0.011");
     window->txtCBDUsed->setText("0.1");
     Open(window->findChild<QPushButton*>("cmdCCBD_0"), [](QDialog& d) {
@@ -34,7 +39,7 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
     });
     EXPECT_EQ(window->findChild<QLineEdit*>("txtCBD")->text(), "0.0007");
     EXPECT_EQ(window->txtCBDUsed->text(), "0.1");
-    EXPECT_EQ(fireRuns, 1);
+    EXPECT_EQ(fireRuns, 0);
     EXPECT_TRUE(window->SkipNextActivate);
 
     Open(window->cmdCCBD[1], [](QDialog& d) {
@@ -42,8 +47,16 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
         Click(d, "cmdClose");
     });
     EXPECT_EQ(window->txtCBDUsed->text(), "0.0007");
-    EXPECT_EQ(fireRuns, 2);
-    EXPECT_EQ(Tag(&window->CrownFactors()), "");
+    EXPECT_EQ(fireRuns, 1);
+
+    // Stale crown results: the density is taken, the fire waits.
+    window->SetCrownCalcState(0);
+    Open(window->cmdCCBD[1], [](QDialog& d) {
+        ChooseRow(d, 3);
+        Click(d, "cmdClose");
+    });
+    EXPECT_EQ(fireRuns, 1);
+    EXPECT_EQ(Tag(window->findChild<QLineEdit*>("txtCBD")), "");
     EXPECT_EQ(Tag(window->txtCBDUsed), "");
 }
 
@@ -69,8 +82,13 @@ TEST_F(CriticalDensityTest, CloseWritesNothingAndLeavesNoMarkForTheNextOpening) 
         Click(d, "cmdCancel");
     });
     EXPECT_EQ(window->findChild<QLineEdit*>("txtCBD")->text(), "0.011");
-    EXPECT_EQ(Tag(&window->CrownFactors()), "");
-    EXPECT_EQ(fireRuns, 1);  // whether or not a value was copied
+    EXPECT_EQ(Tag(window->findChild<QLineEdit*>("txtCBD")), "");
+    window->SetCrownCalcState(-1);
+    Open(window->cmdCCBD[1], [](QDialog& d) {
+        ChooseRow(d, 10);
+        Click(d, "cmdCancel");
+    });
+    EXPECT_EQ(fireRuns, 0);  // nothing was copied
 
     Open(window->cmdCCBD[1], [](QDialog& d) {
         ChooseRow(d, 9);
@@ -98,58 +116,59 @@ TEST_F(CriticalDensityTest, TheCloseBoxClosesLikeClose) {
         d.close();
     });
     EXPECT_EQ(window->findChild<QLineEdit*>("txtCBD")->text(), "0.011");
-    EXPECT_EQ(Tag(&window->CrownFactors()), "");
+    EXPECT_EQ(Tag(window->findChild<QLineEdit*>("txtCBD")), "");
 }
 
 using LiveMoistureTest = SurfaceFireDialogTest;
 
 TEST_F(LiveMoistureTest, SendsTheStageMoistureToTheBoxOfTheButton) {
-    window->txtHerbFM->setText("78");
-    window->txtWoodyFM->setText("78");
-    Open(window->cmdHerbFMAssist, [](QDialog& d) {
+    NamedControl<QLineEdit>(*window, "txtHerbFM")->setText("78");
+    NamedControl<QLineEdit>(*window, "txtWoodyFM")->setText("78");
+    Open(NamedControl<QPushButton>(*window, "cmdHerbFMAssist"), [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Estimate Herb Fuel Moisture");
         Child<QRadioButton>(d, "optMC_4")->click();
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txtHerbFM->text(), "30");
-    EXPECT_EQ(window->txtWoodyFM->text(), "78");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtHerbFM")->text(), "30");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtWoodyFM")->text(), "78");
 
-    Open(window->cmdWoodFMAssist, [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdWoodFMAssist"), [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Estimate Shrub Fuel Moisture");
         EXPECT_EQ(Tag(&d), "Woody");
         Child<QRadioButton>(d, "optMC_1")->click();
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txtWoodyFM->text(), "200");
-    EXPECT_EQ(window->txtHerbFM->text(), "30");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtWoodyFM")->text(), "200");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtHerbFM")->text(), "30");
 }
 
 TEST_F(LiveMoistureTest, NoStageOrCancelWritesNothing) {
-    window->txtHerbFM->setText("78");
-    Open(window->cmdHerbFMAssist, [](QDialog& d) {
+    NamedControl<QLineEdit>(*window, "txtHerbFM")->setText("78");
+    Open(NamedControl<QPushButton>(*window, "cmdHerbFMAssist"), [](QDialog& d) {
         for (int i = 0; i < 5; ++i)
             EXPECT_FALSE(Child<QRadioButton>(d, qPrintable(QString("optMC_%1").arg(i)))->isChecked());
         Click(d, "cmdClose");
     });
-    Open(window->cmdHerbFMAssist, [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdHerbFMAssist"), [](QDialog& d) {
         Child<QRadioButton>(d, "optMC_0")->click();
         Click(d, "cmdCancel");
     });
-    EXPECT_EQ(window->txtHerbFM->text(), "78");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtHerbFM")->text(), "78");
 }
 
-TEST_F(LiveMoistureTest, OnlyTheExactTagHerbMeansHerb) {
-    for (const char* tag : {"herb", "Woody", ""}) {
-        window->txtHerbFM->setText("78");
-        window->txtWoodyFM->setText("78");
-        frmLiveFM dialog(*window);
-        SetTag(&dialog, tag);
-        dialog.show();
-        dialog.optMC[2]->click();
-        dialog.cmdClose->click();
-        EXPECT_EQ(window->txtHerbFM->text(), "78") << tag;
-        EXPECT_EQ(window->txtWoodyFM->text(), "100") << tag;
-    }
+// The dialog gives the moisture of the stage chosen; the button that opened
+// it decides the box it goes into. Cancelling gives none.
+TEST_F(LiveMoistureTest, GivesTheStageMoisture) {
+    frmLiveFM dialog(window.get());
+    dialog.show();
+    dialog.optMC[2]->click();
+    dialog.cmdClose->click();
+    EXPECT_EQ(dialog.Moisture(), 100);
+    frmLiveFM cancelled(window.get());
+    cancelled.show();
+    cancelled.optMC[2]->click();
+    cancelled.cmdCancel->click();
+    EXPECT_FALSE(cancelled.Moisture());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The surface loading sources dialog: inventory databases, photo series
 // profiles and the built-in fuel model sets, and what Accept writes.
+#include "support/NamedControl.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -72,7 +73,7 @@ void ChooseFile(QDialog& d, int kind, const QString& folder, const QString& file
 }
 
 TEST_F(LoadingSourcesTest, OpensAfreshOnTheVersion3Inventory) {
-    Open(window->cmdDDW, [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdDDW"), [](QDialog& d) {
         auto& dialog = static_cast<frmDDWSelect&>(d);
         EXPECT_EQ(d.windowTitle(), "Select Loading");
         EXPECT_EQ(dialog.cboType->count(), 7);
@@ -83,14 +84,14 @@ TEST_F(LoadingSourcesTest, OpensAfreshOnTheVersion3Inventory) {
         EXPECT_TRUE(dialog.filDDW->isVisible());
         Click(d, "cmdCancel");
     });
-    EXPECT_EQ(window->txtDDWPCFile->text(), "None");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtDDWPCFile")->text(), "None");
 }
 
 TEST_F(LoadingSourcesTest, StartsInTheDataFolderAndFollowsTheFolderList) {
     ASSERT_TRUE(QDir().mkpath(settings.Home() + "/Data/Stands"));
     WriteText(settings.Home() + "/Data/Stands/ridge.pr3", "\"Ridge\"\r\n");
     WriteText(settings.Home() + "/Data/Stands/ridge.pro", "\"Ridge\"\r\n");
-    Open(window->cmdDDW, [this](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdDDW"), [this](QDialog& d) {
         auto& dialog = static_cast<frmDDWSelect&>(d);
         EXPECT_EQ(dialog.CurrentFolder(), QDir(settings.Home() + "/Data").absolutePath());
         dialog.cboType->setCurrentIndex(1);
@@ -109,7 +110,7 @@ TEST_F(LoadingSourcesTest, StartsInTheDataFolderAndFollowsTheFolderList) {
 
 TEST_F(LoadingSourcesTest, Version3InventoryWithoutNameOrHerbLoad) {
     WriteInventory(Data() + "/stand.ds3", Inventory{});
-    Open(window->cmdDDW, [this](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdDDW"), [this](QDialog& d) {
         ChooseFile(d, 0, Data(), "stand.ds3");
         EXPECT_EQ(Boxes(d), QStringList({"6.75", "1.0", "0.50", "1.00", "2.00", "3.25", "10.00", "0.00", "1.50"}));
         EXPECT_EQ(BoxText(d, "txtName"), "No Name");
@@ -119,16 +120,16 @@ TEST_F(LoadingSourcesTest, Version3InventoryWithoutNameOrHerbLoad) {
     QStringList copied;
     for (int i : {1, 2, 3, 4, 5, 6, 7, 9}) copied << window->txtDDWSurf[i]->text();
     EXPECT_EQ(copied, QStringList({"1.0", "0.50", "1.00", "2.00", "3.25", "10.00", "0.00", "1.50"}));
-    EXPECT_EQ(window->txtDDWPCFile->text(), "Area: No Name, File: stand.ds3");
-    EXPECT_EQ(Tag(window->txtDDWPCFile), "stand.ds3");
-    EXPECT_EQ(Tag(window->cmdDDW), "No Name");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtDDWPCFile")->text(), "Area: No Name, File: stand.ds3");
+    EXPECT_EQ(Tag(NamedControl<QLineEdit>(*window, "txtDDWPCFile")), "stand.ds3");
+    EXPECT_EQ(Tag(NamedControl<QPushButton>(*window, "cmdDDW")), "No Name");
 }
 
 TEST_F(LoadingSourcesTest, Version2InventoryHasNoLiveLoads) {
     Inventory row;
     row.name = "Upper Creek";
     WriteInventory(Data() + "/old.dps", row);
-    Open(window->cmdDDW, [this](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdDDW"), [this](QDialog& d) {
         ChooseFile(d, 2, Data(), "old.dps");
         EXPECT_EQ(Boxes(d).mid(7), QStringList({"N/A", "N/A"}));
         EXPECT_EQ(BoxText(d, "txtName"), "Upper Creek");
@@ -136,7 +137,7 @@ TEST_F(LoadingSourcesTest, Version2InventoryHasNoLiveLoads) {
     });
     EXPECT_EQ(window->txtDDWSurf[7]->text(), "N/A");
     EXPECT_EQ(window->txtDDWSurf[9]->text(), "N/A");
-    EXPECT_EQ(window->txtDDWPCFile->text(), "Area: Upper Creek, File: old.dps");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtDDWPCFile")->text(), "Area: Upper Creek, File: old.dps");
 }
 
 TEST_F(LoadingSourcesTest, AFileThatIsNoInventoryIsReportedAndLeftAlone) {
@@ -150,7 +151,7 @@ TEST_F(LoadingSourcesTest, AFileThatIsNoInventoryIsReportedAndLeftAlone) {
     }
     QSqlDatabase::removeDatabase("empty-inventory");
     const QByteArray before = [&] { QFile f(Data() + "/notes.ds3"); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-    Open(window->cmdDDW, [this](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdDDW"), [this](QDialog& d) {
         ChooseFile(d, 0, Data(), "notes.ds3");
         EXPECT_TRUE(BoxText(d, "lblStatus").startsWith("Error: ")) << BoxText(d, "lblStatus").toStdString();
         EXPECT_EQ(Boxes(d), QStringList(9, QString()));
@@ -167,7 +168,7 @@ TEST_F(LoadingSourcesTest, PhotoSeriesProfilesByPosition) {
     WriteText(Data() + "/ridge.pr3",
               "\"Ridge Top\",\"x\",\"y\",1.234,2,3,\"z\",4,5,6,7,12,0.4,8,0.6\r\n");
     WriteText(Data() + "/short.pro", "\"Short\",1,2,1.5,2.5,3.5,7,4.5,9,10,11\r\n");
-    Open(window->cmdDDW, [this](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdDDW"), [this](QDialog& d) {
         ChooseFile(d, 1, Data(), "ridge.pr3");
         EXPECT_EQ(Boxes(d), QStringList({"10.23", "0.99", "0", "1.23", "2.00", "3.00", "4.00", "0.40", "0.60"}));
         EXPECT_EQ(BoxText(d, "txtName"), "Ridge Top");
@@ -178,12 +179,12 @@ TEST_F(LoadingSourcesTest, PhotoSeriesProfilesByPosition) {
         EXPECT_EQ(BoxText(d, "txtName"), "Short");
         Click(d, "cmdAccept");
     });
-    EXPECT_EQ(window->txtDDWPCFile->text(), "Area: Short, File: short.pro");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtDDWPCFile")->text(), "Area: Short, File: short.pro");
 }
 
 TEST_F(LoadingSourcesTest, AModelOfThe1982Set) {
-    window->chkFMDisplay[2]->setChecked(true);  // "Shrub"
-    Open(window->cmdDDW, [](QDialog& d) {
+    NamedControl<QCheckBox>(*window, "chkFMDisplay_2")->setChecked(true);  // "Shrub"
+    Open(NamedControl<QPushButton>(*window, "cmdDDW"), [](QDialog& d) {
         auto& dialog = static_cast<frmDDWSelect&>(d);
         dialog.cboType->setCurrentIndex(5);
         EXPECT_TRUE(dialog.lstModels->isVisible());
@@ -195,16 +196,16 @@ TEST_F(LoadingSourcesTest, AModelOfThe1982Set) {
         EXPECT_EQ(BoxText(d, "txtName"), "None");
         Click(d, "cmdAccept");
     });
-    EXPECT_EQ(window->txtDDWPCFile->text(), "FBPS: 4 - Chaparral");
-    EXPECT_EQ(Tag(window->txtDDWPCFile), "4 - Chaparral");
-    EXPECT_EQ(Tag(window->cmdDDW), "None");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtDDWPCFile")->text(), "FBPS: 4 - Chaparral");
+    EXPECT_EQ(Tag(NamedControl<QLineEdit>(*window, "txtDDWPCFile")), "4 - Chaparral");
+    EXPECT_EQ(Tag(NamedControl<QPushButton>(*window, "cmdDDW")), "None");
     EXPECT_EQ(window->txtDDWSurf[1]->text(), "6.0");
     EXPECT_EQ(window->txtDDWSurf[9]->text(), "5.01");
 }
 
 TEST_F(LoadingSourcesTest, TheCategoryFilterOfTheMainWindowApplies) {
-    for (int category = 1; category <= 4; ++category) window->chkFMDisplay[category]->setChecked(category == 1);
-    Open(window->cmdDDW, [](QDialog& d) {
+    for (int category = 1; category <= 4; ++category) NamedControl<QCheckBox>(*window, ("chkFMDisplay_" + std::to_string(category)).c_str())->setChecked(category == 1);
+    Open(NamedControl<QPushButton>(*window, "cmdDDW"), [](QDialog& d) {
         auto& dialog = static_cast<frmDDWSelect&>(d);
         dialog.cboType->setCurrentIndex(6);
         ASSERT_GT(dialog.lstModels->count(), 0);

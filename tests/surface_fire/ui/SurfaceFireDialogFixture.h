@@ -11,10 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/commands/SurfaceFireAssistantsImpl.h"
 #include "app/services/ScriptedDialogs.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
-#include "surface_fire/ui/SurfaceFireDialogs.h"
+#include "support/FakeWindowCommands.h"
 
 namespace kv::test {
 
@@ -29,6 +30,18 @@ inline QString BoxText(QDialog& dialog, const char* name) { return Child<QLineEd
 
 inline void Click(QDialog& dialog, const char* name) { Child<QAbstractButton>(dialog, name)->click(); }
 
+// The window's buttons open the program's assistants; the fire behaviour
+// reruns they ask for are counted.
+class AssistantCommands : public FakeWindowCommands {
+public:
+    std::unique_ptr<SurfaceFireAssistantsImpl> assistants;
+
+    MainWindowCommands Commands() {
+        MainWindowCommands c = FakeWindowCommands::Commands();
+        return {c.project, c.crownRun, c.fireRun, *assistants, c.reports, c.import, c.program, c.notes};
+    }
+};
+
 class SurfaceFireDialogTest : public ::testing::Test {
 protected:
     SurfaceFireDialogTest() {
@@ -36,7 +49,9 @@ protected:
         window = std::make_unique<frmKV2>();
         window->resize(1280, 800);
         window->show();
-        InstallSurfaceFireDialogs(*window, [this] { ++fireRuns; });
+        commands.assistants = std::make_unique<SurfaceFireAssistantsImpl>(*window, commands);
+        commands.RerunFireBehaviorFake = [this] { ++fireRuns; };
+        window->SetCommands(commands.Commands());
     }
     ~SurfaceFireDialogTest() override {
         window->hide();
@@ -51,6 +66,7 @@ protected:
 
     TemporarySettings settings;
     ScriptedDialogs dialogs;
+    AssistantCommands commands;
     std::unique_ptr<frmKV2> window;
     int fireRuns = 0;
 };

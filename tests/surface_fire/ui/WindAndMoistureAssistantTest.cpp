@@ -1,5 +1,6 @@
 // The wind adjustment, reference moisture and 1-hour correction assistants,
 // driven from the main window's buttons.
+#include "support/NamedControl.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -27,7 +28,7 @@ using WindAdjustTest = SurfaceFireDialogTest;
 
 TEST_F(WindAdjustTest, ShowsFactorAndMidflameWindOfEachChoice) {
     window->txtWS->setText("17");
-    Open(window->cmdWindAdjustAsst, [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdWindAdjustAsst"), [](QDialog& d) {
         EXPECT_EQ(BoxText(d, "txtFactor"), "None");
         EXPECT_EQ(BoxText(d, "txtWS"), "None");
         EXPECT_FALSE(Child<QPushButton>(d, "cmdClose")->isEnabled());
@@ -47,12 +48,12 @@ TEST_F(WindAdjustTest, ShowsFactorAndMidflameWindOfEachChoice) {
         }
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->cboWindReduce->currentText(), "0.1");
+    EXPECT_EQ(NamedControl<QComboBox>(*window, "cboWindReduce")->currentText(), "0.1");
 }
 
 TEST_F(WindAdjustTest, APageSwitchClearsTheChoice) {
-    const QString before = window->cboWindReduce->currentText();
-    Open(window->cmdWindAdjustAsst, [](QDialog& d) {
+    const QString before = NamedControl<QComboBox>(*window, "cboWindReduce")->currentText();
+    Open(NamedControl<QPushButton>(*window, "cmdWindAdjustAsst"), [](QDialog& d) {
         auto* tabs = Child<QTabWidget>(d, "VideoSoftIndexTab1");
         auto* option = Child<QRadioButton>(d, "OpUnshelteredFM_3");
         option->click();
@@ -65,17 +66,17 @@ TEST_F(WindAdjustTest, APageSwitchClearsTheChoice) {
         EXPECT_EQ(BoxText(d, "txtFactor"), "0.3");
         Click(d, "cmdCancel");
     });
-    EXPECT_EQ(window->cboWindReduce->currentText(), before);
+    EXPECT_EQ(NamedControl<QComboBox>(*window, "cboWindReduce")->currentText(), before);
 }
 
 TEST_F(WindAdjustTest, AWindThatIsNoNumberGivesNoMidflameWind) {
     window->txtWS->setText("calm");
-    Open(window->cmdWindAdjustAsst, [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdWindAdjustAsst"), [](QDialog& d) {
         Child<QRadioButton>(d, "OpUnshelteredFM_0")->click();
         EXPECT_EQ(BoxText(d, "txtWS"), "0");
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->cboWindReduce->currentText(), "0.6");
+    EXPECT_EQ(NamedControl<QComboBox>(*window, "cboWindReduce")->currentText(), "0.6");
 }
 
 using ReferenceMoistureTest = SurfaceFireDialogTest;
@@ -86,21 +87,21 @@ QStringList Results(QDialog& d) {
 
 TEST_F(ReferenceMoistureTest, OpensAt75And30InEitherMode) {
     window->txt1HrFMReference->setText("9");
-    for (QPushButton* button : {window->cmd1HrRefAsst, window->cmd1HrRefAsstSpot}) {
+    for (QPushButton* button : {NamedControl<QPushButton>(*window, "cmd1HrRefAsst"), NamedControl<QPushButton>(*window, "cmd1HrRefAsstSpot")}) {
         Open(button, [button, this](QDialog& d) {
             EXPECT_EQ(Child<QComboBox>(d, "cboTemp")->currentText(), "75");
             EXPECT_EQ(Child<QComboBox>(d, "cboHum")->currentText(), "30");
             EXPECT_EQ(Child<QComboBox>(d, "cboTemp")->count(), 23);
             EXPECT_EQ(Child<QComboBox>(d, "cboHum")->count(), 21);
             EXPECT_EQ(Results(d), QStringList({"5", "5", "6", "7"}));
-            EXPECT_EQ(Child<QGroupBox>(d, "Frame3")->isVisible(), button == window->cmd1HrRefAsst);
+            EXPECT_EQ(Child<QGroupBox>(d, "Frame3")->isVisible(), button == NamedControl<QPushButton>(*window, "cmd1HrRefAsst"));
             Click(d, "cmdCancel");
         });
     }
 }
 
 TEST_F(ReferenceMoistureTest, CapsRoundsAndKeepsTheLastValueOutsideTheTable) {
-    Open(window->cmd1HrRefAsst, [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmd1HrRefAsst"), [](QDialog& d) {
         auto* temperature = Child<QComboBox>(d, "cboTemp");
         auto* humidity = Child<QComboBox>(d, "cboHum");
         humidity->setEditText("100");
@@ -124,7 +125,7 @@ TEST_F(ReferenceMoistureTest, CapsRoundsAndKeepsTheLastValueOutsideTheTable) {
 }
 
 TEST_F(ReferenceMoistureTest, KeyFilterTakesDigitsAndOnePoint) {
-    Open(window->cmd1HrRefAsst, [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmd1HrRefAsst"), [](QDialog& d) {
         auto* temperature = Child<QComboBox>(d, "cboTemp");
         temperature->lineEdit()->setFocus();
         temperature->lineEdit()->selectAll();
@@ -140,40 +141,40 @@ TEST_F(ReferenceMoistureTest, KeyFilterTakesDigitsAndOnePoint) {
 TEST_F(ReferenceMoistureTest, CopiesIntoTheBoxesOfTheInputsItServes) {
     window->txt1HrFMReference->setText("9");
     window->txt1HrFM->setText("12");
-    window->txt10hrFM->setText("12");
-    window->txt100hrFM->setText("8");
+    NamedControl<QLineEdit>(*window, "txt10hrFM")->setText("12");
+    NamedControl<QLineEdit>(*window, "txt100hrFM")->setText("8");
     window->txtTemp->setText("70");
 
-    Open(window->cmd1HrRefAsstSpot, [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmd1HrRefAsstSpot"), [](QDialog& d) {
         Child<QComboBox>(d, "cboHum")->setEditText("90");
         Click(d, "cmdClose");
     });
     EXPECT_EQ(window->txt1HrFMSpotIgniteRef->text(), "12");
     EXPECT_EQ(window->txt1HrFMSpotIgnite->text(), "12");
     EXPECT_EQ(window->txt1HrFMReference->text(), "9");
-    EXPECT_EQ(window->txt10hrFM->text(), "12");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt10hrFM")->text(), "12");
 
-    Open(window->cmd1HrRefAsst, [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmd1HrRefAsst"), [](QDialog& d) {
         Child<QCheckBox>(d, "chkCopy")->setChecked(false);
         Click(d, "cmdClose");
     });
     EXPECT_EQ(window->txt1HrFMReference->text(), "5");
-    EXPECT_EQ(window->txt10hrFM->text(), "12");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt10hrFM")->text(), "12");
     EXPECT_EQ(window->txtTemp->text(), "70");
 
-    Open(window->cmd1HrRefAsst, [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmd1HrRefAsst"), [](QDialog& d) {
         Child<QComboBox>(d, "cboTemp")->setEditText("95.5");
         Child<QComboBox>(d, "cboHum")->setEditText("20");
         Click(d, "cmdClose");
     });
     EXPECT_EQ(window->txt1HrFMReference->text(), "3");
     EXPECT_EQ(window->txt1HrFM->text(), "3");
-    EXPECT_EQ(window->txt10hrFM->text(), "4");
-    EXPECT_EQ(window->txt100hrFM->text(), "5");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt10hrFM")->text(), "4");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt100hrFM")->text(), "5");
     EXPECT_EQ(window->txtTemp->text(), "95.5");  // not rounded
 
     window->txt1HrFMReference->setText("9");
-    Open(window->cmd1HrRefAsst, [](QDialog& d) { Click(d, "cmdCancel"); });
+    Open(NamedControl<QPushButton>(*window, "cmd1HrRefAsst"), [](QDialog& d) { Click(d, "cmdCancel"); });
     EXPECT_EQ(window->txt1HrFMReference->text(), "9");
 }
 
@@ -190,7 +191,7 @@ QStringList Sum(QDialog& d) {
 
 TEST_F(OneHourCorrectionTest, OpensOnAnAugustAfternoonAndFollowsEveryList) {
     window->txt1HrFMReference->setText("9");
-    Open(window->cmd1HrAsst, [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmd1HrAsst"), [](QDialog& d) {
         const QStringList opening{"August", "Unshaded", "1500", "Within 1000'", "South", "0-30%"};
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(Child<QComboBox>(d, qPrintable(QString("cboVars_%1").arg(i)))->currentText(), opening[i]);
@@ -215,40 +216,40 @@ TEST_F(OneHourCorrectionTest, OpensOnAnAugustAfternoonAndFollowsEveryList) {
 
 TEST_F(OneHourCorrectionTest, AddsTheCorrectionToAFractionalReference) {
     window->txt1HrFMReference->setText("12.5");
-    window->txt10hrFM->setText("12");
-    Open(window->cmd1HrAsst, [](QDialog& d) {
+    NamedControl<QLineEdit>(*window, "txt10hrFM")->setText("12");
+    Open(NamedControl<QPushButton>(*window, "cmd1HrAsst"), [](QDialog& d) {
         Select(d, 2, "0800");
         Select(d, 3, "1000-2000' Below");
         EXPECT_EQ(Sum(d), QStringList({"12.5", "3", "15.5", "16.5", "17.5"}));
         Click(d, "cmdClose");
     });
     EXPECT_EQ(window->txt1HrFM->text(), "15.5");
-    EXPECT_EQ(window->txt10hrFM->text(), "16.5");
-    EXPECT_EQ(window->txt100hrFM->text(), "17.5");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt10hrFM")->text(), "16.5");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt100hrFM")->text(), "17.5");
 }
 
 TEST_F(OneHourCorrectionTest, ForSpottingCopiesOnlyTheSpottingMoisture) {
     window->txt1HrFMReference->setText("9");
     window->txt1HrFMSpotIgniteRef->setText("N/C");  // reads as 0: the correction alone
     window->txt1HrFM->setText("12");
-    window->txt10hrFM->setText("12");
-    Open(window->cmd1HrAsstSpot, [](QDialog& d) {
+    NamedControl<QLineEdit>(*window, "txt10hrFM")->setText("12");
+    Open(NamedControl<QPushButton>(*window, "cmd1HrAsstSpot"), [](QDialog& d) {
         EXPECT_FALSE(Child<QGroupBox>(d, "frmAdd")->isVisible());
         EXPECT_EQ(BoxText(d, "txtResults"), "1");
         Click(d, "cmdClose");
     });
     EXPECT_EQ(window->txt1HrFMSpotIgnite->text(), "1");
     EXPECT_EQ(window->txt1HrFM->text(), "12");
-    EXPECT_EQ(window->txt10hrFM->text(), "12");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt10hrFM")->text(), "12");
 
-    Open(window->cmd1HrAsst, [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmd1HrAsst"), [](QDialog& d) {
         Child<QCheckBox>(d, "chkCopy")->setChecked(false);
         Click(d, "cmdClose");
     });
     EXPECT_EQ(window->txt1HrFM->text(), "10");
-    EXPECT_EQ(window->txt10hrFM->text(), "12");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt10hrFM")->text(), "12");
 
-    Open(window->cmd1HrAsst, [](QDialog& d) { Click(d, "cmdCancel"); });
+    Open(NamedControl<QPushButton>(*window, "cmd1HrAsst"), [](QDialog& d) { Click(d, "cmdCancel"); });
     EXPECT_EQ(window->txt1HrFM->text(), "10");
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+// What the crown run reads from and writes to the pages of other owners:
+// the crown factors page, the spotting inputs, the fuel model suggestion key and the detailed-output page. Each goes to the
+// page's own view once that view offers the typed call.
+#include <QString>
+
+#include "crown_run/AreaAssumptions.h"
+
+namespace kv {
+
+class frmKV2;
+struct SpottingDefaults;
+
+// The crown factors page by its reading rules; raises TypeMismatch naming
+// the box when a factor list holds no number.
+AreaAssumptions CrownFactorsOf(const frmKV2& window);
+// The canopy adjustment factors as numbers (raising like the factors), and as shown.
+double DensityAdjustmentOf(const frmKV2& window);
+double BaseHeightAdjustmentOf(const frmKV2& window);
+QString DensityAdjustmentText(const frmKV2& window);
+QString BaseHeightAdjustmentText(const frmKV2& window);
+bool IncludeSegmentsInDump(const frmKV2& window);
+
+// Spot calculation off; the stand's DBH and cover height; the weather of the
+// fire environment.
+void ShowSpottingDefaults(frmKV2& window, const SpottingDefaults& spotting);
+// "Suggest Fuel Models" while the total 0-3 in load with foliage is above 0.
+void OfferFuelModelSuggestion(frmKV2& window);
+void EnableFuelModelSuggestion(frmKV2& window);
+void ShowDiagnosticDump(frmKV2& window, const QString& text);
+
+// The user chose to enter the canopy values by hand: spotting defaults 10,
+// 10, 5, 1 and "N/C", spot calculation off, canopy adjustment factors off,
+// then the window in fire-only mode from the first heights.
+void EnterFireOnlyModeWithSpottingDefaults(frmKV2& window);
+
+}  // namespace kv

@@ -1,0 +1,86 @@
+#include "app/commands/ShownFireRun.h"
+
+#include <optional>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include "app/services/BusyPointer.h"
+#include "app/services/ProgramObjects.h"
+#include "app/services/UserDialogs.h"
+#include "common/KavarinError.h"
+#include "fire_run/store/RunLog.h"
+#include "main_window/ProgramState.h"
+#include "main_window/frmKV2.h"
+#include "main_window/views/AnalysisAreaView.h"
+#include "main_window/views/CanopyView.h"
+#include "main_window/views/CrownFactorsView.h"
+#include "main_window/views/EnvironmentView.h"
+#include "main_window/views/FireEffectsView.h"
+#include "main_window/views/FireResultsView.h"
+#include "model/BoundaryUnit.h"
+
+namespace kv {
+
+namespace {
+
+void ShowFilledIdentification(frmKV2& w, const FireRunShown& shown) {
+    AnalysisAreaIdentity area = w.AnalysisArea().Read();
+    if (area.name == shown.AreaName && area.organization == shown.Organization && area.dateTaken == shown.DateTaken)
+        return;
+    area.name = shown.AreaName;
+    area.organization = shown.Organization;
+    area.dateTaken = shown.DateTaken;
+    w.AnalysisArea().Show(area);
+}
+
+}  // namespace
+
+FireRunShown ShownFireRun(const frmKV2& w) {
+    FireRunShown s;
+    const AnalysisAreaIdentity area = w.AnalysisArea().Read();
+    s.AreaName = area.name;
+    s.Organization = area.organization;
+    s.DateTaken = area.dateTaken;
+    s.FuelModelCaption = w.lblModelSelected[0]->text();
+    s.FireOnlyMode = Program().FireOnlyMode;
+    s.CanopyCeilingHeight = w.Canopy().CeilingHeightText();
+    if (Shared().CurrentBoundaryUnit) s.BasalArea = Shared().CurrentBoundaryUnit->BoundaryUnitOutput.BasalArea;
+    s.CriticalBulkDensity = w.CrownFactors().CriticalBulkDensityText();
+    s.Slope = w.Environment().SlopeShown();
+    s.CanopyFuelLoadingForCrowning = w.Canopy().CrowningFuelText();
+    w.FireResults().FillShownRun(s);
+    w.FireEffects().FillShownRun(s);
+    return s;
+}
+
+bool LogShownFireRun(frmKV2& window) {
+    ProgramState& program = Program();
+    RunLogState state{program.FireRunLogOpen, program.RunLogFile, program.RunIdPrefix,
+                      program.NextRunNumber};
+    FireRunShown shown = ShownFireRun(window);
+    std::optional<QString> failure;
+    try {
+        const BusyPointer busy;
+        LogFireBehaviorRun(state, shown);
+    } catch (const KavarinError& error) {
+        failure = QString::fromStdString(error.Description());
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (failure) {
+        ShowFilledIdentification(window, shown);
+        ShowMessage(&window, "The run was not logged to " + program.RunLogFile + ":\r" + *failure,
+                    MessageIcon::Exclamation);
+        return false;
+    }
+    ShowFilledIdentification(window, shown);
+    program.NextRunNumber = state.NextRunNumber;
+    return true;
+}
+
+}  // namespace kv

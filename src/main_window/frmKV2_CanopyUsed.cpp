@@ -1,0 +1,36 @@
+// The canopy bulk density and base height that the crown fire model uses,
+// worked out from the restricted defaults, the density adjustment factor and
+// the area's canopy base height.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/services/StatusLine.h"
+#include "common/Numbers.h"
+#include "crown_run/CanopyResults.h"
+#include "main_window/frmKV2.h"
+#include "main_window/views/CanopyView.h"
+#include "main_window/views/FireResultsView.h"
+#include "main_window/views/RestrictedDefaultsView.h"
+
+namespace kv {
+
+void frmKV2::SetCBD() {
+    const std::optional<double> adjustment = TryStrictValue(cboCBDAdjust->currentText().toStdString());
+    if (!adjustment) {
+        // The factor box takes typed text: one that is no number changes nothing.
+        ShowStatus(1, "The canopy bulk density adjustment factor \"" + cboCBDAdjust->currentText() +
+                          "\" is not a number");
+        return;
+    }
+    const RestrictedDefaultValues r = restrictedDefaults_->Read();
+    const CanopyUsed used = CanopyUsedOf(r.maxDensityMethod, r.areaDensity, *adjustment,
+                                         canopy_->ShownBaseHeight().ShownFeet(), r.layerDensity, r.layerPosition);
+    fireResults_->ShowCanopyUsed(used.bulkDensity, used.baseHeight);
+}
+
+void frmKV2::ShowBulkDensityGraphPlot(const QString& plotNum) {
+    mnuBulkDensityGraph->setText("Print Bulk Density Graph for Plot: " + plotNum);
+}
+
+}  // namespace kv

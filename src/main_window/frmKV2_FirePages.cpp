@@ -1,0 +1,214 @@
+// The fire behaviour pages of the window as views: "Surface Fuel Model",
+// "Environment", "Fire Behavior Results" and "Fire Effects"; and the switch
+// of the fire page tabs, which runs the fire calculation whenever a results
+// page is entered.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/services/StatusLine.h"
+#include "common/Format.h"
+#include "common/Numbers.h"
+#include "main_window/Controls.h"
+#include "main_window/KvTabWidget.h"
+#include "main_window/frmKV2.h"
+#include "main_window/views/CanopyView.h"
+#include "main_window/views/EnvironmentView.h"
+#include "main_window/views/FireEffectsView.h"
+#include "main_window/views/FireResultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
+
+namespace kv {
+
+namespace {
+constexpr int kCanopyTab = 0;
+constexpr int kFireResultsTab = 3;
+constexpr int kFireEffectsTab = 4;
+constexpr double kDensityCap = 0.062;  // lb/ft3
+}  // namespace
+
+QWidget* frmKV2::BuildFireResultsTab() {
+    fireResults_ = new FireResultsView(Calc());
+    // Controls the other pages' code still writes (see frmKV2.h).
+    auto find = [this](auto*& alias, const char* name) {
+        alias = fireResults_->findChild<std::remove_reference_t<decltype(*alias)>*>(name);
+    };
+    find(txtCrownFractBurnt, "txtCrownFractBurnt");
+    find(txtCriticalFlameLen, "txtCriticalFlameLen");
+    find(txtCriticalFLI, "txtCriticalFLI");
+    find(txtCrownROS, "txtCrownROS");
+    find(txtCrowingIndex, "txtCrowingIndex");
+    find(optCalcCBH, "optCalcCBH");
+    find(optOverRideCBH, "optOverRideCBH");
+    find(lblManCBH, "lblManCBH");
+    find(txtCBHUsed, "txtCBHUsed");
+    find(cboCBHPlay, "cboCBHPlay");
+    find(lblManualCCH, "lblManualCCH");
+    find(cboCCHPlay, "cboCCHPlay");
+    find(lblCBD, "lblCBD");
+    find(txtCBDUsed, "txtCBDUsed");
+    cmdCCBD[1] = fireResults_->findChild<QPushButton*>(controls::ArrayName("cmdCCBD", 1));
+    return fireResults_;
+}
+
+QWidget* frmKV2::BuildSurfaceFuelTab() {
+    surfaceFuel_ = new SurfaceFuelView(Calc());
+    // Controls the other pages' code still writes (see frmKV2.h).
+    for (int i = 0; i < 10; ++i) {
+        txtKVSurf[i] = surfaceFuel_->findChild<QLineEdit*>(controls::ArrayName("txtKVSurf", i));
+        txtDDWSurf[i] = surfaceFuel_->findChild<QLineEdit*>(controls::ArrayName("txtDDWSurf", i));
+        txtTotSurf[i] = surfaceFuel_->findChild<QLineEdit*>(controls::ArrayName("txtTotSurf", i));
+    }
+    lblModelSelected[0] = surfaceFuel_->findChild<QLabel*>(controls::ArrayName("lblModelSelected", 0));
+    cmdSuggestFBD = surfaceFuel_->findChild<QPushButton*>("cmdSuggestFBD");
+    cmdSmartFind = surfaceFuel_->findChild<QPushButton*>("cmdSmartFind");
+    cboFuelModelSet = surfaceFuel_->findChild<QComboBox*>("cboFuelModelSet");
+    return surfaceFuel_;
+}
+
+void frmKV2::ResetFuelModelOrder() { surfaceFuel_->SortByDefaultOrder(); }
+
+QWidget* frmKV2::BuildEnvironmentTab() {
+    environment_ = new EnvironmentView(Calc());
+    // Boxes the other pages' code still reads or writes (see frmKV2.h).
+    auto find = [this](auto*& alias, const char* name) {
+        alias = environment_->findChild<std::remove_reference_t<decltype(*alias)>*>(name);
+    };
+    find(txt1HrFMReference, "txt1HrFMReference");
+    find(txt1HrFM, "txt1HrFM");
+    find(txtWS, "txtWS");
+    find(txtTemp, "txtTemp");
+    find(chkCalcSpot, "chkCalcSpot");
+    find(txt1HrFMSpotIgniteRef, "txt1HrFMSpotIgniteRef");
+    find(txt1HrFMSpotIgnite, "txt1HrFMSpotIgnite");
+    find(txtTempSpotIgnite, "txtTempSpotIgnite");
+    find(txtWSSpotIgnite, "txtWSSpotIgnite");
+    find(txtTreeHeightSpotIgnite, "txtTreeHeightSpotIgnite");
+    find(txtCoverHeightSpot, "txtCoverHeightSpot");
+    find(txtDBHSpot, "txtDBHSpot");
+    find(txtTreesTorch, "txtTreesTorch");
+    cboSlope[1] = environment_->findChild<QComboBox*>(controls::ArrayName("cboSlope", 1));
+    return environment_;
+}
+
+QWidget* frmKV2::BuildFireEffectsTab() {
+    fireEffects_ = new FireEffectsView;
+    lstTreeEffects = fireEffects_->findChild<QTreeWidget*>("lstTreeEffects");
+    return fireEffects_;
+}
+
+QWidget* frmKV2::BuildFireAssessmentPage() {
+    auto* page = new QWidget;
+    page->setObjectName("pageFireAssessment");
+    tabCrownFire = new KvTabWidget;
+    tabCrownFire->setObjectName("tabCrownFire");
+    tabCrownFire->addTab(canopy_, "Canopy Characteristics");
+    tabCrownFire->addTab(BuildSurfaceFuelTab(), "Surface Fuel Model");
+    tabCrownFire->addTab(BuildEnvironmentTab(), "Environment");
+    tabCrownFire->addTab(BuildFireResultsTab(), "Fire Behavior Results");
+    tabCrownFire->addTab(BuildFireEffectsTab(), "Fire Effects");
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(tabCrownFire);
+    return page;
+}
+
+void frmKV2::ConnectFirePages() {
+    // Nothing runs before the program has given the window its commands.
+    connect(fireResults_, &FireResultsView::rerunRequested, this, [this] {
+        if (commands_) Commands().fireRun.RerunFireBehavior();
+    });
+    connect(fireResults_, &FireResultsView::heightMessageRequested, this, &frmKV2::CheckHeightCalc);
+    connect(fireResults_, &FireResultsView::criticalDensityTableRequested, this, [this] {
+        Commands().surfaceFire.OpenCriticalDensityTable(SurfaceFireAssistants::CriticalDensityTarget::BulkDensityUsed);
+    });
+    // In fire-only mode the canopy page shows the ceiling chosen by hand.
+    connect(fireResults_, &FireResultsView::manualCeilingChosen, this,
+            [this](const QString& height) { canopy_->ShowCeilingHeightByHand(LeadingValue(height.toStdString())); });
+    connect(fireEffects_, &FireEffectsView::hoursChanged, this, [this] {
+        if (commands_) Commands().fireRun.UpdateFireSizeForHours();
+    });
+    connect(tabCrownFire, &KvTabWidget::switching, this, &frmKV2::FirePageSwitching);
+
+    // The assistants of the fire pages.
+    using Inputs = SurfaceFireAssistants::MoistureInputs;
+    auto assistants = [this](auto open) {
+        return [this, open](auto... args) {
+            if (commands_) open(Commands().surfaceFire, args...);
+        };
+    };
+    connect(environment_, &EnvironmentView::referenceMoistureRequested, this,
+            assistants([](SurfaceFireAssistants& a, bool spot) {
+                a.OpenReferenceMoisture(spot ? Inputs::Spotting : Inputs::FireEnvironment);
+            }));
+    connect(environment_, &EnvironmentView::oneHourMoistureRequested, this,
+            assistants([](SurfaceFireAssistants& a, bool spot) {
+                a.OpenOneHourMoisture(spot ? Inputs::Spotting : Inputs::FireEnvironment);
+            }));
+    connect(environment_, &EnvironmentView::liveMoistureRequested, this,
+            assistants([](SurfaceFireAssistants& a, bool herb) {
+                a.OpenLiveMoisture(herb ? SurfaceFireAssistants::LiveFuel::Herb : SurfaceFireAssistants::LiveFuel::Woody);
+            }));
+    connect(environment_, &EnvironmentView::windAdjustmentRequested, this,
+            assistants([](SurfaceFireAssistants& a) { a.OpenWindAdjustment(); }));
+    connect(environment_, &EnvironmentView::spottingSwitchedOff, fireResults_, &FireResultsView::ShowSpottingNotComputed);
+    // The analysis area's slope shows beside the fire's.
+    connect(cboSlope[0], &QComboBox::editTextChanged, environment_, &EnvironmentView::ShowAnalysisAreaSlope);
+    connect(cmdCCBD[0], &QPushButton::clicked, this, [this] {
+        if (commands_)
+            Commands().surfaceFire.OpenCriticalDensityTable(SurfaceFireAssistants::CriticalDensityTarget::Assumptions);
+    });
+
+    // The surface fuel page: the applied model named on the results page, the
+    // set and the categories loaded, the loading sources and the suggestions.
+    connect(surfaceFuel_, &SurfaceFuelView::modelApplied, fireResults_, &FireResultsView::ShowAppliedFuelModel);
+    for (auto reload : {&SurfaceFuelView::setChosen, &SurfaceFuelView::categoriesChanged})
+        connect(surfaceFuel_, reload, this, assistants([](SurfaceFireAssistants& a) { a.LoadChosenFuelModelSet(); }));
+    connect(surfaceFuel_, &SurfaceFuelView::loadingSourcesRequested, this,
+            assistants([](SurfaceFireAssistants& a) { a.OpenLoadingSources(); }));
+    connect(surfaceFuel_, &SurfaceFuelView::fuelbedDepthSuggestionRequested, this,
+            assistants([](SurfaceFireAssistants& a) { a.SuggestFuelbedDepth(); }));
+    connect(surfaceFuel_, &SurfaceFuelView::suggestionRequested, this, &frmKV2::SuggestFuelModels);
+}
+
+// The weights and the primary fire carrier of the assumptions page.
+void frmKV2::SuggestFuelModels() {
+    auto value = [](const QLineEdit* box) { return LeadingValue(box->text().toStdString()); };
+    const SuggestionWeights weights{value(txtWFSmall), value(txtWF1Hour), value(txtWFDepth)};
+    surfaceFuel_->Suggest(weights, cboFireCarry->currentData().toInt());
+}
+
+// Entering a results page runs the fire calculation command and is refused
+// when the environment holds a value out of range; each switch applies the
+// chosen fuel model again.
+void frmKV2::FirePageSwitching(int oldTab, int newTab, bool* cancel) {
+    ShowStatus(2, QString());
+    if (!commands_) return;  // the window is still being built
+    surfaceFuel_->ApplySelectedModelAgain();
+    if (newTab == kFireResultsTab || newTab == kFireEffectsTab) {
+        Commands().fireRun.CalculateFireCommand();
+        const std::optional<double> threshold = fireResults_->ThresholdBulkDensityShown();
+        if (newTab == kFireResultsTab && oldTab != kFireEffectsTab && threshold && *threshold > kDensityCap) {
+            ShowStatus(0, "Warning - The Critcal Canopy Bulk Density is " +
+                              QString::fromStdString(FormatNumber(*threshold, "###0.0000")) +
+                              " #/ft3.This appears to be unrealistically high.");
+        }
+        if (!EnvironmentErrors.isEmpty()) *cancel = true;
+    }
+    // Suggestions need dead and down fuel.
+    if (newTab == kCanopyTab) {
+        if (surfaceFuel_->TotalSmallLoadWithFoliage() == 0) {
+            ShowStatus(0, "Total Surface Loading is Zero");
+            cmdSmartFind->setEnabled(false);
+        } else {
+            cmdSmartFind->setEnabled(true);
+        }
+    }
+    if (newTab == kFireResultsTab || newTab == kCanopyTab) CheckHeightCalc();
+}
+
+}  // namespace kv

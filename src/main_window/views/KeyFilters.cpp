@@ -1,0 +1,69 @@
+#include "main_window/views/KeyFilters.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace kv {
+
+namespace {
+
+class KeyFilter : public QObject {
+public:
+    KeyFilter(QLineEdit* box, KeyRule rule) : QObject(box), box_(box), rule_(rule) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_ || event->type() != QEvent::KeyPress) return false;
+        return !KeyAccepted(*box_, rule_, static_cast<QKeyEvent*>(event)->text());
+    }
+
+private:
+    QLineEdit* box_;
+    KeyRule rule_;
+};
+
+class FocusSelection : public QObject {
+public:
+    explicit FocusSelection(QLineEdit* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, box_, &QLineEdit::selectAll);
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+};
+
+bool IsDigit(QChar c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool KeyAccepted(const QLineEdit& box, KeyRule rule, const QString& typed) {
+    if (typed.isEmpty()) return true;
+    const QChar c = typed.front();
+    const bool backspace = c == QChar('\b');
+    const bool wholeTextSelected = box.selectedText().length() == box.text().length();
+    switch (rule) {
+        case KeyRule::Decimal:
+            return IsDigit(c) || backspace || (c == '.' && (!box.text().contains('.') || wholeTextSelected));
+        case KeyRule::Digits:
+            return IsDigit(c) || backspace;
+        case KeyRule::SignedDigits:
+            return IsDigit(c) || backspace ||
+                   (c == '-' && box.cursorPosition() == 0 && (!box.text().contains('-') || wholeTextSelected));
+        case KeyRule::Factor:
+            return IsDigit(c) || c == '.';
+    }
+    return true;
+}
+
+void FilterKeys(QLineEdit* box, KeyRule rule) { box->installEventFilter(new KeyFilter(box, rule)); }
+
+void SelectAllOnFocus(QLineEdit* box) { box->installEventFilter(new FocusSelection(box)); }
+
+}  // namespace kv

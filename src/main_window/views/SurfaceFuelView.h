@@ -1,0 +1,159 @@
+#pragma once
+// The "Surface Fuel Model" page: the surface fuels table (what the crowns
+// leave, the current surface fuel profile, their total, and the applied
+// fuel model's loads), the fuel model list with its set and category filter,
+// and the suggestion of models like the profile.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+#include "surface_fire/FuelModel.h"
+#include "surface_fire/FuelModelList.h"
+#include "surface_fire/FuelModelSuggestion.h"
+#include "surface_fire/SurfaceProfile.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace kv {
+
+class CalcState;
+struct CrownSurfaceRow;
+struct DepthConstants;
+
+// The set and categories chosen for the fuel model list.
+struct FuelModelSetChoice {
+    QString setName;
+    std::array<bool, 5> shownCategories{};  // by category code 1 to 4
+};
+
+class SurfaceFuelView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SurfaceFuelView(CalcState& calc, QWidget* parent = nullptr);
+
+    // ---- The fuel model list ----
+    FuelModelSetChoice SetChoice() const;
+    std::vector<QString> SetNames() const;
+    // The set list refilled, with the set loaded chosen (none when the list
+    // lacks it).
+    void ShowSetNames(const std::vector<std::string>& names, const QString& chosen);
+    // With no set chosen, the first is; false when there is none to choose
+    // or one was chosen already.
+    bool ChooseFirstSetIfNone();
+    // The rows of a loaded set. The model applied before stays applied when
+    // the set lists it; otherwise none is, and the page says so. Either way
+    // the fire results are out of date.
+    void ShowModels(const std::vector<FuelModelListRow>& rows);
+    bool HasModels() const;
+    // The applied model as its row shows it; none while none is applied.
+    // Raises KavarinError naming the column when its row holds no number there.
+    std::optional<FuelModel> AppliedModel() const;
+    // The identifier of the applied model; none while none is.
+    std::optional<QString> AppliedModelId() const;
+    // Applies the model of that identifier (letters' case ignored), as a click
+    // on its row does; false when the list has none.
+    bool ApplyModel(const QString& id);
+    // Applies the list's first model; false for an empty list.
+    bool ApplyFirstModel();
+    // The list in the order of the set.
+    void SortByDefaultOrder();
+    // The applied model again (a fire page was entered).
+    void ApplySelectedModelAgain();
+    // The applied model's name as the page shows it.
+    QString AppliedModelCaption() const;
+
+    // ---- The suggestion ----
+    // Scores every row against the total dead and down fuel, sorts the list
+    // best first and applies the best. Weights that do not add up to 1 are
+    // refused on the status line.
+    void Suggest(const SuggestionWeights& weights, int primaryCarrier);
+    void SetSuggestionAvailable(bool available, const QString& caption);
+
+    // ---- The surface fuels table ----
+    SurfaceProfile Profile() const;
+    // A stored profile: the values with two decimals (an empty box for none),
+    // and the source.
+    void ShowProfile(const SurfaceProfile& profile, const std::array<bool, 10>& shown);
+    void ShowProfileSource(const SurfaceProfileSource& source, const QString& description);
+    // A new project's: no source and empty loading boxes.
+    void ShowNoProfile();
+    // The loads a loading source gave, as it shows them.
+    void ShowTakenProfile(const std::array<QString, 10>& shown);
+    // The 0 to 3 in loading with foliage of a stored profile; none empties it.
+    void ShowSmallLoadWithFoliage(const std::optional<double>& load);
+    double TotalSmallLoadWithFoliage() const;
+    void FocusProfileSource();
+
+    // ---- The crown calculation's side of the table (SurfaceFuelCrownSide.cpp) ----
+    // The row of fuel the crowns, boles and tops leave (t/ac); its depth "0"
+    // until the depths are worked out.
+    void ShowCrownRow(const CrownSurfaceRow& row);
+    // The fuel-bed depths of the crown and the total row from their 10-hr
+    // loads, and the dead and down and total sums. In fire-only mode the total
+    // row keeps the depth given with the dead and down fuel; the computed one
+    // goes to `suggestedDepth` and the suggest key shows while it is above 0.
+    // Without a predominant species (no depth) nothing is written.
+    void ShowFuelbedDepthsAndTotals(const DepthConstants& constants, double slopePercent, bool fireOnly,
+                                    double& suggestedDepth);
+
+signals:
+    // A model was applied: its name for the results page.
+    void modelApplied(const QString& caption);
+    void setChosen();
+    void categoriesChanged();
+    void loadingSourcesRequested();
+    void suggestionRequested();
+    void fuelbedDepthSuggestionRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* BuildTable();
+    QWidget* BuildListBar();
+    void Connect();
+    void ConnectTable();
+
+    void ItemClicked(QTreeWidgetItem* item);
+    void ShowAppliedModel(const QTreeWidgetItem* item);
+    void ShowAppliedCaption(const QString& caption);
+    void SortByColumn(int column);
+    void DefaultSort();
+    void Clear();
+    bool ProfileKey(QLineEdit* box, const QString& typed);
+    void ProfileKeyReleased(QLineEdit* box);
+    void TotalsChanged();
+    void Reformat(QLineEdit* box);
+
+    CalcState& calc_;
+    bool reformatting_ = false;
+    QString lastProfileText_;
+    bool sortDescending_ = false;
+
+    std::array<QLineEdit*, 10> txtKVSurf_{};
+    std::array<QLineEdit*, 10> txtDDWSurf_{};
+    std::array<QLineEdit*, 10> txtTotSurf_{};
+    std::array<QLineEdit*, 10> txtFMSurf_{};
+    QLabel* lblModelSelected0_ = nullptr;
+    QLineEdit* txtDDWPCFile_ = nullptr;
+    QPushButton* cmdDDW_ = nullptr;
+    QPushButton* cmdClear_ = nullptr;
+    QPushButton* cmdSuggestFBD_ = nullptr;
+    QTreeWidget* lstView_ = nullptr;
+    QComboBox* cboFuelModelSet_ = nullptr;
+    std::array<QCheckBox*, 5> chkFMDisplay_{};  // 1 to 4
+    QPushButton* cmdDefaultSort_ = nullptr;
+    QPushButton* cmdSmartFind_ = nullptr;
+};
+
+}  // namespace kv
