@@ -20,17 +20,17 @@ TEST(ReloadFuelModelSets, RefillsTheSetListAndShowsTheSet) {
     test::TemporarySettings store;
     test::ScriptedDialogs dialogs;
     frmKV2 window;
-    window.cboFuelModelSet->clear();
+    test::NamedControl<QComboBox>(window, "cboFuelModelSet")->clear();
     // No set named: the stored default "TMK Master", which no set bears.
     ReloadFuelModelSets(window);
     EXPECT_TRUE(dialogs.messages.empty());
-    ASSERT_GT(window.cboFuelModelSet->count(), 1);
+    ASSERT_GT(test::NamedControl<QComboBox>(window, "cboFuelModelSet")->count(), 1);
     EXPECT_EQ(test::NamedControl<QTreeWidget>(window, "lstView")->topLevelItemCount(), 0);
 
-    window.cboFuelModelSet->setCurrentIndex(1);
-    const QString second = window.cboFuelModelSet->currentText();
+    test::NamedControl<QComboBox>(window, "cboFuelModelSet")->setCurrentIndex(1);
+    const QString second = test::NamedControl<QComboBox>(window, "cboFuelModelSet")->currentText();
     ReloadFuelModelSets(window);
-    EXPECT_EQ(window.cboFuelModelSet->currentText(), second);
+    EXPECT_EQ(test::NamedControl<QComboBox>(window, "cboFuelModelSet")->currentText(), second);
     ASSERT_GT(test::NamedControl<QTreeWidget>(window, "lstView")->topLevelItemCount(), 0);
     ASSERT_NE(CurrentFuelModels(), nullptr);
     EXPECT_EQ(test::NamedControl<QTreeWidget>(window, "lstView")->topLevelItemCount(), CurrentFuelModels()->Count());
@@ -47,9 +47,9 @@ TEST(ReloadFuelModelSets, AnUnreadableUserSetIsReportedAndChangesNothing) {
     test::ScriptedDialogs dialogs;
     frmKV2 window;
     ReloadFuelModelSets(window);
-    window.cboFuelModelSet->setCurrentIndex(0);
+    test::NamedControl<QComboBox>(window, "cboFuelModelSet")->setCurrentIndex(0);
     ReloadFuelModelSets(window);
-    const int sets = window.cboFuelModelSet->count();
+    const int sets = test::NamedControl<QComboBox>(window, "cboFuelModelSet")->count();
     const int rows = test::NamedControl<QTreeWidget>(window, "lstView")->topLevelItemCount();
     const auto models = CurrentFuelModels();
 
@@ -59,13 +59,13 @@ TEST(ReloadFuelModelSets, AnUnreadableUserSetIsReportedAndChangesNothing) {
     file.write("\"[FuelModelSet:Broken Set,Count:1]\"\r\n"
                "\"X1\",\"bad\",.4,\"2\",two,0,0,0,2000,0,0,.15,8000,8000,8000,1,1\r\n\"[End]\"\r\n");
     file.close();
-    window.cboFuelModelSet->addItem("Broken Set");
-    window.cboFuelModelSet->setCurrentText("Broken Set");
+    test::NamedControl<QComboBox>(window, "cboFuelModelSet")->addItem("Broken Set");
+    test::NamedControl<QComboBox>(window, "cboFuelModelSet")->setCurrentText("Broken Set");
     ReloadFuelModelSets(window);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(test::NamedControl<QTreeWidget>(window, "lstView")->topLevelItemCount(), rows);
-    EXPECT_EQ(window.cboFuelModelSet->count(), sets + 1);
+    EXPECT_EQ(test::NamedControl<QComboBox>(window, "cboFuelModelSet")->count(), sets + 1);
     EXPECT_EQ(CurrentFuelModels(), models);
 }
 

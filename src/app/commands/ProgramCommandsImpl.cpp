@@ -11,6 +11,7 @@
 #include "app/services/frmPrefer.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "model/TreeSpecies.h"
 #include "project/ProjectFiles.h"
 
@@ -20,8 +21,7 @@ void ProgramCommandsImpl::ShowPreferences() {
     PreferencesContext context;
     context.catalogue = &SpeciesCatalogue();
     context.superUserMode = Program().SuperUserMode;
-    for (int i = 0; i < window_.cboFuelModelSet->count(); ++i)
-        context.fuelModelSetNames << window_.cboFuelModelSet->itemText(i);
+    for (const QString& name : window_.SurfaceFuel().SetNames()) context.fuelModelSetNames << name;
     context.allowVersion2Files = &Shared().AllowVersion2Files;
     context.reloadFuelModelSets = [this] { ReloadFuelModelSets(window_); };
     frmPrefer dialog(context, &window_);

@@ -20,6 +20,7 @@
 #include "main_window/frmKV2.h"
 #include "main_window/views/AnalysisAreaView.h"
 #include "main_window/views/EnvironmentView.h"
+#include "main_window/views/FireResultsView.h"
 #include "main_window/views/TreeListView.h"
 #include "project/ProjectFiles.h"
 
@@ -84,7 +85,7 @@ public:
     }
     void ProjectOpened() override {
         // Back to the inputs, with the adjusted base height in force.
-        window_.optCalcCBH->setChecked(true);
+        window_.FireResults().UseAdjustedBaseHeight();
         window_.tabMain->setCurrentIndex(0);
         QCoreApplication::processEvents();
         window_.tabCrownFire->setCurrentIndex(1);

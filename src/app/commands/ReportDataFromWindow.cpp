@@ -16,6 +16,7 @@
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "main_window/views/TreeListView.h"
 #include "reports/AreaNotes.h"
 
@@ -35,9 +36,9 @@ double Leading(const Box* box) {
 std::optional<double> Figure(const QString& text) { return TryStrictValue(text.toStdString()); }
 std::optional<double> Figure(const QLineEdit* box) { return Figure(TextOf(box)); }
 
-SurfaceLoadRow LoadRow(const std::array<QLineEdit*, 10>& boxes) {
-    auto at = [&boxes](int index) { return Leading(boxes[index]); };
-    return {at(8), at(0), at(1), at(2), at(3), at(4), at(5), at(6)};
+SurfaceLoadRow LoadRow(const frmKV2& w, SurfaceFuelView::TableRow row) {
+    const std::array<double, 10> at = w.SurfaceFuel().RowShown(row);
+    return {at[8], at[0], at[1], at[2], at[3], at[4], at[5], at[6]};
 }
 
 ShownCanopyHeight CanopyHeightShown(const QString& shown) {
@@ -78,10 +79,10 @@ InputsGridColumns InputsGridColumnsShown(const frmKV2& w) {
 FireSummaryInputs FireSummaryShown(const frmKV2& w) {
     FireSummaryInputs shown;
     shown.site = SiteShown(w);
-    shown.crownDeposits = LoadRow(w.txtKVSurf);
-    shown.deadDownWoody = LoadRow(w.txtDDWSurf);
-    shown.totals = LoadRow(w.txtTotSurf);
-    shown.fuelModelName = w.lblModelSelected[0]->text();
+    shown.crownDeposits = LoadRow(w, SurfaceFuelView::TableRow::Crown);
+    shown.deadDownWoody = LoadRow(w, SurfaceFuelView::TableRow::Profile);
+    shown.totals = LoadRow(w, SurfaceFuelView::TableRow::Total);
+    shown.fuelModelName = w.SurfaceFuel().AppliedModelCaption();
     shown.crownFireModel = w.RestrictedDefaults().CrownFireModel();
     shown.canopyFuelForCrowning = Figure(w.Canopy().CrowningFuelText());
     shown.canopyBaseHeight = CanopyHeightShown(w.Canopy().BaseHeightText());

@@ -22,6 +22,7 @@
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "model/BoundaryUnit.h"
 
 namespace kv {
@@ -46,7 +47,7 @@ FireRunShown ShownFireRun(const frmKV2& w) {
     s.AreaName = area.name;
     s.Organization = area.organization;
     s.DateTaken = area.dateTaken;
-    s.FuelModelCaption = w.lblModelSelected[0]->text();
+    s.FuelModelCaption = w.SurfaceFuel().AppliedModelCaption();
     s.FireOnlyMode = Program().FireOnlyMode;
     s.CanopyCeilingHeight = w.Canopy().CeilingHeightText();
     if (Shared().CurrentBoundaryUnit) s.BasalArea = Shared().CurrentBoundaryUnit->BoundaryUnitOutput.BasalArea;

@@ -129,7 +129,7 @@ void SurfaceFireAssistantsImpl::SuggestFuelbedDepth() {
                     "Suggested fuel bed depth = " + QString::fromStdString(GeneralNumberText(depth)) +
                         "\rPress Yes to accept.",
                     MessageIcon::Question, MessageButtons::YesNo);
-    if (answer == MessageAnswer::Yes) window_.txtTotSurf[1]->setText(QString::fromStdString(GeneralNumberText(depth)));
+    if (answer == MessageAnswer::Yes) window_.SurfaceFuel().EnterTotalDepth(depth);
 }
 
 void SurfaceFireAssistantsImpl::LoadChosenFuelModelSet() { ReloadFuelModelSets(window_); }

@@ -102,6 +102,15 @@ void LayOutReportList(QTreeWidget* list, const std::vector<ListColumn>& columns)
     }
 }
 
+void FitReportListColumns(QTreeWidget* list) {
+    for (int column = 0; column < list->columnCount(); ++column) {
+        if (list->isColumnHidden(column)) continue;
+        const int width = list->columnWidth(column);
+        list->resizeColumnToContents(column);
+        if (list->columnWidth(column) < width) list->setColumnWidth(column, width);
+    }
+}
+
 int FuelModelSortColumn(int clicked) {
     if (clicked < 0 || clicked > 18) return -1;
     return clicked == 18 ? 37 : clicked + 19;  // herb type sorts by the load order

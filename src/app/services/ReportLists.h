@@ -23,6 +23,10 @@ const std::vector<ListColumn>& TreeEffectsListColumns();  // lstTreeEffects, 20 
 // alignment; each header section keeps its key as Qt::UserRole data.
 void LayOutReportList(QTreeWidget* list, const std::vector<ListColumn>& columns);
 
+// Widens each shown column to its caption and the texts of its rows, so
+// that nothing is cut off; no column gets narrower than it is.
+void FitReportListColumns(QTreeWidget* list);
+
 // The zero-based column whose key texts sort the rows when the header of the
 // zero-based visible column `clicked` is clicked; -1 for a hidden column.
 int FuelModelSortColumn(int clicked);

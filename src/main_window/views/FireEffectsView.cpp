@@ -140,6 +140,7 @@ void FireEffectsView::ShowTreeEffects(const std::vector<TreeEffect>& trees) {
         items.append(item);
     }
     lstTreeEffects_->addTopLevelItems(items);
+    FitReportListColumns(lstTreeEffects_);
     // Sorting again puts the new rows in the order the user last chose.
     lstTreeEffects_->setSortingEnabled(sorted);
 }

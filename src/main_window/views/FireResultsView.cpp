@@ -310,6 +310,8 @@ void FireResultsView::SetMethod(CrownFractionMethod method) {
     cboCFBMethod_->setCurrentIndex(method == CrownFractionMethod::Exponential ? 1 : 0);
 }
 
+void FireResultsView::UseAdjustedBaseHeight() { optCalcCBH_->setChecked(true); }
+
 std::optional<double> FireResultsView::ThresholdBulkDensityShown() const {
     if (txtCritCBD_->text() == "N/C") return std::nullopt;
     return LeadingValue(txtCritCBD_->text().toStdString());

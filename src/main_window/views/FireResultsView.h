@@ -55,6 +55,8 @@ public:
     void ShowAppliedFuelModel(const QString& caption);
     // Spotting not computed: the three spotting results show "N/C".
     void ShowSpottingNotComputed();
+    // The adjusted base height in force, as an opened project starts.
+    void UseAdjustedBaseHeight();
     // The threshold bulk density shown; none while "N/C".
     std::optional<double> ThresholdBulkDensityShown() const;
     // The critical density table's choice for the bulk density used, as the

@@ -132,7 +132,7 @@ QWidget* SurfaceFuelView::BuildListBar() {
     lstView_->header()->setSectionsClickable(true);
 
     cboFuelModelSet_ = Combo("cboFuelModelSet", false);
-    cboFuelModelSet_->setMinimumContentsLength(16);
+    cboFuelModelSet_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* filter = Frame("freFMDisplay", "Fuel Model Category Display Filter");
     auto* filterRow = new QHBoxLayout(filter);
     const char* categories[] = {"", "Grass", "Shrub", "Timber/Litter", "Slash"};
@@ -198,6 +198,7 @@ void SurfaceFuelView::ShowModels(const std::vector<FuelModelListRow>& rows) {
         items.append(item);
     }
     lstView_->addTopLevelItems(items);
+    FitReportListColumns(lstView_);
     calc_.MarkFireNeeded();
     if (applied && ApplyModel(*applied)) return;
     lstView_->clearSelection();
@@ -346,6 +347,20 @@ void SurfaceFuelView::ShowSmallLoadWithFoliage(const std::optional<double>& load
 
 double SurfaceFuelView::TotalSmallLoadWithFoliage() const {
     return LeadingValue(txtTotSurf_[8]->text().toStdString());
+}
+
+std::array<double, 10> SurfaceFuelView::RowShown(TableRow row) const {
+    const std::array<QLineEdit*, 10>& boxes =
+        row == TableRow::Crown ? txtKVSurf_ : row == TableRow::Profile ? txtDDWSurf_ : txtTotSurf_;
+    std::array<double, 10> values{};
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i]) values[i] = LeadingValue(boxes[i]->text().toStdString());
+    return values;
+}
+
+// The box formats itself to two decimals.
+void SurfaceFuelView::EnterTotalDepth(double depth) {
+    txtTotSurf_[1]->setText(QString::fromStdString(GeneralNumberText(depth)));
 }
 
 void SurfaceFuelView::FocusProfileSource() { txtDDWPCFile_->setFocus(); }

@@ -92,6 +92,11 @@ public:
     // The 0 to 3 in loading with foliage of a stored profile; none empties it.
     void ShowSmallLoadWithFoliage(const std::optional<double>& load);
     double TotalSmallLoadWithFoliage() const;
+    // The numbers a row of the table shows, by box index (0 for an empty box).
+    enum class TableRow { Crown, Profile, Total };
+    std::array<double, 10> RowShown(TableRow row) const;
+    // The fuel-bed depth the user accepted for the total row.
+    void EnterTotalDepth(double depth);
     void FocusProfileSource();
 
     // ---- The crown calculation's side of the table (SurfaceFuelCrownSide.cpp) ----

@@ -75,7 +75,7 @@ TEST_F(CalculateFireCommandTest, ShowsEveryResultOfThePassiveCrownFire) {
     EXPECT_TRUE(Control("txtHPUA")->isHidden());
 
     // One row per tree in plot and tree order, with the hidden sort keys.
-    QTreeWidget* effects = window->lstTreeEffects;
+    QTreeWidget* effects = NamedControl<QTreeWidget>(*window, "lstTreeEffects");
     ASSERT_EQ(effects->topLevelItemCount(), 3);
     const QStringList douglasFir = {"1", "1", "24.0"};
     for (int c = 0; c < douglasFir.size(); ++c) EXPECT_EQ(effects->topLevelItem(0)->text(c), douglasFir[c]);
@@ -94,7 +94,7 @@ TEST_F(CalculateFireCommandTest, ShowsEveryResultOfThePassiveCrownFire) {
 
 // A second run keeps the order the user sorted the tree effects in.
 TEST_F(CalculateFireCommandTest, RefillingTheTreeEffectsKeepsTheUsersSort) {
-    QTreeWidget* effects = window->lstTreeEffects;
+    QTreeWidget* effects = NamedControl<QTreeWidget>(*window, "lstTreeEffects");
     effects->setSortingEnabled(true);
     effects->sortItems(19, Qt::DescendingOrder);  // the plot key, descending
     commands.CalculateFireCommand();
@@ -108,16 +108,16 @@ TEST_F(CalculateFireCommandTest, RefillingTheTreeEffectsKeepsTheUsersSort) {
 // keeps what it held, and Super User Mode shows the diagnostic boxes.
 TEST_F(CalculateFireCommandTest, FireOnlyModeSelectsTheManualCanopyValues) {
     commands.CalculateFireCommand();
-    ASSERT_EQ(window->lstTreeEffects->topLevelItemCount(), 3);
+    ASSERT_EQ(NamedControl<QTreeWidget>(*window, "lstTreeEffects")->topLevelItemCount(), 3);
     SwitchToFireOnlyInputs();
     Program().SuperUserMode = true;
-    ASSERT_TRUE(window->optCalcCBH->isChecked());
+    ASSERT_TRUE(NamedControl<QRadioButton>(*window, "optCalcCBH")->isChecked());
 
     commands.CalculateFireCommand();
 
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_FALSE(window->optCalcCBH->isChecked());
-    EXPECT_FALSE(window->optOverRideCBH->isChecked());
+    EXPECT_FALSE(NamedControl<QRadioButton>(*window, "optCalcCBH")->isChecked());
+    EXPECT_FALSE(NamedControl<QRadioButton>(*window, "optOverRideCBH")->isChecked());
     EXPECT_TRUE(MaxDensityMethod()->isChecked());
     for (const Shown& s : std::initializer_list<Shown>{
              {"txtFireType", "Active Crown Fire, Plume-dominated"}, {"txtHours", "1"},
@@ -128,7 +128,7 @@ TEST_F(CalculateFireCommandTest, FireOnlyModeSelectsTheManualCanopyValues) {
     }
     EXPECT_EQ(TextColour(Control("txtFireType")), QColor(255, 0, 0));
     EXPECT_EQ(BoxColour(Control("txtActRatio")), QColor(255, 192, 192));
-    EXPECT_EQ(window->lstTreeEffects->topLevelItemCount(), 3);
+    EXPECT_EQ(NamedControl<QTreeWidget>(*window, "lstTreeEffects")->topLevelItemCount(), 3);
     for (const char* name : {"txtHPUA", "txtROSSA", "txtROSInit", "txtCanopyFLI"})
         EXPECT_FALSE(Control(name)->isHidden()) << name;
 }
@@ -145,11 +145,11 @@ TEST_F(CalculateFireCommandTest, RunChecksStopWithTheirStatusMessage) {
     const std::vector<Case> cases = {
         {[](frmKV2& w) { NamedControl<QComboBox>(w, "cboWindReduce")->setEditText("0"); },
          "Wind Reduction Factor must be greater than zero"},
-        {[](frmKV2& w) { w.txtCBDUsed->setText("0.063"); },
+        {[](frmKV2& w) { NamedControl<QLineEdit>(w, "txtCBDUsed")->setText("0.063"); },
          "Bulk Density must not be greater than 0.062 #/ft3"},
         {[](frmKV2& w) {
-             w.optOverRideCBH->setChecked(true);
-             w.txtCBHUsed->setText("60");
+             NamedControl<QRadioButton>(w, "optOverRideCBH")->setChecked(true);
+             NamedControl<QLineEdit>(w, "txtCBHUsed")->setText("60");
          },
          "Canopy Ceiling Height must be greater than Canopy Base Height (60)"},
     };
@@ -161,7 +161,7 @@ TEST_F(CalculateFireCommandTest, RunChecksStopWithTheirStatusMessage) {
         EXPECT_EQ(StatusText(), c.status);
         EXPECT_EQ(TextOf("txtROS"), "before") << c.status;
         EXPECT_TRUE(Key("CalcFire")->isEnabled()) << c.status;
-        EXPECT_EQ(window->lstTreeEffects->topLevelItemCount(), 0);
+        EXPECT_EQ(NamedControl<QTreeWidget>(*window, "lstTreeEffects")->topLevelItemCount(), 0);
     }
 }
 
@@ -187,11 +187,11 @@ TEST_F(CalculateFireCommandTest, NoSelectedFuelModelIsReported) {
 // of range. They check the ranges silently and wait while a value is out of
 // range; the command shows which.
 TEST_F(CalculateFireCommandTest, RerunWaitsWhileAValueIsOutOfRange) {
-    window->txtDBHSpot->setText("0");  // out of range while spotting is on
+    NamedControl<QLineEdit>(*window, "txtDBHSpot")->setText("0");  // out of range while spotting is on
     commands.RerunFireBehavior();
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(TextOf("txtROS").isEmpty());
-    window->txtDBHSpot->setText("20");
+    NamedControl<QLineEdit>(*window, "txtDBHSpot")->setText("20");
     commands.RerunFireBehavior();
     EXPECT_EQ(TextOf("txtROS"), "26.5");
 }

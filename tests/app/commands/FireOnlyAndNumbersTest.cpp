@@ -1,5 +1,6 @@
 // The results page as the fire commands fill it: the canopy values a
 // fire-only run puts in use, and the boxes that must hold numbers.
+#include "support/NamedControl.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,12 +23,12 @@ TEST_F(ShowFireRunResultTest, FireOnlyRunShowsTheDensityItPutsInUse) {
     Box("txtAvgCBD")->setText("0.0125");
     commands.RerunFireBehavior();
     EXPECT_TRUE(MaxDensityMethod()->isChecked());
-    EXPECT_FALSE(window->optCalcCBH->isChecked());
+    EXPECT_FALSE(NamedControl<QRadioButton>(*window, "optCalcCBH")->isChecked());
     EXPECT_EQ(TextOf("txtCBDUsed"), "0.01");
     EXPECT_EQ(TextOf("txtCBHUsed"), "0");
     EXPECT_EQ(TextOf("lblCBDkgFB"), "0.1602 (kg/m3)");
-    EXPECT_TRUE(window->cboCBHPlay->isEnabled());
-    EXPECT_TRUE(window->cboCCHPlay->isEnabled());
+    EXPECT_TRUE(NamedControl<QComboBox>(*window, "cboCBHPlay")->isEnabled());
+    EXPECT_TRUE(NamedControl<QComboBox>(*window, "cboCCHPlay")->isEnabled());
     EXPECT_FALSE(window->findChild<QComboBox*>("cboCanopyBaseHeightPlay")->isEnabled());
 
     MaxDensityMethod()->setChecked(false);
@@ -35,8 +36,8 @@ TEST_F(ShowFireRunResultTest, FireOnlyRunShowsTheDensityItPutsInUse) {
     commands.RerunFireBehavior();
     EXPECT_EQ(TextOf("txtCBDUsed"), "0");
     EXPECT_EQ(TextOf("lblCBDkgFB"), "0.0 (kg/m3)");
-    EXPECT_FALSE(window->cboCBHPlay->isEnabled());
-    EXPECT_FALSE(window->cboCCHPlay->isEnabled());
+    EXPECT_FALSE(NamedControl<QComboBox>(*window, "cboCBHPlay")->isEnabled());
+    EXPECT_FALSE(NamedControl<QComboBox>(*window, "cboCCHPlay")->isEnabled());
 }
 
 // A box the run needs as a number that holds text stops the command before

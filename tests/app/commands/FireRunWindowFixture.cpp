@@ -1,11 +1,6 @@
 #include "support/NamedControl.h"
 #include "FireRunWindowFixture.h"
 
-#include <QTextEdit>
-#include <QGroupBox>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -83,40 +78,40 @@ FireRunWindowTest::FireRunWindowTest() {
     FillCanopyDownWind(NamedControl<QComboBox>(w, "cboCanopyDownWind"));
 
     // Canopy values of the crown calculation.
-    FillNumbers(w.cboCBHPlay, 1, 59);
-    Choose(w.cboCBHPlay, "4");
-    w.txtCBHUsed->setText("4");
+    FillNumbers(NamedControl<QComboBox>(w, "cboCBHPlay"), 1, 59);
+    Choose(NamedControl<QComboBox>(w, "cboCBHPlay"), "4");
+    NamedControl<QLineEdit>(w, "txtCBHUsed")->setText("4");
     Box("txtCanopyHeight_0")->setText("4");
     Box("txtCanopyHeight_1")->setText("60");
     Box("txtAvgCBD")->setText("0.0125");
-    Choose(w.findChild<QComboBox*>("cboCBDAdjust"), "0.800");
-    w.txtCBDUsed->setText("0.01");
+    Choose(NamedControl<QComboBox>(w, "cboCBDAdjust"), "0.800");
+    NamedControl<QLineEdit>(w, "txtCBDUsed")->setText("0.01");
 
     // The environment, then its spotting twins.
-    w.txt1HrFM->setText("4");
+    NamedControl<QLineEdit>(w, "txt1HrFM")->setText("4");
     NamedControl<QLineEdit>(w, "txt10hrFM")->setText("5");
     NamedControl<QLineEdit>(w, "txt100hrFM")->setText("6");
     NamedControl<QLineEdit>(w, "txtHerbFM")->setText("60");
     NamedControl<QLineEdit>(w, "txtWoodyFM")->setText("90");
-    w.txtWS->setText("12");
+    NamedControl<QLineEdit>(w, "txtWS")->setText("12");
     Choose(NamedControl<QComboBox>(w, "cboWindReduce"), "0.3");
     NamedControl<QLineEdit>(w, "txtMidFlameWind")->setText("3.60");
     Choose(NamedControl<QComboBox>(w, "cboSlope_1"), "0");
-    w.txtTemp->setText("80");
+    NamedControl<QLineEdit>(w, "txtTemp")->setText("80");
     Choose(NamedControl<QComboBox>(w, "cboMoistContent"), "100");
     Type("txtHours", "2");
 
-    w.chkCalcSpot->setChecked(true);
-    w.txt1HrFMSpotIgnite->setText("4");
-    w.txtTempSpotIgnite->setText("80");
+    NamedControl<QCheckBox>(w, "chkCalcSpot")->setChecked(true);
+    NamedControl<QLineEdit>(w, "txt1HrFMSpotIgnite")->setText("4");
+    NamedControl<QLineEdit>(w, "txtTempSpotIgnite")->setText("80");
     Choose(NamedControl<QComboBox>(w, "cboShading"), "50");
-    w.txtWSSpotIgnite->setText("20");
-    w.txtTreeHeightSpotIgnite->setText("100");
-    w.txtCoverHeightSpot->setText("60");
+    NamedControl<QLineEdit>(w, "txtWSSpotIgnite")->setText("20");
+    NamedControl<QLineEdit>(w, "txtTreeHeightSpotIgnite")->setText("100");
+    NamedControl<QLineEdit>(w, "txtCoverHeightSpot")->setText("60");
     NamedControl<QComboBox>(w, "cboCanopyDownWind")->setCurrentIndex(0);
     NamedControl<QComboBox>(w, "cboSpeciesSpot")->setCurrentIndex(1);
-    w.txtDBHSpot->setText("20");
-    w.txtTreesTorch->setText("1");
+    NamedControl<QLineEdit>(w, "txtDBHSpot")->setText("20");
+    NamedControl<QLineEdit>(w, "txtTreesTorch")->setText("1");
 
     AddFuelModel2(true);
     SetUpThreeTreeStand();
@@ -148,22 +143,22 @@ void FireRunWindowTest::SetUpThreeTreeStand() {
 void FireRunWindowTest::SwitchToFireOnlyInputs() {
     frmKV2& w = *window;
     Program().FireOnlyMode = true;
-    FillNumbers(w.cboCCHPlay, 2, 200);
-    Choose(w.cboCCHPlay, "50");
+    FillNumbers(NamedControl<QComboBox>(w, "cboCCHPlay"), 2, 200);
+    Choose(NamedControl<QComboBox>(w, "cboCCHPlay"), "50");
     // The area density first: its change works the values used out again
     // (from the base height shown), before the canopy page and the density
     // typed by hand take their fire-only values.
     Box("txtAvgCBD")->clear();
     Box("txtCanopyHeight_0")->setText("N/C");
     Box("txtCanopyHeight_1")->setText("50");
-    w.txtCBDUsed->setText("0.02");
+    NamedControl<QLineEdit>(w, "txtCBDUsed")->setText("0.02");
     {
         // Set up without the rerun a user's choice of the method makes.
         auto* method = w.findChild<QComboBox*>("cboCFBMethod");
         const QSignalBlocker quiet(method);
         method->setCurrentIndex(1);
     }
-    w.chkCalcSpot->setChecked(false);
+    NamedControl<QCheckBox>(w, "chkCalcSpot")->setChecked(false);
     Type("txtHours", "0.5");
 }
 

@@ -1,11 +1,6 @@
 // Logging the run shown on the main window: the log chosen in the run log
 // dialog from the menu, the key "Log" after a completed calculation, and a
 // log that cannot be written.
-#include <QTextEdit>
-#include <QGroupBox>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -22,6 +17,7 @@
 #include "model/BoundaryUnit.h"
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
+#include "support/NamedControl.h"
 
 namespace kv::test {
 namespace {
@@ -30,7 +26,7 @@ class LogShownRunTest : public FireRunWindowTest {
 protected:
     LogShownRunTest() {
         WriteMissingMasterDatabases(settings.Home());
-        window->lblModelSelected[0]->setText("2 - Timber (grass and understory)");
+        NamedControl<QLabel>(*window, "lblModelSelected_0")->setText("2 - Timber (grass and understory)");
         Shared().CurrentBoundaryUnit->BoundaryUnitOutput.BasalArea = 123.4;
     }
     // Starts a new log at `path` in the run log dialog opened from the menu.

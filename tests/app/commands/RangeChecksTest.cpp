@@ -1,5 +1,6 @@
 // The range checks of the fire calculation command: one message box with
 // every value out of range, the Environment page in front, and no run.
+#include "support/NamedControl.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -67,7 +68,7 @@ TEST_F(RangeChecksTest, EveryCheckNamesItsValueAndStopsTheRun) {
         // An environment value is copied into its spotting twin: spotting is
         // off while an environment value is checked alone.
         const QString box = c.box;
-        window->chkCalcSpot->setChecked(box.contains("Spot") || box.contains("Torch"));
+        NamedControl<QCheckBox>(*window, "chkCalcSpot")->setChecked(box.contains("Spot") || box.contains("Torch"));
         const QString good = TextOf(c.box);
         Type(c.box, c.bad);
         window->tabMain->setCurrentIndex(0);
@@ -116,12 +117,12 @@ TEST_F(RangeChecksTest, FailuresAreListedTogetherEachTime) {
 TEST_F(RangeChecksTest, SpottingValuesOnlyWhileSpottingIsOn) {
     Type("txtDBHSpot", "0");
     Type("txt1HrFMSpotIgniteRef", "abc");
-    window->chkCalcSpot->setChecked(false);
+    NamedControl<QCheckBox>(*window, "chkCalcSpot")->setChecked(false);
     commands.CalculateFireCommand();
     EXPECT_TRUE(window->EnvironmentErrors.isEmpty());
     EXPECT_EQ(TextOf("txtROS"), "26.5");
 
-    window->chkCalcSpot->setChecked(true);
+    NamedControl<QCheckBox>(*window, "chkCalcSpot")->setChecked(true);
     commands.CalculateFireCommand();
     EXPECT_EQ(window->EnvironmentErrors,
               "Spot Reference 1 Hour Fuel Moisture must be in range of 1 - 60% \r"

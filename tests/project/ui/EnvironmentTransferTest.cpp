@@ -43,8 +43,8 @@ TEST_F(EnvironmentTransfer, ANewProjectShowsTheDefaults) {
     QObject::connect(&w->FireEffects(), &FireEffectsView::hoursChanged, [&] { ++sizeRecomputed; });
     LoadSettings(*w, db->Handle(), {}, Recording());
 
-    EXPECT_EQ(w->txt1HrFM->text(), "5");
-    EXPECT_EQ(w->txt1HrFMReference->text(), "4");
+    EXPECT_EQ(NamedControl<QLineEdit>(*w, "txt1HrFM")->text(), "5");
+    EXPECT_EQ(NamedControl<QLineEdit>(*w, "txt1HrFMReference")->text(), "4");
     EXPECT_EQ(NamedControl<QLineEdit>(*w, "txtWoodyFM")->text(), "90");
     EXPECT_EQ(NamedControl<QComboBox>(*w, "cboWindReduce")->currentText(), ".3");
     EXPECT_EQ(NamedControl<QLineEdit>(*w, "txtMidFlameWind")->text(), "3.0");
@@ -52,11 +52,11 @@ TEST_F(EnvironmentTransfer, ANewProjectShowsTheDefaults) {
     EXPECT_EQ(sizeRecomputed, 0);  // no fire size recomputed for it
     EXPECT_EQ(NamedControl<QComboBox>(*w, "cboMoistContent")->currentText(), "105");
     EXPECT_EQ(NamedControl<QLineEdit>(*w, "txtDDWPCFile")->text(), "None");
-    EXPECT_EQ(w->txtTemp->text(), "85");
+    EXPECT_EQ(NamedControl<QLineEdit>(*w, "txtTemp")->text(), "85");
     EXPECT_EQ(setsLoaded, QStringList{QString()});  // the user's default set
     // The first model is applied, so the label names the model the first
     // run uses.
-    EXPECT_EQ(w->lblModelSelected[0]->text(), "Short grass");
+    EXPECT_EQ(NamedControl<QLabel>(*w, "lblModelSelected_0")->text(), "Short grass");
     auto* list = NamedControl<QTreeWidget>(*w, "lstView");
     ASSERT_EQ(list->selectedItems().size(), 1);
     EXPECT_EQ(list->selectedItems().front()->text(0), "Short grass");
@@ -67,40 +67,40 @@ TEST_F(EnvironmentTransfer, TypedEnvironmentSurvivesSaveAndLoadIntoAFreshWindow)
     auto w = NewWindow();
     LoadSettings(*w, db->Handle());
     w->findChild<QComboBox*>("cboCFBMethod")->setCurrentIndex(1);
-    w->txt1HrFM->setText("3");
+    NamedControl<QLineEdit>(*w, "txt1HrFM")->setText("3");
     NamedControl<QLineEdit>(*w, "txt10hrFM")->setText("4.5");
     NamedControl<QLineEdit>(*w, "txtHerbFM")->setText("60");
-    w->txtWS->setText("12");
+    NamedControl<QLineEdit>(*w, "txtWS")->setText("12");
     NamedControl<QComboBox>(*w, "cboWindReduce")->setEditText("0.4");
     Box(*w, "txtHours")->setText("3");
     NamedControl<QComboBox>(*w, "cboSlope_1")->setEditText("40");
     NamedControl<QComboBox>(*w, "cboMoistContent")->setEditText("95");
     NamedControl<QTreeWidget>(*w, "lstView")->setCurrentItem(NamedControl<QTreeWidget>(*w, "lstView")->topLevelItem(2));
-    w->txtDDWSurf[2]->setText("0.5");
-    w->txtDDWSurf[3]->setText("1.25");
-    w->txtDDWSurf[4]->setText("2");
-    w->txtDDWSurf[5]->setText("");
-    w->txtDDWSurf[9]->setText("3");
+    NamedControl<QLineEdit>(*w, "txtDDWSurf_2")->setText("0.5");
+    NamedControl<QLineEdit>(*w, "txtDDWSurf_3")->setText("1.25");
+    NamedControl<QLineEdit>(*w, "txtDDWSurf_4")->setText("2");
+    NamedControl<QLineEdit>(*w, "txtDDWSurf_5")->setText("");
+    NamedControl<QLineEdit>(*w, "txtDDWSurf_9")->setText("3");
     NamedControl<QLineEdit>(*w, "txtDDWPCFile")->setText("Area: North, File: plots.csv");
     settings::SetTag(NamedControl<QLineEdit>(*w, "txtDDWPCFile"), "plots.csv");
     settings::SetTag(NamedControl<QPushButton>(*w, "cmdDDW"), "North");
-    w->txtTemp->setText("92");
-    w->cboFuelModelSet->setCurrentIndex(1);
-    w->txtTempSpotIgnite->setText("90");
+    NamedControl<QLineEdit>(*w, "txtTemp")->setText("92");
+    NamedControl<QComboBox>(*w, "cboFuelModelSet")->setCurrentIndex(1);
+    NamedControl<QLineEdit>(*w, "txtTempSpotIgnite")->setText("90");
     NamedControl<QComboBox>(*w, "cboShading")->setCurrentIndex(2);
     NamedControl<QComboBox>(*w, "cboSpeciesSpot")->setCurrentIndex(2);
     NamedControl<QComboBox>(*w, "cboCanopyDownWind")->setCurrentIndex(1);
-    w->txtTreesTorch->setText("4");
-    w->txt1HrFMSpotIgniteRef->setText("3");
+    NamedControl<QLineEdit>(*w, "txtTreesTorch")->setText("4");
+    NamedControl<QLineEdit>(*w, "txt1HrFMSpotIgniteRef")->setText("3");
     SaveSettings(*w, db->Handle());
 
     auto fresh = NewWindow();
-    fresh->chkCalcSpot->setChecked(true);
+    NamedControl<QCheckBox>(*fresh, "chkCalcSpot")->setChecked(true);
     LoadSettings(*fresh, db->Handle(), {}, Recording());
-    EXPECT_FALSE(fresh->chkCalcSpot->isChecked());
+    EXPECT_FALSE(NamedControl<QCheckBox>(*fresh, "chkCalcSpot")->isChecked());
     EXPECT_EQ(Box(*fresh, "txtProbIgnite")->text(), "N/C");
     EXPECT_EQ(fresh->findChild<QComboBox*>("cboCFBMethod")->currentIndex(), 1);
-    EXPECT_EQ(fresh->txt1HrFM->text(), "3");
+    EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txt1HrFM")->text(), "3");
     EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txt10hrFM")->text(), "4.5");
     EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txtHerbFM")->text(), "60");
     EXPECT_EQ(NamedControl<QComboBox>(*fresh, "cboWindReduce")->currentText(), "0.4");
@@ -108,13 +108,13 @@ TEST_F(EnvironmentTransfer, TypedEnvironmentSurvivesSaveAndLoadIntoAFreshWindow)
     EXPECT_EQ(Box(*fresh, "txtHours")->text(), "3");
     EXPECT_EQ(NamedControl<QComboBox>(*fresh, "cboSlope_1")->currentText(), "40");
     EXPECT_EQ(NamedControl<QComboBox>(*fresh, "cboMoistContent")->currentText(), "95");
-    EXPECT_EQ(fresh->txtDDWSurf[2]->text(), "0.50");
-    EXPECT_EQ(fresh->txtDDWSurf[5]->text(), "0.00");  // an empty box is stored as 0
-    EXPECT_EQ(fresh->txtDDWSurf[0]->text(), "3.75");
-    EXPECT_EQ(fresh->txtDDWSurf[9]->text(), "3.00");
+    EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txtDDWSurf_2")->text(), "0.50");
+    EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txtDDWSurf_5")->text(), "0.00");  // an empty box is stored as 0
+    EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txtDDWSurf_0")->text(), "3.75");
+    EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txtDDWSurf_9")->text(), "3.00");
     EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txtDDWPCFile")->text(), "Area: North, File: plots.csv");
     EXPECT_EQ(settings::Tag(NamedControl<QPushButton>(*fresh, "cmdDDW")), "North");
-    EXPECT_EQ(fresh->txtTemp->text(), "92");
+    EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txtTemp")->text(), "92");
     EXPECT_EQ(setsLoaded, QStringList{"My Set"});
     EXPECT_EQ(NamedControl<QTreeWidget>(*fresh, "lstView")->currentItem(), NamedControl<QTreeWidget>(*fresh, "lstView")->topLevelItem(2));
     EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txtFMSurf_0")->text(), "3.50");
@@ -122,12 +122,12 @@ TEST_F(EnvironmentTransfer, TypedEnvironmentSurvivesSaveAndLoadIntoAFreshWindow)
     EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txtFMSurf_7")->text(), "9.50");
     EXPECT_EQ(fresh->findChild<QLabel*>("lblModelSelected_1")->text(), "Hardwood litter");
     EXPECT_TRUE(applied.isEmpty());
-    EXPECT_EQ(fresh->txtTempSpotIgnite->text(), "90");
+    EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txtTempSpotIgnite")->text(), "90");
     EXPECT_EQ(NamedControl<QComboBox>(*fresh, "cboShading")->currentText(), "20");
     EXPECT_EQ(NamedControl<QComboBox>(*fresh, "cboSpeciesSpot")->currentIndex(), 2);
     EXPECT_EQ(NamedControl<QComboBox>(*fresh, "cboCanopyDownWind")->currentIndex(), 1);
-    EXPECT_EQ(fresh->txtTreesTorch->text(), "4");
-    EXPECT_EQ(fresh->txt1HrFMSpotIgniteRef->text(), "3");
+    EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txtTreesTorch")->text(), "4");
+    EXPECT_EQ(NamedControl<QLineEdit>(*fresh, "txt1HrFMSpotIgniteRef")->text(), "3");
 }
 
 TEST_F(EnvironmentTransfer, NullsLoadAsTheirDefaults) {
@@ -137,20 +137,20 @@ TEST_F(EnvironmentTransfer, NullsLoadAsTheirDefaults) {
              "SpotSpecies = NULL, SpotCanopyDownWind = NULL, Spot1HrFMSpotIgniteRef = NULL, "
              "fuelmodelset = ' ? ', FuelModelID = NULL, ddwFoliage = NULL, cfbmethod = NULL");
     auto w = NewWindow();
-    w->txtDDWSurf[0]->setText("9.99");
+    NamedControl<QLineEdit>(*w, "txtDDWSurf_0")->setText("9.99");
     LoadSettings(*w, db->Handle(), {}, Recording());
-    const QStringList spotting{w->txt1HrFMSpotIgnite->text(),     w->txtTempSpotIgnite->text(),
-                               w->txtWSSpotIgnite->text(),        w->txtTreeHeightSpotIgnite->text(),
-                               w->txtCoverHeightSpot->text(),     w->txt1HrFMSpotIgniteRef->text(),
-                               w->txtDBHSpot->text(),             w->txtTreesTorch->text()};
+    const QStringList spotting{NamedControl<QLineEdit>(*w, "txt1HrFMSpotIgnite")->text(),     NamedControl<QLineEdit>(*w, "txtTempSpotIgnite")->text(),
+                               NamedControl<QLineEdit>(*w, "txtWSSpotIgnite")->text(),        NamedControl<QLineEdit>(*w, "txtTreeHeightSpotIgnite")->text(),
+                               NamedControl<QLineEdit>(*w, "txtCoverHeightSpot")->text(),     NamedControl<QLineEdit>(*w, "txt1HrFMSpotIgniteRef")->text(),
+                               NamedControl<QLineEdit>(*w, "txtDBHSpot")->text(),             NamedControl<QLineEdit>(*w, "txtTreesTorch")->text()};
     EXPECT_EQ(spotting, (QStringList{"4", "85", "10", "10", "10", "0", "5", "1"}));
     EXPECT_EQ(NamedControl<QComboBox>(*w, "cboShading")->currentIndex(), 0);
     EXPECT_EQ(NamedControl<QComboBox>(*w, "cboSpeciesSpot")->currentIndex(), 0);
     EXPECT_EQ(NamedControl<QComboBox>(*w, "cboCanopyDownWind")->currentIndex(), 0);
     EXPECT_EQ(w->findChild<QComboBox*>("cboCFBMethod")->currentIndex(), 0);
     EXPECT_EQ(setsLoaded, QStringList{"The TMK Master Fuel Model Set"});
-    EXPECT_EQ(w->txtDDWSurf[2]->text(), "");
-    EXPECT_EQ(w->txtDDWSurf[0]->text(), "");
+    EXPECT_EQ(NamedControl<QLineEdit>(*w, "txtDDWSurf_2")->text(), "");
+    EXPECT_EQ(NamedControl<QLineEdit>(*w, "txtDDWSurf_0")->text(), "");
     // "1A" is not in the set: the first model is applied as a click would.
     EXPECT_EQ(applied, QStringList{"1"});
 }
@@ -195,8 +195,8 @@ TEST_F(EnvironmentTransfer, ABoxWithoutANumberStopsTheSaveAndBothRowsKeepTheirVa
     SaveTypicalEnvironment();
     auto w = NewWindow();
     LoadSettings(*w, db->Handle());
-    w->findChild<QLineEdit*>("txtName")->setText("Changed");
-    w->txtWS->setText("windy");
+    NamedControl<QLineEdit>(*w, "txtName")->setText("Changed");
+    NamedControl<QLineEdit>(*w, "txtWS")->setText("windy");
     try {
         SaveSettings(*w, db->Handle());
         ADD_FAILURE() << "the save went through";

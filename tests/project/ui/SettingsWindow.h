@@ -34,7 +34,7 @@ inline void FillLists(frmKV2& w) {
     FillIfEmpty(NamedControl<QComboBox>(w, "cboShading"), {"0", "10", "20", "50"});
     FillIfEmpty(NamedControl<QComboBox>(w, "cboCanopyDownWind"), {"Open", "Closed"});
     FillIfEmpty(NamedControl<QComboBox>(w, "cboSpeciesSpot"), {"Engelmann spruce", "Douglas-fir", "Ponderosa pine"});
-    FillIfEmpty(w.cboFuelModelSet, {"The TMK Master Fuel Model Set", "My Set"});
+    FillIfEmpty(NamedControl<QComboBox>(w, "cboFuelModelSet"), {"The TMK Master Fuel Model Set", "My Set"});
 }
 
 // The project's settings through the program's transfer of the fire

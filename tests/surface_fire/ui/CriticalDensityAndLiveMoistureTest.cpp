@@ -24,9 +24,9 @@ void ChooseRow(QDialog& dialog, int row) {
 // density used a value that goes with current crown results.
 TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheFire) {
     window->SetCrownCalcState(-1);
-    window->findChild<QLineEdit*>("txtCBD")->setText("0.011");
-    window->txtCBDUsed->setText("0.1");
-    Open(window->findChild<QPushButton*>("cmdCCBD_0"), [](QDialog& d) {
+    NamedControl<QLineEdit>(*window, "txtCBD")->setText("0.011");
+    NamedControl<QLineEdit>(*window, "txtCBDUsed")->setText("0.1");
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_0"), [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Assign a Critical Bulk Density");
         auto* list = Child<QTreeWidget>(d, "lstValues");
         ASSERT_EQ(list->topLevelItemCount(), 62);
@@ -37,8 +37,8 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
         ChooseRow(d, 2);
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->findChild<QLineEdit*>("txtCBD")->text(), "0.0007");
-    EXPECT_EQ(window->txtCBDUsed->text(), "0.1");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBD")->text(), "0.0007");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), "0.1");
     EXPECT_EQ(fireRuns, 0);
     EXPECT_TRUE(window->SkipNextActivate);
 
@@ -46,7 +46,7 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
         ChooseRow(d, 2);
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txtCBDUsed->text(), "0.0007");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), "0.0007");
     EXPECT_EQ(fireRuns, 1);
 
     // Stale crown results: the density is taken, the fire waits.
@@ -56,8 +56,8 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
         Click(d, "cmdClose");
     });
     EXPECT_EQ(fireRuns, 1);
-    EXPECT_EQ(Tag(window->findChild<QLineEdit*>("txtCBD")), "");
-    EXPECT_EQ(Tag(window->txtCBDUsed), "");
+    EXPECT_EQ(Tag(NamedControl<QLineEdit>(*window, "txtCBD")), "");
+    EXPECT_EQ(Tag(NamedControl<QLineEdit>(*window, "txtCBDUsed")), "");
 }
 
 TEST_F(CriticalDensityTest, CopiesTheShownFourDecimalText) {
@@ -70,19 +70,19 @@ TEST_F(CriticalDensityTest, CopiesTheShownFourDecimalText) {
             if (c.doubleClick) emit list->itemDoubleClicked(list->topLevelItem(c.row), 0);
             else Click(d, "cmdClose");
         });
-        EXPECT_EQ(window->txtCBDUsed->text(), c.copied);
+        EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), c.copied);
     }
 }
 
 TEST_F(CriticalDensityTest, CloseWritesNothingAndLeavesNoMarkForTheNextOpening) {
-    window->findChild<QLineEdit*>("txtCBD")->setText("0.011");
-    window->txtCBDUsed->setText("0.1");
-    Open(window->findChild<QPushButton*>("cmdCCBD_0"), [](QDialog& d) {
+    NamedControl<QLineEdit>(*window, "txtCBD")->setText("0.011");
+    NamedControl<QLineEdit>(*window, "txtCBDUsed")->setText("0.1");
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_0"), [](QDialog& d) {
         ChooseRow(d, 10);
         Click(d, "cmdCancel");
     });
-    EXPECT_EQ(window->findChild<QLineEdit*>("txtCBD")->text(), "0.011");
-    EXPECT_EQ(Tag(window->findChild<QLineEdit*>("txtCBD")), "");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBD")->text(), "0.011");
+    EXPECT_EQ(Tag(NamedControl<QLineEdit>(*window, "txtCBD")), "");
     window->SetCrownCalcState(-1);
     Open(window->cmdCCBD[1], [](QDialog& d) {
         ChooseRow(d, 10);
@@ -94,29 +94,29 @@ TEST_F(CriticalDensityTest, CloseWritesNothingAndLeavesNoMarkForTheNextOpening) 
         ChooseRow(d, 9);
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->findChild<QLineEdit*>("txtCBD")->text(), "0.011");
-    EXPECT_EQ(window->txtCBDUsed->text(), "0.0025");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBD")->text(), "0.011");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), "0.0025");
 }
 
 TEST_F(CriticalDensityTest, ADoubleClickCopiesIntoTheMarkedBoxOnly) {
-    window->txtCBDUsed->setText("0.1");
-    Open(window->findChild<QPushButton*>("cmdCCBD_0"), [](QDialog& d) {
+    NamedControl<QLineEdit>(*window, "txtCBDUsed")->setText("0.1");
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_0"), [](QDialog& d) {
         auto* list = Child<QTreeWidget>(d, "lstValues");
         ChooseRow(d, 61);
         emit list->itemDoubleClicked(list->topLevelItem(61), 0);
     });
-    EXPECT_EQ(window->findChild<QLineEdit*>("txtCBD")->text(), "0.0187");
-    EXPECT_EQ(window->txtCBDUsed->text(), "0.1");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBD")->text(), "0.0187");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), "0.1");
 }
 
 TEST_F(CriticalDensityTest, TheCloseBoxClosesLikeClose) {
-    window->findChild<QLineEdit*>("txtCBD")->setText("0.011");
-    Open(window->findChild<QPushButton*>("cmdCCBD_0"), [](QDialog& d) {
+    NamedControl<QLineEdit>(*window, "txtCBD")->setText("0.011");
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_0"), [](QDialog& d) {
         ChooseRow(d, 10);
         d.close();
     });
-    EXPECT_EQ(window->findChild<QLineEdit*>("txtCBD")->text(), "0.011");
-    EXPECT_EQ(Tag(window->findChild<QLineEdit*>("txtCBD")), "");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBD")->text(), "0.011");
+    EXPECT_EQ(Tag(NamedControl<QLineEdit>(*window, "txtCBD")), "");
 }
 
 using LiveMoistureTest = SurfaceFireDialogTest;

@@ -118,7 +118,7 @@ TEST_F(LoadingSourcesTest, Version3InventoryWithoutNameOrHerbLoad) {
         Click(d, "cmdAccept");
     });
     QStringList copied;
-    for (int i : {1, 2, 3, 4, 5, 6, 7, 9}) copied << window->txtDDWSurf[i]->text();
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 9}) copied << NamedControl<QLineEdit>(*window, ("txtDDWSurf_" + std::to_string(i)).c_str())->text();
     EXPECT_EQ(copied, QStringList({"1.0", "0.50", "1.00", "2.00", "3.25", "10.00", "0.00", "1.50"}));
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtDDWPCFile")->text(), "Area: No Name, File: stand.ds3");
     EXPECT_EQ(Tag(NamedControl<QLineEdit>(*window, "txtDDWPCFile")), "stand.ds3");
@@ -135,8 +135,8 @@ TEST_F(LoadingSourcesTest, Version2InventoryHasNoLiveLoads) {
         EXPECT_EQ(BoxText(d, "txtName"), "Upper Creek");
         Click(d, "cmdAccept");
     });
-    EXPECT_EQ(window->txtDDWSurf[7]->text(), "N/A");
-    EXPECT_EQ(window->txtDDWSurf[9]->text(), "N/A");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtDDWSurf_7")->text(), "N/A");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtDDWSurf_9")->text(), "N/A");
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtDDWPCFile")->text(), "Area: Upper Creek, File: old.dps");
 }
 
@@ -199,8 +199,8 @@ TEST_F(LoadingSourcesTest, AModelOfThe1982Set) {
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtDDWPCFile")->text(), "FBPS: 4 - Chaparral");
     EXPECT_EQ(Tag(NamedControl<QLineEdit>(*window, "txtDDWPCFile")), "4 - Chaparral");
     EXPECT_EQ(Tag(NamedControl<QPushButton>(*window, "cmdDDW")), "None");
-    EXPECT_EQ(window->txtDDWSurf[1]->text(), "6.0");
-    EXPECT_EQ(window->txtDDWSurf[9]->text(), "5.01");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtDDWSurf_1")->text(), "6.0");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtDDWSurf_9")->text(), "5.01");
 }
 
 TEST_F(LoadingSourcesTest, TheCategoryFilterOfTheMainWindowApplies) {

@@ -27,7 +27,7 @@ void Type(QWidget* box, const QString& keys) {
 using WindAdjustTest = SurfaceFireDialogTest;
 
 TEST_F(WindAdjustTest, ShowsFactorAndMidflameWindOfEachChoice) {
-    window->txtWS->setText("17");
+    NamedControl<QLineEdit>(*window, "txtWS")->setText("17");
     Open(NamedControl<QPushButton>(*window, "cmdWindAdjustAsst"), [](QDialog& d) {
         EXPECT_EQ(BoxText(d, "txtFactor"), "None");
         EXPECT_EQ(BoxText(d, "txtWS"), "None");
@@ -70,7 +70,7 @@ TEST_F(WindAdjustTest, APageSwitchClearsTheChoice) {
 }
 
 TEST_F(WindAdjustTest, AWindThatIsNoNumberGivesNoMidflameWind) {
-    window->txtWS->setText("calm");
+    NamedControl<QLineEdit>(*window, "txtWS")->setText("calm");
     Open(NamedControl<QPushButton>(*window, "cmdWindAdjustAsst"), [](QDialog& d) {
         Child<QRadioButton>(d, "OpUnshelteredFM_0")->click();
         EXPECT_EQ(BoxText(d, "txtWS"), "0");
@@ -86,7 +86,7 @@ QStringList Results(QDialog& d) {
 }
 
 TEST_F(ReferenceMoistureTest, OpensAt75And30InEitherMode) {
-    window->txt1HrFMReference->setText("9");
+    NamedControl<QLineEdit>(*window, "txt1HrFMReference")->setText("9");
     for (QPushButton* button : {NamedControl<QPushButton>(*window, "cmd1HrRefAsst"), NamedControl<QPushButton>(*window, "cmd1HrRefAsstSpot")}) {
         Open(button, [button, this](QDialog& d) {
             EXPECT_EQ(Child<QComboBox>(d, "cboTemp")->currentText(), "75");
@@ -139,43 +139,43 @@ TEST_F(ReferenceMoistureTest, KeyFilterTakesDigitsAndOnePoint) {
 }
 
 TEST_F(ReferenceMoistureTest, CopiesIntoTheBoxesOfTheInputsItServes) {
-    window->txt1HrFMReference->setText("9");
-    window->txt1HrFM->setText("12");
+    NamedControl<QLineEdit>(*window, "txt1HrFMReference")->setText("9");
+    NamedControl<QLineEdit>(*window, "txt1HrFM")->setText("12");
     NamedControl<QLineEdit>(*window, "txt10hrFM")->setText("12");
     NamedControl<QLineEdit>(*window, "txt100hrFM")->setText("8");
-    window->txtTemp->setText("70");
+    NamedControl<QLineEdit>(*window, "txtTemp")->setText("70");
 
     Open(NamedControl<QPushButton>(*window, "cmd1HrRefAsstSpot"), [](QDialog& d) {
         Child<QComboBox>(d, "cboHum")->setEditText("90");
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txt1HrFMSpotIgniteRef->text(), "12");
-    EXPECT_EQ(window->txt1HrFMSpotIgnite->text(), "12");
-    EXPECT_EQ(window->txt1HrFMReference->text(), "9");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt1HrFMSpotIgniteRef")->text(), "12");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt1HrFMSpotIgnite")->text(), "12");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt1HrFMReference")->text(), "9");
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt10hrFM")->text(), "12");
 
     Open(NamedControl<QPushButton>(*window, "cmd1HrRefAsst"), [](QDialog& d) {
         Child<QCheckBox>(d, "chkCopy")->setChecked(false);
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txt1HrFMReference->text(), "5");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt1HrFMReference")->text(), "5");
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt10hrFM")->text(), "12");
-    EXPECT_EQ(window->txtTemp->text(), "70");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtTemp")->text(), "70");
 
     Open(NamedControl<QPushButton>(*window, "cmd1HrRefAsst"), [](QDialog& d) {
         Child<QComboBox>(d, "cboTemp")->setEditText("95.5");
         Child<QComboBox>(d, "cboHum")->setEditText("20");
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txt1HrFMReference->text(), "3");
-    EXPECT_EQ(window->txt1HrFM->text(), "3");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt1HrFMReference")->text(), "3");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt1HrFM")->text(), "3");
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt10hrFM")->text(), "4");
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt100hrFM")->text(), "5");
-    EXPECT_EQ(window->txtTemp->text(), "95.5");  // not rounded
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtTemp")->text(), "95.5");  // not rounded
 
-    window->txt1HrFMReference->setText("9");
+    NamedControl<QLineEdit>(*window, "txt1HrFMReference")->setText("9");
     Open(NamedControl<QPushButton>(*window, "cmd1HrRefAsst"), [](QDialog& d) { Click(d, "cmdCancel"); });
-    EXPECT_EQ(window->txt1HrFMReference->text(), "9");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt1HrFMReference")->text(), "9");
 }
 
 using OneHourCorrectionTest = SurfaceFireDialogTest;
@@ -190,7 +190,7 @@ QStringList Sum(QDialog& d) {
 }
 
 TEST_F(OneHourCorrectionTest, OpensOnAnAugustAfternoonAndFollowsEveryList) {
-    window->txt1HrFMReference->setText("9");
+    NamedControl<QLineEdit>(*window, "txt1HrFMReference")->setText("9");
     Open(NamedControl<QPushButton>(*window, "cmd1HrAsst"), [](QDialog& d) {
         const QStringList opening{"August", "Unshaded", "1500", "Within 1000'", "South", "0-30%"};
         for (int i = 0; i < 6; ++i)
@@ -215,7 +215,7 @@ TEST_F(OneHourCorrectionTest, OpensOnAnAugustAfternoonAndFollowsEveryList) {
 }
 
 TEST_F(OneHourCorrectionTest, AddsTheCorrectionToAFractionalReference) {
-    window->txt1HrFMReference->setText("12.5");
+    NamedControl<QLineEdit>(*window, "txt1HrFMReference")->setText("12.5");
     NamedControl<QLineEdit>(*window, "txt10hrFM")->setText("12");
     Open(NamedControl<QPushButton>(*window, "cmd1HrAsst"), [](QDialog& d) {
         Select(d, 2, "0800");
@@ -223,34 +223,34 @@ TEST_F(OneHourCorrectionTest, AddsTheCorrectionToAFractionalReference) {
         EXPECT_EQ(Sum(d), QStringList({"12.5", "3", "15.5", "16.5", "17.5"}));
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txt1HrFM->text(), "15.5");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt1HrFM")->text(), "15.5");
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt10hrFM")->text(), "16.5");
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt100hrFM")->text(), "17.5");
 }
 
 TEST_F(OneHourCorrectionTest, ForSpottingCopiesOnlyTheSpottingMoisture) {
-    window->txt1HrFMReference->setText("9");
-    window->txt1HrFMSpotIgniteRef->setText("N/C");  // reads as 0: the correction alone
-    window->txt1HrFM->setText("12");
+    NamedControl<QLineEdit>(*window, "txt1HrFMReference")->setText("9");
+    NamedControl<QLineEdit>(*window, "txt1HrFMSpotIgniteRef")->setText("N/C");  // reads as 0: the correction alone
+    NamedControl<QLineEdit>(*window, "txt1HrFM")->setText("12");
     NamedControl<QLineEdit>(*window, "txt10hrFM")->setText("12");
     Open(NamedControl<QPushButton>(*window, "cmd1HrAsstSpot"), [](QDialog& d) {
         EXPECT_FALSE(Child<QGroupBox>(d, "frmAdd")->isVisible());
         EXPECT_EQ(BoxText(d, "txtResults"), "1");
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txt1HrFMSpotIgnite->text(), "1");
-    EXPECT_EQ(window->txt1HrFM->text(), "12");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt1HrFMSpotIgnite")->text(), "1");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt1HrFM")->text(), "12");
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt10hrFM")->text(), "12");
 
     Open(NamedControl<QPushButton>(*window, "cmd1HrAsst"), [](QDialog& d) {
         Child<QCheckBox>(d, "chkCopy")->setChecked(false);
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txt1HrFM->text(), "10");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt1HrFM")->text(), "10");
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt10hrFM")->text(), "12");
 
     Open(NamedControl<QPushButton>(*window, "cmd1HrAsst"), [](QDialog& d) { Click(d, "cmdCancel"); });
-    EXPECT_EQ(window->txt1HrFM->text(), "10");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txt1HrFM")->text(), "10");
 }
 
 }  // namespace

@@ -1,0 +1,404 @@
+// The fire pages follow their inputs, through the program as its users start
+// it: a project with trees is opened and its crown weights calculated; a
+// fuel model is picked from a set and category; every input of the
+// environment page is changed in turn and the fire calculated again; the
+// hours change the fire size; the suggestion picks a model; a run is logged.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "ProgramUnderTest.h"
+#include "app/FuelModelSets.h"
+#include "app/commands/FireRunRequestReading.h"
+#include "common/Format.h"
+#include "fire_run/FireBehaviorRun.h"
+#include "fire_run/FireRunState.h"
+#include "fire_run/ScriptedPrompts.h"
+#include "fire_run/ui/frmFBRuns.h"
+#include "import/TreeRow.h"
+#include "main_window/CalcState.h"
+#include "main_window/KeyedToolBar.h"
+#include "main_window/frmKV2.h"
+#include "main_window/views/FireResultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
+#include "project/Database.h"
+#include "project/MasterDatabases.h"
+#include "surface_fire/BuiltInFuelModelSets.h"
+#include "surface_fire/FuelModelList.h"
+#include "surface_fire/FuelModels.h"
+
+namespace kv::test {
+namespace {
+
+constexpr int kFireAssessmentPage = 2;  // of tabMain
+enum FirePage { kCanopyPage, kSurfaceFuelPage, kEnvironmentPage, kResultsPage, kEffectsPage };
+
+TreeRow Tree(const QString& plot, double number, const QString& species, double dbh, double height, double tpa,
+             const QString& crownClass) {
+    TreeRow row;
+    row.PlotID = plot;
+    row.TreeNum = number;
+    row.DBH = dbh;
+    row.SpeciesCode = species;
+    row.Height = height;
+    row.CrownRatio = 0.5;
+    row.TreesPerAcre = tpa;
+    row.CrownClass = crownClass;
+    row.TreeClass = 1;
+    row.Canopy = {1, 1, 1, 1, 1};
+    return row;
+}
+
+std::string Figure(const std::optional<double>& value) {
+    if (!value) return "none";
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", *value);
+    return text;
+}
+std::string Figure(double value) { return Figure(std::optional<double>(value)); }
+
+// The figures of a run, every one to the last digit.
+std::string Figures(const FireRunResult& r) {
+    std::ostringstream out;
+    out << "ros " << Figure(r.surface.rateOfSpread) << " fli " << Figure(r.surface.firelineIntensity) << " fl "
+        << Figure(r.surface.flameLength) << " hpua " << Figure(r.surface.heatPerUnitArea) << " | critical "
+        << Figure(r.crown.criticalIntensity) << " ti " << Figure(r.crown.torchingIndex) << " ci "
+        << Figure(r.crown.crowningIndex) << " cfb " << Figure(r.crown.crownFractionBurned) << " type "
+        << FireTypeText(r.crown.fireType) << " rate " << Figure(r.crown.fireRateOfSpread) << " | scorch "
+        << Figure(r.scorchHeight) << " acres " << Figure(r.growth.acres) << " | spot ";
+    if (r.spotting)
+        out << Figure(r.spotting->ignitionProbability) << " " << Figure(r.spotting->torchingTreesDistance) << " "
+            << Figure(r.spotting->surfaceFireDistance);
+    else
+        out << "not asked";
+    return out.str();
+}
+
+class FirePages : public ProgramUnderTest {
+protected:
+    // A project of two plots of mixed conifers, opened from the command line
+    // and its crown weights calculated.
+    void OpenAndCalculateCrown() {
+        QDir().mkpath(Home() + "/Data");
+        const QString path = DataFile("Ridge.kv3");
+        CreateDatabaseFromScript(path, MasterScript(MasterProjectFileName));
+        {
+            Database db(path);
+            db.Exec("UPDATE BoundaryUnit SET Name = 'Ridge', Slope = 20");
+            for (const TreeRow& tree :
+                 {Tree("1", 1, "PSME", 14.2, 80, 40, "D"), Tree("1", 2, "PIPO", 9.5, 52, 60, "CD"),
+                  Tree("1", 3, "ABGR", 6.1, 35, 120, "I"), Tree("2", 1, "PIPO", 18.0, 95, 25, "D"),
+                  Tree("2", 2, "PSME", 11.0, 60, 80, "CD"), Tree("2", 3, "ABGR", 8.3, 30, 150, "S")})
+                AppendTreeRow(db.Handle(), tree);
+        }
+        StartWithProject(path);
+        Window().resize(1280, 860);
+        Trigger("mnuCalculateCrown");
+        ASSERT_FALSE(Window().Calc().CrownCalculationNeeded()) << Status().toStdString();
+    }
+
+    QTreeWidget* ModelList() const { return Control<QTreeWidget>("lstView"); }
+    QTreeWidgetItem* ModelRow(const QString& id) const {
+        for (int i = 0; i < ModelList()->topLevelItemCount(); ++i)
+            if (ModelList()->topLevelItem(i)->text(2) == id) return ModelList()->topLevelItem(i);
+        return nullptr;
+    }
+    void ShowFirePage(FirePage page) {
+        ShowPage("tabMain", kFireAssessmentPage);
+        ShowPage("tabCrownFire", page);
+    }
+    // A mouse click on the model's row of the list.
+    void ClickModel(const QString& id) {
+        ShowFirePage(kSurfaceFuelPage);
+        QTreeWidgetItem* row = ModelRow(id);
+        ASSERT_NE(row, nullptr) << "the list has no model " << id.toStdString();
+        ModelList()->scrollToItem(row);
+        Pump();
+        QTest::mouseClick(ModelList()->viewport(), Qt::LeftButton, {}, ModelList()->visualItemRect(row).center());
+        Pump();
+    }
+    void Tick(const QString& box, bool ticked) {
+        auto* check = Control<QCheckBox>(box);
+        if (check && check->isChecked() != ticked) QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+        Pump();
+    }
+
+    bool FireNeeded() const {
+        const bool needed = Window().Calc().FireCalculationNeeded();
+        // What the user sees: the calculate key and menu item on, the fire
+        // reports off; or the other way round.
+        EXPECT_EQ(Window().barMain->button("CalcFire")->isEnabled(), needed);
+        EXPECT_EQ(Enabled("mnuCalculateFire"), needed);
+        EXPECT_EQ(Enabled("mnuFireBehaviorReports"), !needed);
+        return needed;
+    }
+    void CalculateFire() {
+        Key("CalcFire");
+        ASSERT_FALSE(Window().Calc().FireCalculationNeeded()) << Status().toStdString();
+    }
+
+    // What the next run reads, as the program reads it.
+    FireRunRequest RequestShown() const {
+        return FireRunRequestShown(Window(), LastFireRun().LastCrownFractionBurned);
+    }
+    const FireRunResult& Shown() const { return *Window().FireResults().LastShown(); }
+    static FireRunResult RunOf(const FireRunRequest& request) {
+        ScriptedPrompts prompts;
+        return CalculateFireBehavior(request, prompts);
+    }
+    // The model of the loaded set, with the precision its row shows.
+    static FuelModel SetModel(const std::string& id) { return ListedFuelModel(CurrentFuelModels()->Item(id)); }
+};
+
+// Choosing a set and categories fills the list with their models; a click
+// on a model names it on the surface fuel and results pages, shows its loads
+// in the table's model row, marks the fire calculation needed, and the next
+// run spreads the fire in that model.
+TEST_F(FirePages, AClickedModelIsTheOneNamedShownAndRun) {
+    OpenAndCalculateCrown();
+    ShowFirePage(kSurfaceFuelPage);
+    Choose("cboFuelModelSet", FuelModelSet2005Name);
+    for (int category = 1; category <= 4; ++category) Tick(QString("chkFMDisplay_%1").arg(category), category == 3);
+    ASSERT_GT(ModelList()->topLevelItemCount(), 0);
+    for (int i = 0; i < ModelList()->topLevelItemCount(); ++i)
+        EXPECT_EQ(ModelList()->topLevelItem(i)->text(17), "3 - Timber/Litter") << i;
+    EXPECT_EQ(ModelRow("GR1"), nullptr);  // grass is not shown
+
+    ClickModel("TU03");
+    EXPECT_TRUE(FireNeeded());
+    const QString name = "TU03 - Moderate load, humid climate timber-grass-shrub (Dynamic)";
+    EXPECT_EQ(Text("lblModelSelected_0"), name);
+    EXPECT_EQ(Text("lblModelSelected_1"), name);
+    const FuelModel model = SetModel("TU03");
+    auto twoDecimals = [](double value) { return QString::fromStdString(FormatNumber(value, "####0.00")); };
+    EXPECT_EQ(Text("txtFMSurf_1"), twoDecimals(model.BulkDensityDepth));
+    EXPECT_EQ(Text("txtFMSurf_3"), twoDecimals(model.Loading1Hour));
+    EXPECT_EQ(Text("txtFMSurf_4"), twoDecimals(model.Loading10Hour));
+    EXPECT_EQ(Text("txtFMSurf_5"), twoDecimals(model.Loading100Hour));
+    EXPECT_EQ(Text("txtFMSurf_6"), twoDecimals(model.LoadingLiveHerb));
+    EXPECT_EQ(Text("txtFMSurf_7"), twoDecimals(model.LoadingLiveWoody));
+
+    FireRunRequest expected = RequestShown();
+    expected.fuelModel = model;
+    CalculateFire();
+    EXPECT_EQ(Figures(Shown()), Figures(RunOf(expected)));
+    EXPECT_EQ(Text("txtROS"), QString::fromStdString(FormatNumber(RunOf(expected).surface.rateOfSpread, "####0.0")));
+
+    // Another model: another fire.
+    const std::string before = Figures(Shown());
+    ClickModel("TU05");
+    EXPECT_EQ(Text("lblModelSelected_1"), "TU05 - Very high load, dry climate timber-shrub");
+    CalculateFire();
+    EXPECT_NE(Figures(Shown()), before);
+    expected.fuelModel = SetModel("TU05");
+    EXPECT_EQ(Figures(Shown()), Figures(RunOf(expected)));
+}
+
+// One row per input of the environment page: the text typed or the entry
+// chosen, and what the run should read from it.
+struct EnvironmentInput {
+    const char* control;
+    const char* value;
+    std::function<void(FireRunRequest&)> apply;
+    bool changesTheFire;  // in this stand and model
+};
+
+void WithMidflame(FireRunRequest& r) {
+    r.environment.midflameWind = MidflameWindOf(r.environment.twentyFootWind, r.environment.windAdjustment);
+}
+
+// Every input marks the fire calculation needed, and the next run reads its
+// new value: the program's run gives, to the last digit, the run of the
+// request before the change with that one value changed.
+TEST_F(FirePages, EveryEnvironmentInputReachesTheNextRun) {
+    OpenAndCalculateCrown();
+    ClickModel("TU03");
+    // A switch of fire pages applies the model again, which marks the fire
+    // needed: the run comes after it, and the inputs are changed on the page.
+    ShowFirePage(kEnvironmentPage);
+    CalculateFire();
+    const std::vector<EnvironmentInput> inputs = {
+        {"txt1HrFMReference", "7", [](FireRunRequest& r) {
+             r.environment.referenceOneHourMoisture = 7;
+             r.spotting.referenceOneHourMoisture = 7;  // its spotting twin follows
+         }, false},
+        {"txt1HrFM", "6", [](FireRunRequest& r) { r.environment.oneHourMoisture = r.spotting.oneHourMoisture = 6; }, true},
+        {"txt10hrFM", "9", [](FireRunRequest& r) { r.environment.tenHourMoisture = 9; }, true},
+        {"txt100hrFM", "11", [](FireRunRequest& r) { r.environment.hundredHourMoisture = 11; }, true},
+        {"txtHerbFM", "95", [](FireRunRequest& r) { r.environment.herbMoisture = 95; }, true},
+        {"txtWoodyFM", "120", [](FireRunRequest& r) { r.environment.woodyMoisture = 120; }, true},
+        {"txtWS", "12", [](FireRunRequest& r) {
+             r.environment.twentyFootWind = r.spotting.twentyFootWind = 12;
+             WithMidflame(r);
+         }, true},
+        {"cboWindReduce", ".4", [](FireRunRequest& r) {
+             r.environment.windAdjustment = 0.4;
+             WithMidflame(r);
+         }, true},
+        {"txtTemp", "88", [](FireRunRequest& r) { r.environment.temperature = r.spotting.temperature = 88; }, true},
+        {"cboSlope_1", "40", [](FireRunRequest& r) { r.environment.slope = 40; }, true},
+        {"cboMoistContent", "90", [](FireRunRequest& r) { r.environment.foliarMoisture = 90; }, true},
+        {"chkCalcSpot", "ticked", [](FireRunRequest& r) { r.spotting.calculate = true; }, true},
+        {"txtDBHSpot", "20", [](FireRunRequest& r) { r.spotting.dbh = 20; }, true},
+        {"txt1HrFMSpotIgnite", "5", [](FireRunRequest& r) { r.spotting.oneHourMoisture = 5; }, true},
+        {"txtTempSpotIgnite", "100", [](FireRunRequest& r) { r.spotting.temperature = 100; }, true},
+        {"cboShading", "10", [](FireRunRequest& r) { r.spotting.shading = 10; }, true},  // from the 11-50 % class to 0-10 %
+        {"txtWSSpotIgnite", "25", [](FireRunRequest& r) { r.spotting.twentyFootWind = 25; }, true},
+        {"txtTreeHeightSpotIgnite", "60", [](FireRunRequest& r) { r.spotting.treeHeight = 60; }, true},
+        {"txtCoverHeightSpot", "50", [](FireRunRequest& r) { r.spotting.coverHeight = 50; }, true},
+        {"cboCanopyDownWind", "Closed", [](FireRunRequest& r) { r.spotting.canopyDownwind = CanopyDownwind::Closed; }, true},
+        {"cboSpeciesSpot", "Ponderosa Pine, Lodgepole Pine", [](FireRunRequest& r) { r.spotting.speciesGroup = 3; }, true},
+        {"txtTreesTorch", "5", [](FireRunRequest& r) { r.spotting.torchingTrees = 5; }, true},
+    };
+    for (const EnvironmentInput& input : inputs) {
+        SCOPED_TRACE(input.control);
+        FireRunRequest expected = RequestShown();
+        const std::string before = Figures(Shown());
+        ASSERT_FALSE(FireNeeded());
+        const QString control = input.control;
+        if (control == "chkCalcSpot") Tick(control, true);
+        else if (control == "cboCanopyDownWind" || control == "cboSpeciesSpot") Choose(control, input.value);
+        else Type(control, input.value);
+        EXPECT_TRUE(FireNeeded());
+        input.apply(expected);
+        if (control == "txtWS") EXPECT_EQ(Text("txtMidFlameWind"), "3.60");   // 12 x .3
+        if (control == "cboWindReduce") EXPECT_EQ(Text("txtMidFlameWind"), "4.80");  // 12 x .4
+        CalculateFire();
+        const FireRunResult run = RunOf(expected);
+        EXPECT_EQ(Figures(Shown()), Figures(run));
+        if (input.changesTheFire) EXPECT_NE(Figures(run), before);
+    }
+    EXPECT_EQ(Text("txtSpotDistTrees"), QString::fromStdString(FormatNumber(*Shown().spotting->torchingTreesDistance, "#0.00")));
+}
+
+// The hours change the fire size at once, without a new run; an hours box
+// left empty holds 1 hour.
+TEST_F(FirePages, HoursRecomputeTheFireSize) {
+    OpenAndCalculateCrown();
+    ClickModel("TU03");
+    CalculateFire();
+    ShowFirePage(kEffectsPage);
+    FireRunRequest request = RequestShown();
+    const QString oneHour = Text("txtAcresSE");
+    Type("txtHours", "3");
+    EXPECT_FALSE(FireNeeded());
+    request.hours = 3;
+    const double acres = RunOf(request).growth.acres;
+    EXPECT_EQ(Text("txtAcresSE"), QString::fromStdString(FormatNumber(acres, "###,##0.00")));
+    EXPECT_NE(Text("txtAcresSE"), oneHour);
+
+    Type("txtHours", "");
+    EXPECT_EQ(Text("txtHours"), "");
+    QTest::keyClick(Control<QLineEdit>("txtHours"), Qt::Key_Return);
+    Pump();
+    EXPECT_EQ(Text("txtHours"), "1");
+    EXPECT_EQ(Text("txtAcresSE"), oneHour);
+}
+
+// With a known total surface load the suggestion scores the timber models,
+// lists the closest first and applies it.
+TEST_F(FirePages, TheSuggestionAppliesTheClosestModel) {
+    OpenAndCalculateCrown();
+    ShowFirePage(kSurfaceFuelPage);
+    Choose("cboFuelModelSet", FuelModelSet1982Name);
+    // Model 8's bed as the profile: depth 0.2 ft, 1.5, 1.0 and 2.5 t/ac of
+    // 1-, 10- and 100-hr fuel; the crown row adds the trees' deposits.
+    Type("txtDDWSurf_1", "0.2");
+    Type("txtDDWSurf_3", "1.5");
+    Type("txtDDWSurf_4", "1");
+    Type("txtDDWSurf_5", "2.5");
+    Trigger("mnuCalculateCrown");  // the totals are worked out with the crown
+    const double depth = Text("txtTotSurf_1").toDouble(), oneHour = Text("txtTotSurf_3").toDouble();
+    const double small = oneHour + Text("txtTotSurf_4").toDouble() + Text("txtTotSurf_5").toDouble();
+    ASSERT_GT(small, 0);
+    ASSERT_TRUE(Enabled("cmdSmartFind"));
+    Click("cmdSmartFind");
+
+    // The ranking, worked out from the Part's formula for each listed model.
+    struct Scored { double score; QString id; };
+    std::vector<Scored> scored;
+    for (const FuelModel& m : *CurrentFuelModels()) {
+        if (m.FuelCat != 3) continue;
+        const FuelModel listed = ListedFuelModel(m);
+        const double d = std::fabs(depth - listed.BulkDensityDepth) * 100 / depth * 0.7;
+        double s = 0.1 * std::fabs(small - (listed.Loading1Hour + listed.Loading10Hour + listed.Loading100Hour)) * 100 / small;
+        if (s < 1) s = 1;
+        const double h = std::fabs(oneHour - listed.Loading1Hour) * 100 / oneHour * 0.2;
+        scored.push_back({s + d + h, QString::fromStdString(m.FuelModelID)});
+    }
+    ASSERT_FALSE(scored.empty());
+    std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.score < b.score; });
+    EXPECT_EQ(ModelList()->topLevelItem(0)->text(2), scored[0].id);
+    EXPECT_EQ(ModelList()->topLevelItem(0)->text(1), QString::fromStdString(FormatNumber(scored[0].score, "#####")));
+    EXPECT_EQ(ModelList()->topLevelItem(ModelList()->topLevelItemCount() - 1)->text(20), "0999999999");
+    EXPECT_EQ(Window().SurfaceFuel().AppliedModelId(), scored[0].id);
+    EXPECT_TRUE(Text("lblModelSelected_0").startsWith(scored[0].id + " - "));
+    EXPECT_TRUE(FireNeeded());
+}
+
+// A run logged after Calculate Fire records the model applied, and -99
+// where the run computed nothing (no spotting asked for).
+TEST_F(FirePages, ALoggedRunRecordsTheAppliedModel) {
+    OpenAndCalculateCrown();
+    const QString log = Home() + "/Logs/Ridge.mdb";
+    QDir().mkpath(Home() + "/Logs");
+    dialogs.modalSteps.push_back([&](QDialog& settings) {
+        ASSERT_EQ(settings.objectName(), "frmFBRuns");
+        dialogs.files.push_back({log, QString()});
+        settings.findChild<QPushButton*>("cmdNew")->click();
+        settings.findChild<QPushButton*>("cmdClose")->click();
+    });
+    Trigger("mnuLog");
+    ASSERT_EQ(Text("lblStatus_0"), "Logging is turned on");
+    ClickModel("TU03");
+    Tick("chkCalcSpot", false);
+    CalculateFire();
+    Key("Log");
+    EXPECT_TRUE(Status().startsWith("Logged to file: ")) << Status().toStdString();
+
+    Database db(log);
+    QSqlQuery row = db.Exec("SELECT FuelModel, ProbabilityOfIgnition, SpottingDistanceFromSurfaceFire, "
+                            "SpottingDistanceFromTorchingTrees, ResultantROS FROM FBAreaResults");
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toString(), "TU03 - Moderate load, humid climate timber-grass-shrub (Dynamic)");
+    for (int column = 1; column <= 3; ++column) EXPECT_EQ(row.value(column).toDouble(), -99) << column;
+    EXPECT_EQ(row.value(4).toDouble(), Text("txtFireROS").toDouble());
+    EXPECT_FALSE(row.next());
+}
+
+// The four fire pages after a run, for a look: every box wide enough for
+// its figure, every figure in its pattern.
+TEST_F(FirePages, PagesAfterARun) {
+    OpenAndCalculateCrown();
+    ClickModel("TU03");
+    Tick("chkCalcSpot", true);
+    Type("txtDBHSpot", "20");
+    CalculateFire();
+    const FireRunResult& r = Shown();
+    EXPECT_EQ(Text("txtROS"), QString::fromStdString(FormatNumber(r.surface.rateOfSpread, "####0.0")));
+    EXPECT_EQ(Text("txtFLI_0"), QString::fromStdString(FormatNumber(r.surface.firelineIntensity, "####0.0")));
+    EXPECT_EQ(Text("txtFlameLen_0"), QString::fromStdString(FormatNumber(r.surface.flameLength, "####0.0")));
+    EXPECT_EQ(Text("txtAcresSE"), QString::fromStdString(FormatNumber(r.growth.acres, "###,##0.00")));
+    for (auto [page, name] : {std::pair{kSurfaceFuelPage, "fire-surface-fuels.png"},
+                              std::pair{kEnvironmentPage, "fire-environment.png"},
+                              std::pair{kResultsPage, "fire-results.png"},
+                              std::pair{kEffectsPage, "fire-effects.png"}}) {
+        ShowFirePage(page);
+        Screenshot(name);
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
