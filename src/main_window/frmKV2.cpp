@@ -40,6 +40,7 @@
 #include "main_window/views/CanopyView.h"
 #include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/DetailedOutputView.h"
+#include "main_window/views/EnvironmentView.h"
 #include "main_window/views/QuickResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/TreeListView.h"
@@ -160,7 +161,7 @@ void frmKV2::ConnectShell() {
 void frmKV2::ConnectPages() {
     connect(analysisArea_, &AnalysisAreaView::notesRequested, this, &frmKV2::OpenNotes);
     // The fire environment shows the area's slope as it is typed or chosen.
-    connect(analysisArea_, &AnalysisAreaView::slopeTextChanged, txtAASlope, &QLineEdit::setText);
+    connect(analysisArea_, &AnalysisAreaView::slopeTextChanged, environment_, &EnvironmentView::ShowAnalysisAreaSlope);
     connect(crownFactors_, &CrownFactorsView::scenarioChosen, this, [this] { Commands().import.ScenarioChosen(); });
     connect(crownFactors_, &CrownFactorsView::scenarioManagerRequested, this,
             [this] { Commands().import.OpenScenarioManager(); });

@@ -44,7 +44,7 @@ void ShowCanopy(frmKV2& w, const StoredFireOnlyCanopy& c) {
     w.cmdSuggestFBD->hide();
     // The user's override height, brought back by the next crown calculation.
     Program().StoredOverrideCBH = ToInt16(c.baseHeight);
-    SetComboText(w.cboCBHPlay, QString::number(Program().StoredOverrideCBH));
+    settings::SetComboText(w.cboCBHPlay, QString::number(Program().StoredOverrideCBH));
     w.SetFireOnlyMode(false);
     w.cmdSuggestFBD->hide();
 }

@@ -240,8 +240,8 @@ void CrownFactorsView::CriticalDensityChanged() {
 
 void CrownFactorsView::WeightsChanged() {
     const SuggestionWeights weights = ReadWeights();
-    const double total = weights.Total();
-    const bool one = total == 1.0;
+    const double total = WeightTotal(weights);
+    const bool one = WeightsAddUpToOne(weights);
     if (one) ShowStatus(status::Clear, QString());
     else ShowStatus(status::Information, "Total must equal 1");
     lblWeightTotal_->setText("Total: " + QString::fromStdString(GeneralNumberText(total)));
@@ -251,12 +251,15 @@ void CrownFactorsView::WeightsChanged() {
 // ---- Reading and showing ----
 
 double CrownFactorsView::CbdAdjustment() const {
-    return NumberIn(cboCBDAdjust_->currentText(), "The canopy bulk density adjustment", cboCBDAdjust_);
+    return NumberIn(cboCBDAdjust_->currentText(), "Canopy bulk density adjustment", cboCBDAdjust_);
 }
 
 double CrownFactorsView::CbhAdjustment() const {
-    return NumberIn(cboCBHAdjust_->currentText(), "The canopy base height adjustment", cboCBHAdjust_);
+    return NumberIn(cboCBHAdjust_->currentText(), "Canopy base height adjustment", cboCBHAdjust_);
 }
+
+QString CrownFactorsView::CbdAdjustmentText() const { return cboCBDAdjust_->currentText(); }
+QString CrownFactorsView::CbhAdjustmentText() const { return cboCBHAdjust_->currentText(); }
 
 QString CrownFactorsView::CriticalBulkDensityText() const { return txtCBD_->text(); }
 
@@ -282,11 +285,11 @@ CrownFactors CrownFactorsView::Read() const {
     CrownFactors f;
     f.cbdAdjust = CbdAdjustment();
     f.cbhAdjust = CbhAdjustment();
-    f.coDominantAdjust = listNumber(cboBioAdjust_[1], "The co-dominant adjustment factor");
-    f.intermediateAdjust = listNumber(cboBioAdjust_[2], "The intermediate adjustment factor");
-    f.suppressedAdjust = listNumber(cboBioAdjust_[3], "The suppressed adjustment factor");
-    f.criticalBulkDensity = NumberIn(txtCBD_->text(), "The critical bulk density", txtCBD_);
-    f.crownProportion = listNumber(cboCrownProp_, "The 1-hr crowning contribution");
+    f.coDominantAdjust = listNumber(cboBioAdjust_[1], "Co-Dominant adjustment");
+    f.intermediateAdjust = listNumber(cboBioAdjust_[2], "Intermediate adjustment");
+    f.suppressedAdjust = listNumber(cboBioAdjust_[3], "Suppressed adjustment");
+    f.criticalBulkDensity = NumberIn(txtCBD_->text(), "Critical canopy bulk density", txtCBD_);
+    f.crownProportion = listNumber(cboCrownProp_, "1 hour contribution to crown fire");
     f.runningMean = RunningMean();
     f.runningMeanCBD = RunningMeanCBD();
     f.activity = Activity();
@@ -360,9 +363,10 @@ SuggestionWeights CrownFactorsView::ReadWeights() const {
     w.small = Leading(txtWFSmall_->text());
     w.oneHour = Leading(txtWF1Hour_->text());
     w.depth = Leading(txtWFDepth_->text());
-    w.fireCarrier = cboFireCarry_->currentData().toInt();
     return w;
 }
+
+int CrownFactorsView::PrimaryFireCarrier() const { return cboFireCarry_->currentData().toInt(); }
 
 // ---- Tree class scenario ----
 

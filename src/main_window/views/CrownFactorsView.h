@@ -12,7 +12,7 @@
 
 #include "import/ScenarioLookup.h"
 #include "project/AreaSettings.h"
-#include "surface_fire/SuggestionWeights.h"
+#include "surface_fire/FuelModelSuggestion.h"
 
 class QComboBox;
 class QGroupBox;
@@ -37,6 +37,9 @@ public:
     // Single factors, for the readers that need only these.
     double CbdAdjustment() const;  // raises, naming the box, when it holds no number
     double CbhAdjustment() const;
+    // The two adjustment factors as their boxes show them (the results keep the text).
+    QString CbdAdjustmentText() const;
+    QString CbhAdjustmentText() const;
     int Activity() const;            // position in ActivityNames(); -1 none
     int PredominantSpecies() const;  // position in PredominantSpeciesNames(); -1 none
     int RunningMean() const;         // ft
@@ -57,9 +60,11 @@ public:
     // "Reset Factors to Defaults".
     void Reset();
 
-    // The fuel model suggestion's weights and fire carrier, numbers read from
-    // the start of the boxes' texts.
+    // The fuel model suggestion's weights, numbers read from the start of the
+    // boxes' texts, and the primary fire carrier whose models it scores
+    // (1 grass, 2 brush, 3 timber litter, 4 slash).
     SuggestionWeights ReadWeights() const;
+    int PrimaryFireCarrier() const;
 
     // ---- The tree class scenario list ----
     // Fills the list with "NONE", `sets` and `text` (-99) when it names none

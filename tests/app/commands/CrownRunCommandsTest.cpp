@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -194,7 +195,7 @@ TEST_F(CrownRunTest, AFailureWhileTheResultsAreShownEndsTheRunAsAFailure) {
     AddTree("1", 1);
     // The canopy base height factor is read once the what-if list is filled,
     // after the computation: its failure ends the run as a failure.
-    window->cboCBHAdjust->setEditText("x");
+    window->findChild<QComboBox*>("cboCBHAdjust")->setEditText("x");
     EXPECT_FALSE(Calculate());
     EXPECT_TRUE(StatusText().startsWith("Compute KV: You have an error in Canopy base height adjustment"))
         << StatusText().toStdString();

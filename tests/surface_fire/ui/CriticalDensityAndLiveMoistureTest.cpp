@@ -41,8 +41,11 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), "0.1");
     EXPECT_EQ(fireRuns, 0);
     EXPECT_TRUE(window->SkipNextActivate);
+    // The assumptions' density is a crown factor: the crown results are stale.
+    EXPECT_TRUE(window->CrownCalculationNeeded());
+    window->SetCrownCalcState(-1);
 
-    Open(window->cmdCCBD[1], [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_1"), [](QDialog& d) {
         ChooseRow(d, 2);
         Click(d, "cmdClose");
     });
@@ -51,7 +54,7 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
 
     // Stale crown results: the density is taken, the fire waits.
     window->SetCrownCalcState(0);
-    Open(window->cmdCCBD[1], [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_1"), [](QDialog& d) {
         ChooseRow(d, 3);
         Click(d, "cmdClose");
     });
@@ -63,7 +66,7 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
 TEST_F(CriticalDensityTest, CopiesTheShownFourDecimalText) {
     struct Case { int row; bool doubleClick; const char* copied; };
     for (const Case& c : {Case{-1, false, "0.0003"}, Case{4, false, "0.0013"}, Case{61, true, "0.0187"}}) {
-        Open(window->cmdCCBD[1], [c](QDialog& d) {
+        Open(NamedControl<QPushButton>(*window, "cmdCCBD_1"), [c](QDialog& d) {
             if (c.row < 0) return Click(d, "cmdClose");  // the first row, as opened
             auto* list = Child<QTreeWidget>(d, "lstValues");
             ChooseRow(d, c.row);
@@ -84,13 +87,13 @@ TEST_F(CriticalDensityTest, CloseWritesNothingAndLeavesNoMarkForTheNextOpening) 
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBD")->text(), "0.011");
     EXPECT_EQ(Tag(NamedControl<QLineEdit>(*window, "txtCBD")), "");
     window->SetCrownCalcState(-1);
-    Open(window->cmdCCBD[1], [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_1"), [](QDialog& d) {
         ChooseRow(d, 10);
         Click(d, "cmdCancel");
     });
     EXPECT_EQ(fireRuns, 0);  // nothing was copied
 
-    Open(window->cmdCCBD[1], [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_1"), [](QDialog& d) {
         ChooseRow(d, 9);
         Click(d, "cmdClose");
     });
