@@ -21,7 +21,9 @@
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/TreeListView.h"
+#include "project/Database.h"
 #include "project/ProjectFiles.h"
+#include "reports/frmWeightsWarn.h"
 #include "project/ui/SettingsTransfer.h"
 
 namespace kv {
@@ -93,6 +95,18 @@ public:
         // calculation is what is needed.
         if (Program().FireOnlyMode) window_.SetFireCalcState(0);
         window_.TreeList().HideUnusedCrownDiaColumn();
+    }
+    void ReviewSurfaceDeposition(const QString& projectFile) override {
+        bool differs = false;
+        {
+            Database copy(projectFile, Database::Mode::ReadOnly);
+            differs = SurfaceDepositionDiffersFromCut(copy);
+        }
+        if (!differs) return;
+        QApplication::restoreOverrideCursor();
+        frmWeightsWarn notice(projectFile, &window_);
+        Dialogs().RunModal(notice);
+        if (busy_) QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     void CommitGridEdit() override { window_.TreeList().CommitEdit(); }
     void ReleaseTreeTable() override { window_.TreeList().ReleaseTreeTable(); }
