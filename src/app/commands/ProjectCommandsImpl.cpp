@@ -22,7 +22,9 @@
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/TreeListView.h"
+#include "project/Database.h"
 #include "project/ProjectFiles.h"
+#include "reports/frmWeightsWarn.h"
 
 namespace kv {
 namespace {
@@ -95,6 +97,18 @@ public:
         // calculation is what is needed.
         if (Program().FireOnlyMode) window_.SetFireCalcState(0);
         window_.TreeList().HideUnusedCrownDiaColumn();
+    }
+    void ReviewSurfaceDeposition(const QString& projectFile) override {
+        bool differs = false;
+        {
+            Database copy(projectFile, Database::Mode::ReadOnly);
+            differs = SurfaceDepositionDiffersFromCut(copy);
+        }
+        if (!differs) return;
+        QApplication::restoreOverrideCursor();
+        frmWeightsWarn notice(projectFile, &window_);
+        Dialogs().RunModal(notice);
+        if (busy_) QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     void CommitGridEdit() override { window_.TreeList().CommitEdit(); }
     void ReleaseTreeTable() override { window_.TreeList().ReleaseTreeTable(); }
