@@ -79,9 +79,46 @@ TEST_F(TreeClassScenario, TheColumnFollowsTheScenarioAndClassesBringTheirFractio
     EXPECT_TRUE(Enabled("mnuViewTreeClass"));
     EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "12"}));
 
+    // "NONE" hides the column and the menu and needs the crown calculation,
+    // but keeps the project's classes and what the tree took from them.
+    MarkCrownCurrent();
     Choose("cboTreeClassSelected", "NONE");
     EXPECT_TRUE(Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_FALSE(Enabled("mnuViewTreeClass"));
+    EXPECT_TRUE(CrownNeeded());
+    EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "12"}));
+    EXPECT_EQ(Stored(0, grid::CrownClass).toString(), "S");
+    EXPECT_DOUBLE_EQ(Stored(0, grid::Canopy10HourProportion).toDouble(), 0.7);
+}
+
+// Opening a project shows the scenario it keeps: the column and the menu
+// follow it, also after a project that had another.
+TEST_F(TreeClassScenario, OpeningAProjectShowsTheScenarioItKeeps) {
+    StartOnTheTreeList("Plain.kv3");
+    Key("Save");
+    CloseMainWindow(MessageAnswer::No);
+    program.reset();
+
+    StartOnTheTreeList("Wet.kv3");
+    Choose("cboTreeClassSelected", "Wet");
+    EXPECT_TRUE(Enabled("mnuViewTreeClass"));
+    Key("Save");
+
+    dialogs.answers = {MessageAnswer::No};  // "Save Changes?"
+    dialogs.files = {FileChoice{DataFile("Plain.kv3"), QString()}};
+    Trigger("mnuOpen");
+    EXPECT_EQ(Text("cboTreeClassSelected"), "NONE");
+    EXPECT_TRUE(Grid()->isColumnHidden(grid::TreeClass));
+    EXPECT_FALSE(Enabled("mnuViewTreeClass"));
+    EXPECT_TRUE(TreeClassPicker().isEmpty());
+
+    dialogs.answers = {MessageAnswer::No};
+    dialogs.files = {FileChoice{DataFile("Wet.kv3"), QString()}};
+    Trigger("mnuOpen");
+    EXPECT_EQ(Text("cboTreeClassSelected"), "Wet");
+    EXPECT_FALSE(Grid()->isColumnHidden(grid::TreeClass));
+    EXPECT_TRUE(Enabled("mnuViewTreeClass"));
+    EXPECT_EQ(TreeClassPicker(), QStringList{"1"});
 }
 
 TEST_F(TreeClassScenario, AScenarioTheLookupLacksNeverEmptiesTheProjectsClasses) {
