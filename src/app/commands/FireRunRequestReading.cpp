@@ -13,6 +13,7 @@
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/FireEffectsView.h"
@@ -63,7 +64,8 @@ FireCanopy CanopyOf(const frmKV2& w, const CrownFireChoices& panel) {
     c.ceilingHeight = CanopyHeightOf(w.Canopy().ShownCeilingHeight());
     const RestrictedDefaultValues restricted = w.RestrictedDefaults().Read();
     c.areaBulkDensity = restricted.areaDensity;
-    c.densityAdjustment = ValueOf(w.cboCBDAdjust);
+    // The number the factor's text begins with, 0 when none.
+    c.densityAdjustment = LeadingValue(w.CrownFactors().CbdAdjustmentText().toStdString());
     c.maxDensityMethod = restricted.maxDensityMethod;
     c.densityLayer = restricted.layerPosition;
     return c;
