@@ -83,6 +83,13 @@ TEST_F(CrownFactors, TheCriticalDensityShowsItsMetricTwinAndTakesNumbersOnly) {
     EXPECT_EQ(Text("lblCBDkg3m"), "0.1762 (kg/m3)");
     Type("txtCBD", "");
     EXPECT_EQ(Text("lblCBDkg3m"), "0.0 (kg/m3)");
+    // The crown calculation takes no empty critical density: it says which box.
+    ShowPage("tabBU", 1);
+    Click("cmdAdd");
+    Key("CalcCrown");
+    EXPECT_EQ(Status(), "Compute KV: You have an error in Critical canopy bulk density (txtCBD) "
+                        "does not hold a number: \"\"");
+    EXPECT_TRUE(CrownNeeded());
 }
 
 TEST_F(CrownFactors, WeightsThatDoNotAddUpToOneStopTheSuggestion) {

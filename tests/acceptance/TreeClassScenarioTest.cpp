@@ -19,7 +19,7 @@ protected:
         Database lookup(EnsureTreeClassLookup(Home()));
         const int dry = lookup.Exec("INSERT INTO Sets (SetName) VALUES ('Dry')").lastInsertId().toInt();
         for (const QVariantList& c : {QVariantList{dry, 2, "I", 0.5, 0.4, 0.3, 0.2, 0.1},
-                                      QVariantList{dry, 12, "S", 0.9, 0.8, 0.7, 0.6, 0.5}})
+                                      QVariantList{dry, 10012, "S", 0.9, 0.8, 0.7, 0.6, 0.5}})
             lookup.Exec("INSERT INTO Classes (SetID, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
                         "Prop100hr, Prop1000hr) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                         c);
@@ -47,7 +47,7 @@ TEST_F(TreeClassScenario, TheColumnFollowsTheScenarioAndClassesBringTheirFractio
     Choose("cboTreeClassSelected", "Dry");
     EXPECT_FALSE(Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_TRUE(Enabled("mnuViewTreeClass"));
-    EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "12"}));
+    EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "10012"}));
     EXPECT_TRUE(CrownNeeded());
 
     // A class the scenario lacks keeps the cursor in the cell.
@@ -61,10 +61,10 @@ TEST_F(TreeClassScenario, TheColumnFollowsTheScenarioAndClassesBringTheirFractio
     EXPECT_DOUBLE_EQ(Stored(0, grid::CanopyNeedlesProportion).toDouble(), 0.5);
     EXPECT_DOUBLE_EQ(Stored(0, grid::Canopy1000HourProportion).toDouble(), 0.1);
 
-    // The picker stores the whole class number.
+    // The picker stores the whole class number, however long.
     MarkCrownCurrent();
-    Pick(0, grid::TreeClass, "12");
-    EXPECT_EQ(Stored(0, grid::TreeClass).toInt(), 12);
+    Pick(0, grid::TreeClass, "10012");
+    EXPECT_EQ(Stored(0, grid::TreeClass).toInt(), 10012);  // all five digits
     EXPECT_EQ(Stored(0, grid::CrownClass).toString(), "S");
     EXPECT_DOUBLE_EQ(Stored(0, grid::Canopy10HourProportion).toDouble(), 0.7);
     EXPECT_TRUE(CrownNeeded());
@@ -77,11 +77,48 @@ TEST_F(TreeClassScenario, TheColumnFollowsTheScenarioAndClassesBringTheirFractio
     EXPECT_EQ(Text("cboTreeClassSelected"), "Dry");
     EXPECT_FALSE(Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_TRUE(Enabled("mnuViewTreeClass"));
-    EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "12"}));
+    EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "10012"}));
 
+    // "NONE" hides the column and the menu and needs the crown calculation,
+    // but keeps the project's classes and what the tree took from them.
+    MarkCrownCurrent();
     Choose("cboTreeClassSelected", "NONE");
     EXPECT_TRUE(Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_FALSE(Enabled("mnuViewTreeClass"));
+    EXPECT_TRUE(CrownNeeded());
+    EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "10012"}));
+    EXPECT_EQ(Stored(0, grid::CrownClass).toString(), "S");
+    EXPECT_DOUBLE_EQ(Stored(0, grid::Canopy10HourProportion).toDouble(), 0.7);
+}
+
+// Opening a project shows the scenario it keeps: the column and the menu
+// follow it, also after a project that had another.
+TEST_F(TreeClassScenario, OpeningAProjectShowsTheScenarioItKeeps) {
+    StartOnTheTreeList("Plain.kv3");
+    Key("Save");
+    CloseMainWindow(MessageAnswer::No);
+    program.reset();
+
+    StartOnTheTreeList("Wet.kv3");
+    Choose("cboTreeClassSelected", "Wet");
+    EXPECT_TRUE(Enabled("mnuViewTreeClass"));
+    Key("Save");
+
+    dialogs.answers = {MessageAnswer::No};  // "Save Changes?"
+    dialogs.files = {FileChoice{DataFile("Plain.kv3"), QString()}};
+    Trigger("mnuOpen");
+    EXPECT_EQ(Text("cboTreeClassSelected"), "NONE");
+    EXPECT_TRUE(Grid()->isColumnHidden(grid::TreeClass));
+    EXPECT_FALSE(Enabled("mnuViewTreeClass"));
+    EXPECT_TRUE(TreeClassPicker().isEmpty());
+
+    dialogs.answers = {MessageAnswer::No};
+    dialogs.files = {FileChoice{DataFile("Wet.kv3"), QString()}};
+    Trigger("mnuOpen");
+    EXPECT_EQ(Text("cboTreeClassSelected"), "Wet");
+    EXPECT_FALSE(Grid()->isColumnHidden(grid::TreeClass));
+    EXPECT_TRUE(Enabled("mnuViewTreeClass"));
+    EXPECT_EQ(TreeClassPicker(), QStringList{"1"});
 }
 
 TEST_F(TreeClassScenario, AScenarioTheLookupLacksNeverEmptiesTheProjectsClasses) {
@@ -103,7 +140,7 @@ TEST_F(TreeClassScenario, AScenarioTheLookupLacksNeverEmptiesTheProjectsClasses)
     QSqlQuery classes(Window().TreeList().Database());
     ASSERT_TRUE(classes.exec("SELECT COUNT(*) FROM TreeClass") && classes.next());
     EXPECT_EQ(classes.value(0).toInt(), 2);
-    EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "12"}));
+    EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "10012"}));
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST_F(TreeList, EachTypingRuleStoresWhatItSays) {
     const Case cases[] = {
         {grid::DBH, "1a2.3.4", {{grid::DBH, 12.34}}},         // a letter and a second point are swallowed
         {grid::TreeNum, "7x.", {{grid::TreeNum, 7}}},          // whole numbers take digits only
+        {grid::TreeNum, "1234", {{grid::TreeNum, 123}}},       // three digits at most
         {grid::Height, "6.5", {{grid::Height, 65}}},           // three digit places
         {grid::TreesPerAcre, "12345.678", {{grid::TreesPerAcre, 12345.678}}},  // no entry limit
         {grid::CrownRatio, "1.5", {{grid::CrownRatio, 1}}, "Proportion can not be greater than 1, set to 1"},
@@ -106,6 +107,28 @@ TEST_F(TreeList, FractionsAboveTheirLimitAreRefusedAndTheCellStaysInEdit) {
     }
 }
 
+// Mended: a refused write of the work copy went unnoticed; the status line says so.
+TEST_F(TreeList, WritesTheWorkCopyRefusesAreReported) {
+    StartOnTheTreeList();
+    Click("cmdAdd");
+    QSqlQuery(Window().TreeList().Database())
+        .exec("CREATE TRIGGER refuse_update BEFORE UPDATE ON EditTrees BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    TypeInto(0, grid::DBH, "9");
+    ClickCell(0, grid::Height);
+    EXPECT_TRUE(Status().startsWith("The tree row could not be saved: ")) << Status().toStdString();
+    EXPECT_TRUE(Status().contains("disk full"));
+    EXPECT_EQ(Stored(0, grid::DBH).toDouble(), 0);
+
+    QSqlQuery(Window().TreeList().Database())
+        .exec("CREATE TRIGGER refuse_insert BEFORE INSERT ON EditTrees BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    Click("cmdAdd");
+    EXPECT_TRUE(Status().startsWith("The tree could not be added: ")) << Status().toStdString();
+    EXPECT_EQ(StoredRows(), 1);
+    Click("cmdDup");
+    EXPECT_EQ(Status(), "Can't duplicate. Select a plot first");
+    EXPECT_EQ(StoredRows(), 1);
+}
+
 TEST_F(TreeList, AutomaticCopiesFromFoliageWhileTyping) {
     StartOnTheTreeList();
     Click("cmdAdd");
@@ -140,6 +163,12 @@ TEST_F(TreeList, PickersWriteTheChosenValues) {
     Pick(0, grid::CrownClass, "CD - Co-dominant");
     EXPECT_EQ(Stored(0, grid::CrownClass).toString(), "CD");
     Pick(0, grid::CrownClass, "S  - Suppressed");
+    EXPECT_EQ(Stored(0, grid::CrownClass).toString(), "S ");
+    // A click beside the grid hides an open picker and writes nothing.
+    QListWidget* open = OpenPicker(0, grid::CrownClass);
+    ASSERT_NE(open, nullptr);
+    QTest::mouseClick(Control<QWidget>("vse1_3"), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(open->isVisible());
     EXPECT_EQ(Stored(0, grid::CrownClass).toString(), "S ");
 
     // Proportions open on the cell's value, halves to even.

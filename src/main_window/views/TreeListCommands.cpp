@@ -257,6 +257,11 @@ QStringList TreeListView::TreeClassPicker() const { return pickers_->TreeClasses
 
 void TreeListView::HidePickers() { pickers_->Hide({Picker::Species, Picker::Proportion, Picker::CrownClass}); }
 
+void TreeListView::mousePressEvent(QMouseEvent* event) {
+    HidePickers();
+    QWidget::mousePressEvent(event);
+}
+
 void TreeListView::OpenPicker(const QModelIndex& index) {
     if (!model_ || !index.isValid() || index.column() >= grid::ColumnCount) return;
     const std::optional<Picker> picker =

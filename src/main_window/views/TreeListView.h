@@ -101,6 +101,11 @@ signals:
     // The tree table's row count after an addition, a deletion or an edit.
     void recordCountChanged(int rows);
 
+protected:
+    // A click on the panels around the grid hides the species, proportion
+    // and crown class lists.
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     // TreeGridView::Rules
     bool LeavingCell(const QModelIndex& from) override;
