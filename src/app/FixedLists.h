@@ -1,14 +1,12 @@
 #pragma once
-// The fixed lists of the main window that start-up fills, and their first
-// selections. Controls are found by name on the main window.
+// The fixed lists of the Inputs page that start-up fills, and their first
+// selections (the other pages fill their own lists when they are built).
 class QWidget;
 
 namespace kv {
 
-// Lists of the crown factors, surface fuels and environment pages (the
-// first group, filled before the species list).
-void FillFirstFixedLists(QWidget* mainWindow);
-// The crown class picker and the merchantable top list.
-void FillCrownClassAndTopLists(QWidget* mainWindow);
+// The lists of the crown factors page, the analysis area's slope list and
+// the grid's fixed pickers; nothing when the window is not the main window.
+void FillInputsPageLists(QWidget* mainWindow);
 
 }  // namespace kv

@@ -7,16 +7,16 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTableView>
 #include <QTreeWidget>
 
 #include "app/ControlLookup.h"
 #include "app/StartupEnvironment.h"
 #include "app/services/ReportLists.h"
 #include "app/services/ToolbarImages.h"
-#include "app/services/TreeGridLayout.h"
 #include "app/services/UserDialogs.h"
 #include "main_window/KeyedToolBar.h"
+#include "main_window/frmKV2.h"
+#include "main_window/views/CrownFactorsView.h"
 
 namespace kv {
 namespace {
@@ -45,13 +45,12 @@ void OpenTreeClassLookup(const QString& path) {
 }  // namespace
 
 void InitializeMainWindow(QWidget* w, bool superUserMode, const StartupEnvironment& env) {
-    LayOutTreeGrid(Find<QTableView>(w, "grdinput"));
     // The toolbar's keys show their pictures in place of their names.
     if (auto* toolbar = w->findChild<KeyedToolBar*>("barMain"))
         for (const QString& key : ToolbarImageKeys())
             if (QAction* button = toolbar->button(key)) button->setIcon(ToolbarImage(key));
 
-    FillFireCarry(Find<QComboBox>(w, "cboFireCarry"), superUserMode);
+    if (auto* main = qobject_cast<frmKV2*>(w)) main->CrownFactors().FillFireCarriers(superUserMode);
 
     // The user's scenarios live in the lookup database: an existing one is
     // never replaced; a missing one starts as a copy of the master.

@@ -5,10 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableView>
 
 #include "app/CommandLine.h"
 #include "app/ControlLookup.h"
@@ -20,13 +18,13 @@
 #include "app/services/ProgramFolder.h"
 #include "app/services/ProgramObjects.h"
 #include "app/services/SpeciesList.h"
-#include "app/services/TreeGridLayout.h"
 #include "app/services/UserDialogs.h"
 #include "common/Format.h"
 #include "common/Numbers.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/QuickResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
+#include "main_window/views/TreeListView.h"
 #include "model/BoundaryUnit.h"
 #include "model/TreeSpecies.h"
 
@@ -171,9 +169,7 @@ StartupOutcome StartUp(StartupEnvironment& env) {
     // The species picker is rebuilt here and after the preferences and the
     // species editor have changed the choices.
     SetSpeciesListRefresher([w, superUser] {
-        auto* grid = Find<QTableView>(w, "grdinput");
-        FillSpeciesList(SpeciesCatalogue(), superUser, Find<QListWidget>(w, "lstSpecies"),
-                        [grid] { grid->setColumnHidden(grid::CrownDia, true); }, w);
+        if (auto* main = qobject_cast<frmKV2*>(w)) main->TreeList().RefillSpeciesPicker(SpeciesCatalogue(), superUser);
     });
 
     // Each remaining step either ends start-up or is passed over, as the policy says.
@@ -186,13 +182,12 @@ StartupOutcome StartUp(StartupEnvironment& env) {
         },
         [&] { Find<QPushButton>(w, "cmdSmartFind")->setEnabled(false); },
         [&] { EmptySurfaceLoadBoxes(w); },
-        [&] { FillFirstFixedLists(w); },
+        [&] { FillInputsPageLists(w); },
         [&] { RefreshSpeciesList(); },
         [&] {
             // The crown fire model, and the what-if list that can be read, not chosen.
             if (auto* window = qobject_cast<frmKV2*>(w)) window->RestrictedDefaults().SetUpLists();
         },
-        [&] { FillCrownClassAndTopLists(w); },
         [&] { ShowMidFlameWind(w); },
     };
     for (const auto& step : steps)

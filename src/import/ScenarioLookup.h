@@ -17,6 +17,13 @@ struct ScenarioEntry {
     int itemData = 0;  // the scenario's ID; 0 for "NONE"
 };
 
+// The entry of a scenario list that is current.
+struct ScenarioChoice {
+    int position = -1;  // -1: none; 0: "NONE"
+    int id = 0;         // the scenario's ID; 0 for "NONE", -99 for one the lookup database lacks
+    QString text;       // the text the list shows
+};
+
 // "NONE" then every scenario in table order.
 std::vector<ScenarioEntry> ReadScenarioList(QSqlDatabase lookup);
 

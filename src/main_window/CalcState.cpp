@@ -41,6 +41,11 @@ void CalcState::SetCrownCalcState(int16_t state) {
     emit crownStateSet(state);
 }
 
+void CalcState::EnableCrownCalculation() {
+    c_.calcCrownKey->setEnabled(true);
+    c_.calculateCrown->setEnabled(true);
+}
+
 void CalcState::SetFireCalcState(int16_t state) {
     if (state == kResultsCurrent) {
         c_.calcFireKey->setEnabled(false);

@@ -44,6 +44,9 @@ public:
     // An edit of what the calculation reads.
     void MarkCrownNeeded() { SetCrownCalcState(kCalculationNeeded); }
     void MarkFireNeeded() { SetFireCalcState(kCalculationNeeded); }
+    // The key "CalcCrown" and the crown calculation menu are enabled (the
+    // tree list has become empty), whatever the state.
+    void EnableCrownCalculation();
 
     // The key "CalcCrown" is enabled (never in fire-only mode).
     bool CrownCalculationNeeded() const;

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -37,8 +36,13 @@
 #include "main_window/ProgramState.h"
 #include "main_window/frmAbout.h"
 #include "main_window/frmNotes.h"
+#include "main_window/views/AnalysisAreaView.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/CrownFactorsView.h"
+#include "main_window/views/DetailedOutputView.h"
+#include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireResultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "main_window/views/QuickResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/TreeListView.h"
@@ -77,14 +81,15 @@ frmKV2::frmKV2(QWidget* parent) : QMainWindow(parent) {
     tabMain->addTab(BuildInputsPage(), "Inputs");
     tabMain->addTab(quickResults_, "Quick Results");
     tabMain->addTab(BuildFireAssessmentPage(), "Fire Behavior Assessment");
-    tabMain->addTab(BuildReportPage(), "Report");
+    detailedOutput_ = new DetailedOutputView;
+    tabMain->addTab(detailedOutput_, "Report");
     layout->addWidget(tabMain);
     setCentralWidget(central);
-    BuildPickers(central);
     BuildStatusLine();
     SetStatusWindow(this);
     ConnectShell();
     ConnectFirePages();
+    ConnectPages();
     FormLoad();
 }
 
@@ -142,13 +147,6 @@ void frmKV2::ConnectShell() {
     qApp->installEventFilter(this);
     connect(tabMain, &KvTabWidget::switching, this, &frmKV2::OnMainTabSwitching);
     connect(quickResults_, &QuickResultsView::statisticsPageSwitching, this, &frmKV2::OnStatsTabSwitching);
-    connect(cmdCalendar, &QPushButton::clicked, this, &frmKV2::CalendarClicked);
-    connect(calDate, &QCalendarWidget::clicked, this, &frmKV2::CalendarDateChosen);
-    connect(cmdNotes, &QPushButton::clicked, this, &frmKV2::OpenNotes);
-    // `activated` comes from the user only: filling or selecting from code is no choice.
-    connect(cboTreeClassSelected, &QComboBox::activated, this,
-            [this] { Commands().import.ScenarioChosen(); });
-    connect(cmdTreeClasses, &QPushButton::clicked, this, [this] { Commands().import.OpenScenarioManager(); });
     connect(canopy_, &CanopyView::verticalGraphRequested, this, [this] { Commands().reports.ViewVerticalGraph(); });
     connect(canopy_, &CanopyView::plotChosen, this, [this] { Commands().crownRun.ShowChosenPlot(); });
     connect(canopy_, &CanopyView::scaleChanged, this, [this] { Commands().crownRun.ShowChosenPlot(); });
@@ -157,8 +155,29 @@ void frmKV2::ConnectShell() {
     // every crown calculation brings back.
     connect(fireResults_, &FireResultsView::overrideBaseHeightChosen, this,
             [](double feet) { Program().StoredOverrideCBH = ToInt16(feet); });
-    connect(chkSeg, &QCheckBox::clicked, this, [this] { Commands().crownRun.CalculateCrownCommand(); });
-    connect(cmdPrintTest, &QPushButton::clicked, this, [this] { Commands().reports.PrintDetailedOutput(); });
+}
+
+// What the pages ask of the program, and what one page tells another.
+void frmKV2::ConnectPages() {
+    connect(analysisArea_, &AnalysisAreaView::notesRequested, this, &frmKV2::OpenNotes);
+    // The fire environment shows the area's slope as it is typed or chosen.
+    connect(analysisArea_, &AnalysisAreaView::slopeTextChanged, environment_, &EnvironmentView::ShowAnalysisAreaSlope);
+    connect(crownFactors_, &CrownFactorsView::scenarioChosen, this, [this] { Commands().import.ScenarioChosen(); });
+    connect(crownFactors_, &CrownFactorsView::scenarioManagerRequested, this,
+            [this] { Commands().import.OpenScenarioManager(); });
+    connect(crownFactors_, &CrownFactorsView::scenarioSelectionChanged, treeList_, &TreeListView::SetTreeClassScenario);
+    connect(crownFactors_, &CrownFactorsView::equationSetReset, this,
+            [this] { analysisArea_->ShowEquationSet(EquationSet::Intermountain); });
+    connect(crownFactors_, &CrownFactorsView::suggestionWeightsChanged, surfaceFuel_,
+            &SurfaceFuelView::EnableSuggestionByWeights);
+    connect(treeList_, &TreeListView::leaveFireOnlyModeRequested, this,
+            [this] { SetFireOnlyMode(false); });
+    connect(treeList_, &TreeListView::recordCountChanged, this,
+            [this](int rows) { lblStatus[0]->setToolTip(" Records " + QString::number(rows)); });
+    connect(detailedOutput_, &DetailedOutputView::segmentsChoiceClicked, this,
+            [this] { Commands().crownRun.CalculateCrownCommand(); });
+    connect(detailedOutput_, &DetailedOutputView::printRequested, this,
+            [this] { Commands().reports.PrintDetailedOutput(); });
 }
 
 // ---- Load and activation ----
@@ -180,6 +199,10 @@ void frmKV2::FormActivate() {
         SkipNextActivate = false;
         return;
     }
+    ActivationSteps();
+}
+
+void frmKV2::ActivationSteps() {
     mnuImport->setEnabled(true);
     try {
         const QString project = Commands().project.CurrentProjectFile();
@@ -219,7 +242,14 @@ void frmKV2::changeEvent(QEvent* event) {
         returningFromMessage_ = false;
         return;
     }
-    FormActivate();
+    if (SkipNextActivate) {
+        SkipNextActivate = false;
+        return;
+    }
+    // After the activation has been handled: the activation's own steps (the
+    // status line, the calculation state) let pending events run, which must
+    // not happen inside the platform's activation.
+    QTimer::singleShot(0, this, &frmKV2::ActivationSteps);
 }
 
 // ---- Closing ----
@@ -265,9 +295,7 @@ void frmKV2::closeEvent(QCloseEvent* event) {
 
 void frmKV2::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    lstCrownClass->hide();
-    lstSpecies->hide();
-    lstProp->hide();
+    treeList_->HidePickers();
     LayOutStatisticsCharts();
 }
 
@@ -284,8 +312,14 @@ bool frmKV2::eventFilter(QObject* watched, QEvent* event) {
         if (widget && widget == QApplication::focusWidget() && widget->window() == this) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                // The control still gets its Enter; then the focus moves on as with Tab.
-                QTimer::singleShot(0, this, [this] { focusNextChild(); });
+                // The control still gets its Enter; then a Tab moves on: to the
+                // next control, or in the tree list to the next cell.
+                QTimer::singleShot(0, this, [] {
+                    if (QWidget* focus = QApplication::focusWidget()) {
+                        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                        QApplication::sendEvent(focus, &tab);
+                    }
+                });
             }
             ShowStatus(0, QString());
         }
@@ -296,14 +330,9 @@ bool frmKV2::eventFilter(QObject* watched, QEvent* event) {
         if (auto* widget = qobject_cast<QWidget*>(watched);
             widget && (widget == barMain || barMain->isAncestorOf(widget)))
             HidePickers();
-        if ((watched == tabMain || watched == tabMain->tabBar()) && calDate->isVisible())
-            CalendarClicked();
+        if ((watched == tabMain || watched == tabMain->tabBar()) && analysisArea_->CalendarOpen())
+            analysisArea_->ToggleCalendar();
         return false;
-    }
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched);
-            box && (box == txtName || box == txtOrg || box == txtInventoryBy || box == txtDate))
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -334,35 +363,6 @@ void frmKV2::OnStatsTabSwitching(int newTab) {
     ShowStatus(2, QString());
     if (newTab != kSummaryTab) StatsCheckHeightCalc();
     LayOutStatisticsCharts();
-}
-
-// ---- Calendar ----
-
-void frmKV2::CalendarClicked() {
-    // Below the date box, in the calendar's own coordinates.
-    const QPoint dateBox = txtDate->mapTo(calDate->parentWidget(), QPoint(0, 0));
-    calDate->move(dateBox.x() + 100 / kTwipsPerPixel,
-                  dateBox.y() + txtDate->height() + 450 / kTwipsPerPixel);
-    calDate->adjustSize();
-    calDate->show();
-    calDate->raise();
-    if (cmdCalendar->text() != "Calendar...") {
-        cmdCalendar->setText("Calendar...");
-        cmdCalendar->setFocus();
-        txtDate->setFocus();
-        calDate->hide();
-        return;
-    }
-    cmdCalendar->setText("Close Calendar");
-    const QDate typed = QDate::fromString(txtDate->text().trimmed(), "MM/dd/yyyy");
-    const QDate loose = typed.isValid() ? typed : QDate::fromString(txtDate->text().trimmed(), "M/d/yyyy");
-    calDate->setSelectedDate(loose.isValid() ? loose : QDate::currentDate());
-    calDate->setFocus();
-}
-
-void frmKV2::CalendarDateChosen(const QDate& date) {
-    txtDate->setText(date.toString("MM/dd/yyyy"));
-    CalendarClicked();
 }
 
 // ---- Notes and About ----

@@ -35,8 +35,11 @@ class QWidget;
 
 namespace kv {
 
-class KeyedToolBar;
+class AnalysisAreaView;
 class CanopyView;
+class CrownFactorsView;
+class DetailedOutputView;
+class KeyedToolBar;
 class KvTabWidget;
 class QuickResultsView;
 class RestrictedDefaultsView;
@@ -83,10 +86,12 @@ public:
     void OpenNotes();
     void OpenAbout();
     void RunToolbarKey(const QString& key);
-    void CalendarClicked();
-    void CalendarDateChosen(const QDate& date);
 
+    // ---- Pages ----
+    AnalysisAreaView& AnalysisArea() const { return *analysisArea_; }
+    CrownFactorsView& CrownFactors() const { return *crownFactors_; }
     TreeListView& TreeList() const { return *treeList_; }
+    DetailedOutputView& DetailedOutput() const { return *detailedOutput_; }
     QuickResultsView& QuickResults() const { return *quickResults_; }
     CanopyView& Canopy() const { return *canopy_; }
     RestrictedDefaultsView& RestrictedDefaults() const { return *restrictedDefaults_; }
@@ -114,8 +119,6 @@ public:
     bool SkipNextActivate = false;
     bool HeightMessagePending = false;
     int SpeciesCodeColumn = 4;
-    bool PickerOpening = false;
-    bool ScenarioDialogOpen = false;
     QString EnvironmentErrors;
 
     // ---- Menus ----
@@ -164,69 +167,16 @@ public:
     KvTabWidget* tabBU = nullptr;        // "Inputs"
     KvTabWidget* tabCrownFire = nullptr; // "Fire Behavior Assessment"
 
-    // ---- Inputs / Analysis Area and Plots ----
-    QLineEdit* txtName = nullptr;
-    QLineEdit* txtOrg = nullptr;
-    QLineEdit* txtInventoryBy = nullptr;
-    QLineEdit* txtDate = nullptr;
-    QPushButton* cmdCalendar = nullptr;
-    QCalendarWidget* calDate = nullptr;
-    QComboBox* cboEastWest = nullptr;
-    std::array<QComboBox*, 2> cboSlope{};  // 0 analysis area; 1, the fire slope, is the environment view's own
-    QPushButton* cmdNotes = nullptr;
-    std::array<QFrame*, 4> vse1{};         // 3 the tree-list keys
-    QPushButton* cmdAdd = nullptr;
-    QPushButton* cmdDup = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdSort = nullptr;
-    QPushButton* cmdDelAll = nullptr;
-    QCheckBox* chkViewAllCols = nullptr;
-    QCheckBox* chkAutoDup = nullptr;
-    QCheckBox* chkAutoDupSD = nullptr;
-    // Pop-up pickers of the grid, hidden until a cell asks for one.
-    QListWidget* lstSpecies = nullptr;
-    QListWidget* lstTreeClass = nullptr;
-    QListWidget* lstCrownClass = nullptr;
-    QListWidget* lstProp = nullptr;
-    QListWidget* lstPropCrwn = nullptr;
-
-    // ---- Inputs / Assumptions ----
-    QGroupBox* Frecanopyfactors = nullptr;
-    QComboBox* cboCBDAdjust = nullptr;
-    QComboBox* cboCBHAdjust = nullptr;
-    std::array<QComboBox*, 4> cboBioAdjust{};  // 1 to 3
-    QComboBox* cboRunMeanCBD = nullptr;
-    QComboBox* cboRunMean = nullptr;
-    QComboBox* cboCrownProp = nullptr;
-    QLineEdit* txtCBD = nullptr;
-    QLabel* lblCBDkg3m = nullptr;
-    std::array<QPushButton*, 2> cmdCCBD{};    // 0 assumptions, 1 canopy fire
-    QComboBox* cboPreDomSpecies = nullptr;
-    QComboBox* cboActivity = nullptr;
-    QComboBox* cboTip = nullptr;
-    QPushButton* cmdReset = nullptr;
-    QComboBox* cboTreeClassSelected = nullptr;
-    QPushButton* cmdTreeClasses = nullptr;
-    QLineEdit* txtWFSmall = nullptr;
-    QLineEdit* txtWF1Hour = nullptr;
-    QLineEdit* txtWFDepth = nullptr;
-    QLabel* lblWeightTotal = nullptr;
-    QComboBox* cboFireCarry = nullptr;
-
     // ---- Fire Behavior Assessment ----
     // The pages are views (SurfaceFuel(), Environment(), FireResults(),
     // FireEffects()). These controls of theirs are still read and written by
-    // the analysis-area settings (project/ui/BoundaryUnitTransfer), and go as
-    // that shows typed values through the views.
+    // the analysis-area settings (app/commands/ProjectSettings), and go as
+    // that uses the views' typed calls (FireResultsView::ManualCanopy,
+    // ShowStoredOverrideBaseHeight; SurfaceFuelView::HideFuelbedDepthSuggestion).
     QPushButton* cmdSuggestFBD = nullptr;
     QComboBox* cboCBHPlay = nullptr;
     QComboBox* cboCCHPlay = nullptr;
     QLineEdit* txtCBDUsed = nullptr;
-
-    // ---- Report ----
-    QTextEdit* rtOut = nullptr;
-    QCheckBox* chkSeg = nullptr;
-    QPushButton* cmdPrintTest = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -242,9 +192,7 @@ private:
     void BuildStatusLine();
     void BuildCalcState();
     QWidget* BuildInputsPage();
-    QWidget* BuildAssumptionsTab();
     QWidget* BuildAnalysisAreaTab();
-    void BuildPickers(QWidget* owner);
     QWidget* BuildFireAssessmentPage();
     QWidget* BuildSurfaceFuelTab();
     QWidget* BuildEnvironmentTab();
@@ -253,8 +201,9 @@ private:
     void ConnectFirePages();
     void FirePageSwitching(int oldTab, int newTab, bool* cancel);
     void SuggestFuelModels();
-    QWidget* BuildReportPage();
     void ConnectShell();
+    void ConnectPages();
+    void ActivationSteps();
 
     // Commands.
     void MenuNew();
@@ -280,7 +229,10 @@ private:
     QPointer<frmNotes> notes_;
     QPointer<frmAbout> about_;
     CalcState* calcState_ = nullptr;
+    AnalysisAreaView* analysisArea_ = nullptr;
+    CrownFactorsView* crownFactors_ = nullptr;
     TreeListView* treeList_ = nullptr;
+    DetailedOutputView* detailedOutput_ = nullptr;
     QuickResultsView* quickResults_ = nullptr;
     CanopyView* canopy_ = nullptr;
     RestrictedDefaultsView* restrictedDefaults_ = nullptr;

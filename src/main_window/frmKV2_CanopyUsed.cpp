@@ -9,18 +9,21 @@
 #include "common/Numbers.h"
 #include "crown_run/CanopyResults.h"
 #include "main_window/frmKV2.h"
+#include "common/KavarinError.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 
 namespace kv {
 
 void frmKV2::SetCBD() {
-    const std::optional<double> adjustment = TryStrictValue(cboCBDAdjust->currentText().toStdString());
-    if (!adjustment) {
+    std::optional<double> adjustment;
+    try {
+        adjustment = crownFactors_->CbdAdjustment();
+    } catch (const KavarinError& error) {
         // The factor box takes typed text: one that is no number changes nothing.
-        ShowStatus(1, "The canopy bulk density adjustment factor \"" + cboCBDAdjust->currentText() +
-                          "\" is not a number");
+        ShowStatus(1, QString::fromStdString(error.Description()));
         return;
     }
     const RestrictedDefaultValues r = restrictedDefaults_->Read();

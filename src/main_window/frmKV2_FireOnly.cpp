@@ -7,6 +7,7 @@
 #include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
@@ -19,7 +20,7 @@ void SwitchToFireOnly(frmKV2& w, const FireOnlyCanopy& canopy) {
     w.tabMain->setCurrentIndex(2);
     w.tabMain->setTabEnabled(1, false);
     w.tabCrownFire->setTabEnabled(0, false);
-    w.Frecanopyfactors->setEnabled(false);
+    w.CrownFactors().EnableCanopyAdjustments(false);
 
     // Only the dead-and-down row takes typing without a tree list.
     w.SurfaceFuel().ShowFireOnlyMode(true);
@@ -32,7 +33,7 @@ void SwitchToFireOnly(frmKV2& w, const FireOnlyCanopy& canopy) {
 }
 
 void SwitchToTreeList(frmKV2& w) {
-    w.Frecanopyfactors->setEnabled(true);
+    w.CrownFactors().EnableCanopyAdjustments(true);
     w.tabMain->setTabEnabled(1, true);
     w.tabCrownFire->setTabEnabled(0, true);
 

@@ -14,6 +14,7 @@
 #include "main_window/KvTabWidget.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
@@ -34,7 +35,6 @@ QWidget* frmKV2::BuildFireResultsTab() {
     cboCBHPlay = fireResults_->findChild<QComboBox*>("cboCBHPlay");
     cboCCHPlay = fireResults_->findChild<QComboBox*>("cboCCHPlay");
     txtCBDUsed = fireResults_->findChild<QLineEdit*>("txtCBDUsed");
-    cmdCCBD[1] = fireResults_->findChild<QPushButton*>(controls::ArrayName("cmdCCBD", 1));
     return fireResults_;
 }
 
@@ -110,9 +110,7 @@ void frmKV2::ConnectFirePages() {
     connect(environment_, &EnvironmentView::windAdjustmentRequested, this,
             assistants([](SurfaceFireAssistants& a) { a.OpenWindAdjustment(); }));
     connect(environment_, &EnvironmentView::spottingSwitchedOff, fireResults_, &FireResultsView::ShowSpottingNotComputed);
-    // The analysis area's slope shows beside the fire's.
-    connect(cboSlope[0], &QComboBox::editTextChanged, environment_, &EnvironmentView::ShowAnalysisAreaSlope);
-    connect(cmdCCBD[0], &QPushButton::clicked, this, [this] {
+    connect(crownFactors_, &CrownFactorsView::criticalDensityTableRequested, this, [this] {
         if (commands_)
             Commands().surfaceFire.OpenCriticalDensityTable(SurfaceFireAssistants::CriticalDensityTarget::Assumptions);
     });
@@ -131,9 +129,7 @@ void frmKV2::ConnectFirePages() {
 
 // The weights and the primary fire carrier of the assumptions page.
 void frmKV2::SuggestFuelModels() {
-    auto value = [](const QLineEdit* box) { return LeadingValue(box->text().toStdString()); };
-    const SuggestionWeights weights{value(txtWFSmall), value(txtWF1Hour), value(txtWFDepth)};
-    surfaceFuel_->Suggest(weights, cboFireCarry->currentData().toInt());
+    surfaceFuel_->Suggest(crownFactors_->ReadWeights(), crownFactors_->PrimaryFireCarrier());
 }
 
 // Entering a results page runs the fire calculation command and is refused

@@ -191,11 +191,7 @@ void frmKV2::RunToolbarKey(const QString& key) {
     }
 }
 
-void frmKV2::HidePickers() {
-    lstSpecies->hide();
-    lstProp->hide();
-    lstCrownClass->hide();
-}
+void frmKV2::HidePickers() { treeList_->HidePickers(); }
 
 // Asks "Save Changes?" and saves on Yes. False when the command must stop:
 // the user cancelled, or the save failed (so nothing unsaved is dropped).

@@ -235,6 +235,7 @@ std::optional<QString> ProjectFiles::FileToOpen(const QString& path) {
             ConvertProjectDatabase(path, MasterPath(), file);
             window_.ShowStatus(0, "Database Converted to New Structure");
         }
+        window_.ReviewSurfaceDeposition(file);
     } else if (!StructureVersionsEqual(version, CurrentStructureVersion)) {
         if (!PrepareMaster()) return std::nullopt;
         ConvertProjectDatabase(path, MasterPath(), file);

@@ -22,6 +22,10 @@ public:
     virtual void ApplyNewProjectPreferences() {}
     // Opening starts in tree-list mode.
     virtual void PrepareOpen() {}
+    // A project entered under version 2 may carry surface deposition values
+    // of the old meaning: the user may reset them in the converted copy at
+    // `projectFile` before it is opened.
+    virtual void ReviewSurfaceDeposition(const QString& /*projectFile*/) {}
     // The open is done: the first pages are shown and the crown calculation
     // is marked as needed.
     virtual void ProjectOpened() {}

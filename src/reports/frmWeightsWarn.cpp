@@ -41,6 +41,15 @@ private:
 
 }  // namespace
 
+bool SurfaceDepositionDiffersFromCut(Database& db) {
+    // IS NOT: a missing value against a present one counts as different.
+    QSqlQuery query = db.Exec(
+        "SELECT EXISTS (SELECT 1 FROM EditTrees WHERE FuelBedNeedlesProportion IS NOT CutProportion "
+        "OR FuelBed1HourProportion IS NOT CutProportion OR FuelBed10HourProportion IS NOT CutProportion "
+        "OR FuelBed100HourProportion IS NOT CutProportion OR FuelBed1000HourProportion IS NOT CutProportion)");
+    return query.next() && query.value(0).toBool();
+}
+
 void ResetSurfaceDeposition(Database& db, bool allTrees) {
     const QString set =
         "UPDATE EditTrees SET FuelBedNeedlesProportion = 1, FuelBed1HourProportion = 1, "

@@ -46,4 +46,8 @@ private:
 // One transaction: on failure no tree is changed.
 void ResetSurfaceDeposition(Database& db, bool allTrees);
 
+// The case the notice is written for: at least one tree has a surface
+// deposition proportion that differs from its proportion cut.
+bool SurfaceDepositionDiffersFromCut(Database& db);
+
 }  // namespace kv

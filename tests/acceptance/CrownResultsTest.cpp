@@ -92,7 +92,11 @@ protected:
 
 TEST_F(CrownResults, ADenseStandIsCappedAndItsFireIsCalculated) {
     StartWithNewProject("Dense.kv3");
-    ExpectCommandState(false, false, "new project");
+    // The new project's equation set (the preference) marks the crown
+    // calculation needed last: the fire commands wait for it.
+    EXPECT_TRUE(KeyEnabled("CalcCrown"));
+    EXPECT_FALSE(KeyEnabled("CalcFire"));
+    EXPECT_FALSE(Enabled("mnuCalculateFire"));
     AddDenseStand();
     CalculateCrown();
     ASSERT_EQ(Status(), "Completed Crown Weight and Surface Depostion Calculation");
@@ -215,7 +219,6 @@ TEST_F(CrownResults, TheFireOnlySwitchOfTheCrownRunIsTheWholeSwitch) {
     Control<QLineEdit>("txtTreesTorch")->setText("1");
     Control<QLineEdit>("txtCrowingIndex")->setText("N/C");
     Control<QCheckBox>("chkCalcSpot")->setChecked(false);
-    reference.Frecanopyfactors->setEnabled(false);
     reference.SetFireOnlyMode(true);
     Pump();
     const QStringList expected = WindowState(reference);

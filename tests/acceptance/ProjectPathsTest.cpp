@@ -1,12 +1,18 @@
 // A new inventory, its notes, save and reopen, through the program as its
 // users start it.
+#include <QDir>
 #include <QFileInfo>
+#include <QRadioButton>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include "ProgramUnderTest.h"
 #include "main_window/frmKV2.h"
 #include "main_window/frmNotes.h"
+#include "import/TreeRow.h"
+#include "project/Database.h"
+#include "project/MasterDatabases.h"
 
 namespace kv::test {
 namespace {
@@ -52,6 +58,72 @@ TEST_F(ProjectPaths, OneVersionInTheSplashTheCaptionAndTheAboutBox) {
     EXPECT_TRUE(Window().windowTitle().endsWith("  Ver. 3.0.58")) << Window().windowTitle().toStdString();
     Trigger("mnuAbout");
     EXPECT_EQ(Text("lblVersion"), "Version: 3.0.58");
+}
+
+// A version 2 project whose surface deposition differs from the proportion
+// cut: the notice shows before the converted copy opens, the inputs are
+// previewed, and "leave as is" sets only the uncut trees' deposition to 1.
+TEST_F(ProjectPaths, AVersion2ProjectWithOldDepositionValuesOpensThroughTheNotice) {
+    frmKV2& window = StartWithNewProject("Blank.kv3");
+    auto makeVersion2Project = [this](const QString& name, std::initializer_list<std::tuple<int, double, double>> trees) {
+        const QString path = DataFile(name);
+        CreateDatabaseFromScript(path, MasterScript(MasterProjectFileName));
+        Database db(path);
+        for (auto [number, cut, deposition] : trees) {
+            TreeRow tree;
+            tree.PlotID = "1";
+            tree.TreeNum = number;
+            tree.SpeciesCode = "PSME";
+            tree.DBH = 10;
+            tree.Height = 50;
+            tree.CrownRatio = 0.5;
+            tree.TreesPerAcre = 20;
+            tree.CutProportion = cut;
+            tree.FuelBed = {deposition, deposition, deposition, deposition, deposition};
+            AppendTreeRow(db.Handle(), tree);
+        }
+        return path;
+    };
+    const QString old = makeVersion2Project("Ridge.kvi", {{1, 0.5, 0.3}, {2, 0.0, 0.0}});
+
+    QString noticeTitle;
+    bool previewed = false;
+    dialogs.modalSteps.push_back([&](QDialog& notice) {
+        noticeTitle = notice.windowTitle();
+        auto* cont = notice.findChild<QPushButton*>("cmdOK");
+        EXPECT_FALSE(cont->isEnabled());  // only after the inputs were shown
+        dialogs.modalSteps.push_front([&](QDialog& preview) {
+            previewed = preview.objectName() == "sfrmViewRpt";
+            preview.findChild<QPushButton*>("cmdCancel")->click();
+        });
+        notice.findChild<QPushButton*>("cmdView")->click();
+        notice.findChild<QRadioButton*>("optLeave")->setChecked(true);
+        cont->click();
+    });
+    dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
+    dialogs.files.push_back({old, QString()});
+    Trigger("mnuOpen");
+
+    EXPECT_EQ(noticeTitle, "Important Notice");
+    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(dialogs.modalSteps.empty());
+    const QString copy = DataFile("C_Ridge.kv3");
+    EXPECT_TRUE(window.windowTitle().contains(copy)) << window.windowTitle().toStdString();
+    Database opened(copy, Database::Mode::ReadOnly);
+    QSqlQuery trees = opened.Exec("SELECT TreeNum, FuelBedNeedlesProportion, FuelBed1000HourProportion "
+                                  "FROM EditTrees ORDER BY TreeNum");
+    QList<QList<double>> rows;
+    while (trees.next()) rows.append({trees.value(0).toDouble(), trees.value(1).toDouble(), trees.value(2).toDouble()});
+    EXPECT_EQ(rows, (QList<QList<double>>{{1, 0.3, 0.3}, {2, 1, 1}}));
+
+    // A version 2 project whose deposition already agrees opens without it.
+    const QString agreeing = makeVersion2Project("Agrees.kvi", {{1, 0.5, 0.5}, {2, 0.0, 0.0}});
+    const int modalRuns = dialogs.modalRuns;
+    dialogs.answers.push_back(MessageAnswer::No);
+    dialogs.files.push_back({agreeing, QString()});
+    Trigger("mnuOpen");
+    EXPECT_EQ(dialogs.modalRuns, modalRuns);
+    EXPECT_TRUE(window.windowTitle().contains(DataFile("C_Agrees.kv3")));
 }
 
 }  // namespace

@@ -39,6 +39,37 @@ TEST_F(StartUpPaths, StartUpFillsTheMainWindowAndOffersTheStartDialog) {
     EXPECT_EQ(Control<QTreeWidget>("lstTreeEffects")->columnCount(), 20);
     EXPECT_GT(Control<QListWidget>("lstSpecies")->count(), 50);
     EXPECT_TRUE(Control<QTableView>("grdinput")->tabKeyNavigation());
+
+    // The lists of the Inputs page and their first choices.
+    auto items = [this](const char* name) {
+        QStringList texts;
+        if (auto* combo = FindControl<QComboBox>(name))
+            for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+        if (auto* list = FindControl<QListWidget>(name))
+            for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+        return texts;
+    };
+    EXPECT_EQ(items("lstPropCrwn")[3], "0.15");
+    EXPECT_EQ(items("lstPropCrwn").last(), "2.00");
+    EXPECT_EQ(items("lstProp").size(), 21);
+    EXPECT_EQ(items("lstCrownClass"),
+              (QStringList{"D  - Dominant", "CD - Co-dominant", "I  - Intermediate", "S  - Suppressed"}));
+    EXPECT_EQ(Text("cboCBDAdjust"), "1.000");
+    EXPECT_EQ(items("cboCBDAdjust").size(), 51);
+    EXPECT_EQ(Text("cboCBHAdjust"), "1.000");
+    EXPECT_EQ(items("cboCBHAdjust").size(), 31);
+    EXPECT_EQ(Text("cboSlope_0"), " 0");
+    EXPECT_EQ(items("cboRunMean"), items("cboRunMeanCBD"));
+    EXPECT_EQ(items("cboRunMean").first(), " 3");
+    EXPECT_EQ(items("cboRunMean").last(), " 29");
+    EXPECT_EQ(items("cboBioAdjust_2").size(), 11);
+    EXPECT_EQ(items("cboCrownProp")[3], " .3");
+    EXPECT_EQ(items("cboTip"), (QStringList{"0", "4", "5", "6"}));
+    EXPECT_EQ(items("cboActivity").size(), 6);
+    EXPECT_EQ(items("cboPreDomSpecies").last(), "Douglas-fir, Grand Fir, Lodgepole Pine, Larch & Spruce");
+    // Super User Mode offers grass and brush before the other carriers.
+    EXPECT_EQ(Control<QComboBox>("cboFireCarry")->currentData().toInt(), 1);
+    EXPECT_FALSE(items("lstSpecies").contains("Pinyon, Singleleaf"));
     // The crown results' pages as a new window starts.
     EXPECT_EQ(Text("cboCrownFireMOdel"), "Fixed - Van Wagner");
     EXPECT_FALSE(Enabled("cboCanopyBaseHeightPlay"));

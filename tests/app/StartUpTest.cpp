@@ -101,27 +101,6 @@ TEST_F(StartUpTest, FirstStartFillsTheMainWindowAndShowsTheStartDialog) {
     EXPECT_NE(StartDialog(), nullptr);
     EXPECT_FALSE(window.isVisible());
 
-    const QStringList crownFractions = window.Items("lstPropCrwn");
-    ASSERT_EQ(crownFractions.size(), 41);
-    EXPECT_EQ(crownFractions[3], "0.15");
-    EXPECT_EQ(crownFractions.last(), "2.00");
-    EXPECT_EQ(window.Items("lstProp").size(), 21);
-    EXPECT_EQ(window.Get<QComboBox>("cboCBDAdjust")->currentText(), "1.000");
-    EXPECT_EQ(window.Items("cboCBDAdjust").size(), 51);
-    EXPECT_EQ(window.Get<QComboBox>("cboCBHAdjust")->currentText(), "1.000");
-    EXPECT_EQ(window.Items("cboCBHAdjust").size(), 31);
-    EXPECT_EQ(window.Get<QComboBox>("cboSlope_0")->currentText(), " 0");
-    EXPECT_EQ(window.Items("cboRunMean"), window.Items("cboRunMeanCBD"));
-    EXPECT_EQ(window.Items("cboRunMean").first(), " 3");
-    EXPECT_EQ(window.Items("cboRunMean").last(), " 29");
-    EXPECT_EQ(window.Items("cboBioAdjust_2").size(), 11);
-    EXPECT_EQ(window.Items("cboCrownProp")[3], " .3");
-    EXPECT_EQ(window.Items("lstCrownClass"),
-              (QStringList{"D  - Dominant", "CD - Co-dominant", "I  - Intermediate", "S  - Suppressed"}));
-    EXPECT_EQ(window.Items("cboTip"), (QStringList{"0", "4", "5", "6"}));
-    EXPECT_EQ(window.Items("cboActivity").size(), 6);
-    EXPECT_EQ(window.Items("cboPreDomSpecies").last(), "Douglas-fir, Grand Fir, Lodgepole Pine, Larch & Spruce");
-
     EXPECT_EQ(window.Get<QTabWidget>("tabMain")->currentIndex(), 0);
     EXPECT_EQ(window.Get<QTabWidget>("tabBU")->currentIndex(), 1);
     EXPECT_FALSE(window.Get<QPushButton>("cmdSmartFind")->isEnabled());
@@ -129,19 +108,8 @@ TEST_F(StartUpTest, FirstStartFillsTheMainWindowAndShowsTheStartDialog) {
     EXPECT_EQ(window.Get<QLineEdit>("txtKVSurf_6")->text(), "9");
     EXPECT_EQ(window.Get<QLineEdit>("txtFMSurf_7")->text(), "");
 
-    // The fire page list and the species picker (the surface fuel and
-    // environment pages lay out their own lists).
-    EXPECT_EQ(window.Items("cboFireCarry"), (QStringList{"3 - Timber Litter", "4 - Slash"}));
-    EXPECT_GT(window.Items("lstSpecies").size(), 50);
-    EXPECT_FALSE(window.Items("lstSpecies").contains("Pinyon, Singleleaf"));
-}
-
-TEST_F(StartUpTest, SuperUserModeOffersAllFourPrimaryCarriers) {
-    dialogs.answers = {MessageAnswer::Yes};
-    StartUp(env);
-    EXPECT_TRUE(superUser);
-    EXPECT_EQ(window.Items("cboFireCarry").size(), 4);
-    EXPECT_EQ(window.Get<QComboBox>("cboFireCarry")->currentData().toInt(), 1);
+    // The pages fill their own lists as they are built; the Inputs page's
+    // lists and first choices are checked on the real window (StartUpPaths).
 }
 
 TEST_F(StartUpTest, UnreadableSpeciesFileIsReportedOnceAndStartUpGoesOn) {
@@ -165,7 +133,6 @@ TEST_F(StartUpTest, AdditionalSpeciesAreRead) {
     const Species* added = SpeciesCatalogue().Item("ZZ");
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->SType, "I");
-    EXPECT_TRUE(window.Items("lstSpecies").contains("Zed Tree"));
 }
 
 TEST_F(StartUpTest, MissingTreeClassMasterEndsStartUpWithItsError) {
@@ -175,8 +142,6 @@ TEST_F(StartUpTest, MissingTreeClassMasterEndsStartUpWithItsError) {
     EXPECT_TRUE(dialogs.messages[1].text.startsWith("Start up Error "));
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(StartDialog(), nullptr);
-    // The lists of the fire pages were filled before the failing step.
-    EXPECT_EQ(window.Items("cboFireCarry").size(), 2);
 }
 
 TEST_F(StartUpTest, ExistingLookupDatabaseIsKeptAndOneWithoutSetsIsReported) {

@@ -118,15 +118,15 @@ TEST_F(ControlsTest, TabsCarryTheirCaptions) {
 
 TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
     const frmKV2& w = *window;
-    EXPECT_EQ(w.txtName->text(), "Untitled");
-    EXPECT_EQ(w.txtName->toolTip(), "Enter the Name of the Analysis Area");
-    EXPECT_EQ(w.cmdCalendar->text(), "Calendar...");
-    EXPECT_EQ(w.cmdNotes->text(), "Notes ...");
-    EXPECT_FALSE(w.calDate->isVisible());
+    EXPECT_EQ(Named<QLineEdit>("txtName")->text(), "Untitled");
+    EXPECT_EQ(Named<QLineEdit>("txtName")->toolTip(), "Enter the Name of the Analysis Area");
+    EXPECT_EQ(Named<QPushButton>("cmdCalendar")->text(), "Calendar...");
+    EXPECT_EQ(Named<QPushButton>("cmdNotes")->text(), "Notes ...");
+    EXPECT_FALSE(Named<QCalendarWidget>("calDate")->isVisible());
     for (QListWidget* picker :
-         {w.lstSpecies, w.lstTreeClass, w.lstCrownClass, w.lstProp, w.lstPropCrwn})
+         {Named<QListWidget>("lstSpecies"), Named<QListWidget>("lstTreeClass"), Named<QListWidget>("lstCrownClass"), Named<QListWidget>("lstProp"), Named<QListWidget>("lstPropCrwn")})
         EXPECT_FALSE(picker->isVisible());
-    EXPECT_EQ(w.lstSpecies->size(), QSize(3795 / 15, 2370 / 15));
+    EXPECT_EQ(Named<QListWidget>("lstSpecies")->size(), QSize(3795 / 15, 2370 / 15));
 
     const std::pair<QLineEdit*, const char*> texts[] = {
         {NamedControl<QLineEdit>(w, "txt1HrFMReference"), "9"}, {NamedControl<QLineEdit>(w, "txt1HrFM"), "12"}, {NamedControl<QLineEdit>(w, "txt10hrFM"), "12"},
@@ -134,8 +134,9 @@ TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
         {NamedControl<QLineEdit>(w, "txtTemp"), "70"}, {NamedControl<QLineEdit>(w, "txt1HrFMSpotIgniteRef"), "12"}, {NamedControl<QLineEdit>(w, "txt1HrFMSpotIgnite"), "12"},
         {NamedControl<QLineEdit>(w, "txtTempSpotIgnite"), "70"}, {NamedControl<QLineEdit>(w, "txtWSSpotIgnite"), "17"},
         {NamedControl<QLineEdit>(w, "txtTreeHeightSpotIgnite"), "30"}, {NamedControl<QLineEdit>(w, "txtCoverHeightSpot"), "30"}, {NamedControl<QLineEdit>(w, "txtDBHSpot"), "0"},
-        {NamedControl<QLineEdit>(w, "txtTreesTorch"), "1"}, {w.findChild<QLineEdit*>("txtHours"), " "}, {w.txtWFSmall, ".1"}, {w.txtWF1Hour, ".2"},
-        {w.txtWFDepth, ".7"}, {NamedControl<QLineEdit>(w, "txtDDWPCFile"), "None"}, {NamedControl<QLineEdit>(w, "txtFMSurf_8"), " "}};
+        {NamedControl<QLineEdit>(w, "txtTreesTorch"), "1"}, {w.findChild<QLineEdit*>("txtHours"), " "}, {Named<QLineEdit>("txtWFSmall"), ".1"},
+        {Named<QLineEdit>("txtWF1Hour"), ".2"}, {Named<QLineEdit>("txtWFDepth"), ".7"},
+        {NamedControl<QLineEdit>(w, "txtDDWPCFile"), "None"}, {NamedControl<QLineEdit>(w, "txtFMSurf_8"), " "}};
     for (const auto& [box, text] : texts) EXPECT_EQ(box->text(), text) << box->objectName().toStdString();
 
     EXPECT_TRUE(NamedControl<QLineEdit>(w, "txtMidFlameWind")->isReadOnly());
@@ -152,21 +153,21 @@ TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
     EXPECT_FALSE(NamedControl<QLabel>(w, "lblManualCCH")->isVisible());
     EXPECT_FALSE(NamedControl<QLabel>(w, "lblManCBH")->isVisible());
     EXPECT_FALSE(w.cmdSuggestFBD->isVisible());
-    EXPECT_FALSE(w.chkViewAllCols->isChecked());
+    EXPECT_FALSE(Named<QCheckBox>("chkViewAllCols")->isChecked());
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(NamedControl<QCheckBox>(w, ("chkFMDisplay_" + std::to_string(i)).c_str())->isChecked());
     EXPECT_EQ(NamedControl<QLabel>(w, "lblModelSelected_0")->text(), "Please Select Fuel Model");
     EXPECT_EQ(w.findChild<QLabel*>("lblModelSelected_1")->text(), " Fuel Model: XXX");
     EXPECT_EQ(w.findChild<QGroupBox*>("frePlotCRWN")->title(), "Calculated Plot XXX Crown Values");
     EXPECT_EQ(w.findChild<QGroupBox*>("freSuperUser")->title(), "Restricted Defaults");
-    EXPECT_EQ(w.chkSeg->text(), "Include Segment Output");
-    EXPECT_EQ(w.cmdPrintTest->text(), "Print");
+    EXPECT_EQ(Named<QCheckBox>("chkSeg")->text(), "Include Segment Output");
+    EXPECT_EQ(Named<QPushButton>("cmdPrintTest")->text(), "Print");
     EXPECT_EQ(w.findChild<QLineEdit*>("txtKVSurf_7"), nullptr);  // the crown row has no herb or woody box
     EXPECT_EQ(w.findChild<QLineEdit*>("txtKVSurf_9"), nullptr);
 }
 
 TEST_F(ControlsTest, TheWindowResizesWithoutCuttingOffItsPages) {
-    window->lstSpecies->show();
-    window->lstCrownClass->show();
+    Named<QListWidget>("lstSpecies")->show();
+    Named<QListWidget>("lstCrownClass")->show();
     for (QSize size : {QSize(1024, 700), QSize(1600, 1000)}) {
         window->resize(size);
         QApplication::processEvents();
@@ -174,8 +175,8 @@ TEST_F(ControlsTest, TheWindowResizesWithoutCuttingOffItsPages) {
         EXPECT_LE(window->minimumSizeHint().width(), 1024);
     }
     // A resize hides the pickers that a grid cell had opened.
-    EXPECT_FALSE(window->lstSpecies->isVisible());
-    EXPECT_FALSE(window->lstCrownClass->isVisible());
+    EXPECT_FALSE(Named<QListWidget>("lstSpecies")->isVisible());
+    EXPECT_FALSE(Named<QListWidget>("lstCrownClass")->isVisible());
 }
 
 // Every page at a normal desktop size and at a small one: each control shows

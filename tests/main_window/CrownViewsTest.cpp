@@ -93,8 +93,9 @@ TEST_F(CrownViews, ThePlotListChoosesAPlotAndThePlotFrameShowsIt) {
 }
 
 TEST_F(CrownViews, TheAreaDensityWorksOutTheValuesUsed) {
-    window->cboCBDAdjust->addItem("1.500");
-    window->cboCBDAdjust->setCurrentIndex(window->cboCBDAdjust->count() - 1);
+    auto* adjustment = Get<QComboBox>("cboCBDAdjust");
+    adjustment->addItem("1.500");
+    adjustment->setCurrentIndex(adjustment->count() - 1);
     CanopyValues area;
     area.baseHeight = Feet(12);
     area.ceilingHeight = Feet(40);

@@ -18,11 +18,14 @@ enum FirePage { kCanopyPage, kSurfaceFuelPage, kEnvironmentPage, kResultsPage, k
 class FirePageSwitchTest : public MainWindowTest {
 protected:
     FirePageSwitchTest() {
+        // The window's own activation after it was shown comes first.
+        QApplication::processEvents();
         // Every plot gave its heights: the canopy height message is silent.
         CanopyHeightReport heights;
         heights.plots.push_back({"1", true, 0.01});
         heights.countPlotHeightsCalculated = 1;
         commands.canopyHeights = heights;
+        window->SetCrownCalcState(-1);  // entering the page asks for no crown calculation
         window->tabMain->setCurrentIndex(2);
         QApplication::processEvents();
         // The command shows a run whose critical bulk density is `critical`.

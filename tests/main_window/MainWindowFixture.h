@@ -34,6 +34,13 @@ protected:
         return dialogs.messages.empty() ? QString() : dialogs.messages.back().text;
     }
     QString StatusText() const;
+    // A control of the window by its name; the test fails when there is none.
+    template <class T>
+    T* Named(const QString& name) const {
+        T* control = window->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
 
     ScriptedDialogs dialogs;
     FakeWindowCommands commands;

@@ -68,15 +68,15 @@ TEST_F(MenusTest, ToolbarKeysRunTheirCommandsAndTheSpacerNothing) {
 }
 
 TEST_F(MenusTest, OpeningAMenuOrUsingTheToolbarHidesThePickers) {
-    for (QListWidget* list : {window->lstSpecies, window->lstProp, window->lstCrownClass})
+    for (QListWidget* list : {Named<QListWidget>("lstSpecies"), Named<QListWidget>("lstProp"), Named<QListWidget>("lstCrownClass")})
         list->show();
     emit window->mnuReports->aboutToShow();
-    EXPECT_FALSE(window->lstSpecies->isVisible());
-    EXPECT_FALSE(window->lstProp->isVisible());
-    EXPECT_FALSE(window->lstCrownClass->isVisible());
-    window->lstSpecies->show();
+    EXPECT_FALSE(Named<QListWidget>("lstSpecies")->isVisible());
+    EXPECT_FALSE(Named<QListWidget>("lstProp")->isVisible());
+    EXPECT_FALSE(Named<QListWidget>("lstCrownClass")->isVisible());
+    Named<QListWidget>("lstSpecies")->show();
     window->RunToolbarKey(" ");
-    EXPECT_FALSE(window->lstSpecies->isVisible());
+    EXPECT_FALSE(Named<QListWidget>("lstSpecies")->isVisible());
 }
 
 TEST_F(MenusTest, LoggingOnWaitsForAFireCalculationAndTheKeyLogsOnce) {

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 
 #include "main_window/MainWindowFixture.h"
+#include "main_window/views/AnalysisAreaView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 
 namespace kv::test {
@@ -183,31 +184,31 @@ TEST_F(ShellTest, EnterMovesTheFocusOnAndEveryKeyClearsTheMessage) {
     window->activateWindow();
     window->tabMain->setCurrentIndex(0);
     window->tabBU->setCurrentIndex(1);
-    window->txtName->setFocus();
+    Named<QLineEdit>("txtName")->setFocus();
     QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), window->txtName);
+    ASSERT_EQ(QApplication::focusWidget(), Named<QLineEdit>("txtName"));
     ShowStatus(0, "old message");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(window->txtName, &enter);
+    QApplication::sendEvent(Named<QLineEdit>("txtName"), &enter);
     QApplication::processEvents();
-    EXPECT_NE(QApplication::focusWidget(), window->txtName);
+    EXPECT_NE(QApplication::focusWidget(), Named<QLineEdit>("txtName"));
     EXPECT_EQ(StatusText(), "");
 }
 
 TEST_F(ShellTest, ACalendarDateIsWrittenAsMonthDayYearAndClosesTheCalendar) {
     window->tabBU->setCurrentIndex(1);
-    window->txtDate->setText("not a date");
-    window->CalendarClicked();
-    EXPECT_TRUE(window->calDate->isVisible());
-    EXPECT_EQ(window->cmdCalendar->text(), "Close Calendar");
-    EXPECT_EQ(window->calDate->selectedDate(), QDate::currentDate());
-    window->CalendarDateChosen(QDate(2024, 3, 7));
-    EXPECT_EQ(window->txtDate->text(), "03/07/2024");
-    EXPECT_FALSE(window->calDate->isVisible());
-    EXPECT_EQ(window->cmdCalendar->text(), "Calendar...");
+    Named<QLineEdit>("txtDate")->setText("not a date");
+    window->AnalysisArea().ToggleCalendar();
+    EXPECT_TRUE(Named<QCalendarWidget>("calDate")->isVisible());
+    EXPECT_EQ(Named<QPushButton>("cmdCalendar")->text(), "Close Calendar");
+    EXPECT_EQ(Named<QCalendarWidget>("calDate")->selectedDate(), QDate::currentDate());
+    window->AnalysisArea().CalendarDateChosen(QDate(2024, 3, 7));
+    EXPECT_EQ(Named<QLineEdit>("txtDate")->text(), "03/07/2024");
+    EXPECT_FALSE(Named<QCalendarWidget>("calDate")->isVisible());
+    EXPECT_EQ(Named<QPushButton>("cmdCalendar")->text(), "Calendar...");
 
-    window->CalendarClicked();  // opens on the date in the box
-    EXPECT_EQ(window->calDate->selectedDate(), QDate(2024, 3, 7));
+    window->AnalysisArea().ToggleCalendar();  // opens on the date in the box
+    EXPECT_EQ(Named<QCalendarWidget>("calDate")->selectedDate(), QDate(2024, 3, 7));
 }
 
 }  // namespace

@@ -1,63 +1,49 @@
 #include "app/commands/CrownRunWindow.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QTextEdit>
 
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "crown_run/CanopyResults.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/AnalysisAreaView.h"
+#include "main_window/views/CrownFactorsView.h"
+#include "main_window/views/DetailedOutputView.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireResultsView.h"
 
 namespace kv {
 
-namespace {
-
-double Leading(const QString& text) { return LeadingValue(text.toStdString()); }
-
-// A factor list's text must be a number; the error names the box.
-double FactorOf(const QComboBox* box, const char* what) {
-    const QString text = box->currentText();
-    if (const auto value = TryStrictValue(text.toStdString())) return *value;
-    RaiseError(err::TypeMismatch, std::string(what) + " (" + box->objectName().toStdString() + "): \"" +
-                                      text.toStdString() + "\" is not a number");
-}
-
-}  // namespace
-
 AreaAssumptions CrownFactorsOf(const frmKV2& w) {
+    const AnalysisAreaIdentity area = w.AnalysisArea().Read();
+    const CrownFactors f = w.CrownFactors().Read();
     AreaAssumptions a;
-    a.Name = w.txtName->text().toStdString();
-    a.EastWest = static_cast<int16_t>(w.cboEastWest->currentIndex());
-    a.MinimumTopDIB = ToInt16(Leading(w.cboTip->currentText()));
-    a.CoDominantAdjust = FactorOf(w.cboBioAdjust[1], "Co-Dominant adjustment");
-    a.IntermediateAdjust = FactorOf(w.cboBioAdjust[2], "Intermediate adjustment");
-    a.SuppressedAdjust = FactorOf(w.cboBioAdjust[3], "Suppressed adjustment");
-    a.CriticalBulkDensity = Leading(w.txtCBD->text());
-    a.CrownProportion = Leading(w.cboCrownProp->currentText());
-    a.RunningMean = Leading(w.cboRunMean->currentText());
-    a.RunningMeanCBD = Leading(w.cboRunMeanCBD->currentText());
+    a.Name = area.name.toStdString();
+    a.EastWest = area.equationSet == EquationSet::NorthwestPacificCoast ? 1 : 0;
+    a.MinimumTopDIB = ToInt16(f.minimumTopDIB);
+    a.CoDominantAdjust = f.coDominantAdjust;
+    a.IntermediateAdjust = f.intermediateAdjust;
+    a.SuppressedAdjust = f.suppressedAdjust;
+    a.CriticalBulkDensity = f.criticalBulkDensity;
+    a.CrownProportion = f.crownProportion;
+    a.RunningMean = f.runningMean;
+    a.RunningMeanCBD = f.runningMeanCBD;
     return a;
 }
 
-double DensityAdjustmentOf(const frmKV2& w) { return FactorOf(w.cboCBDAdjust, "Canopy bulk density adjustment"); }
-double BaseHeightAdjustmentOf(const frmKV2& w) { return FactorOf(w.cboCBHAdjust, "Canopy base height adjustment"); }
-QString DensityAdjustmentText(const frmKV2& w) { return w.cboCBDAdjust->currentText(); }
-QString BaseHeightAdjustmentText(const frmKV2& w) { return w.cboCBHAdjust->currentText(); }
-bool IncludeSegmentsInDump(const frmKV2& w) { return w.chkSeg->isChecked(); }
+double DensityAdjustmentOf(const frmKV2& w) { return w.CrownFactors().CbdAdjustment(); }
+double BaseHeightAdjustmentOf(const frmKV2& w) { return w.CrownFactors().CbhAdjustment(); }
+QString DensityAdjustmentText(const frmKV2& w) { return w.CrownFactors().CbdAdjustmentText(); }
+QString BaseHeightAdjustmentText(const frmKV2& w) { return w.CrownFactors().CbhAdjustmentText(); }
+bool IncludeSegmentsInDump(const frmKV2& w) { return w.DetailedOutput().IncludesSegments(); }
 
-void ShowDiagnosticDump(frmKV2& w, const QString& text) { w.rtOut->setPlainText(text); }
+void ShowDiagnosticDump(frmKV2& w, const QString& text) { w.DetailedOutput().ShowOutput(text); }
 
 void EnterFireOnlyModeWithSpottingDefaults(frmKV2& w) {
     w.Environment().ShowFireOnlySpottingDefaults();
     w.FireResults().ShowCrowningIndexNotComputed();
-    w.Frecanopyfactors->setEnabled(false);
-    w.SetFireOnlyMode(true);
+    w.SetFireOnlyMode(true);  // which also locks the canopy adjustment factors
 }
 
 }  // namespace kv

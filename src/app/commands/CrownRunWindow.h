@@ -1,7 +1,7 @@
 #pragma once
 // What the crown run reads from and writes to the pages of other owners:
-// the crown factors page and the detailed-output page. Each goes to the
-// page's own view once that view offers the typed call.
+// the analysis area and crown factors pages (through their views) and the
+// detailed-output page.
 #include <QString>
 
 #include "crown_run/AreaAssumptions.h"
@@ -10,8 +10,8 @@ namespace kv {
 
 class frmKV2;
 
-// The crown factors page by its reading rules; raises TypeMismatch naming
-// the box when a factor list holds no number.
+// The analysis area and crown factors pages by their reading rules; raises
+// TypeMismatch naming the box when a factor holds no number.
 AreaAssumptions CrownFactorsOf(const frmKV2& window);
 // The canopy adjustment factors as numbers (raising like the factors), and as shown.
 double DensityAdjustmentOf(const frmKV2& window);

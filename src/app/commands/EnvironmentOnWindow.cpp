@@ -13,6 +13,7 @@
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/AnalysisAreaView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
@@ -57,7 +58,7 @@ void ShowNewProject(frmKV2& w, const FuelModelSetHooks& hooks) {
     EnvironmentView& environment = w.Environment();
     environment.ShowNewProjectDefaults();
     w.FireEffects().SetHours(1);
-    settings::SetComboText(w.cboSlope[0], "0");
+    w.AnalysisArea().ShowSlope(0);
     w.RestrictedDefaults().ChooseMaxDensityMethod();
     w.SurfaceFuel().ShowNoProfile();
     LoadSet(w, QString(), hooks);

@@ -1,6 +1,5 @@
 #include "app/commands/FireRunRequestReading.h"
 
-#include <QComboBox>
 
 #include "app/services/ProgramObjects.h"
 #include "common/Numbers.h"
@@ -8,6 +7,7 @@
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/FireEffectsView.h"
@@ -18,9 +18,6 @@
 namespace kv {
 
 namespace {
-
-// The number a list's text begins with, 0 when none.
-double ValueOf(const QComboBox* combo) { return LeadingValue(combo->currentText().toStdString()); }
 
 // "N/C" where the canopy results have no height; "N/A" reads as 0.
 CanopyHeight CanopyHeightOf(const ShownHeight& shown) {
@@ -42,7 +39,8 @@ FireCanopy CanopyOf(const frmKV2& w, const CrownFireChoices& panel) {
     c.ceilingHeight = CanopyHeightOf(w.Canopy().ShownCeilingHeight());
     const RestrictedDefaultValues restricted = w.RestrictedDefaults().Read();
     c.areaBulkDensity = restricted.areaDensity;
-    c.densityAdjustment = ValueOf(w.cboCBDAdjust);
+    // The number the factor's text begins with, 0 when none.
+    c.densityAdjustment = LeadingValue(w.CrownFactors().CbdAdjustmentText().toStdString());
     c.maxDensityMethod = restricted.maxDensityMethod;
     c.densityLayer = restricted.layerPosition;
     return c;

@@ -1,28 +1,30 @@
-#include <QCoreApplication>
-#include <QRadioButton>
 #include "app/commands/ProjectCommandsImpl.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 #include "app/FuelModelSets.h"
-#include "app/commands/EnvironmentOnWindow.h"
-#include "main_window/KvTabWidget.h"
-#include "main_window/views/EnvironmentView.h"
-#include "main_window/views/FireResultsView.h"
 #include "app/StartupEnvironment.h"
+#include "app/commands/EnvironmentOnWindow.h"
+#include "app/commands/ImportCommandsImpl.h"
+#include "app/commands/ProjectSettings.h"
 #include "app/services/StatusLine.h"
 #include "app/services/UserDialogs.h"
 #include "app/services/UserSettings.h"
-#include "import/ui/ImportSession.h"
-#include "import/ui/MainScenarioCommands.h"
+#include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/AnalysisAreaView.h"
+#include "main_window/views/EnvironmentView.h"
+#include "main_window/views/FireResultsView.h"
 #include "main_window/views/TreeListView.h"
+#include "project/Database.h"
 #include "project/ProjectFiles.h"
-#include "project/ui/SettingsTransfer.h"
+#include "reports/frmWeightsWarn.h"
 
 namespace kv {
 namespace {
@@ -76,9 +78,11 @@ public:
         LoadProjectSettings(window_, workCopy, loading);
     }
     void ApplyNewProjectPreferences() override {
-        window_.txtOrg->setText(GetSetting(settings::General, settings::Org, settings::DefaultOrg));
+        AnalysisAreaIdentity area = window_.AnalysisArea().Read();
+        area.organization = GetSetting(settings::General, settings::Org, settings::DefaultOrg);
         const bool pacific = ReadsAsTrue(GetSetting(settings::General, settings::Side, settings::DefaultSide));
-        if (window_.cboEastWest->count() > 1) window_.cboEastWest->setCurrentIndex(pacific ? 1 : 0);
+        area.equationSet = pacific ? EquationSet::NorthwestPacificCoast : EquationSet::Intermountain;
+        window_.AnalysisArea().Show(area);
         window_.Environment().EnterSpotReferenceMoisture(1);
     }
     void ProjectOpened() override {
@@ -93,6 +97,18 @@ public:
         // calculation is what is needed.
         if (Program().FireOnlyMode) window_.SetFireCalcState(0);
         window_.TreeList().HideUnusedCrownDiaColumn();
+    }
+    void ReviewSurfaceDeposition(const QString& projectFile) override {
+        bool differs = false;
+        {
+            Database copy(projectFile, Database::Mode::ReadOnly);
+            differs = SurfaceDepositionDiffersFromCut(copy);
+        }
+        if (!differs) return;
+        QApplication::restoreOverrideCursor();
+        frmWeightsWarn notice(projectFile, &window_);
+        Dialogs().RunModal(notice);
+        if (busy_) QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     void CommitGridEdit() override { window_.TreeList().CommitEdit(); }
     void ReleaseTreeTable() override { window_.TreeList().ReleaseTreeTable(); }
@@ -120,8 +136,9 @@ std::optional<QString> Chosen(int answer, const QString& path) {
 
 }  // namespace
 
-ProjectCommandsImpl::ProjectCommandsImpl(frmKV2& window, StartupEnvironment& env)
+ProjectCommandsImpl::ProjectCommandsImpl(frmKV2& window, StartupEnvironment& env, ImportCommandsImpl& scenarios)
     : window_(window),
+      scenarios_(scenarios),
       dialogs_(std::make_unique<BridgedProjectDialogs>()),
       projectWindow_(std::make_unique<MainWindowProject>(window, env)),
       files_(std::make_unique<ProjectFiles>(env.programFolder, *dialogs_, *projectWindow_)) {}
@@ -151,13 +168,13 @@ bool ProjectCommandsImpl::ConfirmReplaceFile(const QString& path) {
 // model set came with its environment).
 bool ProjectCommandsImpl::NewProjectFile(const QString& path) {
     const bool opened = files_->NewProjectFile(path);
-    if (opened) ShowProjectScenario(SessionOf(window_));
+    if (opened) scenarios_.ShowProjectScenario();
     return opened;
 }
 
 bool ProjectCommandsImpl::OpenProjectFile(const QString& path) {
     const bool opened = files_->OpenProjectFile(path);
-    if (opened) ShowProjectScenario(SessionOf(window_));
+    if (opened) scenarios_.ShowProjectScenario();
     return opened;
 }
 

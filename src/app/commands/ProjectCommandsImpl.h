@@ -10,13 +10,15 @@
 
 namespace kv {
 
+class ImportCommandsImpl;
 class ProjectFiles;
 class frmKV2;
 struct StartupEnvironment;
 
 class ProjectCommandsImpl : public ProjectCommands {
 public:
-    ProjectCommandsImpl(frmKV2& window, StartupEnvironment& env);
+    // A project that is really opened shows its tree class scenario through `scenarios`.
+    ProjectCommandsImpl(frmKV2& window, StartupEnvironment& env, ImportCommandsImpl& scenarios);
     ~ProjectCommandsImpl() override;
 
     std::optional<QString> ChooseNewFileName() override;
@@ -34,6 +36,7 @@ public:
 
 private:
     frmKV2& window_;
+    ImportCommandsImpl& scenarios_;
     std::unique_ptr<ProjectDialogs> dialogs_;
     std::unique_ptr<ProjectWindow> projectWindow_;
     std::unique_ptr<ProjectFiles> files_;

@@ -19,6 +19,7 @@
 #include "import/ProjectTreeClasses.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/DetailedOutputView.h"
 #include "main_window/views/TreeListView.h"
 #include "model/BoundaryUnit.h"
 #include "reports/FireBehaviorSummary.h"
@@ -143,9 +144,9 @@ void ReportCommandsImpl::PrintDetailedOutput() {
     QPrinter printer;
     QPrintDialog dialog(&printer, &window_);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, window_.rtOut->textCursor().hasSelection());
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, window_.DetailedOutput().HasSelection());
     if (Dialogs().RunModal(dialog) != QDialog::Accepted) return;
-    window_.rtOut->print(&printer);  // prints the selection when that was chosen
+    window_.DetailedOutput().PrintOn(printer);  // prints the selection when that was chosen
 }
 
 }  // namespace kv

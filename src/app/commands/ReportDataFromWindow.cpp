@@ -9,7 +9,9 @@
 #include "app/services/TreeGridLayout.h"
 #include "common/Numbers.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/AnalysisAreaView.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
@@ -20,15 +22,6 @@
 
 namespace kv {
 namespace {
-
-QString TextOf(const QLineEdit* box) { return box ? box->text() : QString(); }
-QString TextOf(const QComboBox* list) { return list ? list->currentText() : QString(); }
-
-// A box read as a number: its leading number, 0 for "N/C" or nothing.
-template <class Box>
-double Leading(const Box* box) {
-    return LeadingValue(TextOf(box).toStdString());
-}
 
 // A result box: none when it holds no number ("N/C").
 std::optional<double> Figure(const QString& text) { return TryStrictValue(text.toStdString()); }
@@ -46,27 +39,36 @@ ShownCanopyHeight CanopyHeightShown(const QString& shown) {
     return ShownCanopyHeight::Of(LeadingValue(text.toStdString()));
 }
 
+ReportSite SiteShown(const frmKV2& w) {
+    const AnalysisAreaIdentity a = w.AnalysisArea().Read();
+    ReportSite site;
+    site.name = a.name;
+    site.organization = a.organization;
+    site.takenBy = a.takenBy;
+    site.dateTaken = a.dateTaken;
+    return site;
+}
+
 }  // namespace
 
 ReportAreaSettings ReportAreaShown(const frmKV2& w, QSqlDatabase workCopy) {
     ReportAreaSettings area;
-    area.site = {TextOf(w.txtName), TextOf(w.txtOrg), TextOf(w.txtInventoryBy), TextOf(w.txtDate)};
-    area.slopePercent = Leading(w.cboSlope[0]);
-    area.canopyBulkDensityAdjustment = Leading(w.cboCBDAdjust);
-    area.canopyBaseHeightAdjustment = Leading(w.cboCBHAdjust);
-    area.merchantableTipInches = Leading(w.cboTip);
+    area.site = SiteShown(w);
+    area.slopePercent = w.AnalysisArea().Read().slopePercent;
+    area.canopyBulkDensityAdjustment = w.CrownFactors().CbdAdjustment();
+    area.canopyBaseHeightAdjustment = w.CrownFactors().CbhAdjustment();
+    area.merchantableTipInches = w.CrownFactors().MinimumTopDIB();
     area.notes = ReadAreaNotes(workCopy);
     return area;
 }
 
 InputsGridColumns InputsGridColumnsShown(const frmKV2& w) {
-    const QTableView* grid = w.TreeList().Grid();
-    return {!grid->isColumnHidden(grid::CrownDia), !grid->isColumnHidden(grid::TreeClass)};
+    return {w.TreeList().CrownDiaColumnShown(), w.TreeList().TreeClassColumnShown()};
 }
 
 FireSummaryInputs FireSummaryShown(const frmKV2& w) {
     FireSummaryInputs shown;
-    shown.site = {TextOf(w.txtName), TextOf(w.txtOrg), TextOf(w.txtInventoryBy), TextOf(w.txtDate)};
+    shown.site = SiteShown(w);
     shown.crownDeposits = LoadRow(w, SurfaceFuelView::TableRow::Crown);
     shown.deadDownWoody = LoadRow(w, SurfaceFuelView::TableRow::Profile);
     shown.totals = LoadRow(w, SurfaceFuelView::TableRow::Total);

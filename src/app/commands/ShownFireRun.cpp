@@ -16,7 +16,9 @@
 #include "fire_run/store/RunLog.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/AnalysisAreaView.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
@@ -28,23 +30,28 @@ namespace kv {
 namespace {
 
 void ShowFilledIdentification(frmKV2& w, const FireRunShown& shown) {
-    if (w.txtName->text() != shown.AreaName) w.txtName->setText(shown.AreaName);
-    if (w.txtOrg->text() != shown.Organization) w.txtOrg->setText(shown.Organization);
-    if (w.txtDate->text() != shown.DateTaken) w.txtDate->setText(shown.DateTaken);
+    AnalysisAreaIdentity area = w.AnalysisArea().Read();
+    if (area.name == shown.AreaName && area.organization == shown.Organization && area.dateTaken == shown.DateTaken)
+        return;
+    area.name = shown.AreaName;
+    area.organization = shown.Organization;
+    area.dateTaken = shown.DateTaken;
+    w.AnalysisArea().Show(area);
 }
 
 }  // namespace
 
 FireRunShown ShownFireRun(const frmKV2& w) {
     FireRunShown s;
-    s.AreaName = w.txtName->text();
-    s.Organization = w.txtOrg->text();
-    s.DateTaken = w.txtDate->text();
+    const AnalysisAreaIdentity area = w.AnalysisArea().Read();
+    s.AreaName = area.name;
+    s.Organization = area.organization;
+    s.DateTaken = area.dateTaken;
     s.FuelModelCaption = w.SurfaceFuel().AppliedModelCaption();
     s.FireOnlyMode = Program().FireOnlyMode;
     s.CanopyCeilingHeight = w.Canopy().CeilingHeightText();
     if (Shared().CurrentBoundaryUnit) s.BasalArea = Shared().CurrentBoundaryUnit->BoundaryUnitOutput.BasalArea;
-    s.CriticalBulkDensity = w.txtCBD->text();
+    s.CriticalBulkDensity = w.CrownFactors().CriticalBulkDensityText();
     s.Slope = w.Environment().SlopeShown();
     s.CanopyFuelLoadingForCrowning = w.Canopy().CrowningFuelText();
     w.FireResults().FillShownRun(s);

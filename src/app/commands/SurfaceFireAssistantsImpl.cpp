@@ -9,6 +9,7 @@
 #include "common/Format.h"
 #include "main_window/commands/FireRunCommands.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
@@ -113,7 +114,7 @@ void SurfaceFireAssistantsImpl::OpenCriticalDensityTable(CriticalDensityTarget t
     const std::optional<double> chosen = dialog.Chosen();
     if (!chosen) return;
     if (target == CriticalDensityTarget::Assumptions) {
-        window_.txtCBD->setText(QString::fromStdString(FormatNumber(*chosen, "0.0000")));
+        window_.CrownFactors().ShowCriticalBulkDensity(*chosen);
         return;
     }
     window_.FireResults().EnterBulkDensityUsed(*chosen);

@@ -18,7 +18,8 @@ namespace kv {
 
 WindowCommands::WindowCommands(frmKV2& window, StartupEnvironment& env) : QObject(&window) {
     setObjectName("WindowCommands");
-    project_ = std::make_unique<ProjectCommandsImpl>(window, env);
+    import_ = std::make_unique<ImportCommandsImpl>(window);
+    project_ = std::make_unique<ProjectCommandsImpl>(window, env, *import_);
     // The calculations and the notes work on the open project's work copy.
     auto workCopy = [project = project_.get()] { return project->ProjectConnection(); };
     crownRun_ = std::make_unique<CrownRunCommandsImpl>(
@@ -27,7 +28,6 @@ WindowCommands::WindowCommands(frmKV2& window, StartupEnvironment& env) : QObjec
     fireRun_ = std::make_unique<FireRunCommandsImpl>(window, *project_);
     surfaceFire_ = std::make_unique<SurfaceFireAssistantsImpl>(window, *fireRun_);
     reports_ = std::make_unique<ReportCommandsImpl>(window);
-    import_ = std::make_unique<ImportCommandsImpl>(window);
     program_ = std::make_unique<ProgramCommandsImpl>(window, env.programFolder);
     notes_ = std::make_unique<SqlNotesStore>(workCopy);
 }

@@ -1,10 +1,8 @@
 #include "app/services/TreeGridLayout.h"
 
 #include <QHeaderView>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include <QFontMetrics>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTableView>
 
 #include "app/services/SpeciesList.h"
@@ -26,10 +24,15 @@ TreeGridColumn Col(const char* field, bool shown, bool locked, int width, Qt::Al
     return {field, shown, locked, width, align, format, limit, mask, picker, style, caption};
 }
 
-QString FormatCell(const QVariant& value, const QString& format) {
-    if (format.isEmpty() || value.isNull()) return value.toString();
-    const QString text = value.toString();
-    return QString::fromStdString(FormatText(text.toStdString(), format.toStdString()));
+// The widest value a column shows in its format, for its least width.
+QString WidestValue(const TreeGridColumn& c) {
+    if (c.numberFormat == "##0.0") return "999.9";
+    if (c.numberFormat == "#0.0") return "99.9";
+    if (c.numberFormat == "Standard") return "0.00";
+    if (c.numberFormat == "####0.000") return "99999.999";
+    if (c.inputMask == "????") return "WWWW";
+    if (!c.inputMask.isEmpty()) return QString(c.inputMask.size(), '9');
+    return QString();
 }
 
 }  // namespace
@@ -93,78 +96,15 @@ QString TreeGridCaption(int column) {
     return QStringList(c.captionLines.begin(), c.captionLines.end()).join('\n');
 }
 
-TreeGridModel::TreeGridModel(QObject* parent, const QSqlDatabase& database)
-    : QSqlTableModel(parent, database) {
-    setEditStrategy(QSqlTableModel::OnRowChange);
-    setTable("EditTrees");
-    connect(this, &QSqlTableModel::primeInsert, this, [this](int, QSqlRecord& record) {
-        const int cut = record.indexOf("CutProportion");
-        if (cut >= 0) record.setValue(cut, 0);
-    });
-}
-
-QString TreeGridModel::selectStatement() const {
-    QStringList fields;
-    for (const TreeGridColumn& c : TreeGridColumns()) fields << c.field;
-    return "SELECT " + fields.join(", ") + " FROM EditTrees ORDER BY PlotID , TreeNum";
-}
-
-QVariant TreeGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && section >= 0 &&
-        section < static_cast<int>(TreeGridColumns().size())) {
-        const TreeGridColumn& c = TreeGridColumns()[static_cast<std::size_t>(section)];
-        if (role == Qt::DisplayRole) return TreeGridCaption(section);
-        if (role == grid::PickerKeyRole) return c.pickerKey;
-        if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(section == 0 ? (Qt::AlignLeft | Qt::AlignVCenter)
-                                                    : (Qt::AlignHCenter | Qt::AlignVCenter));
-    }
-    return QSqlTableModel::headerData(section, orientation, role);
-}
-
-QVariant TreeGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.column() >= static_cast<int>(TreeGridColumns().size()))
-        return QSqlTableModel::data(index, role);
-    const TreeGridColumn& c = TreeGridColumns()[static_cast<std::size_t>(index.column())];
-    if (role == Qt::DisplayRole) {
-        const QVariant value = QSqlTableModel::data(index, Qt::DisplayRole);
-        if (c.numberFormat == "FormatText Event")
-            return formatSpeciesText ? formatSpeciesText(index.row(), value) : value;
-        return FormatCell(value, c.numberFormat);
-    }
-    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(c.align);
-    if (role == Qt::BackgroundRole && c.cellStyleAsked && cellBackground) {
-        if (const std::optional<QColor> color = cellBackground(index.row(), index.column())) return *color;
-    }
-    return QSqlTableModel::data(index, role);
-}
-
-Qt::ItemFlags TreeGridModel::flags(const QModelIndex& index) const {
-    Qt::ItemFlags result = QSqlTableModel::flags(index);
-    if (index.isValid() && index.column() < static_cast<int>(TreeGridColumns().size()) &&
-        TreeGridColumns()[static_cast<std::size_t>(index.column())].locked)
-        result &= ~Qt::ItemIsEditable;
-    return result;
-}
-
-QWidget* TreeGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                        const QModelIndex& index) const {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    auto* edit = qobject_cast<QLineEdit*>(editor);
-    if (!edit || index.column() >= static_cast<int>(TreeGridColumns().size())) return editor;
-    const TreeGridColumn& c = TreeGridColumns()[static_cast<std::size_t>(index.column())];
-    int limit = c.entryLimit;
-    if (!c.inputMask.isEmpty()) limit = limit ? std::min<int>(limit, c.inputMask.size()) : c.inputMask.size();
-    if (limit > 0) edit->setMaxLength(limit);
-    if (c.inputMask.startsWith('#'))
-        edit->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QString("\\d{0,%1}").arg(c.inputMask.size())), edit));
-    return editor;
+QString FormatTreeGridCell(int column, const QVariant& value) {
+    if (column < 0 || column >= grid::ColumnCount || value.isNull()) return value.toString();
+    const QString& format = TreeGridColumns()[static_cast<std::size_t>(column)].numberFormat;
+    if (format.isEmpty() || format == "FormatText Event") return value.toString();
+    return QString::fromStdString(FormatText(value.toString().toStdString(), format.toStdString()));
 }
 
 void LayOutTreeGrid(QTableView* grid) {
     grid->setTabKeyNavigation(true);  // Tab moves from cell to cell and wraps into the next row
-    grid->setItemDelegate(new TreeGridDelegate(grid));
     grid->setWordWrap(false);
     QHeaderView* header = grid->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -174,23 +114,36 @@ void LayOutTreeGrid(QTableView* grid) {
     ApplyTreeGridColumns(grid);
 }
 
+int TreeGridColumnWidth(const QTableView* grid, int column) {
+    const TreeGridColumn& c = TreeGridColumns().at(static_cast<std::size_t>(column));
+    // The layout's widths are for a narrower font than most screens have: a
+    // column is never narrower than its widest caption line or value.
+    const QFontMetrics cells(grid->font());
+    const QFontMetrics captions(grid->horizontalHeader()->font());
+    constexpr int kPadding = 14;
+    int width = c.widthTwips / kTwipsPerPixel;
+    for (const QString& line : c.captionLines) width = std::max(width, captions.horizontalAdvance(line) + kPadding);
+    // The current cell of a picker column shows a drop-down button beside its value.
+    const int button = c.pickerKey.isEmpty() ? 0 : grid::kDropDownButtonWidth;
+    const QString widest = WidestValue(c);
+    if (!widest.isEmpty()) width = std::max(width, cells.horizontalAdvance(widest) + kPadding + button);
+    return width;
+}
+
 void ApplyTreeGridColumns(QTableView* grid) {
     if (!grid->model()) return;
     const auto& columns = TreeGridColumns();
     for (int i = 0; i < static_cast<int>(columns.size()) && i < grid->model()->columnCount(); ++i) {
         grid->setColumnHidden(i, !columns[static_cast<std::size_t>(i)].shown);
-        if (columns[static_cast<std::size_t>(i)].widthTwips > 0)
-            grid->setColumnWidth(i, columns[static_cast<std::size_t>(i)].widthTwips / kTwipsPerPixel);
+        if (columns[static_cast<std::size_t>(i)].widthTwips > 0) grid->setColumnWidth(i, TreeGridColumnWidth(grid, i));
     }
 }
 
-void HideUnusedCrownDiaColumn(QTableView* grid, const TreeSpecies& catalogue) {
-    auto* model = qobject_cast<QSqlTableModel*>(grid->model());
-    if (!model || !model->database().isOpen())
-        RaiseError(err::InvalidArgument, "The tree list is not open");
+bool TreeListNeedsCrownDiameter(QSqlDatabase workCopy, const TreeSpecies& catalogue) {
+    if (!workCopy.isOpen()) RaiseError(err::InvalidArgument, "The tree list is not open");
     bool needed = false;
     try {
-        QSqlQuery rows(model->database());
+        QSqlQuery rows(workCopy);
         if (rows.exec("SELECT SpeciesCode FROM EditTrees")) {
             while (!needed && rows.next()) {
                 const Species* species = catalogue.Item(rows.value(0).toString().trimmed().toStdString());
@@ -200,7 +153,7 @@ void HideUnusedCrownDiaColumn(QTableView* grid, const TreeSpecies& catalogue) {
     } catch (const KavarinError&) {
         // An unreadable row does not stop the walk's outcome from being applied.
     }
-    grid->setColumnHidden(grid::CrownDia, !needed);
+    return needed;
 }
 
 }  // namespace kv

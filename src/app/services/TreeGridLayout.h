@@ -3,9 +3,10 @@
 // with a fixed column layout (captions of four lines, widths, display
 // formats, entry limits, locked columns and the picker that a column's
 // drop-down button opens).
-#include <QSqlTableModel>
+#include <Qt>
+#include <QSqlDatabase>
 #include <QString>
-#include <QStyledItemDelegate>
+#include <QVariant>
 #include <array>
 #include <functional>
 #include <optional>
@@ -39,56 +40,37 @@ int TreeGridColumnOf(const QString& field);
 QString TreeGridCaption(int column);
 
 namespace grid {
-constexpr int ID = 0, PlotID = 1, TreeNum = 2, DBH = 3, SpeciesCode = 4, SpeciesText = 5,
-              Height = 6, CrownDia = 7, CrownRatio = 8, TreesPerAcre = 9, TreeClass = 10,
-              CrownClass = 11, CanopyNeedlesProportion = 12, CutProportion = 17,
+constexpr int ID = 0, PlotID = 1, TreeNum = 2, DBH = 3, SpeciesCode = 4, SpeciesText = 5, Height = 6,
+              CrownDia = 7, CrownRatio = 8, TreesPerAcre = 9, TreeClass = 10, CrownClass = 11,
+              CanopyNeedlesProportion = 12, Canopy1HourProportion = 13, Canopy10HourProportion = 14,
+              Canopy100HourProportion = 15, Canopy1000HourProportion = 16, CutProportion = 17,
+              FuelBedNeedlesProportion = 18, FuelBed1HourProportion = 19, FuelBed10HourProportion = 20,
+              FuelBed100HourProportion = 21, FuelBed1000HourProportion = 22, BolesLeftProportion = 23,
               RottenProportion = 24;
+constexpr int ColumnCount = 25;
+// The drop-down button in the current cell of a picker column, in pixels.
+constexpr int kDropDownButtonWidth = 16;
 // Data role carrying a column's picker key (on the header).
 constexpr int PickerKeyRole = Qt::UserRole + 1;
 }  // namespace grid
 
-// The tree table of the work copy in the grid's layout: header captions and
-// picker keys, locked columns not editable, values shown in their formats,
-// and a default of 0 for CutProportion in rows added through the grid.
-class TreeGridModel : public QSqlTableModel {
-    Q_OBJECT
-public:
-    TreeGridModel(QObject* parent, const QSqlDatabase& database);
-
-    // The display text of the species name column (the window's own rule);
-    // the stored value when not set.
-    std::function<QString(int row, const QVariant& value)> formatSpeciesText;
-    // Background of a cell of a column whose style is asked; none: default.
-    std::function<std::optional<QColor>(int row, int column)> cellBackground;
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-
-protected:
-    QString selectStatement() const override;
-};
-
-// Limits what may be typed into a cell: entry limit and input mask.
-class TreeGridDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
-};
-
-// The grid-wide settings: Tab from cell to cell, headers of four lines, the
-// cell editor; then the column layout of the model in place, if any.
+// The grid-wide settings: Tab from cell to cell, headers of four lines; then
+// the column layout of the model in place, if any.
 void LayOutTreeGrid(QTableView* grid);
-// Widths, shown columns and alignment for the bound model.
+// Widths and shown columns for the bound model.
 void ApplyTreeGridColumns(QTableView* grid);
+// A column's width: the layout's, or more where the grid's font needs it so
+// that no caption line or value is cut.
+int TreeGridColumnWidth(const QTableView* grid, int column);
 
-// Shows the crown diameter column only while some tree's species is a
-// pinyon or juniper (surrogate PIMO or JUOS). Reads the tree table through a
-// query of its own, so the grid's current row stays where it is. Rows whose
-// species is not in the catalogue do not need the column. Throws when no
-// tree table is bound.
-void HideUnusedCrownDiaColumn(QTableView* grid, const TreeSpecies& catalogue);
+// A stored value as its column shows it (its number format).
+QString FormatTreeGridCell(int column, const QVariant& value);
+
+// Whether some tree's species is a pinyon or juniper (surrogate PIMO or
+// JUOS), so that the crown diameter column is needed. Reads the tree table
+// through a query of its own, so the grid's current row stays where it is.
+// Rows whose species is not in the catalogue do not need the column. Throws
+// when the work copy is not open.
+bool TreeListNeedsCrownDiameter(QSqlDatabase workCopy, const TreeSpecies& catalogue);
 
 }  // namespace kv

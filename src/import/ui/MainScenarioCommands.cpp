@@ -1,145 +1,150 @@
 #include "import/ui/MainScenarioCommands.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QSqlQuery>
-#include <QTableView>
 
+#include "app/services/ScenarioCombo.h"
 #include "app/services/StatusLine.h"
-#include "app/services/TreeGridLayout.h"
 #include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
+#include "common/Numbers.h"
 #include "import/ProjectScenario.h"
 #include "import/ui/ImportSession.h"
 #include "import/ui/MainWindowImport.h"
-#include "import/ui/ScenarioCombo.h"
 #include "import/ui/frmImport.h"
 #include "import/ui/frmTreeClassTable.h"
-#include "main_window/frmKV2.h"
-#include "main_window/views/TreeListView.h"
 
 namespace kv {
 
 namespace {
 
-void ShowClassColumn(frmKV2& window, bool shown) {
-    window.TreeList().Grid()->setColumnHidden(grid::TreeClass, !shown);
-    window.mnuViewTreeClass->setEnabled(shown);
-}
+constexpr int kPlotIdLength = 3;  // what the import dialog's plot box takes
 
 // The flag that keeps a chosen scenario from being offered to the trees
 // while a scenario window is open; cleared on every way out.
 class ScenarioDialogFlag {
 public:
-    explicit ScenarioDialogFlag(frmKV2& window) : window_(window) { window_.ScenarioDialogOpen = true; }
-    ~ScenarioDialogFlag() { window_.ScenarioDialogOpen = false; }
+    explicit ScenarioDialogFlag(ImportSession& session) : session_(session) { session_.scenarioDialogOpen = true; }
+    ~ScenarioDialogFlag() { session_.scenarioDialogOpen = false; }
 
 private:
-    frmKV2& window_;
+    ImportSession& session_;
 };
-
-QString LastPlotId(QSqlDatabase project) {
-    QSqlQuery query(project);
-    query.exec("SELECT PlotID FROM EditTrees ORDER BY PlotID DESC, TreeNum DESC LIMIT 1");
-    return query.next() ? query.value(0).toString() : QString();
-}
 
 void RefillPickerFromProject(ImportSession& session) {
     try {
-        FillTreeClassPicker(session.Window(), TreeClassPickerEntries(session.Project()));
+        session.Host().FillTreeClassPicker(TreeClassPickerEntries(session.Project()));
     } catch (const KavarinError&) {
         // No project open: the picker keeps what it holds.
     }
 }
 
+std::optional<long> WholeNumber(const QString& text) {
+    const std::optional<double> value = TryStrictValue(text.trimmed().toStdString());
+    if (!value || *value != static_cast<double>(static_cast<long>(*value)) || *value < 0) return std::nullopt;
+    return static_cast<long>(*value);
+}
+
 }  // namespace
 
-void FillTreeClassPicker(frmKV2& window, const QStringList& classNumbers) {
-    window.lstTreeClass->clear();
-    window.lstTreeClass->addItems(classNumbers);
-}
-
 void ShowProjectScenario(ImportSession& session) {
-    frmKV2& window = session.Window();
+    ImportHost& host = session.Host();
     const QSqlDatabase project = session.Project();
-    FillScenarioList(window.cboTreeClassSelected, ReadScenarioList(session.Lookup()), ProjectScenarioName(project));
-    FillTreeClassPicker(window, TreeClassPickerEntries(project));
+    const QString scenario = ProjectScenarioName(project);
+    host.ShowScenarioList(ReadScenarioList(session.Lookup()), scenario);
+    // The class column and the menu follow the scenario the project uses.
+    host.ShowTreeClassColumn(!scenario.isEmpty() && scenario.compare("NONE", Qt::CaseInsensitive) != 0);
+    host.FillTreeClassPicker(TreeClassPickerEntries(project));
 }
 
-void ShowNoScenario(frmKV2& window) {
-    ShowClassColumn(window, false);
-    if (window.cboTreeClassSelected->count() > 0) window.cboTreeClassSelected->setCurrentIndex(0);
+void ShowNoScenario(ImportHost& host) {
+    host.ShowTreeClassColumn(false);
+    if (host.ScenarioCount() > 0) host.SelectScenarioAt(0);
 }
 
 void MainScenarioChosen(ImportSession& session) {
-    frmKV2& window = session.Window();
-    QComboBox* list = window.cboTreeClassSelected;
+    ImportHost& host = session.Host();
     try {
-        if (list->currentIndex() <= 0) {
-            ShowClassColumn(window, false);
+        const ScenarioChoice choice = host.SelectedScenario();
+        if (choice.position <= 0) {
+            host.ShowTreeClassColumn(false);
         } else {
-            ShowClassColumn(window, true);
-            if (const std::optional<QStringList> picker = LoadTreeClassScenario(
-                    session.Project(), session.Lookup(), CurrentScenarioId(list), list->currentText()))
-                FillTreeClassPicker(window, *picker);
-            if (!window.ScenarioDialogOpen) {
-                ImportWindowPrompts prompts(&window);
+            host.ShowTreeClassColumn(true);
+            if (const std::optional<QStringList> picker =
+                    LoadTreeClassScenario(session.Project(), session.Lookup(), choice.id, choice.text))
+                host.FillTreeClassPicker(*picker);
+            if (!session.scenarioDialogOpen) {
+                ImportWindowPrompts prompts(host.Window());
                 if (ApplyTreeClassScenario(session.Project(), prompts)) session.RefreshTreeGrid();
             }
         }
     } catch (const KavarinError& error) {
         ShowStatus(status::Error, QString::fromStdString(error.Description()));
     }
-    window.SetCrownCalcState(0);
+    host.MarkCrownCalcNeeded();
 }
 
 void OpenScenarioManagerFromMainWindow(ImportSession& session) {
-    frmKV2& window = session.Window();
     {
-        ScenarioDialogFlag flag(window);
-        frmTreeClassTable manager(session, &window);
+        ScenarioDialogFlag flag(session);
+        frmTreeClassTable manager(session, session.Host().Window());
         Dialogs().RunModal(manager);
     }
     RefillPickerFromProject(session);
 }
 
-QString NextPlotId(const QString& lastPlotId) {
-    const QString trimmed = lastPlotId.trimmed();
-    if (trimmed.isEmpty()) return QStringLiteral("1");
-    return QString(QChar(trimmed.at(0).unicode() + 1));
+QString NextPlotId(const QString& lastPlotId, const QStringList& plotIds) {
+    const QString last = lastPlotId.trimmed();
+    if (last.isEmpty()) return QStringLiteral("1");
+    QStringList used;
+    for (const QString& id : plotIds) used << id.trimmed().toUpper();
+    if (WholeNumber(last)) {
+        long highest = 0;
+        for (const QString& id : plotIds)
+            if (const std::optional<long> n = WholeNumber(id)) highest = std::max(highest, *n);
+        const QString next = QString::number(highest + 1);
+        if (next.size() <= kPlotIdLength) return next;
+    }
+    // The text whose last character follows (A gives B), skipping those in use.
+    QString next = last.left(kPlotIdLength);
+    for (QChar c(next.back().unicode() + 1); c.isLetterOrNumber(); c = QChar(c.unicode() + 1)) {
+        next.back() = c;
+        if (!used.contains(next.toUpper())) return next;
+    }
+    // Otherwise the smallest whole number no plot has.
+    for (long n = 1; n < 1000; ++n)
+        if (!used.contains(QString::number(n))) return QString::number(n);
+    return QStringLiteral("1");
 }
 
 void ImportTreeListCommand(ImportSession& session) {
-    frmKV2& window = session.Window();
+    ImportHost& host = session.Host();
     // No handle on the work copy is kept while the dialog is open: the
     // import's save closes it and opens it afresh.
-    QString lastPlotId;
     QString scenario;
     {
         const QSqlDatabase project = session.Project();  // raises before anything changes
-        lastPlotId = LastPlotId(project);
         scenario = ProjectScenarioName(project);
     }
-    window.TreeList().Grid()->hide();
-    ScenarioDialogFlag flag(window);
+    host.ShowTreeGrid(false);
+    ScenarioDialogFlag flag(session);
     const bool hasTrees = session.TreeRowCount() > 0;
     if (hasTrees &&
-        ShowMessage(&window,
+        ShowMessage(host.Window(),
                     "You already have Plots/Trees in this Analysis Area.\nDo you wish to import additional records? ",
                     MessageIcon::Exclamation, MessageButtons::YesNo) != MessageAnswer::Yes) {
-        window.TreeList().Grid()->show();
+        host.ShowTreeGrid(true);
         return;
     }
-    frmImport dialog(session, &window);
-    dialog.txtPLot->setText(hasTrees ? NextPlotId(lastPlotId) : QStringLiteral("1"));
+    frmImport dialog(session, host.Window());
+    dialog.txtPLot->setText(hasTrees ? NextPlotId(host.LastRowPlotId(), host.PlotIds()) : QStringLiteral("1"));
     FillScenarioList(dialog.cboTreeClassSelected, ReadScenarioList(session.Lookup()), scenario);
     if (!scenario.isEmpty()) SelectScenarioByText(dialog.cboTreeClassSelected, scenario);
     session.openImportDialog = &dialog;
     Dialogs().RunModal(dialog);
     session.openImportDialog = nullptr;
-    window.TreeList().Grid()->show();
+    host.ShowTreeGrid(true);
 }
 
 }  // namespace kv

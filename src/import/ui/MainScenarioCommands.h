@@ -1,13 +1,13 @@
 #pragma once
 // The main window's side of the tree class scenarios and of the import: a
-// user's choice in its scenario list, its manager button and its import
-// menu.
+// user's choice in its scenario list, its manager button, its import menu,
+// and the scenario a loaded project shows.
 #include <QStringList>
 
 namespace kv {
 
+class ImportHost;
 class ImportSession;
-class frmKV2;
 
 // A user's choice in the main window's list: "NONE" hides the grid's class
 // column and disables "View Tree Class Scenario "; a scenario shows and
@@ -16,15 +16,13 @@ class frmKV2;
 void MainScenarioChosen(ImportSession& session);
 
 // The list, the grid's class column and the menu show "NONE".
-void ShowNoScenario(frmKV2& window);
+void ShowNoScenario(ImportHost& host);
 
 // The tree class step of loading a project: the main window's list filled
-// and showing the project's scenario, the picker filled from its classes.
-// Nothing is copied or applied.
+// and showing the project's scenario, the grid's class column and the menu
+// following it, the picker filled from its classes. Nothing is copied or
+// applied, and the project's classes stay as they are.
 void ShowProjectScenario(ImportSession& session);
-
-// The class number picker of the tree grid.
-void FillTreeClassPicker(frmKV2& window, const QStringList& classNumbers);
 
 // The manager button: the manager shown while the dialog flag is set, then
 // the picker refilled from the project's classes.
@@ -35,7 +33,9 @@ void OpenScenarioManagerFromMainWindow(ImportSession& session);
 void ImportTreeListCommand(ImportSession& session);
 
 // The plot identifier proposed for the next import: "1" for an empty tree
-// list, else the character after the first one of the last plot's name.
-QString NextPlotId(const QString& lastPlotId);
+// list; after a whole number the next one above every whole-number plot
+// identifier; after any other text the text whose last character follows
+// (A gives B) and that no plot has yet. At most 3 characters.
+QString NextPlotId(const QString& lastPlotId, const QStringList& plotIds);
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "app/services/NumberKeys.h"
 #include "import/ui/WindowLayout.h"
 
 namespace kv {
@@ -82,25 +83,10 @@ QWidget* TreeClassDelegate::createEditor(QWidget* parent, const QStyleOptionView
     if (const ClassColumnLayout* layout = LayoutOf(index.column())) editor->setMaxLength(layout->maxTyped);
     if (IsFractionColumn(index.column())) {
         editor->setAlignment(Qt::AlignRight);
-        editor->installEventFilter(new FractionKeyFilter(editor));
+        FilterNumberKeys(editor);
     }
     editor_ = editor;
     return editor;
-}
-
-bool FractionKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    const QString text = key->text();
-    // Keys without a character (arrows, Tab, Enter) move or commit as usual.
-    if (text.isEmpty() || text.at(0).category() == QChar::Other_Control) return false;
-    if (text.at(0).isDigit() && text.at(0) <= '9' && text.at(0) >= '0') return false;
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (text == "." && edit) {
-        const bool wholeTextSelected = !edit->text().isEmpty() && edit->selectedText() == edit->text();
-        if (!edit->text().contains('.') || wholeTextSelected) return false;
-    }
-    return true;
 }
 
 TreeClassGridView::TreeClassGridView(QWidget* parent) : QTableView(parent) {

@@ -42,17 +42,6 @@ private:
     mutable QPointer<QLineEdit> editor_;
 };
 
-// Only digits, backspace and one decimal point reach a fraction cell; a
-// point replaces the whole text when all of it is selected.
-class FractionKeyFilter : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
-
 class TreeClassGridView : public QTableView {
     Q_OBJECT
 public:

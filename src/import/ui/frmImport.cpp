@@ -21,10 +21,9 @@
 #include "import/ui/ImportSession.h"
 #include "import/ui/MainScenarioCommands.h"
 #include "import/ui/MainWindowImport.h"
-#include "import/ui/ScenarioCombo.h"
+#include "app/services/ScenarioCombo.h"
 #include "import/ui/WindowLayout.h"
 #include "import/ui/frmTreeClassTable.h"
-#include "main_window/frmKV2.h"
 #include "model/TreeSpecies.h"
 
 namespace kv {
@@ -220,9 +219,9 @@ bool frmImport::ChosenFileUsable() {
 
 namespace {
 
-// The import saves the project through the window's project commands.
-std::function<bool()> SaveProjectOf(frmKV2& window) {
-    return [&window] { return window.Commands().project.SaveProjectFile(); };
+// The import saves the project as the main window's Save does.
+std::function<bool()> SaveProjectOf(ImportHost& host) {
+    return [&host] { return host.SaveProject(); };
 }
 
 }  // namespace
@@ -231,7 +230,7 @@ void frmImport::Scan() {
     if (!ChosenFileUsable()) return;
     BusyPointer busy;
     MainWindowImport window(session_, this);
-    ImportContext context{session_.Project(), SpeciesCatalogue(), window, SaveProjectOf(session_.Window()),
+    ImportContext context{session_.Project(), SpeciesCatalogue(), window, SaveProjectOf(session_.Host()),
                           session_.Folder()};
     ImportRequest request;
     request.path = ChosenFilePath(folder_, lblFile->text());
@@ -255,7 +254,7 @@ void frmImport::Scan() {
 void frmImport::Import() {
     if (!ChosenFileUsable()) return;
     BusyPointer busy;
-    frmKV2& main = session_.Window();
+    ImportHost& main = session_.Host();
     MainWindowImport window(session_, this);
     ImportContext context{session_.Project(), SpeciesCatalogue(), window, SaveProjectOf(main),
                           session_.Folder()};
@@ -275,8 +274,8 @@ void frmImport::Import() {
         return;
     if (const std::optional<QStringList> picker =
             LoadTreeClassScenario(session_.Project(), session_.Lookup(), CurrentScenarioId(cboTreeClassSelected),
-                                  main.cboTreeClassSelected->currentText()))
-        FillTreeClassPicker(main, *picker);
+                                  main.SelectedScenario().text))
+        main.FillTreeClassPicker(*picker);
     request.mode = "FVSImport";
     request.plotId = txtPLot->text();
     request.fvsColumn = FvsColumnName(cboFVSArea->currentText());
@@ -284,21 +283,20 @@ void frmImport::Import() {
     ImportTreeList(request, context);
     // The save has opened the work copy afresh.
     const QString projectScenario = ProjectScenarioName(session_.Project());
-    if (!projectScenario.isEmpty())
-        FillScenarioList(main.cboTreeClassSelected, ReadScenarioList(session_.Lookup()), projectScenario);
+    if (!projectScenario.isEmpty()) main.ShowScenarioList(ReadScenarioList(session_.Lookup()), projectScenario);
     accept();
 }
 
 void frmImport::ScenarioChosen() {
-    frmKV2& main = session_.Window();
+    ImportHost& main = session_.Host();
     const int position = cboTreeClassSelected->currentIndex();
     if (position <= 0) {
         ShowNoScenario(main);
         return;
     }
-    main.mnuViewTreeClass->setEnabled(true);
-    if (position < main.cboTreeClassSelected->count()) {
-        main.cboTreeClassSelected->setCurrentIndex(position);
+    main.ShowTreeClassColumn(true);
+    if (position < main.ScenarioCount()) {
+        main.SelectScenarioAt(position);
         MainScenarioChosen(session_);
     }
 }

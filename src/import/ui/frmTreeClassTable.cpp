@@ -15,12 +15,11 @@
 #include "import/ui/ImportSession.h"
 #include "import/ui/MainScenarioCommands.h"
 #include "import/ui/MainWindowImport.h"
-#include "import/ui/ScenarioCombo.h"
+#include "app/services/ScenarioCombo.h"
 #include "import/ui/TextQuestion.h"
 #include "import/ui/TreeClassGrid.h"
 #include "import/ui/WindowLayout.h"
 #include "import/ui/frmImport.h"
-#include "main_window/frmKV2.h"
 #include "project/StorageError.h"
 
 namespace kv {
@@ -116,7 +115,7 @@ void frmTreeClassTable::FormLoad() {
         cmdAddClass->setEnabled(false);
     }
     RefreshSet(QString());
-    const QString inUse = session_.Window().cboTreeClassSelected->currentText().trimmed();
+    const QString inUse = session_.Host().SelectedScenario().text.trimmed();
     for (int row = 1; row < lstSet->count(); ++row)
         if (lstSet->item(row)->text().trimmed() == inUse) lstSet->setCurrentRow(row);
 }
@@ -255,8 +254,8 @@ void frmTreeClassTable::SaveAndClose() {
     }
     if (!ValidTC()) return;
     const std::vector<ScenarioEntry> sets = ReadScenarioList(session_.Lookup());
-    QComboBox* mainList = session_.Window().cboTreeClassSelected;
-    FillScenarioList(mainList, sets, mainList->currentText());
+    ImportHost& main = session_.Host();
+    main.ShowScenarioList(sets, main.SelectedScenario().text);
     if (frmImport* dialog = session_.openImportDialog)
         FillScenarioList(dialog->cboTreeClassSelected, sets, dialog->cboTreeClassSelected->currentText());
     accept();
@@ -264,18 +263,18 @@ void frmTreeClassTable::SaveAndClose() {
 
 void frmTreeClassTable::AcceptScenario() {
     if (!ValidTC()) return;
-    frmKV2& window = session_.Window();
+    ImportHost& main = session_.Host();
     frmImport* dialog = session_.openImportDialog;
     if (NoneSelected()) {
-        ShowNoScenario(window);
+        ShowNoScenario(main);
         if (dialog) dialog->cboTreeClassSelected->setCurrentIndex(0);
         accept();
         return;
     }
     const QString name = lstSet->currentItem()->text();
     const std::vector<ScenarioEntry> sets = ReadScenarioList(session_.Lookup());
-    FillScenarioList(window.cboTreeClassSelected, sets, name);
-    SelectScenarioByText(window.cboTreeClassSelected, name);
+    main.ShowScenarioList(sets, name);
+    main.SelectScenarioByText(name);
     if (dialog) {
         FillScenarioList(dialog->cboTreeClassSelected, sets, name);
         SelectScenarioByText(dialog->cboTreeClassSelected, name);

@@ -149,6 +149,11 @@ void SurfaceFuelView::OfferSuggestion() {
 
 void SurfaceFuelView::EnableSuggestion() { SetSuggestionAvailable(true, "Suggest Fuel Models"); }
 
+void SurfaceFuelView::EnableSuggestionByWeights(bool addUpToOne) {
+    if (addUpToOne) EnableSuggestion();
+    else SetSuggestionAvailable(false, "Fix Weighting Factors");
+}
+
 void SurfaceFuelView::EnableSuggestionByTotal() {
     const bool load = TotalSmallLoadWithFoliage() != 0;
     if (!load) ShowStatus(0, "Total Surface Loading is Zero");

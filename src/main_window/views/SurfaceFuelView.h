@@ -89,6 +89,9 @@ public:
     void OfferSuggestion();
     // "Suggest Fuel Models", on.
     void EnableSuggestion();
+    // The suggestion weights changed: "Suggest Fuel Models", on, while they
+    // add up to 1; "Fix Weighting Factors", off, otherwise.
+    void EnableSuggestionByWeights(bool addUpToOne);
     // As the canopy page is entered: the key off while the total is 0 (the
     // status line says so), on otherwise; its caption stays.
     void EnableSuggestionByTotal();

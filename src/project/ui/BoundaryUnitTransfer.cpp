@@ -2,17 +2,10 @@
 
 #include <cmath>
 
-#include <QComboBox>
 #include <QDate>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSqlQuery>
 
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
-#include "main_window/ProgramState.h"
-#include "main_window/frmKV2.h"
 
 namespace kv {
 
@@ -33,126 +26,143 @@ QString DateText(const QString& text) {
     return text;
 }
 
-// Window w of the list "3", "5", ..., "29" sits at position int(w / 2) - 1.
-double WindowPosition(double window) { return std::floor(window / 2) - 1; }
+// The list position a stored value stands for (rounded half to even), which
+// must be one of the list's `count` entries.
+int ListPosition(double position, int count, const QString& column) {
+    const int i = ToInt16(position);
+    if (i < 0 || i >= count)
+        RaiseError(err::InvalidArgument,
+                   QString("%1: the value of %2 gives the list position %3, which its list does not have")
+                       .arg(kTable, column)
+                       .arg(i)
+                       .toStdString());
+    return i;
+}
 
-void SetOptionalListText(QComboBox* box, const QSqlRecord& row, const QString& column) {
-    if (IsNull(row, column)) box->setCurrentIndex(0);
-    else SetComboText(box, RequiredText(row, kTable, column));
+// A factor of the lists 0, 0.1, ..., 1 (eleven entries, entry k is k/10).
+double TenthsFactor(const QSqlRecord& row, const QString& column) {
+    return ListPosition(RequiredNumber(row, kTable, column) * 10, 11, column) / 10.0;
+}
+
+// Window w of the list 3, 5, ..., 29 sits at position int(w / 2) - 1.
+int Window(double window, const QString& column) {
+    const int count = (kLastWindow - kFirstWindow) / 2 + 1;
+    return kFirstWindow + 2 * ListPosition(std::floor(window / 2) - 1, count, column);
+}
+
+// An entry of a fixed list named by its text; position 0 for a Null.
+int NamedEntry(const QSqlRecord& row, const QString& column, const QStringList& names) {
+    if (IsNull(row, column)) return 0;
+    const QString text = RequiredText(row, kTable, column);
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(text, Qt::CaseInsensitive) == 0) return i;
+    RaiseError(err::InvalidArgument,
+               QString("%1: the column %2 holds \"%3\", which its list does not offer").arg(kTable, column, text)
+                   .toStdString());
+}
+
+// A canopy adjustment factor; a text whose number is 0 (or none) is 1.
+double Adjustment(const QSqlRecord& row, const QString& column) {
+    const double factor = LeadingNumber(TextOrEmpty(row, kTable, column));
+    return factor == 0 ? 1.0 : factor;
+}
+
+AnalysisAreaIdentity IdentityOf(const QSqlRecord& row) {
+    AnalysisAreaIdentity a;
+    a.name = TextOrEmpty(row, kTable, "Name");
+    a.organization = TextOrEmpty(row, kTable, "Organization");
+    a.takenBy = TextOrEmpty(row, kTable, "TakenBy");
+    a.dateTaken = DateText(TextOrEmpty(row, kTable, "DateTaken"));
+    a.slopePercent = LeadingNumber(TextOrEmpty(row, kTable, "Slope"));
+    a.equationSet = RequiredNumber(row, kTable, "EastWest") == 0 ? EquationSet::Intermountain
+                                                                 : EquationSet::NorthwestPacificCoast;
+    return a;
+}
+
+CrownFactors FactorsOf(const QSqlRecord& row) {
+    CrownFactors f;
+    f.coDominantAdjust = TenthsFactor(row, "CoDominantBiomassAdjust");
+    f.intermediateAdjust = TenthsFactor(row, "IntermediateBiomassAdjust");
+    f.suppressedAdjust = TenthsFactor(row, "SuppressedBiomassAdjust");
+    f.criticalBulkDensity = RequiredNumber(row, kTable, "CriticalBulkDensity");
+    f.cbdAdjust = Adjustment(row, "cbdadjust");
+    f.cbhAdjust = Adjustment(row, "cbHadjust");
+    f.crownProportion = TenthsFactor(row, "Proportion1hourFuelsCrowningContribution");
+    // Projects from before the separate bulk density window hold 0 there.
+    const double general = RequiredNumber(row, kTable, "RunningAverageMeanWindow");
+    const double cbd = RequiredNumber(row, kTable, "RunningAveragemeanwindowCBD");
+    f.runningMeanCBD = cbd == 0 ? Window(general, "RunningAverageMeanWindow")
+                                : Window(cbd, "RunningAveragemeanwindowCBD");
+    f.runningMean = Window(general, "RunningAverageMeanWindow");
+    f.activity = NamedEntry(row, "Activity", ActivityNames());
+    f.predominantSpecies = NamedEntry(row, "predominantspecies", PredominantSpeciesNames());
+    // A top the list lacks, or a project without the column, is 4 in.
+    f.minimumTopDIB = 4;
+    if (!IsNull(row, "MinimumTopDIB")) {
+        const double top = LeadingNumber(TextOrEmpty(row, kTable, "MinimumTopDIB"));
+        if (TipDiameters().contains(static_cast<int>(top)) && top == std::floor(top))
+            f.minimumTopDIB = static_cast<int>(top);
+    }
+    return f;
+}
+
+StoredFireOnlyCanopy CanopyOf(const QSqlRecord& row) {
+    StoredFireOnlyCanopy c;
+    c.fireOnly = RequiredNumber(row, kTable, "fireonly") != 0;
+    if (c.fireOnly) {
+        c.baseHeight = ToInt16(RequiredNumber(row, kTable, "FOCanopyBaseHeight"));
+        c.bulkDensity = RequiredNumber(row, kTable, "FOCanopyBulkDensity");
+        c.ceilingHeight = ToInt16(RequiredNumber(row, kTable, "FOCanopyCeilingHeight"));
+    } else {
+        c.baseHeight = IsNull(row, "FOCanopyBaseHeight") ? 0 : ToInt16(RequiredNumber(row, kTable, "FOCanopyBaseHeight"));
+    }
+    return c;
 }
 
 }  // namespace
 
-RowValues BoundaryUnitValues(frmKV2& w) {
-    const bool fireOnly = Program().FireOnlyMode;
-    if (w.cboSlope[0]->currentText().isEmpty()) SetComboText(w.cboSlope[0], "0");
-    auto factor = [](QComboBox* box, const QString& what) { return BoxNumber(box->currentText(), what, box); };
-    auto window = [](QComboBox* box, const QString& what, double empty) {
-        return box->currentText().isEmpty() ? empty : BoxNumber(box->currentText(), what, box);
+RowValues BoundaryUnitRow(const AreaSettings& s) {
+    const AnalysisAreaIdentity& a = s.identity;
+    const CrownFactors& f = s.factors;
+    const StoredFireOnlyCanopy& c = s.canopy;
+    auto listText = [](const QStringList& names, int position) {
+        return position >= 0 && position < names.size() ? QVariant(names[position]) : QVariant();
     };
     return {
-        {"Name", w.txtName->text().isEmpty() ? QStringLiteral("Untitled") : w.txtName->text()},
-        {"fireonly", fireOnly ? 1 : 0},
-        // Tree-list mode keeps the override height the user chose (a crown
-        // calculation fills the override list with the adjusted height, which
-        // is no choice of the user's).
-        {"FOCanopyBaseHeight", fireOnly ? double(ToInt16(w.cboCBHPlay->currentIndex()))
-                                        : double(Program().StoredOverrideCBH)},
-        {"FOCanopyBulkDensity", fireOnly ? LeadingNumber(w.txtCBDUsed->text()) : 0.0},
-        {"FOCanopyCeilingHeight", fireOnly ? double(ToInt16(w.cboCCHPlay->currentIndex())) : 0.0},
-        {"Slope", w.cboSlope[0]->currentText()},
+        {"Name", a.name.isEmpty() ? QStringLiteral("Untitled") : a.name},
+        {"fireonly", c.fireOnly ? 1 : 0},
+        {"FOCanopyBaseHeight", c.baseHeight},
+        {"FOCanopyBulkDensity", c.fireOnly ? c.bulkDensity : 0.0},
+        {"FOCanopyCeilingHeight", c.fireOnly ? c.ceilingHeight : 0.0},
+        {"Slope", PlainText(a.slopePercent)},
         {"DominantBiomassAdjust", 1.0},
-        {"CoDominantBiomassAdjust", factor(w.cboBioAdjust[1], "The co-dominant adjustment factor")},
-        {"IntermediateBiomassAdjust", factor(w.cboBioAdjust[2], "The intermediate adjustment factor")},
-        {"SuppressedBiomassAdjust", factor(w.cboBioAdjust[3], "The suppressed adjustment factor")},
-        {"CriticalBulkDensity", BoxNumber(w.txtCBD->text(), "The critical bulk density", w.txtCBD)},
-        {"Activity", w.cboActivity->currentText()},
-        {"predominantspecies", w.cboPreDomSpecies->currentText()},
-        {"RunningAverageMeanWindow", window(w.cboRunMean, "The running-mean window", 3)},
-        {"RunningAveragemeanwindowCBD", window(w.cboRunMeanCBD, "The bulk density running-mean window", 13)},
-        {"EastWest", w.cboEastWest->currentText().compare("Northwest Pacific Coast", Qt::CaseInsensitive) == 0 ? 1 : 0},
-        {"Proportion1hourFuelsCrowningContribution", factor(w.cboCrownProp, "The 1-hr crowning contribution")},
-        {"TakenBy", OrBlank(w.txtInventoryBy->text())},
-        {"Organization", OrBlank(w.txtOrg->text())},
-        {"DateTaken", OrBlank(w.txtDate->text())},
-        {"MinimumTopDIB", ToInt16(LeadingNumber(w.cboTip->currentText()))},
-        {"cbHadjust", w.cboCBHAdjust->currentText()},
-        {"cbdadjust", w.cboCBDAdjust->currentText()},
+        {"CoDominantBiomassAdjust", f.coDominantAdjust},
+        {"IntermediateBiomassAdjust", f.intermediateAdjust},
+        {"SuppressedBiomassAdjust", f.suppressedAdjust},
+        {"CriticalBulkDensity", f.criticalBulkDensity},
+        {"Activity", listText(ActivityNames(), f.activity)},
+        {"predominantspecies", listText(PredominantSpeciesNames(), f.predominantSpecies)},
+        {"RunningAverageMeanWindow", f.runningMean},
+        {"RunningAveragemeanwindowCBD", f.runningMeanCBD},
+        {"EastWest", a.equationSet == EquationSet::NorthwestPacificCoast ? 1 : 0},
+        {"Proportion1hourFuelsCrowningContribution", f.crownProportion},
+        {"TakenBy", OrBlank(a.takenBy)},
+        {"Organization", OrBlank(a.organization)},
+        {"DateTaken", OrBlank(a.dateTaken)},
+        {"MinimumTopDIB", f.minimumTopDIB},
+        {"cbHadjust", AdjustmentText(f.cbhAdjust)},
+        {"cbdadjust", AdjustmentText(f.cbdAdjust)},
     };
 }
 
-void LoadBoundaryUnit(frmKV2& w, QSqlDatabase db,
-                      const std::function<void(const QString& scenario)>& fillScenarios) {
-    const auto found = FirstRow(db, kTable);
-    if (!found) RaiseError(err::InvalidArgument, "The project's table BoundaryUnit has no row");
-    const QSqlRecord& row = *found;
-
-    SetComboText(w.cboEastWest, RequiredNumber(row, kTable, "EastWest") == 0 ? "Intermountain"
-                                                                              : "Northwest Pacific Coast");
-    const bool fireOnly = RequiredNumber(row, kTable, "fireonly") != 0;
-    Program().FireOnlyMode = fireOnly;
-    if (fireOnly) {
-        const int16_t cbh = ToInt16(RequiredNumber(row, kTable, "FOCanopyBaseHeight"));
-        const int16_t cch = ToInt16(RequiredNumber(row, kTable, "FOCanopyCeilingHeight"));
-        w.SetFireOnlyMode(true, {cbh, RequiredNumber(row, kTable, "FOCanopyBulkDensity"), cch});
-    } else {
-        w.cmdSuggestFBD->hide();
-        const int16_t cbh =
-            IsNull(row, "FOCanopyBaseHeight") ? 0 : ToInt16(RequiredNumber(row, kTable, "FOCanopyBaseHeight"));
-        // The user's override height, brought back by the next crown calculation.
-        Program().StoredOverrideCBH = cbh;
-        SetComboText(w.cboCBHPlay, QString::number(cbh));
-        w.SetFireOnlyMode(false);
-        w.cmdSuggestFBD->hide();
-    }
-
-    w.txtName->setText(TextOrEmpty(row, kTable, "Name"));
-    SetPosition(w.cboBioAdjust[1], RequiredNumber(row, kTable, "CoDominantBiomassAdjust") * 10, "CoDominantBiomassAdjust");
-    SetPosition(w.cboBioAdjust[2], RequiredNumber(row, kTable, "IntermediateBiomassAdjust") * 10, "IntermediateBiomassAdjust");
-    SetPosition(w.cboBioAdjust[3], RequiredNumber(row, kTable, "SuppressedBiomassAdjust") * 10, "SuppressedBiomassAdjust");
-    w.txtCBD->setText(RequiredText(row, kTable, "CriticalBulkDensity"));
-    SetComboText(w.cboCBDAdjust, TextOrEmpty(row, kTable, "cbdadjust"));
-    SetComboText(w.cboCBHAdjust, TextOrEmpty(row, kTable, "cbHadjust"));
-    for (QComboBox* box : {w.cboCBDAdjust, w.cboCBHAdjust})
-        if (LeadingNumber(box->currentText()) == 0) SetComboText(box, "1.000");
-
-    SetPosition(w.cboCrownProp, RequiredNumber(row, kTable, "Proportion1hourFuelsCrowningContribution") * 10,
-                "Proportion1hourFuelsCrowningContribution");
-
-    const double general = RequiredNumber(row, kTable, "RunningAverageMeanWindow");
-    const double cbd = RequiredNumber(row, kTable, "RunningAveragemeanwindowCBD");
-    SetPosition(w.cboRunMeanCBD, WindowPosition(cbd == 0 ? general : cbd),
-                cbd == 0 ? "RunningAverageMeanWindow" : "RunningAveragemeanwindowCBD");
-    SetPosition(w.cboRunMean, WindowPosition(general), "RunningAverageMeanWindow");
-
-    SetOptionalListText(w.cboActivity, row, "Activity");
-    SetOptionalListText(w.cboPreDomSpecies, row, "predominantspecies");
-
-    // A top the list lacks, or a project without the column, shows "4".
-    try {
-        SetComboText(w.cboTip, "4");
-        if (!IsNull(row, "MinimumTopDIB")) SetComboText(w.cboTip, RequiredText(row, kTable, "MinimumTopDIB"));
-    } catch (const KavarinError&) {
-    }
-
-    w.txtOrg->setText(TextOrEmpty(row, kTable, "Organization"));
-    w.txtDate->setText(DateText(TextOrEmpty(row, kTable, "DateTaken")));
-    w.txtInventoryBy->setText(TextOrEmpty(row, kTable, "TakenBy"));
-    SetComboText(w.cboSlope[0], TextOrEmpty(row, kTable, "Slope"));
-
-    // The tree class scenario and its classes.
-    QSqlQuery classes(db);
-    QStringList ids;
-    QString scenario;
-    if (!classes.exec("SELECT SetName, treeclassid FROM TreeClass ORDER BY ID"))
-        RaiseError(err::InvalidArgument, "Cannot read the project's table TreeClass");
-    while (classes.next()) {
-        if (ids.isEmpty()) scenario = classes.value(0).toString();
-        ids << classes.value(1).toString();
-    }
-    if (fillScenarios) fillScenarios(scenario);
-    w.lstTreeClass->clear();
-    w.lstTreeClass->addItems(ids);
+AreaSettings ReadBoundaryUnit(QSqlDatabase db) {
+    const std::optional<QSqlRecord> row = FirstRow(db, kTable);
+    if (!row) RaiseError(err::InvalidArgument, "The project's table BoundaryUnit has no row");
+    AreaSettings s;
+    s.identity = IdentityOf(*row);
+    s.factors = FactorsOf(*row);
+    s.canopy = CanopyOf(*row);
+    return s;
 }
 
 }  // namespace kv

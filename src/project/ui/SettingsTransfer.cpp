@@ -3,16 +3,10 @@
 #include <QSqlError>
 
 #include "common/KavarinError.h"
-#include "project/ui/BoundaryUnitTransfer.h"
 
 namespace kv {
 
-void SaveProjectSettings(frmKV2& window, QSqlDatabase db, const EnvironmentSettings& fireEnvironment) {
-    // Every value is read before anything is written, so a bad box stops the
-    // save with both rows untouched.
-    const settings::RowValues area = BoundaryUnitValues(window);
-    const settings::RowValues environment = EnvironmentRowValues(fireEnvironment);
-
+void SaveSettingsRows(QSqlDatabase db, const settings::RowValues& area, const settings::RowValues& environment) {
     if (!db.transaction())
         RaiseError(err::InvalidArgument, "Cannot start saving the settings: " + db.lastError().text().toStdString());
     try {
@@ -27,14 +21,6 @@ void SaveProjectSettings(frmKV2& window, QSqlDatabase db, const EnvironmentSetti
         db.rollback();
         RaiseError(err::InvalidArgument, "Cannot save the settings: " + why);
     }
-}
-
-void LoadProjectSettings(frmKV2& window, QSqlDatabase db, const SettingsLoading& loading) {
-    LoadBoundaryUnit(window, db, loading.fillScenarios);
-    const std::optional<QSqlRecord> row = settings::FirstRow(db, "Environment");
-    std::optional<StoredEnvironment> stored;
-    if (row) stored = ReadEnvironmentRow(*row);
-    if (loading.showEnvironment) loading.showEnvironment(stored);
 }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -162,7 +163,7 @@ TEST_F(CrownRunTest, EmptyTreeTableAcceptedSwitchesToFireOnlyMode) {
     EXPECT_EQ(NamedControl<QLineEdit>(w, "txtTreesTorch")->text(), "1");
     EXPECT_EQ(NamedControl<QLineEdit>(w, "txtCrowingIndex")->text(), "N/C");
     EXPECT_FALSE(NamedControl<QCheckBox>(w, "chkCalcSpot")->isChecked());
-    EXPECT_FALSE(w.Frecanopyfactors->isEnabled());
+    EXPECT_FALSE(w.findChild<QGroupBox*>("Frecanopyfactors")->isEnabled());
     EXPECT_TRUE(Program().FireOnlyMode);
     EXPECT_EQ(w.txtCBDUsed->text(), "0");
     EXPECT_EQ(w.cboCBHPlay->currentText(), "1");  // the manual base height, under its own label
@@ -195,7 +196,7 @@ TEST_F(CrownRunTest, AFailureWhileTheResultsAreShownEndsTheRunAsAFailure) {
     AddTree("1", 1);
     // The canopy base height factor is read once the what-if list is filled,
     // after the computation: its failure ends the run as a failure.
-    window->cboCBHAdjust->setEditText("x");
+    window->findChild<QComboBox*>("cboCBHAdjust")->setEditText("x");
     EXPECT_FALSE(Calculate());
     EXPECT_TRUE(StatusText().startsWith("Compute KV: You have an error in Canopy base height adjustment"))
         << StatusText().toStdString();
@@ -269,7 +270,7 @@ TEST_F(CrownRunTest, ValidateReportsInventoryOkOrTheError) {
 TEST_F(CrownRunTest, SuperUserModeWritesTheDiagnosticDump) {
     Program().SuperUserMode = true;
     AddTree("1", 1);
-    window->chkSeg->setChecked(true);
+    window->findChild<QCheckBox*>("chkSeg")->setChecked(true);
     ASSERT_TRUE(Calculate());
     QFile file(QDir(dir.path()).filePath("Reports/Crown.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -278,7 +279,7 @@ TEST_F(CrownRunTest, SuperUserModeWritesTheDiagnosticDump) {
     EXPECT_TRUE(text.contains("\r\nAnalysis Area Defaults\r\n\r\nDom Bio Adjust: \t\t1.0\r\n"));
     EXPECT_TRUE(text.contains("\r\nPlot: 1\r\n\r\nTree:  1 \r\n"));
     EXPECT_TRUE(text.contains("\r\nSegment values\r\nSeg\tWeight\tB Dens\tR Mean\tMaxBD\t > CBD\r\n"));
-    EXPECT_EQ(window->rtOut->toPlainText().left(10), "Kavarin - ");
+    EXPECT_EQ(window->findChild<QTextEdit*>("rtOut")->toPlainText().left(10), "Kavarin - ");
 }
 
 TEST_F(CrownRunTest, ChartsLookRight) {

@@ -17,6 +17,8 @@
 #include "crown_run/EditTreesRow.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/AnalysisAreaView.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "support/FakeWindowCommands.h"
 #include "model/BoundaryUnit.h"
 #include "model/TreeSpecies.h"
@@ -56,29 +58,13 @@ protected:
 
     // The factor lists as start-up fills them, on their defaults.
     void FillFactorLists() {
-        auto fill = [](QComboBox* list, const QStringList& entries, int selected = 0) {
-            list->clear();
-            list->addItems(entries);
-            list->setCurrentIndex(selected);
-        };
         frmKV2& w = *window;
-        fill(w.cboEastWest, {"Intermountain", "Northwest Pacific Coast"});
-        fill(w.cboTip, {"3", "4", "5", "6"}, 1);
-        fill(w.cboBioAdjust[1], {"0.8"});
-        fill(w.cboBioAdjust[2], {"0.6"});
-        fill(w.cboBioAdjust[3], {"0.4"});
-        fill(w.cboCrownProp, {"0.5"});
-        fill(w.cboRunMean, {"3"});
-        fill(w.cboRunMeanCBD, {"13"});
-        fill(w.cboCBDAdjust, {"1"});
-        fill(w.cboCBHAdjust, {"1"});
-        fill(w.cboActivity, {"Composite", "High Lead Harvest, All Species", "Pre-commercial Thinning, Pines",
-                             "Pre-commercial Thinning, Others", "Ground Lead Harvest, Pines",
-                             "Ground Lead Harvest, Others"});
-        fill(w.cboPreDomSpecies, {"Composite", "Ponderosa Pine", "Western Redcedar",
-                                  "Douglas-fir, Grand Fir, Lodgepole Pine, Larch & Spruce"});
-        fill(w.cboSlope[0], {"0"});
-        w.txtCBD->setText("0.00069");
+        w.CrownFactors().FillFixedLists();
+        w.AnalysisArea().FillSlopeList();
+        CrownFactors factors;
+        factors.minimumTopDIB = 4;
+        w.CrownFactors().Show(factors);
+        w.AnalysisArea().Show(AnalysisAreaIdentity{});
     }
 
     // A complete tree row; `changes` overrides columns (a null QVariant empties one).

@@ -84,7 +84,7 @@ FireRunWindowTest::FireRunWindowTest() {
     Box("txtCanopyHeight_0")->setText("4");
     Box("txtCanopyHeight_1")->setText("60");
     Box("txtAvgCBD")->setText("0.0125");
-    Choose(w.cboCBDAdjust, "0.800");
+    Choose(NamedControl<QComboBox>(w, "cboCBDAdjust"), "0.800");
     NamedControl<QLineEdit>(w, "txtCBDUsed")->setText("0.01");
 
     // The environment, then its spotting twins.

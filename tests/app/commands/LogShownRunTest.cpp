@@ -1,7 +1,6 @@
 // Logging the run shown on the main window: the log chosen in the run log
 // dialog from the menu, the key "Log" after a completed calculation, and a
 // log that cannot be written.
-#include "support/NamedControl.h"
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -18,6 +17,7 @@
 #include "model/BoundaryUnit.h"
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
+#include "support/NamedControl.h"
 
 namespace kv::test {
 namespace {
@@ -49,7 +49,7 @@ TEST_F(LogShownRunTest, EachCalculationIsLoggedOnceWithItsShownResults) {
     EXPECT_EQ(window->mnuLog->text(), "Fire Behavior Logging (On)");
     EXPECT_FALSE(Key("Log")->isEnabled());  // waits for a completed calculation
 
-    window->txtOrg->setText("District 4");
+    window->findChild<QLineEdit*>("txtOrg")->setText("District 4");
     commands.CalculateFireCommand();
     ASSERT_TRUE(Key("Log")->isEnabled());
     Key("Log")->trigger();
@@ -57,8 +57,8 @@ TEST_F(LogShownRunTest, EachCalculationIsLoggedOnceWithItsShownResults) {
     EXPECT_EQ(StatusText(), "Logged to file: " + LogPath());
     EXPECT_EQ(Program().NextRunNumber, 1);
     // The empty identification boxes show what was logged.
-    EXPECT_EQ(window->txtName->text(), "Untitled");
-    EXPECT_EQ(window->txtDate->text(), QDate::currentDate().toString("MM/dd/yyyy"));
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtName")->text(), "Untitled");
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtDate")->text(), QDate::currentDate().toString("MM/dd/yyyy"));
 
     window->SetFireCalcState(0);
     commands.CalculateFireCommand();

@@ -33,9 +33,10 @@ TEST(TreeGridLayout, TwentyFiveColumnsInTheirFixedOrder) {
     EXPECT_EQ(TreeGridCaption(0), "");
 }
 
-class TreeGridTest : public ::testing::Test {
+// A tree table of the grid's columns in a database of the test's own.
+class TreeTableTest : public ::testing::Test {
 protected:
-    TreeGridTest() {
+    TreeTableTest() {
         db = QSqlDatabase::addDatabase("QSQLITE", "tree-grid-test");
         db.setDatabaseName(dir.filePath("work.db"));
         db.open();
@@ -44,96 +45,50 @@ protected:
             fields << (c.field == "ID" ? "ID INTEGER PRIMARY KEY" : c.field + " TEXT");
         QSqlQuery(db).exec("CREATE TABLE EditTrees (" + fields.join(", ") + ")");
     }
-    ~TreeGridTest() override {
-        grid.setModel(nullptr);
-        delete model;
+    ~TreeTableTest() override {
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase("tree-grid-test");
     }
-    void AddTree(const QString& plot, int number, const QString& species, const QString& dbh = "12.34") {
+    void AddTree(const QString& species) {
         QSqlQuery q(db);
-        q.prepare("INSERT INTO EditTrees (PlotID, TreeNum, SpeciesCode, DBH, TreesPerAcre, CrownRatio) "
-                  "VALUES (?, ?, ?, ?, '5', '0.4')");
-        q.addBindValue(plot);
-        q.addBindValue(number);
+        q.prepare("INSERT INTO EditTrees (PlotID, TreeNum, SpeciesCode) VALUES ('1', 1, ?)");
         q.addBindValue(species);
-        q.addBindValue(dbh);
         q.exec();
-    }
-    void Bind() {
-        model = new TreeGridModel(nullptr, db);
-        model->select();
-        grid.setModel(model);
-        LayOutTreeGrid(&grid);
     }
 
     QTemporaryDir dir;
     QSqlDatabase db;
-    TreeGridModel* model = nullptr;
-    QTableView grid;
     TreeSpecies catalogue;
 };
 
-TEST_F(TreeGridTest, ShowsTheTreesInTheirFormatsAndOrder) {
-    AddTree("2", 1, "PSME");
-    AddTree("1", 2, "PIPO", "8");
-    Bind();
-    ASSERT_EQ(model->rowCount(), 2);
-    EXPECT_EQ(model->data(model->index(0, grid::PlotID)).toString(), "1");
-    EXPECT_EQ(model->data(model->index(0, grid::DBH)).toString(), "8.0");
-    EXPECT_EQ(model->data(model->index(1, grid::DBH)).toString(), "12.3");
-    EXPECT_EQ(model->data(model->index(0, grid::TreesPerAcre)).toString(), "5.000");
-    EXPECT_EQ(model->data(model->index(0, grid::CrownRatio)).toString(), "0.40");
-    EXPECT_FALSE(model->flags(model->index(0, grid::CrownClass)) & Qt::ItemIsEditable);
-    EXPECT_TRUE(model->flags(model->index(0, grid::DBH)) & Qt::ItemIsEditable);
-    EXPECT_EQ(model->headerData(grid::CutProportion, Qt::Horizontal, grid::PickerKeyRole).toString(), "PropDD");
-    EXPECT_TRUE(grid.isColumnHidden(grid::ID));
-    EXPECT_TRUE(grid.isColumnHidden(grid::SpeciesCode));
-    EXPECT_EQ(grid.columnWidth(grid::SpeciesText), 2000 / 15);
-    EXPECT_TRUE(grid.tabKeyNavigation());
-}
-
-TEST_F(TreeGridTest, EditorsKeepToTheEntryLimits) {
-    AddTree("1", 1, "PSME");
-    Bind();
-    TreeGridDelegate delegate;
-    QWidget parent;
-    auto editorFor = [&](int column) {
-        return qobject_cast<QLineEdit*>(delegate.createEditor(&parent, {}, model->index(0, column)));
-    };
-    QLineEdit* plot = editorFor(grid::PlotID);
-    ASSERT_NE(plot, nullptr);
-    EXPECT_EQ(plot->maxLength(), 4);
-    QLineEdit* tree = editorFor(grid::TreeNum);
-    EXPECT_EQ(tree->maxLength(), 3);
-    int position = 0;
-    QString typed = "12a";
-    EXPECT_EQ(tree->validator()->validate(typed, position), QValidator::Invalid);
-    QLineEdit* perAcre = editorFor(grid::TreesPerAcre);
-    EXPECT_EQ(perAcre->maxLength(), 32767);
-}
-
-TEST_F(TreeGridTest, CrownDiameterColumnFollowsPinyonAndJuniper) {
-    AddTree("1", 1, "PSME");
-    Bind();
-    const QModelIndex current = model->index(0, grid::DBH);
-    grid.setCurrentIndex(current);
-    HideUnusedCrownDiaColumn(&grid, catalogue);
-    EXPECT_TRUE(grid.isColumnHidden(grid::CrownDia));
-    AddTree("1", 2, "pied");  // surrogate PIMO, code in lower case
-    HideUnusedCrownDiaColumn(&grid, catalogue);
-    EXPECT_FALSE(grid.isColumnHidden(grid::CrownDia));
-    EXPECT_EQ(grid.currentIndex(), current);
-    QSqlQuery(db).exec("DELETE FROM EditTrees");
-    HideUnusedCrownDiaColumn(&grid, catalogue);
-    EXPECT_TRUE(grid.isColumnHidden(grid::CrownDia));
+TEST_F(TreeTableTest, CrownDiameterIsNeededForPinyonAndJuniperOnly) {
+    EXPECT_FALSE(TreeListNeedsCrownDiameter(db, catalogue));  // an empty tree list
+    AddTree("PSME");
+    AddTree("?");
+    EXPECT_FALSE(TreeListNeedsCrownDiameter(db, catalogue));
+    AddTree("pied");  // surrogate PIMO, code in lower case
+    EXPECT_TRUE(TreeListNeedsCrownDiameter(db, catalogue));
 }
 
 TEST(TreeGridLayout, CrownDiameterCheckWithoutATreeListFails) {
-    QTableView grid;
     TreeSpecies catalogue;
-    EXPECT_ANY_THROW(HideUnusedCrownDiaColumn(&grid, catalogue));
+    EXPECT_ANY_THROW(TreeListNeedsCrownDiameter(QSqlDatabase(), catalogue));
+}
+
+TEST(TreeGridLayout, ColumnsAreWideEnoughForTheirCaptionsAndValues) {
+    QTableView grid;
+    for (int c = 1; c < grid::ColumnCount; ++c) {
+        const TreeGridColumn& column = TreeGridColumns()[static_cast<std::size_t>(c)];
+        const int width = TreeGridColumnWidth(&grid, c);
+        EXPECT_GE(width, column.widthTwips / 15) << c;
+        for (const QString& line : column.captionLines)
+            EXPECT_GT(width, grid.horizontalHeader()->fontMetrics().horizontalAdvance(line)) << c;
+    }
+    EXPECT_GT(TreeGridColumnWidth(&grid, grid::DBH), grid.fontMetrics().horizontalAdvance("999.9"));
+    EXPECT_EQ(FormatTreeGridCell(grid::DBH, 12.34), "12.3");
+    EXPECT_EQ(FormatTreeGridCell(grid::TreesPerAcre, 5), "5.000");
+    EXPECT_EQ(FormatTreeGridCell(grid::CrownRatio, "0.4"), "0.40");
 }
 
 TEST(ReportLists, ColumnsKeysAndSortPairs) {

@@ -37,7 +37,7 @@ class ImportDialogTest : public ImportUiTest {
 protected:
     void OpenImport(std::function<void(frmImport&)> step) {
         OnModal([step](QDialog& dialog) { step(static_cast<frmImport&>(dialog)); });
-        ImportTreeListFromMainWindow(*window);
+        imports->ImportTreeList();
     }
 };
 
@@ -63,13 +63,13 @@ TEST_F(ImportDialogTest, OpensInTheNewImportFolderInStandardMode) {
         EXPECT_EQ(d.txtPLot->text(), "1");
         EXPECT_EQ(Items(d.cboTreeClassSelected), QStringList{"NONE"});
         EXPECT_EQ(d.lblFile->text(), "FileName");
-        EXPECT_TRUE(window->ScenarioDialogOpen);
+        EXPECT_TRUE(Session().scenarioDialogOpen);
         EXPECT_TRUE(window->TreeList().Grid()->isHidden());
         d.cmdCancel->click();
     });
     EXPECT_TRUE(ran);
     EXPECT_TRUE(QFileInfo(QDir(home).filePath("Import")).isDir());
-    EXPECT_FALSE(window->ScenarioDialogOpen);
+    EXPECT_FALSE(Session().scenarioDialogOpen);
     EXPECT_FALSE(window->TreeList().Grid()->isHidden());
 }
 
@@ -89,11 +89,11 @@ TEST_F(ImportDialogTest, StandardFileIsImportedIntoTheWorkCopy) {
     EXPECT_EQ(MessageTexts(), QStringList{"2 records ready for import.\nDo you wish to add them to the tree list? "});
     EXPECT_EQ(Column(*project, "SELECT SpeciesCode FROM EditTrees ORDER BY TreeNum"), (QStringList{"PSME", "PIPO"}));
     EXPECT_EQ(model->rowCount(), 2);
-    EXPECT_EQ(window->txtName->text(), "North Ridge");
-    EXPECT_EQ(window->txtOrg->text(), "Forest Org");
-    EXPECT_EQ(window->txtDate->text(), "2024-05-01");
-    EXPECT_EQ(window->cboSlope[0]->currentText(), "12.5");
-    EXPECT_EQ(window->txtInventoryBy->text(), "J. Doe");
+    EXPECT_EQ(Named<QLineEdit>("txtName")->text(), "North Ridge");
+    EXPECT_EQ(Named<QLineEdit>("txtOrg")->text(), "Forest Org");
+    EXPECT_EQ(Named<QLineEdit>("txtDate")->text(), "2024-05-01");
+    EXPECT_EQ(Named<QComboBox>("cboSlope_0")->currentText(), "12.5");
+    EXPECT_EQ(Named<QLineEdit>("txtInventoryBy")->text(), "J. Doe");
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(window->CrownCalculationNeeded());
 }
@@ -116,7 +116,7 @@ TEST_F(ImportDialogTest, FileWithErrorsIsReportedInThePreviewWithoutSaving) {
                                           "Do you\nview these errors?"});
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(Count(*project, "EditTrees"), 0);
-    EXPECT_EQ(window->txtName->text(), "Untitled");
+    EXPECT_EQ(Named<QLineEdit>("txtName")->text(), "Untitled");
     EXPECT_EQ(saves, 0);
 }
 
@@ -183,8 +183,8 @@ TEST_F(ImportDialogTest, FvsStandIsScannedAndImportedUnderThePlotId) {
                            "16  FVS records ready for import.\nDo you wish to add them to the tree list? "}));
     EXPECT_EQ(dialogs.messages[2].icon, MessageIcon::Information);
     EXPECT_EQ(Count(*project, "EditTrees WHERE PlotID = '7'"), 16);
-    EXPECT_EQ(window->txtName->text(), "FVS Example_4  2004  (run 1, 05-09-2013 16:01:13)");
-    EXPECT_EQ(window->txtInventoryBy->text(), "Forest Vegetation Simulator");
+    EXPECT_EQ(Named<QLineEdit>("txtName")->text(), "FVS Example_4  2004  (run 1, 05-09-2013 16:01:13)");
+    EXPECT_EQ(Named<QLineEdit>("txtInventoryBy")->text(), "Forest Vegetation Simulator");
     EXPECT_EQ(model->rowCount(), 17);
     EXPECT_EQ(saves, 1);
 }
@@ -224,7 +224,7 @@ TEST_F(ImportDialogTest, DecliningToImportWithoutScenarioChangesNothing) {
     EXPECT_EQ(MessageTexts(), QStringList{"You have not selected a Tree Class Scenario. \nIf you wish to continue, press Yes."});
     EXPECT_EQ(Count(*project, "TreeClass"), 1);
     EXPECT_EQ(Count(*project, "EditTrees"), 0);
-    EXPECT_EQ(window->cboTreeClassSelected->currentText(), "NONE");
+    EXPECT_EQ(Named<QComboBox>("cboTreeClassSelected")->currentText(), "NONE");
     EXPECT_TRUE(window->TreeList().Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_EQ(saves, 0);
 }
@@ -242,23 +242,31 @@ TEST_F(ImportDialogTest, ScenarioChosenInTheDialogStaysAfterCancel) {
         emit d.cboTreeClassSelected->activated(2);
         d.cmdCancel->click();
     });
-    EXPECT_EQ(window->cboTreeClassSelected->currentText(), "Fire");
+    EXPECT_EQ(Named<QComboBox>("cboTreeClassSelected")->currentText(), "Fire");
     EXPECT_TRUE(window->mnuViewTreeClass->isEnabled());
     EXPECT_FALSE(window->TreeList().Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_EQ(Column(*project, "SELECT SetName || ' ' || treeclassid || ' ' || StructStage FROM TreeClass"),
               QStringList{"Fire 3 CD"});
-    EXPECT_EQ(Items(window->lstTreeClass), QStringList{"3"});
-    EXPECT_TRUE(ProjectHasTreeClasses(*window));
+    EXPECT_EQ(Items(Named<QListWidget>("lstTreeClass")), QStringList{"3"});
+    EXPECT_TRUE(imports->TreeClassTableHasRows());
     // Only the question about adding to the trees: no offer to apply while the dialog is open.
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(Column(*project, "SELECT CrownClass FROM EditTrees"), QStringList{"S"});
 }
 
-TEST(NextPlotIdTest, FollowsTheFirstCharacterOfTheLastPlot) {
-    EXPECT_EQ(NextPlotId(""), "1");
-    EXPECT_EQ(NextPlotId(" 1 "), "2");
-    EXPECT_EQ(NextPlotId("9x"), ":");
-    EXPECT_EQ(NextPlotId("A2"), "B");
+// The proposed plot is one no tree has yet: a whole number above every
+// whole-number plot, or the next letter.
+TEST(NextPlotIdTest, ProposesTheNextFreePlot) {
+    struct Case {
+        const char* last;
+        QStringList plots;
+        const char* proposed;
+    };
+    for (const Case& c : {Case{"", {}, "1"}, Case{" 1 ", {"1"}, "2"}, Case{"12", {"3", "12"}, "13"},
+                          Case{"9", {"9", "10"}, "11"}, Case{"2", {"2", "10", "1"}, "11"},
+                          Case{"A", {"A", "B"}, "C"}, Case{"A2", {"A2"}, "A3"}, Case{"9x", {"9x"}, "9y"},
+                          Case{"Z", {"Z"}, "1"}, Case{"999", {"999"}, "1"}})
+        EXPECT_EQ(NextPlotId(c.last, c.plots), c.proposed) << c.last;
 }
 
 }  // namespace

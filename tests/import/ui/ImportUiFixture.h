@@ -15,18 +15,19 @@
 
 #include <gtest/gtest.h>
 
+#include "app/commands/ImportCommandsImpl.h"
 #include "app/services/ScriptedDialogs.h"
 #include "app/services/TreeGridLayout.h"
 #include "import/LookupDatabases.h"
-#include "import/ui/ImportCommands.h"
 #include "import/ui/ImportSession.h"
 #include "import/ui/MainScenarioCommands.h"
 #include "import/ui/TextQuestion.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/CrownFactorsView.h"
+#include "main_window/views/TreeGridModel.h"
 #include "main_window/views/TreeListView.h"
 #include "support/FakeWindowCommands.h"
-#include "import/ui/ImportCommands.h"
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
 
@@ -46,12 +47,13 @@ protected:
         window->SetCommands(commands.Commands());
         window->TreeList().BindTreeTable(project->Handle());
         model = qobject_cast<TreeGridModel*>(window->TreeList().Grid()->model());
+        imports = std::make_unique<ImportCommandsImpl>(*window);
         commands.SaveProjectFileFake = [this] {
             ++saves;
             return true;
         };
-        commands.ScenarioChosenFake = [this] { ScenarioChosenInMainWindow(*window); };
-        commands.OpenScenarioManagerFake = [this] { OpenScenarioManagerFromMainWindow(*window); };
+        commands.ScenarioChosenFake = [this] { imports->ScenarioChosen(); };
+        commands.OpenScenarioManagerFake = [this] { imports->OpenScenarioManager(); };
         SetTextQuestion([this](QWidget*, const QString& prompt) -> std::optional<QString> {
             prompts << prompt;
             if (typed.empty()) return std::nullopt;
@@ -62,6 +64,7 @@ protected:
     }
     void TearDown() override {
         SetTextQuestion({});
+        imports.reset();
         window.reset();
         QSqlDatabase::removeDatabase("TreeClassLookupConnection");
     }
@@ -75,7 +78,10 @@ protected:
     static void Click(QWidget& parent, const char* name) { Find<QPushButton>(parent, name)->click(); }
 
     // The main window's scenario list as loading the project fills it.
-    void LoadProjectScenario() { ShowProjectScenario(SessionOf(*window)); }
+    void LoadProjectScenario() { imports->ShowProjectScenario(); }
+    ImportSession& Session() { return imports->Session(); }
+    template <class T>
+    T* Named(const char* name) const { return Find<T>(*window, name); }
 
     // Runs `step` inside the next modal window.
     void OnModal(std::function<void(QDialog&)> step) { dialogs.modalSteps.push_back(std::move(step)); }
@@ -137,6 +143,7 @@ protected:
     std::unique_ptr<Database> lookup;
     FakeWindowCommands commands;
     std::unique_ptr<frmKV2> window;
+    std::unique_ptr<ImportCommandsImpl> imports;
     TreeGridModel* model = nullptr;
     int saves = 0;
     std::deque<QString> typed;

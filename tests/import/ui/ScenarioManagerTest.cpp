@@ -27,7 +27,7 @@ class ScenarioManagerTest : public ImportUiTest {
 protected:
     void OpenManager(std::function<void(frmTreeClassTable&)> step) {
         OnModal([step](QDialog& dialog) { step(static_cast<frmTreeClassTable&>(dialog)); });
-        window->cmdTreeClasses->click();
+        Named<QPushButton>("cmdTreeClasses")->click();
     }
     static QStringList Rows(frmTreeClassTable& m) {
         QStringList rows;
@@ -51,7 +51,7 @@ TEST_F(ScenarioManagerTest, OpensOnTheScenarioInUseWithItsClasses) {
     OpenManager([&](frmTreeClassTable& m) {
         ran = true;
         EXPECT_EQ(m.windowTitle(), "Tree Class Scenario Manager");
-        EXPECT_TRUE(window->ScenarioDialogOpen);
+        EXPECT_TRUE(Session().scenarioDialogOpen);
         EXPECT_EQ(Items(m.lstSet), (QStringList{"NONE", "Thin", "Fire"}));
         EXPECT_EQ(m.lstSet->currentRow(), 2);
         EXPECT_EQ(Rows(m), (QStringList{"1 S 0.25 0.50 0.75 1.00 1.50", "2 CD 1.00 1.00 1.00 1.00 1.00"}));
@@ -70,8 +70,8 @@ TEST_F(ScenarioManagerTest, OpensOnTheScenarioInUseWithItsClasses) {
         m.reject();  // the close box
     });
     EXPECT_TRUE(ran);
-    EXPECT_FALSE(window->ScenarioDialogOpen);
-    EXPECT_EQ(Items(window->lstTreeClass), QStringList{"1"});
+    EXPECT_FALSE(Session().scenarioDialogOpen);
+    EXPECT_EQ(Items(Named<QListWidget>("lstTreeClass")), QStringList{"1"});
 }
 
 TEST_F(ScenarioManagerTest, EmptyDatabaseOffersOnlyNone) {
@@ -201,13 +201,13 @@ TEST_F(ScenarioManagerTest, ChosenScenarioIsCopiedIntoTheProjectAndOfferedToTheT
     });
     EXPECT_EQ(MessageTexts(), QStringList{"You have tree records and have changed the\nTree Class Scenario Table. "
                                           "Do you wish to\napply this new scenario to the existing trees?"});
-    EXPECT_EQ(window->cboTreeClassSelected->currentText(), "Fire");
-    EXPECT_EQ(Items(window->cboTreeClassSelected), (QStringList{"NONE", "Thin", "Fire"}));
+    EXPECT_EQ(Named<QComboBox>("cboTreeClassSelected")->currentText(), "Fire");
+    EXPECT_EQ(Items(Named<QComboBox>("cboTreeClassSelected")), (QStringList{"NONE", "Thin", "Fire"}));
     EXPECT_FALSE(window->TreeList().Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_TRUE(window->mnuViewTreeClass->isEnabled());
     EXPECT_EQ(Column(*project, "SELECT SetName || treeclassid FROM TreeClass ORDER BY ID"),
               (QStringList{"Fire1", "Fire2"}));
-    EXPECT_EQ(Items(window->lstTreeClass), (QStringList{"1", "2"}));
+    EXPECT_EQ(Items(Named<QListWidget>("lstTreeClass")), (QStringList{"1", "2"}));
     EXPECT_EQ(Column(*project, "SELECT CrownClass || '|' || CanopyNeedlesProportion FROM EditTrees"),
               QStringList{"S |0.25"});
     EXPECT_TRUE(window->CrownCalculationNeeded());
@@ -217,7 +217,7 @@ TEST_F(ScenarioManagerTest, ChosenScenarioIsCopiedIntoTheProjectAndOfferedToTheT
         m.lstSet->setCurrentRow(0);
         m.cmdAccept->click();
     });
-    EXPECT_EQ(window->cboTreeClassSelected->currentText(), "NONE");
+    EXPECT_EQ(Named<QComboBox>("cboTreeClassSelected")->currentText(), "NONE");
     EXPECT_TRUE(window->TreeList().Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_FALSE(window->mnuViewTreeClass->isEnabled());
     EXPECT_EQ(Count(*project, "TreeClass"), 2);
@@ -229,8 +229,8 @@ TEST_F(ScenarioManagerTest, UserChoiceInTheMainWindowAsksToApply) {
     AddTree("1", 2, 7);
     LoadProjectScenario();
     dialogs.answers = {MessageAnswer::Yes};
-    window->cboTreeClassSelected->setCurrentIndex(1);
-    emit window->cboTreeClassSelected->activated(1);
+    Named<QComboBox>("cboTreeClassSelected")->setCurrentIndex(1);
+    emit Named<QComboBox>("cboTreeClassSelected")->activated(1);
     EXPECT_EQ(Column(*project, "SELECT TreeClass || CrownClass FROM EditTrees ORDER BY TreeNum"),
               (QStringList{"1I", "7S"}));
     ASSERT_EQ(dialogs.messages.size(), 2u);
@@ -254,8 +254,8 @@ TEST_F(ScenarioManagerTest, ManagerFromTheImportDialogRefillsItsList) {
         EXPECT_EQ(list->currentText(), "Fire");
         Click(dialog, "cmdCancel");
     });
-    ImportTreeListFromMainWindow(*window);
-    EXPECT_EQ(window->cboTreeClassSelected->currentText(), "Fire");
+    imports->ImportTreeList();
+    EXPECT_EQ(Named<QComboBox>("cboTreeClassSelected")->currentText(), "Fire");
     EXPECT_EQ(Column(*project, "SELECT StructStage FROM TreeClass"), QStringList{"D"});
     EXPECT_TRUE(dialogs.messages.empty());
 }

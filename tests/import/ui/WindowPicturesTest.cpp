@@ -37,7 +37,7 @@ TEST_F(WindowPicturesTest, BothWindowsDrawAtTheirSizes) {
         d.cmdTreeClasses->click();
         d.cmdCancel->click();
     });
-    ImportTreeListFromMainWindow(*window);
+    imports->ImportTreeList();
 }
 
 }  // namespace

@@ -1,87 +1,81 @@
-// The analysis area's settings between the window and the work copy.
+// The analysis area's settings between the BoundaryUnit row, its typed
+// settings and the window.
+#include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 
+#include "app/commands/ProjectSettings.h"
 #include "common/KavarinError.h"
-#include "project/ui/SettingsTransfer.h"
+#include "main_window/views/AnalysisAreaView.h"
+#include "main_window/views/CrownFactorsView.h"
+#include "project/ui/BoundaryUnitTransfer.h"
 #include "project/ui/SettingsWindow.h"
 
 namespace kv::test {
 namespace {
 
-class BoundaryUnitTransfer : public SettingsFixture {};
+class BoundaryUnitTransfer : public SettingsFixture {
+protected:
+    void Write(const AreaSettings& s) { settings::WriteFirstRow(db->Handle(), "BoundaryUnit", BoundaryUnitRow(s)); }
+};
 
-TEST_F(BoundaryUnitTransfer, TypedSettingsSurviveSaveAndLoadIntoAFreshWindow) {
-    auto w = NewWindow();
-    LoadSettings(*w, db->Handle());
-    w->txtName->setText("Bear Creek");
-    w->txtOrg->setText("District 4");
-    w->txtInventoryBy->setText("J. Doe");
-    w->txtDate->setText("07/04/2024");
-    w->cboSlope[0]->setEditText("35");
-    w->cboBioAdjust[1]->setCurrentIndex(9);
-    w->cboBioAdjust[2]->setCurrentIndex(5);
-    w->cboBioAdjust[3]->setCurrentIndex(2);
-    w->txtCBD->setText("0.011");
-    w->cboActivity->setCurrentIndex(2);
-    w->cboPreDomSpecies->setCurrentIndex(1);
-    w->cboRunMean->setCurrentText("7");
-    w->cboRunMeanCBD->setCurrentText("15");
-    w->cboEastWest->setCurrentIndex(1);
-    w->cboCrownProp->setCurrentIndex(3);
-    w->cboTip->setCurrentText("6");
-    w->cboCBHAdjust->setEditText("1.200");
-    w->cboCBDAdjust->setEditText("0.800");
-    SaveSettings(*w, db->Handle());
-
-    EXPECT_EQ(Value("SELECT Name FROM BoundaryUnit").toString(), "Bear Creek");
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM BoundaryUnit").toInt(), 1);
-
-    auto fresh = NewWindow();
-    LoadSettings(*fresh, db->Handle());
-    EXPECT_EQ(fresh->txtName->text(), "Bear Creek");
-    EXPECT_EQ(fresh->txtOrg->text(), "District 4");
-    EXPECT_EQ(fresh->txtInventoryBy->text(), "J. Doe");
-    EXPECT_EQ(fresh->txtDate->text(), "07/04/2024");
-    EXPECT_EQ(fresh->cboSlope[0]->currentText(), "35");
-    EXPECT_EQ(fresh->cboBioAdjust[1]->currentIndex(), 9);
-    EXPECT_EQ(fresh->cboBioAdjust[2]->currentIndex(), 5);
-    EXPECT_EQ(fresh->cboBioAdjust[3]->currentIndex(), 2);
-    EXPECT_EQ(fresh->txtCBD->text(), "0.011");
-    EXPECT_EQ(fresh->cboActivity->currentIndex(), 2);
-    EXPECT_EQ(fresh->cboPreDomSpecies->currentIndex(), 1);
-    EXPECT_EQ(fresh->cboRunMean->currentText(), "7");
-    EXPECT_EQ(fresh->cboRunMeanCBD->currentText(), "15");
-    EXPECT_EQ(fresh->cboEastWest->currentText(), "Northwest Pacific Coast");
-    EXPECT_EQ(fresh->cboCrownProp->currentIndex(), 3);
-    EXPECT_EQ(fresh->cboTip->currentText(), "6");
-    EXPECT_EQ(fresh->cboCBHAdjust->currentText(), "1.200");
-    EXPECT_EQ(fresh->cboCBDAdjust->currentText(), "0.800");
+AreaSettings Typical() {
+    AreaSettings s;
+    s.identity = {"Bear Creek", "District 4", "J. Doe", "07/04/2024", 35, EquationSet::NorthwestPacificCoast};
+    CrownFactors& f = s.factors;
+    f.cbdAdjust = 0.8;
+    f.cbhAdjust = 1.25;
+    f.coDominantAdjust = 0.9;
+    f.intermediateAdjust = 0.5;
+    f.suppressedAdjust = 0.2;
+    f.criticalBulkDensity = 0.011;
+    f.crownProportion = 0.3;
+    f.runningMean = 7;
+    f.runningMeanCBD = 15;
+    f.activity = 2;
+    f.predominantSpecies = 1;
+    f.minimumTopDIB = 6;
+    return s;
 }
 
-TEST_F(BoundaryUnitTransfer, EmptyBoxesAreStoredAsTheirStandIns) {
-    auto w = NewWindow();
-    LoadSettings(*w, db->Handle());
-    w->txtName->clear();
-    w->txtOrg->clear();
-    w->txtInventoryBy->clear();
-    w->txtDate->clear();
-    w->cboSlope[0]->setEditText("");
-    w->cboRunMeanCBD->setCurrentIndex(-1);
-    w->cboRunMean->setCurrentText("9");
-    SaveSettings(*w, db->Handle());
+TEST_F(BoundaryUnitTransfer, SettingsSurviveTheRowUnchanged) {
+    const AreaSettings s = Typical();
+    Write(s);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM BoundaryUnit").toInt(), 1);
+    EXPECT_EQ(Value("SELECT Activity FROM BoundaryUnit").toString(), "Pre-commercial Thinning, Pines");
+    EXPECT_EQ(Value("SELECT cbHadjust || '|' || cbdadjust || '|' || Slope FROM BoundaryUnit").toString(),
+              "1.25|0.800|35");
+    const AreaSettings back = ReadBoundaryUnit(db->Handle());
+    EXPECT_EQ(back.identity.name, "Bear Creek");
+    EXPECT_EQ(back.identity.organization, "District 4");
+    EXPECT_EQ(back.identity.takenBy, "J. Doe");
+    EXPECT_EQ(back.identity.dateTaken, "07/04/2024");
+    EXPECT_EQ(back.identity.slopePercent, 35);
+    EXPECT_EQ(back.identity.equationSet, EquationSet::NorthwestPacificCoast);
+    const CrownFactors& f = back.factors;
+    EXPECT_EQ(f.cbdAdjust, 0.8);
+    EXPECT_EQ(f.cbhAdjust, 1.25);
+    EXPECT_EQ(f.coDominantAdjust, 0.9);
+    EXPECT_EQ(f.intermediateAdjust, 0.5);
+    EXPECT_EQ(f.suppressedAdjust, 0.2);
+    EXPECT_EQ(f.criticalBulkDensity, 0.011);
+    EXPECT_EQ(f.crownProportion, 0.3);
+    EXPECT_EQ(f.runningMean, 7);
+    EXPECT_EQ(f.runningMeanCBD, 15);
+    EXPECT_EQ(f.activity, 2);
+    EXPECT_EQ(f.predominantSpecies, 1);
+    EXPECT_EQ(f.minimumTopDIB, 6);
+}
 
-    EXPECT_EQ(w->cboSlope[0]->currentText(), "0");  // set on the screen too
+TEST_F(BoundaryUnitTransfer, EmptyTextsAreStoredAsTheirStandIns) {
+    AreaSettings s;
+    s.identity.name.clear();
+    s.factors.activity = -1;  // nothing chosen: stored as no value, read as the first entry
+    Write(s);
     EXPECT_EQ(Value("SELECT Name FROM BoundaryUnit").toString(), "Untitled");
     EXPECT_EQ(Value("SELECT Organization || '|' || TakenBy || '|' || DateTaken FROM BoundaryUnit").toString(),
               " | | ");
-    EXPECT_EQ(Value("SELECT RunningAveragemeanwindowCBD FROM BoundaryUnit").toDouble(), 13);
-    EXPECT_EQ(Value("SELECT RunningAverageMeanWindow FROM BoundaryUnit").toDouble(), 9);
-
-    auto fresh = NewWindow();
-    LoadSettings(*fresh, db->Handle());
-    EXPECT_EQ(fresh->txtOrg->text(), " ");
-    EXPECT_EQ(fresh->txtName->text(), "Untitled");
+    EXPECT_TRUE(Value("SELECT Activity FROM BoundaryUnit").isNull());
+    EXPECT_EQ(ReadBoundaryUnit(db->Handle()).factors.activity, 0);
 }
 
 TEST_F(BoundaryUnitTransfer, StoredValuesLoadAsTheProjectsOfEarlierVersionsNeed) {
@@ -89,45 +83,89 @@ TEST_F(BoundaryUnitTransfer, StoredValuesLoadAsTheProjectsOfEarlierVersionsNeed)
     // as 0 and empty, any side other than 0, Nulls in the optional columns.
     db->Exec("UPDATE BoundaryUnit SET RunningAverageMeanWindow = 11, RunningAveragemeanwindowCBD = 0, "
              "cbHadjust = '0', cbdadjust = '', EastWest = 2, Name = NULL, Activity = NULL, "
-             "predominantspecies = NULL, MinimumTopDIB = NULL, Slope = NULL, DateTaken = '2024-07-04'");
-    db->Exec("INSERT INTO TreeClass (SetName, treeclassid) VALUES ('Dry forest', 3), ('Dry forest', 5)");
-    auto w = NewWindow();
-    w->cboActivity->setCurrentIndex(2);
-    QString scenario = "unset";
-    SettingsLoading loading;
-    loading.fillScenarios = [&](const QString& name) { scenario = name; };
-    LoadSettings(*w, db->Handle(), loading);
-
-    EXPECT_EQ(w->cboRunMean->currentText(), "11");
-    EXPECT_EQ(w->cboRunMeanCBD->currentText(), "11");
-    EXPECT_EQ(w->cboCBHAdjust->currentText(), "1.000");
-    EXPECT_EQ(w->cboCBDAdjust->currentText(), "1.000");
-    EXPECT_EQ(w->cboEastWest->currentText(), "Northwest Pacific Coast");
-    EXPECT_EQ(w->txtName->text(), "");
-    EXPECT_EQ(w->cboActivity->currentIndex(), 0);
-    EXPECT_EQ(w->cboTip->currentText(), "4");
-    EXPECT_EQ(w->txtDate->text(), "07/04/2024");
-    EXPECT_EQ(scenario, "Dry forest");
-    ASSERT_EQ(w->lstTreeClass->count(), 2);
-    EXPECT_EQ(w->lstTreeClass->item(1)->text(), "5");
+             "predominantspecies = NULL, MinimumTopDIB = NULL, Slope = NULL, DateTaken = '2024-07-04', "
+             "CoDominantBiomassAdjust = 0.83");
+    const AreaSettings s = ReadBoundaryUnit(db->Handle());
+    EXPECT_EQ(s.factors.runningMean, 11);
+    EXPECT_EQ(s.factors.runningMeanCBD, 11);
+    EXPECT_EQ(s.factors.cbhAdjust, 1);
+    EXPECT_EQ(s.factors.cbdAdjust, 1);
+    EXPECT_EQ(s.factors.coDominantAdjust, 0.8);  // the list's entry
+    EXPECT_EQ(s.identity.equationSet, EquationSet::NorthwestPacificCoast);
+    EXPECT_EQ(s.identity.name, "");
+    EXPECT_EQ(s.factors.activity, 0);
+    EXPECT_EQ(s.factors.minimumTopDIB, 4);
+    EXPECT_EQ(s.identity.slopePercent, 0);
+    EXPECT_EQ(s.identity.dateTaken, "07/04/2024");
+    db->Exec("UPDATE BoundaryUnit SET MinimumTopDIB = 7");  // a top the list lacks
+    EXPECT_EQ(ReadBoundaryUnit(db->Handle()).factors.minimumTopDIB, 4);
 }
 
 TEST_F(BoundaryUnitTransfer, ValuesTheListsCannotTakeStopTheLoadNamingTheColumn) {
     struct Case { const char* update; const char* column; };
     for (const Case& c : {Case{"RunningAverageMeanWindow = 31", "RunningAverageMeanWindow"},
                           Case{"SuppressedBiomassAdjust = 1.5", "SuppressedBiomassAdjust"},
-                          Case{"CriticalBulkDensity = NULL", "CriticalBulkDensity"}}) {
+                          Case{"IntermediateBiomassAdjust = -0.2", "IntermediateBiomassAdjust"},
+                          Case{"CriticalBulkDensity = NULL", "CriticalBulkDensity"},
+                          Case{"Activity = 'Clear-cut'", "Activity"}}) {
         db->Exec("UPDATE BoundaryUnit SET RunningAverageMeanWindow = 3, SuppressedBiomassAdjust = 0.4, "
-                 "CriticalBulkDensity = 0.011");
+                 "IntermediateBiomassAdjust = 0.6, CriticalBulkDensity = 0.011, Activity = 'Composite'");
         db->Exec(QString("UPDATE BoundaryUnit SET ") + c.update);
-        auto w = NewWindow();
         try {
-            LoadSettings(*w, db->Handle());
+            ReadBoundaryUnit(db->Handle());
             ADD_FAILURE() << c.update;
         } catch (const KavarinError& error) {
             EXPECT_NE(QString::fromStdString(error.what()).indexOf(c.column), -1) << error.what();
         }
     }
+}
+
+// Through the window: what the pages show is what was stored.
+TEST_F(BoundaryUnitTransfer, TypedSettingsSurviveSaveAndLoadIntoAFreshWindow) {
+    auto w = NewWindow();
+    LoadSettings(*w, db->Handle());
+    const AreaSettings typed = Typical();
+    w->AnalysisArea().Show(typed.identity);
+    w->CrownFactors().Show(typed.factors);
+    SaveSettings(*w, db->Handle());
+
+    auto fresh = NewWindow();
+    LoadSettings(*fresh, db->Handle());
+    EXPECT_EQ(fresh->findChild<QLineEdit*>("txtName")->text(), "Bear Creek");
+    EXPECT_EQ(fresh->findChild<QComboBox*>("cboSlope_0")->currentText(), "35");
+    EXPECT_EQ(fresh->findChild<QComboBox*>("cboEastWest")->currentText(), "Northwest Pacific Coast");
+    EXPECT_EQ(fresh->findChild<QComboBox*>("cboBioAdjust_1")->currentIndex(), 9);
+    EXPECT_EQ(fresh->findChild<QComboBox*>("cboRunMean")->currentText(), " 7");
+    EXPECT_EQ(fresh->findChild<QComboBox*>("cboTip")->currentText(), "6");
+    EXPECT_EQ(fresh->findChild<QComboBox*>("cboCBHAdjust")->currentText(), "1.25");
+    EXPECT_EQ(fresh->findChild<QComboBox*>("cboCBDAdjust")->currentText(), "0.800");
+    EXPECT_EQ(fresh->findChild<QLineEdit*>("txtCBD")->text(), "0.011");
+    const AreaSettings back = ReadAreaSettings(*fresh);
+    EXPECT_EQ(back.factors.activity, 2);
+    EXPECT_EQ(back.factors.crownProportion, 0.3);
+    EXPECT_EQ(back.identity.takenBy, "J. Doe");
+}
+
+TEST_F(BoundaryUnitTransfer, AnEmptySlopeBoxIsSavedAndShownAsZero) {
+    auto w = NewWindow();
+    LoadSettings(*w, db->Handle());
+    w->findChild<QComboBox*>("cboSlope_0")->setEditText("");
+    SaveSettings(*w, db->Handle());
+    EXPECT_EQ(w->findChild<QComboBox*>("cboSlope_0")->currentText(), "0");
+    EXPECT_EQ(Value("SELECT Slope FROM BoundaryUnit").toString(), "0");
+}
+
+TEST_F(BoundaryUnitTransfer, ABoxThatMustHoldANumberStopsTheSaveNamingIt) {
+    auto w = NewWindow();
+    LoadSettings(*w, db->Handle());
+    w->findChild<QLineEdit*>("txtCBD")->setText(".");
+    try {
+        SaveSettings(*w, db->Handle());
+        ADD_FAILURE() << "saved";
+    } catch (const KavarinError& error) {
+        EXPECT_NE(QString::fromStdString(error.what()).indexOf("txtCBD"), -1) << error.what();
+    }
+    EXPECT_EQ(Value("SELECT CriticalBulkDensity FROM BoundaryUnit").toDouble(), 0.00069);
 }
 
 TEST_F(BoundaryUnitTransfer, FireOnlyCanopyValuesRoundTrip) {

@@ -10,7 +10,7 @@
 #include "common/KavarinError.h"
 #include "main_window/views/FireEffectsView.h"
 #include "project/ui/RowAccess.h"
-#include "project/ui/SettingsTransfer.h"
+#include "app/commands/ProjectSettings.h"
 #include "project/ui/SettingsWindow.h"
 
 namespace kv::test {
@@ -195,7 +195,7 @@ TEST_F(EnvironmentTransfer, ABoxWithoutANumberStopsTheSaveAndBothRowsKeepTheirVa
     SaveTypicalEnvironment();
     auto w = NewWindow();
     LoadSettings(*w, db->Handle());
-    w->txtName->setText("Changed");
+    NamedControl<QLineEdit>(*w, "txtName")->setText("Changed");
     NamedControl<QLineEdit>(*w, "txtWS")->setText("windy");
     try {
         SaveSettings(*w, db->Handle());
@@ -212,7 +212,7 @@ TEST_F(EnvironmentTransfer, ARefusedWriteRollsBackTheAnalysisArea) {
     db->Exec("CREATE TRIGGER refuse BEFORE UPDATE ON Environment BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     auto w = NewWindow();
     LoadSettings(*w, db->Handle());
-    w->txtName->setText("Changed");
+    w->findChild<QLineEdit*>("txtName")->setText("Changed");
     EXPECT_THROW(SaveSettings(*w, db->Handle()), KavarinError);
     EXPECT_EQ(Value("SELECT Name FROM BoundaryUnit").toString(), "Untitled");
 }

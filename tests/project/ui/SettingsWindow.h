@@ -1,9 +1,6 @@
 #pragma once
 // A main window with the lists the start-up fills, a fuel model list, and a
 // work copy made from the master template in a temporary folder.
-#include "app/commands/EnvironmentOnWindow.h"
-#include "project/ui/SettingsTransfer.h"
-#include "support/NamedControl.h"
 #include <memory>
 
 #include <QComboBox>
@@ -14,10 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/commands/EnvironmentOnWindow.h"
+#include "app/commands/ProjectSettings.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/AnalysisAreaView.h"
+#include "main_window/views/CrownFactorsView.h"
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
+#include "support/NamedControl.h"
 
 namespace kv::test {
 
@@ -25,27 +27,10 @@ inline void FillIfEmpty(QComboBox* box, const QStringList& items) {
     if (box->count() == 0) box->addItems(items);
 }
 
-inline QStringList Steps(double step, int last, const char* pattern = nullptr) {
-    QStringList items;
-    for (int i = 0; i <= last; ++i)
-        items << (pattern ? QString::number(step * i, 'f', 3) : QString::number(step * i));
-    return items;
-}
-
 // The lists as the program's start-up fills them.
 inline void FillLists(frmKV2& w) {
-    FillIfEmpty(w.cboActivity, {"Composite", "High Lead Harvest, All Species", "Pre-commercial Thinning, Pines"});
-    FillIfEmpty(w.cboPreDomSpecies, {"Composite", "Ponderosa Pine", "Western Redcedar"});
-    for (int k = 1; k <= 3; ++k) FillIfEmpty(w.cboBioAdjust[k], Steps(0.1, 10));
-    FillIfEmpty(w.cboCrownProp, Steps(0.1, 10));
-    FillIfEmpty(w.cboCBDAdjust, Steps(0.1, 50, "0.000"));
-    FillIfEmpty(w.cboCBHAdjust, Steps(0.1, 30, "0.000"));
-    QStringList windows;
-    for (int i = 3; i <= 29; i += 2) windows << QString::number(i);
-    FillIfEmpty(w.cboRunMean, windows);
-    FillIfEmpty(w.cboRunMeanCBD, windows);
-    FillIfEmpty(w.cboEastWest, {"Intermountain", "Northwest Pacific Coast"});
-    FillIfEmpty(w.cboTip, {"0", "4", "5", "6"});
+    w.CrownFactors().FillFixedLists();
+    w.AnalysisArea().FillSlopeList();
     FillIfEmpty(NamedControl<QComboBox>(w, "cboShading"), {"0", "10", "20", "50"});
     FillIfEmpty(NamedControl<QComboBox>(w, "cboCanopyDownWind"), {"Open", "Closed"});
     FillIfEmpty(NamedControl<QComboBox>(w, "cboSpeciesSpot"), {"Engelmann spruce", "Douglas-fir", "Ponderosa pine"});

@@ -24,9 +24,9 @@ void ChooseRow(QDialog& dialog, int row) {
 // density used a value that goes with current crown results.
 TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheFire) {
     window->SetCrownCalcState(-1);
-    window->txtCBD->setText("0.011");
+    NamedControl<QLineEdit>(*window, "txtCBD")->setText("0.011");
     NamedControl<QLineEdit>(*window, "txtCBDUsed")->setText("0.1");
-    Open(window->cmdCCBD[0], [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_0"), [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Assign a Critical Bulk Density");
         auto* list = Child<QTreeWidget>(d, "lstValues");
         ASSERT_EQ(list->topLevelItemCount(), 62);
@@ -37,12 +37,15 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
         ChooseRow(d, 2);
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txtCBD->text(), "0.0007");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBD")->text(), "0.0007");
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), "0.1");
     EXPECT_EQ(fireRuns, 0);
     EXPECT_TRUE(window->SkipNextActivate);
+    // The assumptions' density is a crown factor: the crown results are stale.
+    EXPECT_TRUE(window->CrownCalculationNeeded());
+    window->SetCrownCalcState(-1);
 
-    Open(window->cmdCCBD[1], [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_1"), [](QDialog& d) {
         ChooseRow(d, 2);
         Click(d, "cmdClose");
     });
@@ -51,19 +54,19 @@ TEST_F(CriticalDensityTest, CopiesTheRowIntoTheBoxOfTheButtonOnlyAndThenRunsTheF
 
     // Stale crown results: the density is taken, the fire waits.
     window->SetCrownCalcState(0);
-    Open(window->cmdCCBD[1], [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_1"), [](QDialog& d) {
         ChooseRow(d, 3);
         Click(d, "cmdClose");
     });
     EXPECT_EQ(fireRuns, 1);
-    EXPECT_EQ(Tag(window->txtCBD), "");
+    EXPECT_EQ(Tag(NamedControl<QLineEdit>(*window, "txtCBD")), "");
     EXPECT_EQ(Tag(NamedControl<QLineEdit>(*window, "txtCBDUsed")), "");
 }
 
 TEST_F(CriticalDensityTest, CopiesTheShownFourDecimalText) {
     struct Case { int row; bool doubleClick; const char* copied; };
     for (const Case& c : {Case{-1, false, "0.0003"}, Case{4, false, "0.0013"}, Case{61, true, "0.0187"}}) {
-        Open(window->cmdCCBD[1], [c](QDialog& d) {
+        Open(NamedControl<QPushButton>(*window, "cmdCCBD_1"), [c](QDialog& d) {
             if (c.row < 0) return Click(d, "cmdClose");  // the first row, as opened
             auto* list = Child<QTreeWidget>(d, "lstValues");
             ChooseRow(d, c.row);
@@ -75,48 +78,48 @@ TEST_F(CriticalDensityTest, CopiesTheShownFourDecimalText) {
 }
 
 TEST_F(CriticalDensityTest, CloseWritesNothingAndLeavesNoMarkForTheNextOpening) {
-    window->txtCBD->setText("0.011");
+    NamedControl<QLineEdit>(*window, "txtCBD")->setText("0.011");
     NamedControl<QLineEdit>(*window, "txtCBDUsed")->setText("0.1");
-    Open(window->cmdCCBD[0], [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_0"), [](QDialog& d) {
         ChooseRow(d, 10);
         Click(d, "cmdCancel");
     });
-    EXPECT_EQ(window->txtCBD->text(), "0.011");
-    EXPECT_EQ(Tag(window->txtCBD), "");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBD")->text(), "0.011");
+    EXPECT_EQ(Tag(NamedControl<QLineEdit>(*window, "txtCBD")), "");
     window->SetCrownCalcState(-1);
-    Open(window->cmdCCBD[1], [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_1"), [](QDialog& d) {
         ChooseRow(d, 10);
         Click(d, "cmdCancel");
     });
     EXPECT_EQ(fireRuns, 0);  // nothing was copied
 
-    Open(window->cmdCCBD[1], [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_1"), [](QDialog& d) {
         ChooseRow(d, 9);
         Click(d, "cmdClose");
     });
-    EXPECT_EQ(window->txtCBD->text(), "0.011");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBD")->text(), "0.011");
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), "0.0025");
 }
 
 TEST_F(CriticalDensityTest, ADoubleClickCopiesIntoTheMarkedBoxOnly) {
     NamedControl<QLineEdit>(*window, "txtCBDUsed")->setText("0.1");
-    Open(window->cmdCCBD[0], [](QDialog& d) {
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_0"), [](QDialog& d) {
         auto* list = Child<QTreeWidget>(d, "lstValues");
         ChooseRow(d, 61);
         emit list->itemDoubleClicked(list->topLevelItem(61), 0);
     });
-    EXPECT_EQ(window->txtCBD->text(), "0.0187");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBD")->text(), "0.0187");
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), "0.1");
 }
 
 TEST_F(CriticalDensityTest, TheCloseBoxClosesLikeClose) {
-    window->txtCBD->setText("0.011");
-    Open(window->cmdCCBD[0], [](QDialog& d) {
+    NamedControl<QLineEdit>(*window, "txtCBD")->setText("0.011");
+    Open(NamedControl<QPushButton>(*window, "cmdCCBD_0"), [](QDialog& d) {
         ChooseRow(d, 10);
         d.close();
     });
-    EXPECT_EQ(window->txtCBD->text(), "0.011");
-    EXPECT_EQ(Tag(window->txtCBD), "");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBD")->text(), "0.011");
+    EXPECT_EQ(Tag(NamedControl<QLineEdit>(*window, "txtCBD")), "");
 }
 
 using LiveMoistureTest = SurfaceFireDialogTest;

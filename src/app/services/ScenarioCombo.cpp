@@ -1,4 +1,4 @@
-#include "import/ui/ScenarioCombo.h"
+#include "app/services/ScenarioCombo.h"
 
 #include <QComboBox>
 

@@ -1,0 +1,147 @@
+// The tree class scenario on the Assumptions tab and the tree class cells of
+// the grid: the column follows the scenario, a class typed or picked brings
+// its crown class and fractions, and a project keeps its classes.
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+
+#include "TreeListPaths.h"
+#include "import/LookupDatabases.h"
+#include "project/Database.h"
+
+namespace kv::test {
+namespace {
+
+class TreeClassScenario : public TreeListPaths {
+protected:
+    TreeClassScenario() {
+        // The user's scenarios, in the lookup database the program keeps.
+        Database lookup(EnsureTreeClassLookup(Home()));
+        const int dry = lookup.Exec("INSERT INTO Sets (SetName) VALUES ('Dry')").lastInsertId().toInt();
+        for (const QVariantList& c : {QVariantList{dry, 2, "I", 0.5, 0.4, 0.3, 0.2, 0.1},
+                                      QVariantList{dry, 10012, "S", 0.9, 0.8, 0.7, 0.6, 0.5}})
+            lookup.Exec("INSERT INTO Classes (SetID, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
+                        "Prop100hr, Prop1000hr) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                        c);
+        const int wet = lookup.Exec("INSERT INTO Sets (SetName) VALUES ('Wet')").lastInsertId().toInt();
+        lookup.Exec("INSERT INTO Classes (SetID, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
+                    "Prop100hr, Prop1000hr) VALUES (?, 1, 'D', 1, 1, 1, 1, 1)",
+                    {wet});
+    }
+    QStringList TreeClassPicker() const {
+        QStringList items;
+        auto* list = Control<QListWidget>("lstTreeClass");
+        for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+        return items;
+    }
+};
+
+TEST_F(TreeClassScenario, TheColumnFollowsTheScenarioAndClassesBringTheirFractions) {
+    StartOnTheTreeList("Classes.kv3");
+    Click("cmdAdd");
+    EXPECT_TRUE(Grid()->isColumnHidden(grid::TreeClass));
+    EXPECT_FALSE(Enabled("mnuViewTreeClass"));
+
+    MarkCrownCurrent();
+    dialogs.answers = {MessageAnswer::No};  // not applied to the tree already listed
+    Choose("cboTreeClassSelected", "Dry");
+    EXPECT_FALSE(Grid()->isColumnHidden(grid::TreeClass));
+    EXPECT_TRUE(Enabled("mnuViewTreeClass"));
+    EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "10012"}));
+    EXPECT_TRUE(CrownNeeded());
+
+    // A class the scenario lacks keeps the cursor in the cell.
+    TypeInto(0, grid::TreeClass, "9");
+    EXPECT_EQ(Status(), "Tree Class: 9 not found");
+    EXPECT_EQ(Grid()->currentIndex().column(), grid::TreeClass);
+    // One it has brings its stage and fractions when the cell is left.
+    TypeInto(0, grid::TreeClass, "2");
+    EXPECT_EQ(Stored(0, grid::TreeClass).toInt(), 2);
+    EXPECT_EQ(Stored(0, grid::CrownClass).toString(), "I");
+    EXPECT_DOUBLE_EQ(Stored(0, grid::CanopyNeedlesProportion).toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(Stored(0, grid::Canopy1000HourProportion).toDouble(), 0.1);
+
+    // The picker stores the whole class number, however long.
+    MarkCrownCurrent();
+    Pick(0, grid::TreeClass, "10012");
+    EXPECT_EQ(Stored(0, grid::TreeClass).toInt(), 10012);  // all five digits
+    EXPECT_EQ(Stored(0, grid::CrownClass).toString(), "S");
+    EXPECT_DOUBLE_EQ(Stored(0, grid::Canopy10HourProportion).toDouble(), 0.7);
+    EXPECT_TRUE(CrownNeeded());
+
+    // A project opened again shows its scenario, the column and the menu.
+    Key("Save");
+    CloseMainWindow(MessageAnswer::No);
+    program.reset();
+    StartWithProject(DataFile("Classes.kv3"));
+    EXPECT_EQ(Text("cboTreeClassSelected"), "Dry");
+    EXPECT_FALSE(Grid()->isColumnHidden(grid::TreeClass));
+    EXPECT_TRUE(Enabled("mnuViewTreeClass"));
+    EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "10012"}));
+
+    // "NONE" hides the column and the menu and needs the crown calculation,
+    // but keeps the project's classes and what the tree took from them.
+    MarkCrownCurrent();
+    Choose("cboTreeClassSelected", "NONE");
+    EXPECT_TRUE(Grid()->isColumnHidden(grid::TreeClass));
+    EXPECT_FALSE(Enabled("mnuViewTreeClass"));
+    EXPECT_TRUE(CrownNeeded());
+    EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "10012"}));
+    EXPECT_EQ(Stored(0, grid::CrownClass).toString(), "S");
+    EXPECT_DOUBLE_EQ(Stored(0, grid::Canopy10HourProportion).toDouble(), 0.7);
+}
+
+// Opening a project shows the scenario it keeps: the column and the menu
+// follow it, also after a project that had another.
+TEST_F(TreeClassScenario, OpeningAProjectShowsTheScenarioItKeeps) {
+    StartOnTheTreeList("Plain.kv3");
+    Key("Save");
+    CloseMainWindow(MessageAnswer::No);
+    program.reset();
+
+    StartOnTheTreeList("Wet.kv3");
+    Choose("cboTreeClassSelected", "Wet");
+    EXPECT_TRUE(Enabled("mnuViewTreeClass"));
+    Key("Save");
+
+    dialogs.answers = {MessageAnswer::No};  // "Save Changes?"
+    dialogs.files = {FileChoice{DataFile("Plain.kv3"), QString()}};
+    Trigger("mnuOpen");
+    EXPECT_EQ(Text("cboTreeClassSelected"), "NONE");
+    EXPECT_TRUE(Grid()->isColumnHidden(grid::TreeClass));
+    EXPECT_FALSE(Enabled("mnuViewTreeClass"));
+    EXPECT_TRUE(TreeClassPicker().isEmpty());
+
+    dialogs.answers = {MessageAnswer::No};
+    dialogs.files = {FileChoice{DataFile("Wet.kv3"), QString()}};
+    Trigger("mnuOpen");
+    EXPECT_EQ(Text("cboTreeClassSelected"), "Wet");
+    EXPECT_FALSE(Grid()->isColumnHidden(grid::TreeClass));
+    EXPECT_TRUE(Enabled("mnuViewTreeClass"));
+    EXPECT_EQ(TreeClassPicker(), QStringList{"1"});
+}
+
+TEST_F(TreeClassScenario, AScenarioTheLookupLacksNeverEmptiesTheProjectsClasses) {
+    StartOnTheTreeList("Kept.kv3");
+    Choose("cboTreeClassSelected", "Dry");
+    Key("Save");
+    CloseMainWindow(MessageAnswer::No);
+    program.reset();
+    {
+        Database lookup(EnsureTreeClassLookup(Home()));
+        lookup.Exec("DELETE FROM Classes WHERE SetID IN (SELECT ID FROM Sets WHERE SetName = 'Dry')");
+        lookup.Exec("DELETE FROM Sets WHERE SetName = 'Dry'");
+    }
+    StartWithProject(DataFile("Kept.kv3"));
+    auto* list = Control<QComboBox>("cboTreeClassSelected");
+    EXPECT_EQ(Text("cboTreeClassSelected"), "Dry");
+    EXPECT_EQ(list->itemData(list->count() - 1).toInt(), -99);
+    Choose("cboTreeClassSelected", "Dry");  // the user chooses it again
+    QSqlQuery classes(Window().TreeList().Database());
+    ASSERT_TRUE(classes.exec("SELECT COUNT(*) FROM TreeClass") && classes.next());
+    EXPECT_EQ(classes.value(0).toInt(), 2);
+    EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "10012"}));
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,106 @@
+#pragma once
+// Working in the tree-list grid as a user does: clicking cells, typing into
+// them, pressing their drop-down buttons and picking from the pop-up lists;
+// what the grid stored is read back from the work copy.
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QTest>
+
+#include "ProgramUnderTest.h"
+#include "app/services/ProgramObjects.h"
+#include "app/services/TreeGridLayout.h"
+#include "app/services/UserSettings.h"
+#include "main_window/KeyedToolBar.h"
+#include "main_window/frmKV2.h"
+#include "main_window/views/TreeGridView.h"
+#include "main_window/views/TreeListView.h"
+
+namespace kv::test {
+
+class TreeListPaths : public ProgramUnderTest {
+protected:
+    // A new project on the "Analysis Area and Plots" tab.
+    frmKV2& StartOnTheTreeList(const QString& file = "Trees.kv3") {
+        frmKV2& window = StartWithNewProject(file);
+        ShowPage("tabMain", 0);
+        ShowPage("tabBU", 1);
+        return window;
+    }
+
+    TreeGridView* Grid() const { return Control<TreeGridView>("grdinput"); }
+    int Rows() const { return Grid()->model()->rowCount(); }
+    QModelIndex Cell(int row, int column) const { return Grid()->model()->index(row, column); }
+    QString Shown(int row, int column) const { return Cell(row, column).data().toString(); }
+
+    // A click on the cell (the rules may keep the cursor where it was).
+    void ClickCell(int row, int column) {
+        TreeGridView* grid = Grid();
+        grid->scrollTo(Cell(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(Cell(row, column)).center());
+        Pump();
+    }
+    // Keys typed into the current cell; the first opens its editor. Tab ends the edit.
+    void TypeKeys(const QString& keys, bool finish = true) {
+        TreeGridView* grid = Grid();
+        for (const QChar key : keys) {
+            QWidget* target = grid->OpenEditor() ? static_cast<QWidget*>(grid->OpenEditor()) : grid;
+            QTest::keyClicks(target, QString(key));
+        }
+        if (finish && grid->OpenEditor()) QTest::keyClick(grid->OpenEditor(), Qt::Key_Tab);
+        Pump();
+    }
+    void TypeInto(int row, int column, const QString& keys, bool finish = true) {
+        ClickCell(row, column);
+        TypeKeys(keys, finish);
+    }
+
+    // The drop-down button of the cell, then a click on the entry of the picker it opened.
+    QListWidget* OpenPicker(int row, int column) {
+        ClickCell(row, column);
+        TreeGridView* grid = Grid();
+        const QRect button = grid->DropDownRect(Cell(row, column));
+        EXPECT_FALSE(button.isEmpty()) << "no drop-down button in column " << column;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, button.center());
+        Pump();
+        for (const char* name : {"lstSpecies", "lstTreeClass", "lstCrownClass", "lstProp", "lstPropCrwn"})
+            if (auto* list = FindControl<QListWidget>(name); list && list->isVisible()) return list;
+        return nullptr;
+    }
+    void Pick(int row, int column, const QString& entry) {
+        QListWidget* list = OpenPicker(row, column);
+        ASSERT_NE(list, nullptr) << "no picker opened in column " << column;
+        const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << entry.toStdString();
+        list->scrollToItem(found.front());
+        Pump();  // the list lays out its items once shown
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+        Pump();
+    }
+
+    // A value of the tree row shown in grid row `row`, as the work copy holds
+    // it once the grid has given up its edit (as when the user saves).
+    QVariant Stored(int row, int column) const {
+        Window().TreeList().CommitEdit();
+        const QVariant id = Cell(row, grid::ID).data(Qt::EditRole);
+        QSqlQuery query(Window().TreeList().Database());
+        query.prepare(QString("SELECT %1 FROM EditTrees WHERE ID = ?").arg(TreeGridColumns()[column].field));
+        query.addBindValue(id);
+        return query.exec() && query.next() ? query.value(0) : QVariant();
+    }
+    int StoredRows() const {
+        QSqlQuery query(Window().TreeList().Database());
+        return query.exec("SELECT COUNT(*) FROM EditTrees") && query.next() ? query.value(0).toInt() : -1;
+    }
+
+    // Pinyon and juniper are listed in the species picker (as the preferences list them).
+    void OfferPinyonAndJuniper() {
+        SaveSetting(settings::Species, "PIED", "True");
+        Window().TreeList().RefillSpeciesPicker(SpeciesCatalogue(), false);
+    }
+
+    // The crown results are made current, so that an edit must mark them stale.
+    void MarkCrownCurrent() { Window().SetCrownCalcState(-1); }
+    bool CrownNeeded() const { return Window().barMain->button("CalcCrown")->isEnabled(); }
+};
+
+}  // namespace kv::test
