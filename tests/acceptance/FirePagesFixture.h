@@ -87,6 +87,10 @@ protected:
                 AppendTreeRow(db.Handle(), tree);
         }
         StartWithProject(path);
+        // An opened project shows the Inputs page, and the surface fuels
+        // behind the fire pages.
+        EXPECT_EQ(Control<QTabWidget>("tabMain")->currentIndex(), 0);
+        EXPECT_EQ(Control<QTabWidget>("tabCrownFire")->currentIndex(), kSurfaceFuelPage);
         Window().resize(1280, 860);
         Trigger("mnuCalculateCrown");
         ASSERT_FALSE(Window().Calc().CrownCalculationNeeded()) << Status().toStdString();

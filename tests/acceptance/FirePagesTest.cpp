@@ -177,6 +177,14 @@ TEST_F(FirePages, TheSuggestionAppliesTheClosestModel) {
     const double small = oneHour + Text("txtTotSurf_4").toDouble() + Text("txtTotSurf_5").toDouble();
     ASSERT_GT(small, 0);
     ASSERT_TRUE(Enabled("cmdSmartFind"));
+    // Weights that do not add up to 1 stop the suggestion until they do.
+    Type("txtWFDepth", ".6");
+    EXPECT_FALSE(Enabled("cmdSmartFind"));
+    EXPECT_EQ(Text("cmdSmartFind"), "Fix Weighting Factors");
+    EXPECT_EQ(Text("lblWeightTotal"), "Total: 0.9");
+    Type("txtWFDepth", ".7");
+    ASSERT_TRUE(Enabled("cmdSmartFind"));
+    EXPECT_EQ(Text("cmdSmartFind"), "Suggest Fuel Models");
     Click("cmdSmartFind");
 
     // The ranking, worked out from the Part's formula for each listed model.
