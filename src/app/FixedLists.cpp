@@ -7,12 +7,10 @@
 
 namespace kv {
 
-void FillInputsPageLists(QWidget* w) {
-    auto* main = qobject_cast<frmKV2*>(w);
-    if (!main) return;
-    main->CrownFactors().FillFixedLists();
-    main->TreeList().FillFixedPickers();
-    main->AnalysisArea().FillSlopeList();
+void FillInputsPageLists(frmKV2& w) {
+    w.CrownFactors().FillFixedLists();
+    w.TreeList().FillFixedPickers();
+    w.AnalysisArea().FillSlopeList();
 }
 
 }  // namespace kv

@@ -37,9 +37,9 @@ KavarinProgram::~KavarinProgram() {
 
 bool KavarinProgram::Start() { return LaunchProgram(env_, *instance_); }
 
-frmKV2* KavarinProgram::MainWindow() const { return qobject_cast<frmKV2*>(env_.mainWindow.data()); }
+frmKV2* KavarinProgram::MainWindow() const { return env_.mainWindow.data(); }
 
-QWidget* KavarinProgram::LoadMainWindow() {
+frmKV2* KavarinProgram::LoadMainWindow() {
     auto* window = new frmKV2;
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit);

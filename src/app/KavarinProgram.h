@@ -33,7 +33,7 @@ public:
     frmKV2* MainWindow() const;
 
 private:
-    QWidget* LoadMainWindow() override;
+    frmKV2* LoadMainWindow() override;
     void SetSuperUserMode(bool on) override;
     void SetOpenedFromCommandLine(bool on) override;
     void SetCrownCalcState(int16_t state) override;

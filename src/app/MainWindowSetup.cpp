@@ -9,8 +9,8 @@
 #include <QSqlQuery>
 #include <QTreeWidget>
 
-#include "app/ControlLookup.h"
 #include "app/StartupEnvironment.h"
+#include "common/KavarinError.h"
 #include "app/services/ReportLists.h"
 #include "app/services/ToolbarImages.h"
 #include "app/services/UserDialogs.h"
@@ -44,13 +44,12 @@ void OpenTreeClassLookup(const QString& path) {
 
 }  // namespace
 
-void InitializeMainWindow(QWidget* w, bool superUserMode, const StartupEnvironment& env) {
+void InitializeMainWindow(frmKV2& w, bool superUserMode, const StartupEnvironment& env) {
     // The toolbar's keys show their pictures in place of their names.
-    if (auto* toolbar = w->findChild<KeyedToolBar*>("barMain"))
-        for (const QString& key : ToolbarImageKeys())
-            if (QAction* button = toolbar->button(key)) button->setIcon(ToolbarImage(key));
+    for (const QString& key : ToolbarImageKeys())
+        if (QAction* button = w.barMain->button(key)) button->setIcon(ToolbarImage(key));
 
-    if (auto* main = qobject_cast<frmKV2*>(w)) main->CrownFactors().FillFireCarriers(superUserMode);
+    w.CrownFactors().FillFireCarriers(superUserMode);
 
     // The user's scenarios live in the lookup database: an existing one is
     // never replaced; a missing one starts as a copy of the master.

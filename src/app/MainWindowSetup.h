@@ -4,9 +4,10 @@
 // lookup database with its list of scenarios.
 #include <QString>
 
-class QWidget;
 
 namespace kv {
+
+class frmKV2;
 
 struct StartupEnvironment;
 
@@ -18,6 +19,6 @@ inline const char* const kTreeClassLookupConnection = "TreeClassLookupConnection
 // Throws for failures before the lookup database is opened; a lookup
 // database that cannot be opened, or has no table Sets, is reported in a
 // message box and the set-up ends there.
-void InitializeMainWindow(QWidget* mainWindow, bool superUserMode, const StartupEnvironment& env);
+void InitializeMainWindow(frmKV2& mainWindow, bool superUserMode, const StartupEnvironment& env);
 
 }  // namespace kv

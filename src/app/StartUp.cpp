@@ -1,15 +1,10 @@
 #include "app/StartUp.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
 
 #include "app/CommandLine.h"
-#include "app/ControlLookup.h"
 #include "app/FixedLists.h"
 #include "app/MainWindowSetup.h"
 #include "app/StartupEnvironment.h"
@@ -19,11 +14,12 @@
 #include "app/services/ProgramObjects.h"
 #include "app/services/SpeciesList.h"
 #include "app/services/UserDialogs.h"
-#include "common/Format.h"
-#include "common/Numbers.h"
 #include "main_window/frmKV2.h"
+#include "main_window/KvTabWidget.h"
+#include "main_window/views/EnvironmentView.h"
 #include "main_window/views/QuickResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "main_window/views/TreeListView.h"
 #include "model/BoundaryUnit.h"
 #include "model/TreeSpecies.h"
@@ -54,23 +50,11 @@ private:
     bool passOver_ = false;
 };
 
-void SetTabs(QWidget* w) {
-    if (auto* window = qobject_cast<frmKV2*>(w)) window->QuickResults().ShowSummaryPageOnly();
-    Find<QTabWidget>(w, "tabMain")->setCurrentIndex(0);
-    Find<QTabWidget>(w, "tabBU")->setCurrentIndex(1);
-}
-
-void EmptySurfaceLoadBoxes(QWidget* w) {
-    for (int i = 0; i <= 5; ++i)
-        for (const char* row : {"txtKVSurf", "txtDDWSurf", "txtTotSurf"})
-            Find<QLineEdit>(w, QString("%1_%2").arg(row).arg(i))->clear();
-    for (int i = 0; i <= 7; ++i) Find<QLineEdit>(w, QString("txtFMSurf_%1").arg(i))->clear();
-}
-
-void ShowMidFlameWind(QWidget* w) {
-    const double wind = LeadingValue(Find<QLineEdit>(w, "txtWS")->text().toStdString());
-    const double factor = LeadingValue(Find<QComboBox>(w, "cboWindReduce")->currentText().toStdString());
-    Find<QLineEdit>(w, "txtMidFlameWind")->setText(QString::fromStdString(FormatNumber(wind * factor, "##0.00")));
+// The window opens on the summary of the quick results and the tree list.
+void ShowFirstPages(frmKV2& w) {
+    w.QuickResults().ShowSummaryPageOnly();
+    w.tabMain->setCurrentIndex(0);
+    w.tabBU->setCurrentIndex(1);
 }
 
 // An ordinary file: a folder, or a hidden file, counts as missing.
@@ -133,7 +117,6 @@ StartupOutcome OpenFromCommandLine(StartupEnvironment& env, const QString& argum
 }  // namespace
 
 StartupOutcome StartUp(StartupEnvironment& env) {
-    QWidget* w = env.mainWindow;
     const bool superUser = ShowMessage(nullptr, "Enable Super User Mode?", MessageIcon::None,
                                        MessageButtons::YesNo, kProgramTitle) == MessageAnswer::Yes;
     env.services.SetSuperUserMode(superUser);
@@ -143,6 +126,8 @@ StartupOutcome StartUp(StartupEnvironment& env) {
         env.services.Quit();
         return StartupOutcome::Ended;
     };
+    if (!env.mainWindow) return ended();
+    frmKV2& w = *env.mainWindow;
 
     if (!policy.Run([&] {
             Shared().CurrentBoundaryUnit = std::make_unique<BoundaryUnit>();
@@ -168,27 +153,25 @@ StartupOutcome StartUp(StartupEnvironment& env) {
 
     // The species picker is rebuilt here and after the preferences and the
     // species editor have changed the choices.
-    SetSpeciesListRefresher([w, superUser] {
-        if (auto* main = qobject_cast<frmKV2*>(w)) main->TreeList().RefillSpeciesPicker(SpeciesCatalogue(), superUser);
+    SetSpeciesListRefresher([window = env.mainWindow, superUser] {
+        if (window) window->TreeList().RefillSpeciesPicker(SpeciesCatalogue(), superUser);
     });
 
     // Each remaining step either ends start-up or is passed over, as the policy says.
     const std::vector<std::function<void()>> steps = {
         [&] { InitializeMainWindow(w, superUser, env); },
-        [&] { SetTabs(w); },
+        [&] { ShowFirstPages(w); },
         [&] {
             env.services.SetCrownCalcState(0);
             env.services.SetFireCalcState(0);
         },
-        [&] { Find<QPushButton>(w, "cmdSmartFind")->setEnabled(false); },
-        [&] { EmptySurfaceLoadBoxes(w); },
+        [&] { w.SurfaceFuel().SetSuggestionAvailable(false, "Suggest Fuel Models"); },
+        [&] { w.SurfaceFuel().EmptyLoadTable(); },
         [&] { FillInputsPageLists(w); },
         [&] { RefreshSpeciesList(); },
-        [&] {
-            // The crown fire model, and the what-if list that can be read, not chosen.
-            if (auto* window = qobject_cast<frmKV2*>(w)) window->RestrictedDefaults().SetUpLists();
-        },
-        [&] { ShowMidFlameWind(w); },
+        // The crown fire model, and the what-if list that can be read, not chosen.
+        [&] { w.RestrictedDefaults().SetUpLists(); },
+        [&] { w.Environment().ShowMidflameWind("##0.00"); },
     };
     for (const auto& step : steps)
         if (!policy.Run(step)) return ended();

@@ -6,9 +6,10 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <cstdint>
 #include <optional>
+
+#include "main_window/frmKV2.h"
 
 namespace kv {
 
@@ -17,7 +18,7 @@ public:
     virtual ~StartupServices() = default;
 
     // Creates the main window, loaded and hidden (its own load runs).
-    virtual QWidget* LoadMainWindow() = 0;
+    virtual frmKV2* LoadMainWindow() = 0;
 
     // Program-wide state kept by the main window.
     virtual void SetSuperUserMode(bool on) = 0;
@@ -52,7 +53,7 @@ struct StartupEnvironment {
     QString programFolder;
     QStringList arguments;  // after the program's own name
     QString startFolder;    // the folder the program was started from
-    QPointer<QWidget> mainWindow;  // empty again once the window is gone
+    QPointer<frmKV2> mainWindow;  // empty again once the window is gone
     StartupServices& services;
 };
 

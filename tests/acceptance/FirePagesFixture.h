@@ -19,7 +19,7 @@
 #include <QTreeWidget>
 
 #include "ProgramUnderTest.h"
-#include "StandTrees.h"
+#include "StandFixture.h"
 #include "app/FuelModelSets.h"
 #include "app/commands/FireRunRequestReading.h"
 #include "common/Format.h"
@@ -74,18 +74,14 @@ protected:
     // A project of two plots of mixed conifers, opened from the command line
     // and its crown weights calculated.
     void OpenAndCalculateCrown() {
-        QDir().mkpath(Home() + "/Data");
         const QString path = DataFile("Ridge.kv3");
-        CreateDatabaseFromScript(path, MasterScript(MasterProjectFileName));
-        {
-            Database db(path);
-            db.Exec("UPDATE BoundaryUnit SET Name = 'Ridge', Slope = 20");
-            for (const TreeRow& tree :
-                 {StandTree("1", 1, "PSME", 14.2, 80, 40, "D"), StandTree("1", 2, "PIPO", 9.5, 52, 60, "CD"),
-                  StandTree("1", 3, "ABGR", 6.1, 35, 120, "I"), StandTree("2", 1, "PIPO", 18.0, 95, 25, "D"),
-                  StandTree("2", 2, "PSME", 11.0, 60, 80, "CD"), StandTree("2", 3, "ABGR", 8.3, 30, 150, "S")})
-                AppendTreeRow(db.Handle(), tree);
-        }
+        CreateProjectWithTrees(path, {StandTree("1", 1, "PSME", 14.2, 80, 40, "D"),
+                                      StandTree("1", 2, "PIPO", 9.5, 52, 60, "CD"),
+                                      StandTree("1", 3, "ABGR", 6.1, 35, 120, "I"),
+                                      StandTree("2", 1, "PIPO", 18.0, 95, 25, "D"),
+                                      StandTree("2", 2, "PSME", 11.0, 60, 80, "CD"),
+                                      StandTree("2", 3, "ABGR", 8.3, 30, 150, "S")});
+        Database(path).Exec("UPDATE BoundaryUnit SET Name = 'Ridge', Slope = 20");
         StartWithProject(path);
         // An opened project shows the Inputs page, and the surface fuels
         // behind the fire pages.

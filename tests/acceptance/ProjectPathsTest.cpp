@@ -1,6 +1,5 @@
 // A new inventory, its notes, save and reopen, through the program as its
 // users start it.
-#include <QDir>
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QPushButton>
@@ -10,9 +9,7 @@
 #include "ProgramUnderTest.h"
 #include "main_window/frmKV2.h"
 #include "main_window/frmNotes.h"
-#include "import/TreeRow.h"
-#include "project/Database.h"
-#include "project/MasterDatabases.h"
+#include "StandFixture.h"
 
 namespace kv::test {
 namespace {
@@ -66,23 +63,13 @@ TEST_F(ProjectPaths, OneVersionInTheSplashTheCaptionAndTheAboutBox) {
 TEST_F(ProjectPaths, AVersion2ProjectWithOldDepositionValuesOpensThroughTheNotice) {
     frmKV2& window = StartWithNewProject("Blank.kv3");
     auto makeVersion2Project = [this](const QString& name, std::initializer_list<std::tuple<int, double, double>> trees) {
-        const QString path = DataFile(name);
-        CreateDatabaseFromScript(path, MasterScript(MasterProjectFileName));
-        Database db(path);
+        QList<TreeRow> rows;
         for (auto [number, cut, deposition] : trees) {
-            TreeRow tree;
-            tree.PlotID = "1";
-            tree.TreeNum = number;
-            tree.SpeciesCode = "PSME";
-            tree.DBH = 10;
-            tree.Height = 50;
-            tree.CrownRatio = 0.5;
-            tree.TreesPerAcre = 20;
-            tree.CutProportion = cut;
-            tree.FuelBed = {deposition, deposition, deposition, deposition, deposition};
-            AppendTreeRow(db.Handle(), tree);
+            rows << StandTree("1", number, "PSME", 10, 50, 20, "D", cut);
+            rows.last().FuelBed = {deposition, deposition, deposition, deposition, deposition};
         }
-        return path;
+        CreateProjectWithTrees(DataFile(name), rows);
+        return DataFile(name);
     };
     const QString old = makeVersion2Project("Ridge.kvi", {{1, 0.5, 0.3}, {2, 0.0, 0.0}});
 

@@ -13,7 +13,7 @@
 #include <QTreeWidget>
 
 #include "ProgramUnderTest.h"
-#include "StandTrees.h"
+#include "StandFixture.h"
 #include "import/TreeRow.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/TreeListView.h"
@@ -33,20 +33,17 @@ protected:
     // A project of three plots with mixed species and cut trees, and the
     // copy of a tree class scenario.
     QString PrepareProject(const QString& name) {
-        QDir().mkpath(Home() + "/Data");
         const QString path = DataFile(name);
-        CreateDatabaseFromScript(path, MasterScript(MasterProjectFileName));
-        Database db(path);
-        db.Exec("UPDATE BoundaryUnit SET Name = ?, Organization = ?, TakenBy = ?, DateTaken = ?, Slope = ?, "
-                "EastWest = 1, Notes = ?",
-                {kAreaName, "Forêt Service", "J. Doe", "6/1/2026", "35", kNotes});
-        const TreeRow trees[] = {
+        CreateProjectWithTrees(path, {
             StandTree("1", 1, "PSME", 14.2, 80, 40, "D", 0),  StandTree("1", 2, "PIPO", 9.5, 52, 60, "CD", 0.5),
             StandTree("1", 3, "ABGR", 6.1, 35, 120, "I", 0),  StandTree("2", 1, "PIPO", 18.0, 95, 25, "D", 1),
             StandTree("2", 2, "PSME", 11.0, 60, 80, "CD", 0), StandTree("3", 1, "ABGR", 8.3, 40, 150, "S", 0.25),
             StandTree("3", 2, "PSME", 22.5, 110, 15, "D", 0),
-        };
-        for (const TreeRow& tree : trees) AppendTreeRow(db.Handle(), tree);
+        });
+        Database db(path);
+        db.Exec("UPDATE BoundaryUnit SET Name = ?, Organization = ?, TakenBy = ?, DateTaken = ?, Slope = ?, "
+                "EastWest = 1, Notes = ?",
+                {kAreaName, "Forêt Service", "J. Doe", "6/1/2026", "35", kNotes});
         for (int id : {1, 2, 10})
             db.Exec("INSERT INTO TreeClass (SetName, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
                     "Prop100hr, Prop1000hr) VALUES ('Thinning {A}', ?, 'D', 1, 1, 0.126, 0.5, 0)",

@@ -10,7 +10,7 @@ namespace kv::test {
 
 class FakeStartupServices : public StartupServices {
 public:
-    std::function<QWidget*()> loadMainWindow;
+    std::function<frmKV2*()> loadMainWindow;
     std::function<void(bool)> setSuperUserMode, setOpenedFromCommandLine;
     std::function<void(int16_t)> setCrownCalcState, setFireCalcState;
     std::function<void(const QString&)> setCurrentProjectFile;
@@ -20,7 +20,7 @@ public:
     std::function<void()> correctCustomFuelModels, quit;
     std::function<void(const QString&)> writeMissingMasters, writeTreeClassMaster;
 
-    QWidget* LoadMainWindow() override { return loadMainWindow ? loadMainWindow() : nullptr; }
+    frmKV2* LoadMainWindow() override { return loadMainWindow ? loadMainWindow() : nullptr; }
     void SetSuperUserMode(bool on) override { Call(setSuperUserMode, on); }
     void SetOpenedFromCommandLine(bool on) override { Call(setOpenedFromCommandLine, on); }
     void SetCrownCalcState(int16_t state) override { Call(setCrownCalcState, state); }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "services/ScriptedDialogs.h"
+#include "main_window/frmKV2.h"
 #include "app/LoadSequence.h"
 #include "app/SingleInstance.h"
 #include "FakeStartupServices.h"
@@ -81,7 +82,7 @@ protected:
     test::ScriptedDialogs dialogs;
     kv::test::FakeStartupServices services;
     StartupEnvironment env{services};
-    QWidget mainWindow;
+    frmKV2 mainWindow;
     int mainWindowLoads = 0, corrections = 0;
     QString startFolder = QDir::currentPath();
 };
@@ -172,7 +173,7 @@ protected:
     test::ScriptedDialogs dialogs;
     kv::test::FakeStartupServices services;
     StartupEnvironment env{services};
-    QWidget mainWindow;
+    frmKV2 mainWindow;
     QString current;
     std::optional<QString> newChoice, openChoice;
     bool openSucceeds = true;

@@ -3,10 +3,11 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "FakeMainWindow.h"
 #include "TreeClassFixture.h"
 #include "services/ScriptedDialogs.h"
 #include "app/MainWindowSetup.h"
@@ -14,6 +15,9 @@
 #include "FakeStartupServices.h"
 #include "app/StartupEnvironment.h"
 #include "app/frmEntrance.h"
+#include "main_window/KvTabWidget.h"
+#include "support/FakeWindowCommands.h"
+#include "main_window/frmKV2.h"
 #include "app/services/ProgramObjects.h"
 #include "app/services/ReportLists.h"
 #include "app/services/TreeGridLayout.h"
@@ -28,6 +32,7 @@ using test::WriteTreeClassDatabase;
 class StartUpTest : public ::testing::Test {
 protected:
     StartUpTest() {
+        window.SetCommands(commands.Commands());  // start-up itself runs none
         env.programFolder = store.Home();
         env.startFolder = store.dir.path();
         env.mainWindow = &window;
@@ -68,11 +73,13 @@ protected:
             if (auto* dialog = qobject_cast<frmEntrance*>(w); dialog && dialog->isVisible()) return dialog;
         return nullptr;
     }
+    QLineEdit* Box(const char* name) const { return window.findChild<QLineEdit*>(name); }
     QString SpeciesFile() const { return QDir(store.Home()).filePath("addspecies3.txt"); }
 
     test::TemporarySettings store;
     test::ScriptedDialogs dialogs;
-    test::FakeMainWindow window;
+    test::FakeWindowCommands commands;
+    frmKV2 window;
     kv::test::FakeStartupServices services;
     StartupEnvironment env{services};
     bool superUser = false;
@@ -87,6 +94,8 @@ protected:
 };
 
 TEST_F(StartUpTest, FirstStartFillsTheMainWindowAndShowsTheStartDialog) {
+    window.tabMain->setCurrentIndex(2);
+    for (const char* box : {"txtKVSurf_5", "txtKVSurf_6", "txtFMSurf_7"}) Box(box)->setText("9");
     dialogs.answers = {MessageAnswer::No};
     EXPECT_EQ(StartUp(env), StartupOutcome::StartDialogShown);
     ASSERT_EQ(dialogs.messages.size(), 1u);  // only the Super User question
@@ -101,12 +110,14 @@ TEST_F(StartUpTest, FirstStartFillsTheMainWindowAndShowsTheStartDialog) {
     EXPECT_NE(StartDialog(), nullptr);
     EXPECT_FALSE(window.isVisible());
 
-    EXPECT_EQ(window.Get<QTabWidget>("tabMain")->currentIndex(), 0);
-    EXPECT_EQ(window.Get<QTabWidget>("tabBU")->currentIndex(), 1);
-    EXPECT_FALSE(window.Get<QPushButton>("cmdSmartFind")->isEnabled());
-    EXPECT_EQ(window.Get<QLineEdit>("txtKVSurf_5")->text(), "");
-    EXPECT_EQ(window.Get<QLineEdit>("txtKVSurf_6")->text(), "9");
-    EXPECT_EQ(window.Get<QLineEdit>("txtFMSurf_7")->text(), "");
+    EXPECT_EQ(window.tabMain->currentIndex(), 0);
+    EXPECT_EQ(window.tabBU->currentIndex(), 1);
+    EXPECT_FALSE(window.findChild<QPushButton*>("cmdSmartFind")->isEnabled());
+    EXPECT_EQ(Box("txtKVSurf_5")->text(), "");
+    EXPECT_EQ(Box("txtKVSurf_6")->text(), "9.00");  // the last loads stay
+    EXPECT_EQ(Box("txtFMSurf_7")->text(), "");
+    EXPECT_EQ(Box("txtWS")->text(), "17");
+    EXPECT_EQ(Box("txtMidFlameWind")->text(), "5.10");  // 17 mi/h times the reduction .3
 
     // The pages fill their own lists as they are built; the Inputs page's
     // lists and first choices are checked on the real window (StartUpPaths).

@@ -343,6 +343,12 @@ void SurfaceFuelView::ShowNoProfile() {
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9}) txtDDWSurf_[i]->clear();
 }
 
+void SurfaceFuelView::EmptyLoadTable() {
+    for (int i = 0; i <= 5; ++i)
+        for (auto* row : {&txtKVSurf_, &txtDDWSurf_, &txtTotSurf_}) (*row)[i]->clear();
+    for (int i = 0; i <= 7; ++i) txtFMSurf_[i]->clear();
+}
+
 void SurfaceFuelView::ShowTakenProfile(const std::array<QString, 10>& shown) {
     for (int i : kProfileBoxes) txtDDWSurf_[i]->setText(shown[i]);
 }

@@ -104,6 +104,8 @@ public:
     void ShowProfileSource(const SurfaceProfileSource& source, const QString& description);
     // A new project's: no source and empty loading boxes.
     void ShowNoProfile();
+    // At start-up: the first six loads of each row and the fuel model's row empty.
+    void EmptyLoadTable();
     // The loads a loading source gave, as it shows them.
     void ShowTakenProfile(const std::array<QString, 10>& shown);
     // The 0 to 3 in loading with foliage of a stored profile; none empties it.
