@@ -31,6 +31,14 @@ void LoadProjectFuelModelSet(frmKV2& window, const QString& setName) {
 
 void ReloadFuelModelSets(frmKV2& window) { LoadNamedSet(window, window.SurfaceFuel().SetChoice().setName); }
 
+void ReloadFuelModelSetsAfterTheirProgram(frmKV2& window) {
+    SurfaceFuelView& page = window.SurfaceFuel();
+    const int position = page.ChosenSetPosition();
+    ReloadFuelModelSets(window);
+    page.ChooseSetAt(position);
+    ReloadFuelModelSets(window);
+}
+
 void LoadNamedSet(frmKV2& window, const QString& setName) {
     SurfaceFuelView& page = window.SurfaceFuel();
     const FuelModelSetChoice choice = page.SetChoice();

@@ -16,6 +16,11 @@ class FuelModels;
 // leaves the window and the collection in use as they were.
 void ReloadFuelModelSets(frmKV2& window);
 
+// After the fuel model program has ended: the set names listed anew, and
+// the set at the position chosen before loaded (the first set when the list
+// has become shorter).
+void ReloadFuelModelSetsAfterTheirProgram(frmKV2& window);
+
 // A project just created or opened: its set (the stored default until the
 // project's environment names its own); when neither exists, the first
 // listed set, as a click on it would load it.

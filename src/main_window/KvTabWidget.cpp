@@ -21,10 +21,15 @@ void KvTabWidget::OnCurrentChanged(int index) {
     bool cancel = false;
     emit switching(old, index, &cancel);
     if (cancel) {
-        restoring_ = true;
-        setCurrentIndex(old);
-        restoring_ = false;
-        previous_ = old;
+        // A listener that refused the switch may have put a page of its own
+        // in front (the fire calculation command shows the Environment page):
+        // that page stays; otherwise the old one comes back.
+        if (currentIndex() == index) {
+            restoring_ = true;
+            setCurrentIndex(old);
+            restoring_ = false;
+        }
+        previous_ = currentIndex();
         return;
     }
     // A listener may itself have moved to another page meanwhile.

@@ -1,7 +1,8 @@
 #pragma once
 // A tab control whose switch can be refused: listeners of `switching` get the
 // old and the new page and may set the cancel flag, which puts the old page
-// back in front without a second notification.
+// back in front without a second notification (unless the listener has
+// brought yet another page to the front, which then stays).
 #include <QTabWidget>
 
 namespace kv {

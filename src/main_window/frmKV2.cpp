@@ -41,6 +41,8 @@
 #include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/DetailedOutputView.h"
 #include "main_window/views/EnvironmentView.h"
+#include "main_window/views/FireResultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "main_window/views/QuickResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/TreeListView.h"
@@ -151,10 +153,8 @@ void frmKV2::ConnectShell() {
     connect(restrictedDefaults_, &RestrictedDefaultsView::canopyValuesChanged, this, &frmKV2::SetCBD);
     // The override height the user chooses is the one the project keeps and
     // every crown calculation brings back.
-    connect(cboCBHPlay, &QComboBox::activated, this, [this] {
-        if (!Program().FireOnlyMode)
-            Program().StoredOverrideCBH = ToInt16(LeadingValue(cboCBHPlay->currentText().toStdString()));
-    });
+    connect(fireResults_, &FireResultsView::overrideBaseHeightChosen, this,
+            [](double feet) { Program().StoredOverrideCBH = ToInt16(feet); });
 }
 
 // What the pages ask of the program, and what one page tells another.
@@ -168,10 +168,8 @@ void frmKV2::ConnectPages() {
     connect(crownFactors_, &CrownFactorsView::scenarioSelectionChanged, treeList_, &TreeListView::SetTreeClassScenario);
     connect(crownFactors_, &CrownFactorsView::equationSetReset, this,
             [this] { analysisArea_->ShowEquationSet(EquationSet::Intermountain); });
-    connect(crownFactors_, &CrownFactorsView::suggestionWeightsChanged, this, [this](bool totalIsOne) {
-        cmdSmartFind->setEnabled(totalIsOne);
-        cmdSmartFind->setText(totalIsOne ? "Suggest Fuel Models" : "Fix Weighting Factors");
-    });
+    connect(crownFactors_, &CrownFactorsView::suggestionWeightsChanged, surfaceFuel_,
+            &SurfaceFuelView::EnableSuggestionByWeights);
     connect(treeList_, &TreeListView::leaveFireOnlyModeRequested, this,
             [this] { SetFireOnlyMode(false); });
     connect(treeList_, &TreeListView::recordCountChanged, this,

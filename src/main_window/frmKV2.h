@@ -167,57 +167,16 @@ public:
     KvTabWidget* tabBU = nullptr;        // "Inputs"
     KvTabWidget* tabCrownFire = nullptr; // "Fire Behavior Assessment"
 
-    // ---- Fire Behavior Assessment / Surface Fuel Model ----
-    // The page is a view (SurfaceFuel()). These controls of it are still
-    // written by the crown calculation, the fire-only switch and the reports,
-    // and go as those show typed values through the view. Columns by index:
-    // 8, 0, 1, 2 ... 7, 9 (the crown row has no 7 and 9).
-    std::array<QLineEdit*, 10> txtKVSurf{};
-    std::array<QLineEdit*, 10> txtDDWSurf{};
-    std::array<QLineEdit*, 10> txtTotSurf{};
-    std::array<QLabel*, 1> lblModelSelected{};  // 0 surface table
+    // ---- Fire Behavior Assessment ----
+    // The pages are views (SurfaceFuel(), Environment(), FireResults(),
+    // FireEffects()). These controls of theirs are still read and written by
+    // the analysis-area settings (app/commands/ProjectSettings), and go as
+    // that uses the views' typed calls (FireResultsView::ManualCanopy,
+    // ShowStoredOverrideBaseHeight; SurfaceFuelView::HideFuelbedDepthSuggestion).
     QPushButton* cmdSuggestFBD = nullptr;
-    QPushButton* cmdSmartFind = nullptr;
-    QComboBox* cboFuelModelSet = nullptr;
-
-    // ---- Fire Behavior Assessment / Environment ----
-    // The page is a view (Environment()). These boxes of it are still read or
-    // written by the crown calculation and the fire-only switch, and go as
-    // those show typed values through the view.
-    QLineEdit* txt1HrFMReference = nullptr;
-    QLineEdit* txt1HrFM = nullptr;
-    QLineEdit* txtWS = nullptr;
-    QLineEdit* txtTemp = nullptr;
-    QCheckBox* chkCalcSpot = nullptr;
-    QLineEdit* txt1HrFMSpotIgniteRef = nullptr;
-    QLineEdit* txt1HrFMSpotIgnite = nullptr;
-    QLineEdit* txtTempSpotIgnite = nullptr;
-    QLineEdit* txtWSSpotIgnite = nullptr;
-    QLineEdit* txtTreeHeightSpotIgnite = nullptr;
-    QLineEdit* txtCoverHeightSpot = nullptr;
-    QLineEdit* txtDBHSpot = nullptr;
-    QLineEdit* txtTreesTorch = nullptr;
-
-    // ---- Fire Behavior Assessment / Fire Behavior Results and Fire Effects ----
-    // The pages are views (FireResults(), FireEffects()). These controls of
-    // theirs are still written by the crown calculation, the fire-only
-    // switch and the analysis-area settings, and go as those show typed
-    // values through the views.
-    QLineEdit* txtCrownFractBurnt = nullptr;
-    QLineEdit* txtCriticalFlameLen = nullptr;
-    QLineEdit* txtCriticalFLI = nullptr;
-    QLineEdit* txtCrownROS = nullptr;
-    QLineEdit* txtCrowingIndex = nullptr;
-    QRadioButton* optCalcCBH = nullptr;
-    QRadioButton* optOverRideCBH = nullptr;
-    QLabel* lblManCBH = nullptr;
-    QLineEdit* txtCBHUsed = nullptr;
     QComboBox* cboCBHPlay = nullptr;
-    QLabel* lblManualCCH = nullptr;
     QComboBox* cboCCHPlay = nullptr;
-    QLabel* lblCBD = nullptr;
     QLineEdit* txtCBDUsed = nullptr;
-    QTreeWidget* lstTreeEffects = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -2,9 +2,7 @@
 // tree-list mode (the canopy values from the crown calculation).
 #include <QAction>
 #include <QGroupBox>
-#include <QLineEdit>
 
-#include "main_window/Controls.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
@@ -12,6 +10,7 @@
 #include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 
 namespace kv {
 
@@ -23,12 +22,8 @@ void SwitchToFireOnly(frmKV2& w, const FireOnlyCanopy& canopy) {
     w.tabCrownFire->setTabEnabled(0, false);
     w.CrownFactors().EnableCanopyAdjustments(false);
 
-    // Only the dead-and-down column takes typing without a tree list.
-    for (int i = 0; i <= 9; ++i) {
-        if (QLineEdit* box = w.txtKVSurf[i]) { box->setText("0.00"); controls::Lock(box); }
-        if (QLineEdit* box = w.txtDDWSurf[i]) { box->setText("0.00"); controls::Unlock(box); }
-        if (QLineEdit* box = w.txtTotSurf[i]) { box->setText("0.00"); controls::Lock(box); }
-    }
+    // Only the dead-and-down row takes typing without a tree list.
+    w.SurfaceFuel().ShowFireOnlyMode(true);
     w.FireEffects().ClearTreeEffects();
     w.FireResults().ShowFireOnlyMode(canopy.baseHeightPosition, canopy.bulkDensity, canopy.ceilingHeightPosition);
 
@@ -42,9 +37,7 @@ void SwitchToTreeList(frmKV2& w) {
     w.tabMain->setTabEnabled(1, true);
     w.tabCrownFire->setTabEnabled(0, true);
 
-    for (int i = 1; i <= 9; ++i)
-        if (QLineEdit* box = w.txtDDWSurf[i]) controls::Unlock(box);
-    if (QLineEdit* box = w.txtDDWSurf[8]) controls::Lock(box);
+    w.SurfaceFuel().ShowFireOnlyMode(false);
 
     w.FireResults().ShowTreeListMode();
     w.mnuCalculateCrown->setEnabled(true);

@@ -2,13 +2,9 @@
 // "Environment", "Fire Behavior Results" and "Fire Effects"; and the switch
 // of the fire page tabs, which runs the fire calculation whenever a results
 // page is entered.
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/services/StatusLine.h"
@@ -35,39 +31,16 @@ constexpr double kDensityCap = 0.062;  // lb/ft3
 
 QWidget* frmKV2::BuildFireResultsTab() {
     fireResults_ = new FireResultsView(Calc());
-    // Controls the other pages' code still writes (see frmKV2.h).
-    auto find = [this](auto*& alias, const char* name) {
-        alias = fireResults_->findChild<std::remove_reference_t<decltype(*alias)>*>(name);
-    };
-    find(txtCrownFractBurnt, "txtCrownFractBurnt");
-    find(txtCriticalFlameLen, "txtCriticalFlameLen");
-    find(txtCriticalFLI, "txtCriticalFLI");
-    find(txtCrownROS, "txtCrownROS");
-    find(txtCrowingIndex, "txtCrowingIndex");
-    find(optCalcCBH, "optCalcCBH");
-    find(optOverRideCBH, "optOverRideCBH");
-    find(lblManCBH, "lblManCBH");
-    find(txtCBHUsed, "txtCBHUsed");
-    find(cboCBHPlay, "cboCBHPlay");
-    find(lblManualCCH, "lblManualCCH");
-    find(cboCCHPlay, "cboCCHPlay");
-    find(lblCBD, "lblCBD");
-    find(txtCBDUsed, "txtCBDUsed");
+    // Controls the analysis-area settings still read and write (see frmKV2.h).
+    cboCBHPlay = fireResults_->findChild<QComboBox*>("cboCBHPlay");
+    cboCCHPlay = fireResults_->findChild<QComboBox*>("cboCCHPlay");
+    txtCBDUsed = fireResults_->findChild<QLineEdit*>("txtCBDUsed");
     return fireResults_;
 }
 
 QWidget* frmKV2::BuildSurfaceFuelTab() {
     surfaceFuel_ = new SurfaceFuelView(Calc());
-    // Controls the other pages' code still writes (see frmKV2.h).
-    for (int i = 0; i < 10; ++i) {
-        txtKVSurf[i] = surfaceFuel_->findChild<QLineEdit*>(controls::ArrayName("txtKVSurf", i));
-        txtDDWSurf[i] = surfaceFuel_->findChild<QLineEdit*>(controls::ArrayName("txtDDWSurf", i));
-        txtTotSurf[i] = surfaceFuel_->findChild<QLineEdit*>(controls::ArrayName("txtTotSurf", i));
-    }
-    lblModelSelected[0] = surfaceFuel_->findChild<QLabel*>(controls::ArrayName("lblModelSelected", 0));
     cmdSuggestFBD = surfaceFuel_->findChild<QPushButton*>("cmdSuggestFBD");
-    cmdSmartFind = surfaceFuel_->findChild<QPushButton*>("cmdSmartFind");
-    cboFuelModelSet = surfaceFuel_->findChild<QComboBox*>("cboFuelModelSet");
     return surfaceFuel_;
 }
 
@@ -75,29 +48,11 @@ void frmKV2::ResetFuelModelOrder() { surfaceFuel_->SortByDefaultOrder(); }
 
 QWidget* frmKV2::BuildEnvironmentTab() {
     environment_ = new EnvironmentView(Calc());
-    // Boxes the other pages' code still reads or writes (see frmKV2.h).
-    auto find = [this](auto*& alias, const char* name) {
-        alias = environment_->findChild<std::remove_reference_t<decltype(*alias)>*>(name);
-    };
-    find(txt1HrFMReference, "txt1HrFMReference");
-    find(txt1HrFM, "txt1HrFM");
-    find(txtWS, "txtWS");
-    find(txtTemp, "txtTemp");
-    find(chkCalcSpot, "chkCalcSpot");
-    find(txt1HrFMSpotIgniteRef, "txt1HrFMSpotIgniteRef");
-    find(txt1HrFMSpotIgnite, "txt1HrFMSpotIgnite");
-    find(txtTempSpotIgnite, "txtTempSpotIgnite");
-    find(txtWSSpotIgnite, "txtWSSpotIgnite");
-    find(txtTreeHeightSpotIgnite, "txtTreeHeightSpotIgnite");
-    find(txtCoverHeightSpot, "txtCoverHeightSpot");
-    find(txtDBHSpot, "txtDBHSpot");
-    find(txtTreesTorch, "txtTreesTorch");
     return environment_;
 }
 
 QWidget* frmKV2::BuildFireEffectsTab() {
     fireEffects_ = new FireEffectsView;
-    lstTreeEffects = fireEffects_->findChild<QTreeWidget*>("lstTreeEffects");
     return fireEffects_;
 }
 
@@ -195,14 +150,7 @@ void frmKV2::FirePageSwitching(int oldTab, int newTab, bool* cancel) {
         if (!EnvironmentErrors.isEmpty()) *cancel = true;
     }
     // Suggestions need dead and down fuel.
-    if (newTab == kCanopyTab) {
-        if (surfaceFuel_->TotalSmallLoadWithFoliage() == 0) {
-            ShowStatus(0, "Total Surface Loading is Zero");
-            cmdSmartFind->setEnabled(false);
-        } else {
-            cmdSmartFind->setEnabled(true);
-        }
-    }
+    if (newTab == kCanopyTab) surfaceFuel_->EnableSuggestionByTotal();
     if (newTab == kFireResultsTab || newTab == kCanopyTab) CheckHeightCalc();
 }
 

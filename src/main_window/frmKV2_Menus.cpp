@@ -6,12 +6,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QTableView>
-#include <QLineEdit>
 
 #include "common/KavarinError.h"
 #include "main_window/KeyedToolBar.h"
+#include "main_window/views/FireResultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "main_window/views/TreeListView.h"
 #include "main_window/KvTabWidget.h"
 #include "app/services/FileHelpers.h"
@@ -221,7 +221,7 @@ void frmKV2::MenuNew() {
     }
     tabMain->setCurrentIndex(0);
     tabCrownFire->setCurrentIndex(1);
-    optCalcCBH->setChecked(true);
+    fireResults_->UseAdjustedBaseHeight();
     ResetFuelModelOrder();
     SetCrownCalcState(0);
 }
@@ -229,8 +229,7 @@ void frmKV2::MenuNew() {
 void frmKV2::MenuOpen() {
     treeList_->CommitEdit();
     if (!SaveBeforeLeaving(false, nullptr)) return;
-    for (int i = 0; i <= 8; ++i) txtTotSurf[i]->clear();
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 8}) txtKVSurf[i]->clear();
+    surfaceFuel_->ClearCrownAndTotalRows();
     ProjectCommands& project = Commands().project;
     const std::optional<QString> chosen = project.ChooseFileToOpen();
     if (!chosen) return;

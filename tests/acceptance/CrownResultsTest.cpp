@@ -213,12 +213,12 @@ QStringList WindowState(QWidget& window) {
 TEST_F(CrownResults, TheFireOnlySwitchOfTheCrownRunIsTheWholeSwitch) {
     // The window switched by its own operation, with the spotting defaults the run sets.
     frmKV2& reference = StartWithNewProject("Reference.kv3");
-    reference.txtTreeHeightSpotIgnite->setText("10");
-    reference.txtCoverHeightSpot->setText("10");
-    reference.txtDBHSpot->setText("5");
-    reference.txtTreesTorch->setText("1");
-    reference.txtCrowingIndex->setText("N/C");
-    reference.chkCalcSpot->setChecked(false);
+    Control<QLineEdit>("txtTreeHeightSpotIgnite")->setText("10");
+    Control<QLineEdit>("txtCoverHeightSpot")->setText("10");
+    Control<QLineEdit>("txtDBHSpot")->setText("5");
+    Control<QLineEdit>("txtTreesTorch")->setText("1");
+    Control<QLineEdit>("txtCrowingIndex")->setText("N/C");
+    Control<QCheckBox>("chkCalcSpot")->setChecked(false);
     reference.SetFireOnlyMode(true);
     Pump();
     const QStringList expected = WindowState(reference);

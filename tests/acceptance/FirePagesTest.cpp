@@ -3,164 +3,11 @@
 // fuel model is picked from a set and category; every input of the
 // environment page is changed in turn and the fire calculated again; the
 // hours change the fire size; the suggestion picks a model; a run is logged.
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <functional>
-#include <sstream>
-
-#include <QCheckBox>
-#include <QDir>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSqlQuery>
-#include <QTabWidget>
-#include <QTest>
-#include <QTreeWidget>
-
-#include "ProgramUnderTest.h"
-#include "app/FuelModelSets.h"
-#include "app/commands/FireRunRequestReading.h"
-#include "common/Format.h"
-#include "fire_run/FireBehaviorRun.h"
-#include "fire_run/FireRunState.h"
-#include "fire_run/ScriptedPrompts.h"
-#include "fire_run/ui/frmFBRuns.h"
-#include "import/TreeRow.h"
-#include "main_window/CalcState.h"
-#include "main_window/KeyedToolBar.h"
-#include "main_window/frmKV2.h"
-#include "main_window/views/FireResultsView.h"
-#include "main_window/views/SurfaceFuelView.h"
-#include "project/Database.h"
-#include "project/MasterDatabases.h"
-#include "surface_fire/BuiltInFuelModelSets.h"
-#include "surface_fire/FuelModelList.h"
-#include "surface_fire/FuelModels.h"
+#include "FirePagesFixture.h"
+#include "main_window/views/FireResultTexts.h"
 
 namespace kv::test {
 namespace {
-
-constexpr int kFireAssessmentPage = 2;  // of tabMain
-enum FirePage { kCanopyPage, kSurfaceFuelPage, kEnvironmentPage, kResultsPage, kEffectsPage };
-
-TreeRow Tree(const QString& plot, double number, const QString& species, double dbh, double height, double tpa,
-             const QString& crownClass) {
-    TreeRow row;
-    row.PlotID = plot;
-    row.TreeNum = number;
-    row.DBH = dbh;
-    row.SpeciesCode = species;
-    row.Height = height;
-    row.CrownRatio = 0.5;
-    row.TreesPerAcre = tpa;
-    row.CrownClass = crownClass;
-    row.TreeClass = 1;
-    row.Canopy = {1, 1, 1, 1, 1};
-    return row;
-}
-
-std::string Figure(const std::optional<double>& value) {
-    if (!value) return "none";
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", *value);
-    return text;
-}
-std::string Figure(double value) { return Figure(std::optional<double>(value)); }
-
-// The figures of a run, every one to the last digit.
-std::string Figures(const FireRunResult& r) {
-    std::ostringstream out;
-    out << "ros " << Figure(r.surface.rateOfSpread) << " fli " << Figure(r.surface.firelineIntensity) << " fl "
-        << Figure(r.surface.flameLength) << " hpua " << Figure(r.surface.heatPerUnitArea) << " | critical "
-        << Figure(r.crown.criticalIntensity) << " ti " << Figure(r.crown.torchingIndex) << " ci "
-        << Figure(r.crown.crowningIndex) << " cfb " << Figure(r.crown.crownFractionBurned) << " type "
-        << FireTypeText(r.crown.fireType) << " rate " << Figure(r.crown.fireRateOfSpread) << " | scorch "
-        << Figure(r.scorchHeight) << " acres " << Figure(r.growth.acres) << " | spot ";
-    if (r.spotting)
-        out << Figure(r.spotting->ignitionProbability) << " " << Figure(r.spotting->torchingTreesDistance) << " "
-            << Figure(r.spotting->surfaceFireDistance);
-    else
-        out << "not asked";
-    return out.str();
-}
-
-class FirePages : public ProgramUnderTest {
-protected:
-    // A project of two plots of mixed conifers, opened from the command line
-    // and its crown weights calculated.
-    void OpenAndCalculateCrown() {
-        QDir().mkpath(Home() + "/Data");
-        const QString path = DataFile("Ridge.kv3");
-        CreateDatabaseFromScript(path, MasterScript(MasterProjectFileName));
-        {
-            Database db(path);
-            db.Exec("UPDATE BoundaryUnit SET Name = 'Ridge', Slope = 20");
-            for (const TreeRow& tree :
-                 {Tree("1", 1, "PSME", 14.2, 80, 40, "D"), Tree("1", 2, "PIPO", 9.5, 52, 60, "CD"),
-                  Tree("1", 3, "ABGR", 6.1, 35, 120, "I"), Tree("2", 1, "PIPO", 18.0, 95, 25, "D"),
-                  Tree("2", 2, "PSME", 11.0, 60, 80, "CD"), Tree("2", 3, "ABGR", 8.3, 30, 150, "S")})
-                AppendTreeRow(db.Handle(), tree);
-        }
-        StartWithProject(path);
-        Window().resize(1280, 860);
-        Trigger("mnuCalculateCrown");
-        ASSERT_FALSE(Window().Calc().CrownCalculationNeeded()) << Status().toStdString();
-    }
-
-    QTreeWidget* ModelList() const { return Control<QTreeWidget>("lstView"); }
-    QTreeWidgetItem* ModelRow(const QString& id) const {
-        for (int i = 0; i < ModelList()->topLevelItemCount(); ++i)
-            if (ModelList()->topLevelItem(i)->text(2) == id) return ModelList()->topLevelItem(i);
-        return nullptr;
-    }
-    void ShowFirePage(FirePage page) {
-        ShowPage("tabMain", kFireAssessmentPage);
-        ShowPage("tabCrownFire", page);
-    }
-    // A mouse click on the model's row of the list.
-    void ClickModel(const QString& id) {
-        ShowFirePage(kSurfaceFuelPage);
-        QTreeWidgetItem* row = ModelRow(id);
-        ASSERT_NE(row, nullptr) << "the list has no model " << id.toStdString();
-        ModelList()->scrollToItem(row);
-        Pump();
-        QTest::mouseClick(ModelList()->viewport(), Qt::LeftButton, {}, ModelList()->visualItemRect(row).center());
-        Pump();
-    }
-    void Tick(const QString& box, bool ticked) {
-        auto* check = Control<QCheckBox>(box);
-        if (check && check->isChecked() != ticked) QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
-        Pump();
-    }
-
-    bool FireNeeded() const {
-        const bool needed = Window().Calc().FireCalculationNeeded();
-        // What the user sees: the calculate key and menu item on, the fire
-        // reports off; or the other way round.
-        EXPECT_EQ(Window().barMain->button("CalcFire")->isEnabled(), needed);
-        EXPECT_EQ(Enabled("mnuCalculateFire"), needed);
-        EXPECT_EQ(Enabled("mnuFireBehaviorReports"), !needed);
-        return needed;
-    }
-    void CalculateFire() {
-        Key("CalcFire");
-        ASSERT_FALSE(Window().Calc().FireCalculationNeeded()) << Status().toStdString();
-    }
-
-    // What the next run reads, as the program reads it.
-    FireRunRequest RequestShown() const {
-        return FireRunRequestShown(Window(), LastFireRun().LastCrownFractionBurned);
-    }
-    const FireRunResult& Shown() const { return *Window().FireResults().LastShown(); }
-    static FireRunResult RunOf(const FireRunRequest& request) {
-        ScriptedPrompts prompts;
-        return CalculateFireBehavior(request, prompts);
-    }
-    // The model of the loaded set, with the precision its row shows.
-    static FuelModel SetModel(const std::string& id) { return ListedFuelModel(CurrentFuelModels()->Item(id)); }
-};
 
 // Choosing a set and categories fills the list with their models; a click
 // on a model names it on the surface fuel and results pages, shows its loads
@@ -174,7 +21,7 @@ TEST_F(FirePages, AClickedModelIsTheOneNamedShownAndRun) {
     ASSERT_GT(ModelList()->topLevelItemCount(), 0);
     for (int i = 0; i < ModelList()->topLevelItemCount(); ++i)
         EXPECT_EQ(ModelList()->topLevelItem(i)->text(17), "3 - Timber/Litter") << i;
-    EXPECT_EQ(ModelRow("GR1"), nullptr);  // grass is not shown
+    EXPECT_EQ(ModelRow("GR01"), nullptr);  // grass is not shown
 
     ClickModel("TU03");
     EXPECT_TRUE(FireNeeded());
@@ -273,12 +120,18 @@ TEST_F(FirePages, EveryEnvironmentInputReachesTheNextRun) {
         else Type(control, input.value);
         EXPECT_TRUE(FireNeeded());
         input.apply(expected);
-        if (control == "txtWS") EXPECT_EQ(Text("txtMidFlameWind"), "3.60");   // 12 x .3
-        if (control == "cboWindReduce") EXPECT_EQ(Text("txtMidFlameWind"), "4.80");  // 12 x .4
+        if (control == "txtWS") {
+            EXPECT_EQ(Text("txtMidFlameWind"), "3.60");  // 12 x .3
+        }
+        if (control == "cboWindReduce") {
+            EXPECT_EQ(Text("txtMidFlameWind"), "4.80");  // 12 x .4
+        }
         CalculateFire();
         const FireRunResult run = RunOf(expected);
         EXPECT_EQ(Figures(Shown()), Figures(run));
-        if (input.changesTheFire) EXPECT_NE(Figures(run), before);
+        if (input.changesTheFire) {
+            EXPECT_NE(Figures(run), before);
+        }
     }
     EXPECT_EQ(Text("txtSpotDistTrees"), QString::fromStdString(FormatNumber(*Shown().spotting->torchingTreesDistance, "#0.00")));
 }
@@ -324,6 +177,14 @@ TEST_F(FirePages, TheSuggestionAppliesTheClosestModel) {
     const double small = oneHour + Text("txtTotSurf_4").toDouble() + Text("txtTotSurf_5").toDouble();
     ASSERT_GT(small, 0);
     ASSERT_TRUE(Enabled("cmdSmartFind"));
+    // Weights that do not add up to 1 stop the suggestion until they do.
+    Type("txtWFDepth", ".6");
+    EXPECT_FALSE(Enabled("cmdSmartFind"));
+    EXPECT_EQ(Text("cmdSmartFind"), "Fix Weighting Factors");
+    EXPECT_EQ(Text("lblWeightTotal"), "Total: 0.9");
+    Type("txtWFDepth", ".7");
+    ASSERT_TRUE(Enabled("cmdSmartFind"));
+    EXPECT_EQ(Text("cmdSmartFind"), "Suggest Fuel Models");
     Click("cmdSmartFind");
 
     // The ranking, worked out from the Part's formula for each listed model.
@@ -346,6 +207,61 @@ TEST_F(FirePages, TheSuggestionAppliesTheClosestModel) {
     EXPECT_EQ(Window().SurfaceFuel().AppliedModelId(), scored[0].id);
     EXPECT_TRUE(Text("lblModelSelected_0").startsWith(scored[0].id + " - "));
     EXPECT_TRUE(FireNeeded());
+}
+
+// Entering a results page with a value out of range shows the command's
+// message and leaves the Environment page in front, nothing run. The crown
+// fire panel's choices wait as well while the value is out of range (mended:
+// they ran on it), and rerun at once when it is mended.
+TEST_F(FirePages, AValueOutOfRangeKeepsTheResultsWaiting) {
+    OpenAndCalculateCrown();
+    ClickModel("TU03");
+    CalculateFire();
+    const std::string before = Figures(Shown());
+    ShowFirePage(kEnvironmentPage);
+    Type("txt1HrFM", "0");
+    ShowFirePage(kSurfaceFuelPage);
+    const std::size_t messages = dialogs.messages.size();
+    ShowPage("tabCrownFire", kResultsPage);
+    ASSERT_EQ(dialogs.messages.size(), messages + 1);
+    EXPECT_EQ(dialogs.messages.back().text, "Please correct the following environment values: \r\r"
+                                            "1 Hour Fuel Moisture must be in range of 1-60% \r");
+    EXPECT_EQ(Control<QTabWidget>("tabCrownFire")->currentIndex(), kEnvironmentPage);
+    EXPECT_TRUE(FireNeeded());
+    EXPECT_EQ(Figures(Shown()), before);
+
+    // The crown fraction burned method waits for the moisture.
+    Choose("cboCFBMethod", "RMRS RP-4");
+    EXPECT_TRUE(FireNeeded());
+    EXPECT_EQ(Figures(Shown()), before);
+    Type("txt1HrFM", "6");
+    FireRunRequest expected = RequestShown();
+    expected.crownFractionMethod = CrownFractionMethod::Linear;
+    Choose("cboCFBMethod", "RMRS RP-29");
+    EXPECT_FALSE(FireNeeded());
+    EXPECT_EQ(Figures(Shown()), Figures(RunOf(expected)));
+}
+
+// Spotting results show "N/C" while spotting is off, figures in their
+// pattern once it is on, and "N/C" again at once when it is switched off,
+// the fire calculation staying done.
+TEST_F(FirePages, SpottingResultsFollowTheCalculateBox) {
+    OpenAndCalculateCrown();
+    ClickModel("TU03");
+    CalculateFire();
+    const char* results[] = {"txtSpotDistSurf", "txtSpotDistTrees", "txtProbIgnite"};
+    for (const char* box : results) EXPECT_EQ(Text(box), "N/C") << box;
+    ShowFirePage(kEnvironmentPage);
+    Tick("chkCalcSpot", true);
+    EXPECT_TRUE(FireNeeded());
+    CalculateFire();
+    ASSERT_TRUE(Shown().spotting);
+    EXPECT_EQ(Text("txtSpotDistSurf"), QString::fromStdString(FigureText(Shown().spotting->surfaceFireDistance, "#0.00")));
+    EXPECT_EQ(Text("txtSpotDistTrees"), QString::fromStdString(FigureText(Shown().spotting->torchingTreesDistance, "#0.00")));
+    EXPECT_EQ(Text("txtProbIgnite"), QString::fromStdString(FormatNumber(Shown().spotting->ignitionProbability, "###")));
+    Tick("chkCalcSpot", false);
+    for (const char* box : results) EXPECT_EQ(Text(box), "N/C") << box;
+    EXPECT_FALSE(FireNeeded());
 }
 
 // A run logged after Calculate Fire records the model applied, and -99

@@ -42,6 +42,46 @@ TEST(ReloadFuelModelSets, RefillsTheSetListAndShowsTheSet) {
     EXPECT_LT(test::NamedControl<QTreeWidget>(window, "lstView")->topLevelItemCount(), all);
 }
 
+void WriteUserSets(const QString& home, const QStringList& names) {
+    QFile file(QDir(home).filePath("MyFuelModels.TMX"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const QString& name : names)
+        file.write(("\"[FuelModelSet:" + name + ",Count:1]\"\r\n"
+                    "\"U1\",\"User model\",1,2,1,0.5,0,0,2000,0,0,.15,8000,8000,8000,1,1\r\n").toUtf8());
+    file.write("\"[End]\"\r\n");
+}
+
+// After the fuel model program: the set names are listed anew and the set at
+// the position chosen before is loaded; when the program deleted sets so
+// that the position no longer exists, the first set is.
+TEST(ReloadFuelModelSets, AfterTheirProgramTheSetAtTheSamePositionIsLoaded) {
+    test::TemporarySettings store;
+    test::ScriptedDialogs dialogs;
+    frmKV2 window;
+    auto* sets = test::NamedControl<QComboBox>(window, "cboFuelModelSet");
+    auto* list = test::NamedControl<QTreeWidget>(window, "lstView");
+    WriteUserSets(store.Home(), {"North Set", "South Set"});
+    ReloadFuelModelSets(window);
+    ASSERT_EQ(sets->count(), 5);
+    sets->setCurrentIndex(4);
+    ReloadFuelModelSets(window);
+    ASSERT_EQ(sets->currentText(), "South Set");
+
+    WriteUserSets(store.Home(), {"North Set", "West Set"});  // South renamed
+    ReloadFuelModelSetsAfterTheirProgram(window);
+    EXPECT_EQ(sets->count(), 5);
+    EXPECT_EQ(sets->currentText(), "West Set");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), "U1");
+
+    WriteUserSets(store.Home(), {"North Set"});  // the position is gone
+    ReloadFuelModelSetsAfterTheirProgram(window);
+    EXPECT_EQ(sets->count(), 4);
+    EXPECT_EQ(sets->currentIndex(), 0);
+    EXPECT_EQ(list->topLevelItemCount(), 164);  // the master set
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST(ReloadFuelModelSets, AnUnreadableUserSetIsReportedAndChangesNothing) {
     test::TemporarySettings store;
     test::ScriptedDialogs dialogs;

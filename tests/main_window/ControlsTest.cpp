@@ -129,40 +129,40 @@ TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
     EXPECT_EQ(Named<QListWidget>("lstSpecies")->size(), QSize(3795 / 15, 2370 / 15));
 
     const std::pair<QLineEdit*, const char*> texts[] = {
-        {w.txt1HrFMReference, "9"}, {w.txt1HrFM, "12"}, {NamedControl<QLineEdit>(w, "txt10hrFM"), "12"},
-        {NamedControl<QLineEdit>(w, "txt100hrFM"), "8"}, {NamedControl<QLineEdit>(w, "txtHerbFM"), "78"}, {NamedControl<QLineEdit>(w, "txtWoodyFM"), "78"}, {w.txtWS, "17"},
-        {w.txtTemp, "70"}, {w.txt1HrFMSpotIgniteRef, "12"}, {w.txt1HrFMSpotIgnite, "12"},
-        {w.txtTempSpotIgnite, "70"}, {w.txtWSSpotIgnite, "17"},
-        {w.txtTreeHeightSpotIgnite, "30"}, {w.txtCoverHeightSpot, "30"}, {w.txtDBHSpot, "0"},
-        {w.txtTreesTorch, "1"}, {w.findChild<QLineEdit*>("txtHours"), " "}, {Named<QLineEdit>("txtWFSmall"), ".1"},
+        {NamedControl<QLineEdit>(w, "txt1HrFMReference"), "9"}, {NamedControl<QLineEdit>(w, "txt1HrFM"), "12"}, {NamedControl<QLineEdit>(w, "txt10hrFM"), "12"},
+        {NamedControl<QLineEdit>(w, "txt100hrFM"), "8"}, {NamedControl<QLineEdit>(w, "txtHerbFM"), "78"}, {NamedControl<QLineEdit>(w, "txtWoodyFM"), "78"}, {NamedControl<QLineEdit>(w, "txtWS"), "17"},
+        {NamedControl<QLineEdit>(w, "txtTemp"), "70"}, {NamedControl<QLineEdit>(w, "txt1HrFMSpotIgniteRef"), "12"}, {NamedControl<QLineEdit>(w, "txt1HrFMSpotIgnite"), "12"},
+        {NamedControl<QLineEdit>(w, "txtTempSpotIgnite"), "70"}, {NamedControl<QLineEdit>(w, "txtWSSpotIgnite"), "17"},
+        {NamedControl<QLineEdit>(w, "txtTreeHeightSpotIgnite"), "30"}, {NamedControl<QLineEdit>(w, "txtCoverHeightSpot"), "30"}, {NamedControl<QLineEdit>(w, "txtDBHSpot"), "0"},
+        {NamedControl<QLineEdit>(w, "txtTreesTorch"), "1"}, {w.findChild<QLineEdit*>("txtHours"), " "}, {Named<QLineEdit>("txtWFSmall"), ".1"},
         {Named<QLineEdit>("txtWF1Hour"), ".2"}, {Named<QLineEdit>("txtWFDepth"), ".7"},
         {NamedControl<QLineEdit>(w, "txtDDWPCFile"), "None"}, {NamedControl<QLineEdit>(w, "txtFMSurf_8"), " "}};
     for (const auto& [box, text] : texts) EXPECT_EQ(box->text(), text) << box->objectName().toStdString();
 
     EXPECT_TRUE(NamedControl<QLineEdit>(w, "txtMidFlameWind")->isReadOnly());
-    EXPECT_TRUE(w.txtDDWSurf[0]->isReadOnly());
-    EXPECT_TRUE(w.txtDDWSurf[8]->isReadOnly());
-    EXPECT_FALSE(w.txtDDWSurf[3]->isReadOnly());
+    EXPECT_TRUE(NamedControl<QLineEdit>(w, "txtDDWSurf_0")->isReadOnly());
+    EXPECT_TRUE(NamedControl<QLineEdit>(w, "txtDDWSurf_8")->isReadOnly());
+    EXPECT_FALSE(NamedControl<QLineEdit>(w, "txtDDWSurf_3")->isReadOnly());
     const auto* method = w.findChild<QComboBox*>("cboCFBMethod");
     EXPECT_EQ(method->count(), 2);
     EXPECT_EQ(method->currentText(), "RMRS RP-29");
     EXPECT_EQ(w.cboCBHPlay->currentText(), "999");
-    EXPECT_TRUE(w.optCalcCBH->isChecked());
+    EXPECT_TRUE(NamedControl<QRadioButton>(w, "optCalcCBH")->isChecked());
     EXPECT_TRUE(w.findChild<QRadioButton*>("optCBDMethod_0")->isChecked());
     EXPECT_FALSE(w.cboCCHPlay->isVisible());
-    EXPECT_FALSE(w.lblManualCCH->isVisible());
-    EXPECT_FALSE(w.lblManCBH->isVisible());
+    EXPECT_FALSE(NamedControl<QLabel>(w, "lblManualCCH")->isVisible());
+    EXPECT_FALSE(NamedControl<QLabel>(w, "lblManCBH")->isVisible());
     EXPECT_FALSE(w.cmdSuggestFBD->isVisible());
     EXPECT_FALSE(Named<QCheckBox>("chkViewAllCols")->isChecked());
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(NamedControl<QCheckBox>(w, ("chkFMDisplay_" + std::to_string(i)).c_str())->isChecked());
-    EXPECT_EQ(w.lblModelSelected[0]->text(), "Please Select Fuel Model");
+    EXPECT_EQ(NamedControl<QLabel>(w, "lblModelSelected_0")->text(), "Please Select Fuel Model");
     EXPECT_EQ(w.findChild<QLabel*>("lblModelSelected_1")->text(), " Fuel Model: XXX");
     EXPECT_EQ(w.findChild<QGroupBox*>("frePlotCRWN")->title(), "Calculated Plot XXX Crown Values");
     EXPECT_EQ(w.findChild<QGroupBox*>("freSuperUser")->title(), "Restricted Defaults");
     EXPECT_EQ(Named<QCheckBox>("chkSeg")->text(), "Include Segment Output");
     EXPECT_EQ(Named<QPushButton>("cmdPrintTest")->text(), "Print");
-    EXPECT_EQ(w.txtKVSurf[7], nullptr);  // the crown row has no herb or woody box
-    EXPECT_EQ(w.txtKVSurf[9], nullptr);
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtKVSurf_7"), nullptr);  // the crown row has no herb or woody box
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtKVSurf_9"), nullptr);
 }
 
 TEST_F(ControlsTest, TheWindowResizesWithoutCuttingOffItsPages) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "support/NamedControl.h"
 #include "MainWindowFixture.h"
 #include "crown_run/CanopyResults.h"
 #include "crown_run/FuelbedDepth.h"
@@ -102,7 +103,7 @@ TEST_F(CrownViews, TheAreaDensityWorksOutTheValuesUsed) {
     window->RestrictedDefaults().ShowAreaDensity(0.04567);
     EXPECT_EQ(Text("txtAvgCBD"), "0.0457");
     EXPECT_EQ(window->txtCBDUsed->text(), "0.0686");  // 1.5 x 0.0457 = 0.06855, shown "###0.0###"
-    EXPECT_EQ(window->txtCBHUsed->text(), "12");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBHUsed")->text(), "12");
     // Written as a number of any length, the box shows its pattern.
     Get("txtAvgCBD")->setText("0.062");
     EXPECT_EQ(Text("txtAvgCBD"), "0.062");

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTreeWidget>
 
+#include "support/NamedControl.h"
 #include "main_window/KvTabWidget.h"
 #include "project/ui/SettingsWindow.h"
 
@@ -14,7 +16,7 @@ class FireOnlyModeSwitch : public SettingsFixture {};
 
 TEST_F(FireOnlyModeSwitch, FireOnlyWithoutStoredValuesStartsAtTheLowestHeights) {
     auto w = NewWindow();
-    w->lstTreeEffects->addTopLevelItem(new QTreeWidgetItem(QStringList{"PSME"}));
+    NamedControl<QTreeWidget>(*w, "lstTreeEffects")->addTopLevelItem(new QTreeWidgetItem(QStringList{"PSME"}));
     w->mnuImport->setEnabled(false);
     w->SetFireOnlyMode(true);
 
@@ -25,30 +27,32 @@ TEST_F(FireOnlyModeSwitch, FireOnlyWithoutStoredValuesStartsAtTheLowestHeights) 
     EXPECT_EQ(w->cboCCHPlay->itemText(198), "200");
     EXPECT_EQ(w->txtCBDUsed->text(), "0");
     EXPECT_FALSE(w->txtCBDUsed->isReadOnly());
-    EXPECT_EQ(w->lstTreeEffects->topLevelItemCount(), 0);
+    EXPECT_EQ(NamedControl<QTreeWidget>(*w, "lstTreeEffects")->topLevelItemCount(), 0);
     for (int i = 0; i <= 9; ++i) {  // the arrays have gaps
-        if (QLineEdit* box = w->txtKVSurf[i]) {
+        if (QLineEdit* box = w->findChild<QLineEdit*>(QString("txtKVSurf_%1").arg(i))) {
             EXPECT_EQ(box->text(), "0.00");
             EXPECT_TRUE(box->isReadOnly());
         }
-        if (QLineEdit* box = w->txtDDWSurf[i]) {
+        if (QLineEdit* box = w->findChild<QLineEdit*>(QString("txtDDWSurf_%1").arg(i))) {
             EXPECT_EQ(box->text(), "0.00");
             EXPECT_FALSE(box->isReadOnly());
         }
-        if (QLineEdit* box = w->txtTotSurf[i]) EXPECT_EQ(box->text(), "0.00");
+        if (QLineEdit* box = w->findChild<QLineEdit*>(QString("txtTotSurf_%1").arg(i))) {
+            EXPECT_EQ(box->text(), "0.00");
+        }
     }
     EXPECT_EQ(w->tabMain->currentIndex(), 2);
     EXPECT_FALSE(w->tabMain->isTabEnabled(1));
     EXPECT_FALSE(w->mnuCalculateCrown->isEnabled());
     EXPECT_FALSE(w->mnuImport->isEnabled());  // left as it was
-    EXPECT_EQ(w->lblCBD->text(), "Adjusted Canopy Bulk Density(lbs/ft3)");
-    EXPECT_EQ(w->optOverRideCBH->text(), "    Manual CBH(ft)");
+    EXPECT_EQ(NamedControl<QLabel>(*w, "lblCBD")->text(), "Adjusted Canopy Bulk Density(lbs/ft3)");
+    EXPECT_EQ(NamedControl<QRadioButton>(*w, "optOverRideCBH")->text(), "    Manual CBH(ft)");
 }
 
 TEST_F(FireOnlyModeSwitch, BackToTreeListAndAgainRefillsTheHeightLists) {
     auto w = NewWindow();
     w->SetFireOnlyMode(true, {5, 0.15, 10});
-    EXPECT_EQ(w->txtCBHUsed->text(), "6");
+    EXPECT_EQ(NamedControl<QLineEdit>(*w, "txtCBHUsed")->text(), "6");
     EXPECT_EQ(w->cboCCHPlay->currentText(), "12");
     EXPECT_EQ(w->txtCBDUsed->text(), "0.15");
 
@@ -57,11 +61,11 @@ TEST_F(FireOnlyModeSwitch, BackToTreeListAndAgainRefillsTheHeightLists) {
     EXPECT_FALSE(Program().FireOnlyMode);
     EXPECT_TRUE(w->mnuImport->isEnabled());
     EXPECT_TRUE(w->txtCBDUsed->isReadOnly());
-    EXPECT_TRUE(w->optCalcCBH->isChecked());
-    EXPECT_TRUE(w->txtDDWSurf[8]->isReadOnly());
-    EXPECT_FALSE(w->txtDDWSurf[9]->isReadOnly());
-    EXPECT_EQ(w->lblCBD->text(), "Canopy Bulk Density(lbs/ft3)");
-    EXPECT_EQ(w->optOverRideCBH->text(), "Override CBH(ft)");
+    EXPECT_TRUE(NamedControl<QRadioButton>(*w, "optCalcCBH")->isChecked());
+    EXPECT_TRUE(NamedControl<QLineEdit>(*w, "txtDDWSurf_8")->isReadOnly());
+    EXPECT_FALSE(NamedControl<QLineEdit>(*w, "txtDDWSurf_9")->isReadOnly());
+    EXPECT_EQ(NamedControl<QLabel>(*w, "lblCBD")->text(), "Canopy Bulk Density(lbs/ft3)");
+    EXPECT_EQ(NamedControl<QRadioButton>(*w, "optOverRideCBH")->text(), "Override CBH(ft)");
 
     w->SetFireOnlyMode(true, {0, -99, -7});
     EXPECT_EQ(w->cboCBHPlay->count(), 199);

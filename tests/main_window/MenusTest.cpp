@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include "support/NamedControl.h"
 #include "main_window/MainWindowFixture.h"
 
 namespace kv::test {
@@ -143,7 +144,7 @@ protected:
 TEST_F(ProjectCommandsTest, NewAsksYesNoSavesAndCreatesTheProject) {
     dialogs.answers = {MessageAnswer::Yes};
     window->tabMain->setCurrentIndex(2);
-    window->optOverRideCBH->setChecked(true);
+    NamedControl<QRadioButton>(*window, "optOverRideCBH")->setChecked(true);
     window->mnuNew->trigger();
     EXPECT_EQ(calls, QStringList({"save", "chooseNew",
                                   "replace /data/Kavarin2.kv3", "new /data/Kavarin2.kv3"}));
@@ -151,7 +152,7 @@ TEST_F(ProjectCommandsTest, NewAsksYesNoSavesAndCreatesTheProject) {
     EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(window->tabMain->currentIndex(), 0);
     EXPECT_EQ(window->tabCrownFire->currentIndex(), 1);
-    EXPECT_TRUE(window->optCalcCBH->isChecked());
+    EXPECT_TRUE(NamedControl<QRadioButton>(*window, "optCalcCBH")->isChecked());
     EXPECT_TRUE(window->CrownCalculationNeeded());
 }
 
@@ -179,14 +180,14 @@ TEST_F(ProjectCommandsTest, NewWithACancelledDialogStopsAndARefusedReplaceStillR
 }
 
 TEST_F(ProjectCommandsTest, OpenEmptiesTheSurfaceLoadsAndActsOnTheResult) {
-    window->txtTotSurf[8]->setText("4.00");
-    window->txtKVSurf[0]->setText("1.00");
-    window->txtDDWSurf[3]->setText("2.00");
+    NamedControl<QLineEdit>(*window, "txtTotSurf_8")->setText("4.00");
+    NamedControl<QLineEdit>(*window, "txtKVSurf_0")->setText("1.00");
+    NamedControl<QLineEdit>(*window, "txtDDWSurf_3")->setText("2.00");
     chosen.reset();
     window->mnuOpen->trigger();  // cancelled: the boxes stay empty
-    EXPECT_EQ(window->txtTotSurf[8]->text(), "");
-    EXPECT_EQ(window->txtKVSurf[0]->text(), "");
-    EXPECT_EQ(window->txtDDWSurf[3]->text(), "2.00");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtTotSurf_8")->text(), "");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtKVSurf_0")->text(), "");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtDDWSurf_3")->text(), "2.00");
     EXPECT_EQ(calls, QStringList({"chooseOpen"}));
 
     calls.clear();

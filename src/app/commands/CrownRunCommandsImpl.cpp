@@ -1,7 +1,6 @@
 #include "app/commands/CrownRunCommandsImpl.h"
 
 #include <QApplication>
-#include <QLineEdit>
 
 #include "app/commands/CrownRunWindow.h"
 #include "app/commands/CrownSurfaceLoads.h"
@@ -17,6 +16,7 @@
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/QuickResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
@@ -48,11 +48,8 @@ CrownRunCommandsImpl::CrownRunCommandsImpl(frmKV2& window, std::function<QSqlDat
       reportsFolder_(std::move(reportsFolder)),
       prompts_(&window) {
     // The dead and down row of the load table adds up with the crown row.
-    for (QLineEdit* box : window.txtDDWSurf) {
-        if (!box) continue;
-        QObject::connect(box, &QLineEdit::textChanged, &window,
-                         [this] { ComputeFuelbedDepthAndTotals(window_, suggestedDepth_); });
-    }
+    QObject::connect(&window.SurfaceFuel(), &SurfaceFuelView::profileChanged, &window,
+                     [this] { ComputeFuelbedDepthAndTotals(window_, suggestedDepth_); });
 }
 
 bool CrownRunCommandsImpl::CalculateCrownWeights() {
@@ -116,7 +113,7 @@ void CrownRunCommandsImpl::PublishResults(QSqlDatabase db, const BoundaryUnit& u
     frmKV2& w = window_;
     const BoundaryUnitOutput& o = unit.BoundaryUnitOutput;
     w.SetCrownCalcState(-1);
-    EnableFuelModelSuggestion(w);
+    w.SurfaceFuel().EnableSuggestion();
 
     // Choosing the first plot draws its profile (ShowChosenPlot).
     std::vector<QString> plots;
@@ -140,7 +137,8 @@ void CrownRunCommandsImpl::PublishResults(QSqlDatabase db, const BoundaryUnit& u
                            [&w] { return BaseHeightAdjustmentOf(w); }, Program().StoredOverrideCBH);
     w.RestrictedDefaults().ShowWhatIfList(choice.whatIf, choice.zeroEntrySelected);
     w.FireResults().ShowBaseHeightChoice(choice);
-    ShowSpottingDefaults(w, SpottingDefaultsOf(o, reading.DbhSum, reading.TpaSum));
+    const SpottingDefaults spotting = SpottingDefaultsOf(o, reading.DbhSum, reading.TpaSum);
+    w.Environment().ShowStandSpottingDefaults(spotting.dbh, spotting.coverHeight);
 
     SaveCalculationResults(db, unit, BaseHeightAdjustmentText(w), DensityAdjustmentText(w));
     busy.Restore();
@@ -149,7 +147,7 @@ void CrownRunCommandsImpl::PublishResults(QSqlDatabase db, const BoundaryUnit& u
     w.SurfaceFuel().ShowCrownRow(CrownSurfaceRowOf(o));
     double scratchDepth = 0;
     ComputeFuelbedDepthAndTotals(w, scratchDepth);
-    OfferFuelModelSuggestion(w);
+    w.SurfaceFuel().OfferSuggestion();
     w.QuickResults().OfferStatisticsPages(unit.Plots.Count() > 1);
     ReportRowsLeftOut(reading);
 }

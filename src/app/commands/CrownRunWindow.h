@@ -1,7 +1,7 @@
 #pragma once
 // What the crown run reads from and writes to the pages of other owners:
-// the analysis area and crown factors pages (through their views), the
-// spotting inputs, the fuel model suggestion key and the detailed-output page.
+// the analysis area and crown factors pages (through their views) and the
+// detailed-output page.
 #include <QString>
 
 #include "crown_run/AreaAssumptions.h"
@@ -9,7 +9,6 @@
 namespace kv {
 
 class frmKV2;
-struct SpottingDefaults;
 
 // The analysis area and crown factors pages by their reading rules; raises
 // TypeMismatch naming the box when a factor holds no number.
@@ -21,12 +20,6 @@ QString DensityAdjustmentText(const frmKV2& window);
 QString BaseHeightAdjustmentText(const frmKV2& window);
 bool IncludeSegmentsInDump(const frmKV2& window);
 
-// Spot calculation off; the stand's DBH and cover height; the weather of the
-// fire environment.
-void ShowSpottingDefaults(frmKV2& window, const SpottingDefaults& spotting);
-// "Suggest Fuel Models" while the total 0-3 in load with foliage is above 0.
-void OfferFuelModelSuggestion(frmKV2& window);
-void EnableFuelModelSuggestion(frmKV2& window);
 void ShowDiagnosticDump(frmKV2& window, const QString& text);
 
 // The user chose to enter the canopy values by hand: spotting defaults 10,

@@ -1,13 +1,7 @@
 #include "app/commands/FireRunRequestReading.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QTreeWidget>
 
 #include "app/services/ProgramObjects.h"
-#include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "fire_run/TreeEffectsSource.h"
 #include "main_window/ProgramState.h"
@@ -24,25 +18,6 @@
 namespace kv {
 
 namespace {
-
-std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
-std::string TextOf(const QComboBox* combo) { return combo->currentText().toStdString(); }
-
-// The number a box's text begins with, 0 when none.
-template <class Box>
-double ValueOf(const Box* box) {
-    return LeadingValue(TextOf(box));
-}
-
-double StrictNumber(const std::string& text, const std::string& what) {
-    if (const auto value = TryStrictValue(text)) return *value;
-    RaiseError(err::TypeMismatch, what + ": \"" + text + "\" is not a number");
-}
-
-template <class Box>
-double StrictValueOf(const Box* box, const char* caption) {
-    return StrictNumber(TextOf(box), caption);
-}
 
 // "N/C" where the canopy results have no height; "N/A" reads as 0.
 CanopyHeight CanopyHeightOf(const ShownHeight& shown) {

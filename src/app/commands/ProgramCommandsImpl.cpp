@@ -23,13 +23,13 @@ void ProgramCommandsImpl::ShowPreferences() {
     context.superUserMode = Program().SuperUserMode;
     for (const QString& name : window_.SurfaceFuel().SetNames()) context.fuelModelSetNames << name;
     context.allowVersion2Files = &Shared().AllowVersion2Files;
-    context.reloadFuelModelSets = [this] { ReloadFuelModelSets(window_); };
+    context.reloadFuelModelSets = [this] { ReloadFuelModelSetsAfterTheirProgram(window_); };
     frmPrefer dialog(context, &window_);
     Dialogs().RunModal(dialog);
 }
 
 void ProgramCommandsImpl::ManageFuelModels() {
-    if (RunFuelModelProgram(&window_)) ReloadFuelModelSets(window_);
+    if (RunFuelModelProgram(&window_)) ReloadFuelModelSetsAfterTheirProgram(window_);
 }
 
 // The help file in the program folder's help folder, opened with the

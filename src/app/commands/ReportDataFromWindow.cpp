@@ -23,18 +23,8 @@
 namespace kv {
 namespace {
 
-QString TextOf(const QLineEdit* box) { return box ? box->text() : QString(); }
-QString TextOf(const QComboBox* list) { return list ? list->currentText() : QString(); }
-
-// A box read as a number: its leading number, 0 for "N/C" or nothing.
-template <class Box>
-double Leading(const Box* box) {
-    return LeadingValue(TextOf(box).toStdString());
-}
-
 // A result box: none when it holds no number ("N/C").
 std::optional<double> Figure(const QString& text) { return TryStrictValue(text.toStdString()); }
-std::optional<double> Figure(const QLineEdit* box) { return Figure(TextOf(box)); }
 
 SurfaceLoadRow LoadRow(const frmKV2& w, SurfaceFuelView::TableRow row) {
     const std::array<double, 10> at = w.SurfaceFuel().RowShown(row);

@@ -334,6 +334,31 @@ void EnvironmentView::ShowNewProjectDefaults() {
 
 void EnvironmentView::SetSpottingOn(bool on) { chkCalcSpot_->setChecked(on); }
 
+void EnvironmentView::SwitchSpottingOff() {
+    if (!chkCalcSpot_->isChecked()) return;
+    chkCalcSpot_->setChecked(false);
+    emit spottingSwitchedOff();
+}
+
+void EnvironmentView::ShowStandSpottingDefaults(double dbh, const std::optional<double>& coverHeight) {
+    SwitchSpottingOff();
+    txtDBHSpot_->setText(PlainText(dbh));
+    txt1HrFMSpotIgnite_->setText(txt1HrFM_->text());
+    txt1HrFMSpotIgniteRef_->setText(txt1HrFMReference_->text());
+    txtTempSpotIgnite_->setText(txtTemp_->text());
+    txtWSSpotIgnite_->setText(txtWS_->text());
+    txtCoverHeightSpot_->setText(coverHeight ? PlainText(*coverHeight) : QStringLiteral("N/C"));
+    txtTreeHeightSpotIgnite_->setText(txtCoverHeightSpot_->text());
+}
+
+void EnvironmentView::ShowFireOnlySpottingDefaults() {
+    txtTreeHeightSpotIgnite_->setText("10");
+    txtCoverHeightSpot_->setText("10");
+    txtDBHSpot_->setText("5");
+    txtTreesTorch_->setText("1");
+    SwitchSpottingOff();
+}
+
 void EnvironmentView::EnterReferenceMoisture(double v) { txt1HrFMReference_->setText(PlainText(v)); }
 void EnvironmentView::EnterOneHourMoisture(double v) { txt1HrFM_->setText(PlainText(v)); }
 void EnvironmentView::EnterTenHourMoisture(double v) { txt10hrFM_->setText(PlainText(v)); }

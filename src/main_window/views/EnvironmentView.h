@@ -3,6 +3,8 @@
 // spotting and ignition inputs. Every edit marks the fire calculation needed;
 // the midflame wind follows the 20-ft wind and its adjustment factor, and
 // four inputs are copied into their spotting twins.
+#include <optional>
+
 #include <QString>
 #include <QWidget>
 
@@ -40,6 +42,14 @@ public:
     // A new project's environment: the texts it starts with.
     void ShowNewProjectDefaults();
     void SetSpottingOn(bool on);
+    // After a crown calculation: spotting off; the stand's mean DBH; the
+    // weather of the fire environment in the spotting twins; the stand's
+    // cover height ("N/C" when it has none) for the cover and the torching
+    // trees alike.
+    void ShowStandSpottingDefaults(double dbh, const std::optional<double>& coverHeight);
+    // Canopy values entered by hand: spotting off, one torching tree of 5 in
+    // and 10 ft in a 10 ft cover.
+    void ShowFireOnlySpottingDefaults();
     // The midflame wind of the wind and factor shown, with a pattern of its own.
     void ShowMidflameWind(const char* pattern);
     // The analysis area's slope beside the fire's.
@@ -78,6 +88,9 @@ private:
     void Connect();
     void ComputeMidflameWind();
     void MarkFireNeeded();
+    // Unticking "Calculate" from code is seen as a user's click is: the
+    // spotting results show they are not computed.
+    void SwitchSpottingOff();
 
     CalcState& calc_;
 

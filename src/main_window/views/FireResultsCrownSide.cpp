@@ -98,6 +98,15 @@ void FireResultsView::ShowFireOnlyMode(int16_t baseHeightPosition, double bulkDe
     optCalcCBH_->hide();
 }
 
+void FireResultsView::ShowCrowningIndexNotComputed() { txtCrowingIndex_->setText("N/C"); }
+
+ManualCanopyShown FireResultsView::ManualCanopy() const {
+    return {cboCBHPlay_->currentIndex(), LeadingValue(txtCBDUsed_->text().toStdString()),
+            cboCCHPlay_->currentIndex()};
+}
+
+void FireResultsView::ShowStoredOverrideBaseHeight(int16_t feet) { cboCBHPlay_->setEditText(QString::number(feet)); }
+
 void FireResultsView::ShowTreeListMode() {
     optCalcCBH_->show();
     txtCBHUsed_->show();

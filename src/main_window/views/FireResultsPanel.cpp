@@ -66,16 +66,19 @@ void FireResultsView::CrownFractionChanged() {
 }
 
 // A base height chosen by hand; in fire-only mode it is the base height
-// used, and a ceiling not above it moves up to one foot above it.
+// used, and a ceiling not above it moves up to one foot above it. In
+// tree-list mode it is the override height the project keeps.
 void FireResultsView::BaseHeightChosen() {
     calc_.MarkFireNeeded();
+    const double base = ValueOf(cboCBHPlay_->currentText());
     if (Program().FireOnlyMode) {
-        const double base = ValueOf(cboCBHPlay_->currentText());
         txtCBHUsed_->setText(QString::fromStdString(GeneralNumberText(base)));
         if (cboCCHPlay_->count() > 0 && base >= ValueOf(cboCCHPlay_->currentText())) {
             cboCCHPlay_->setCurrentIndex(cboCBHPlay_->currentIndex());
             CeilingHeightChosen();
         }
+    } else {
+        emit overrideBaseHeightChosen(base);
     }
     emit rerunRequested();
 }

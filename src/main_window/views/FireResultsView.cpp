@@ -150,7 +150,12 @@ QWidget* FireResultsView::BuildResultantFrame() {
     txtFirePower_ = Display("txtFirePower");
     txtWindPower_ = Display("txtWindPower");
     auto* grid = new QGridLayout(resultant);
-    AddRow(grid, 0, "Fire Type", txtFireType_);
+    // The fire type takes the frame's whole width: its longest text, a
+    // passive crown fire under unrealistic conditions, is some sixty letters.
+    auto* fireType = new QHBoxLayout;
+    fireType->addWidget(Caption("Fire Type"));
+    fireType->addWidget(txtFireType_, 1);
+    grid->addLayout(fireType, 0, 0, 1, 3);
     AddRow(grid, 1, "Rate of Spread (ch/hr)", txtFireROS_);
     AddRow(grid, 2, "Flame Length (ft)", txtCanopyFireFlameLen_, txtCanopyFLI_);
     AddRow(grid, 3, "Power of the Fire", txtFirePower_);
@@ -363,6 +368,7 @@ void FireResultsView::ShowCrownFire(const CrownFireFigures& c) {
     ShowText(txtActRatio_, FormatNumber(c.activeRatio, "####0.00"));
     ShowRatioColours(c);
     ShowText(txtFireType_, FireTypeText(c.fireType));
+    txtFireType_->setToolTip(txtFireType_->text());
     ShowText(txtFireROS_, FireRateText(c));
     ShowFireTypeColours(c);
     ShowMark(lblFl_, c.flameLengthMark);

@@ -24,6 +24,15 @@ struct BaseHeightChoice;
 class CalcState;
 struct FireRunShown;
 
+// What a fire-only project keeps of the crown fire panel: the list positions
+// of the manual base height (0 is 1 ft) and ceiling height (0 is 2 ft), -1
+// while none is chosen, and the bulk density typed (lb/ft3).
+struct ManualCanopyShown {
+    int baseHeightPosition = -1;
+    double bulkDensity = 0;
+    int ceilingHeightPosition = -1;
+};
+
 // The crown fire panel's choices, as the fire behaviour run takes them.
 struct CrownFireChoices {
     CrownFractionMethod method = CrownFractionMethod::Linear;
@@ -85,6 +94,14 @@ public:
     void ShowFireOnlyMode(int16_t baseHeightPosition, double bulkDensity, int16_t ceilingHeightPosition);
     // Tree-list mode: the adjusted height chosen, the density used locked.
     void ShowTreeListMode();
+    // The canopy values are to be entered by hand: no crowning index yet.
+    void ShowCrowningIndexNotComputed();
+
+    // ---- The analysis-area settings' side of the panel ----
+    ManualCanopyShown ManualCanopy() const;
+    // Tree-list mode: the override base height a project keeps, in the box
+    // of its list (the next crown calculation offers it again).
+    void ShowStoredOverrideBaseHeight(int16_t feet);
 
 signals:
     // A choice of the panel asks for the fire behaviour to be run at once.
@@ -95,6 +112,8 @@ signals:
     void criticalDensityTableRequested();
     // The ceiling height chosen by hand in fire-only mode (whole feet, as its list shows it).
     void manualCeilingChosen(const QString& height);
+    // Tree-list mode: the override base height the user chose from its list (ft).
+    void overrideBaseHeightChosen(double feet);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -53,11 +53,12 @@ void SurfaceFuelView::ConnectTable() {
         }
     }
     for (QLineEdit* box : txtTotSurf_)
-        if (box) connect(box, &QLineEdit::textChanged, this, &SurfaceFuelView::TotalsChanged);
+        if (box) connect(box, &QLineEdit::textChanged, this, &SurfaceFuelView::OfferSuggestion);
     for (QLineEdit* box : txtDDWSurf_) {
         if (!box) continue;
         SelectAllOnFocus(box);
         box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, &SurfaceFuelView::profileChanged);
         // Leaving a profile box shows its number with two decimals.
         connect(box, &QLineEdit::editingFinished, this, [box] {
             if (box->isReadOnly()) return;
@@ -136,14 +137,27 @@ bool SurfaceFuelView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // With no dead and down fuel there is nothing to suggest models for.
-void SurfaceFuelView::TotalsChanged() {
+void SurfaceFuelView::OfferSuggestion() {
     if (TotalSmallLoadWithFoliage() == 0) {
         ShowStatus(0, "Total Surface Loading is Zero");
         SetSuggestionAvailable(false, "Can't Suggest Fuel Models");
     } else {
         ShowStatus(0, QString());
-        SetSuggestionAvailable(true, "Suggest Fuel Models");
+        EnableSuggestion();
     }
+}
+
+void SurfaceFuelView::EnableSuggestion() { SetSuggestionAvailable(true, "Suggest Fuel Models"); }
+
+void SurfaceFuelView::EnableSuggestionByWeights(bool addUpToOne) {
+    if (addUpToOne) EnableSuggestion();
+    else SetSuggestionAvailable(false, "Fix Weighting Factors");
+}
+
+void SurfaceFuelView::EnableSuggestionByTotal() {
+    const bool load = TotalSmallLoadWithFoliage() != 0;
+    if (!load) ShowStatus(0, "Total Surface Loading is Zero");
+    cmdSmartFind_->setEnabled(load);
 }
 
 void SurfaceFuelView::Suggest(const SuggestionWeights& weights, int primaryCarrier) {

@@ -184,6 +184,13 @@ bool SurfaceFuelView::ChooseFirstSetIfNone() {
     return true;
 }
 
+int SurfaceFuelView::ChosenSetPosition() const { return cboFuelModelSet_->currentIndex(); }
+
+void SurfaceFuelView::ChooseSetAt(int position) {
+    const QSignalBlocker quiet(cboFuelModelSet_);
+    cboFuelModelSet_->setCurrentIndex(position >= 0 && position < cboFuelModelSet_->count() ? position : 0);
+}
+
 // Mended: reloading the list left the fire results marked current and the
 // labels naming a model the list no longer held.
 void SurfaceFuelView::ShowModels(const std::vector<FuelModelListRow>& rows) {
@@ -370,5 +377,34 @@ void SurfaceFuelView::EnterTotalDepth(double depth) {
 }
 
 void SurfaceFuelView::FocusProfileSource() { txtDDWPCFile_->setFocus(); }
+
+// The total row's woody box (9) is never computed and keeps its text.
+void SurfaceFuelView::ClearCrownAndTotalRows() {
+    for (int i = 0; i <= 8; ++i) {
+        if (QLineEdit* box = txtKVSurf_[i]) box->clear();
+        txtTotSurf_[i]->clear();
+    }
+}
+
+void SurfaceFuelView::HideFuelbedDepthSuggestion() { cmdSuggestFBD_->hide(); }
+
+void SurfaceFuelView::ShowFireOnlyMode(bool fireOnly) {
+    if (fireOnly) {
+        for (int i = 0; i <= 9; ++i) {
+            if (QLineEdit* box = txtKVSurf_[i]) {
+                box->setText("0.00");
+                Lock(box);
+            }
+            txtDDWSurf_[i]->setText("0.00");
+            Unlock(txtDDWSurf_[i]);
+            txtTotSurf_[i]->setText("0.00");
+            Lock(txtTotSurf_[i]);
+        }
+        return;
+    }
+    // Box 0 keeps the state it has.
+    for (int i = 1; i <= 9; ++i) Unlock(txtDDWSurf_[i]);
+    Lock(txtDDWSurf_[8]);
+}
 
 }  // namespace kv

@@ -50,6 +50,11 @@ public:
     // With no set chosen, the first is; false when there is none to choose
     // or one was chosen already.
     bool ChooseFirstSetIfNone();
+    // The position of the set chosen in the set list (-1: none), and a
+    // choice by position, the first when the list is shorter now; neither
+    // loads a set.
+    int ChosenSetPosition() const;
+    void ChooseSetAt(int position);
     // The rows of a loaded set. The model applied before stays applied when
     // the set lists it; otherwise none is, and the page says so. Either way
     // the fire results are out of date.
@@ -78,6 +83,18 @@ public:
     // refused on the status line.
     void Suggest(const SuggestionWeights& weights, int primaryCarrier);
     void SetSuggestionAvailable(bool available, const QString& caption);
+    // The suggestion key as the total 0 to 3 in loading with foliage allows:
+    // "Can't Suggest Fuel Models", with the reason on the status line, while
+    // it is 0; "Suggest Fuel Models" otherwise.
+    void OfferSuggestion();
+    // "Suggest Fuel Models", on.
+    void EnableSuggestion();
+    // The suggestion weights changed: "Suggest Fuel Models", on, while they
+    // add up to 1; "Fix Weighting Factors", off, otherwise.
+    void EnableSuggestionByWeights(bool addUpToOne);
+    // As the canopy page is entered: the key off while the total is 0 (the
+    // status line says so), on otherwise; its caption stays.
+    void EnableSuggestionByTotal();
 
     // ---- The surface fuels table ----
     SurfaceProfile Profile() const;
@@ -100,6 +117,14 @@ public:
     // The fuel-bed depth the user accepted for the total row.
     void EnterTotalDepth(double depth);
     void FocusProfileSource();
+    // The crown row and the total row but its woody box emptied (a project
+    // is about to be opened).
+    void ClearCrownAndTotalRows();
+    // Fire-only mode: the first three rows "0.00", the profile open to typing
+    // in every box. Tree-list mode: the profile open but for its two sums.
+    void ShowFireOnlyMode(bool fireOnly);
+    // No fuel-bed depth to offer (a project is being opened).
+    void HideFuelbedDepthSuggestion();
 
     // ---- The crown calculation's side of the table (SurfaceFuelCrownSide.cpp) ----
     // The row of fuel the crowns, boles and tops leave (t/ac); its depth "0"
@@ -121,6 +146,9 @@ signals:
     void loadingSourcesRequested();
     void suggestionRequested();
     void fuelbedDepthSuggestionRequested();
+    // A box of the current surface fuel profile changed: the totals and the
+    // fuel-bed depths are to be worked out again.
+    void profileChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -139,7 +167,6 @@ private:
     void Clear();
     bool ProfileKey(QLineEdit* box, const QString& typed);
     void ProfileKeyReleased(QLineEdit* box);
-    void TotalsChanged();
     void Reformat(QLineEdit* box);
 
     CalcState& calc_;

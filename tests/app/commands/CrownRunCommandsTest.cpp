@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "support/NamedControl.h"
 #include "main_window/KeyedToolBar.h"
 
 #include "CrownRunFixture.h"
@@ -45,8 +46,8 @@ TEST_F(CrownRunTest, CompleteRunShowsAndStoresEveryResult) {
     AddTree("2", 1, {{"DBH", 6.0}, {"Height", 30.0}, {"CutProportion", 0.5},
                      {"FuelBed1HourProportion", 1.0}, {"FuelBed10HourProportion", 1.0},
                      {"BolesLeftProportion", 1.0}});
-    window->txt1HrFM->setText("6");
-    window->txtWS->setText("20");
+    NamedControl<QLineEdit>(*window, "txt1HrFM")->setText("6");
+    NamedControl<QLineEdit>(*window, "txtWS")->setText("20");
 
     ASSERT_TRUE(Calculate()) << StatusText().toStdString();
     EXPECT_EQ(StatusText(), "Completed Crown Weight and Surface Depostion Calculation");
@@ -69,22 +70,22 @@ TEST_F(CrownRunTest, CompleteRunShowsAndStoresEveryResult) {
     EXPECT_EQ(Count("Trees"), 3);
 
     // The crown row of the surface-load table, t/ac with two decimals.
-    EXPECT_EQ(w.txtKVSurf[3]->text(), Tons(o.WeightCrownSurfacePerAcre1Hour));
-    EXPECT_EQ(w.txtKVSurf[4]->text(), Tons(o.WeightCrownSurfacePerAcre10Hour + o.WeightTopPerAcre10Hour));
-    EXPECT_EQ(w.txtKVSurf[6]->text(), Tons(o.WeightTopPerAcre1000Hour + o.WeightBolePerAcre1000Hour +
+    EXPECT_EQ(NamedControl<QLineEdit>(w, "txtKVSurf_3")->text(), Tons(o.WeightCrownSurfacePerAcre1Hour));
+    EXPECT_EQ(NamedControl<QLineEdit>(w, "txtKVSurf_4")->text(), Tons(o.WeightCrownSurfacePerAcre10Hour + o.WeightTopPerAcre10Hour));
+    EXPECT_EQ(NamedControl<QLineEdit>(w, "txtKVSurf_6")->text(), Tons(o.WeightTopPerAcre1000Hour + o.WeightBolePerAcre1000Hour +
                                            o.WeightCrownSurfacePerAcre1000Hour));
     EXPECT_GT(o.WeightBolePerAcre1000Hour, 0);
-    EXPECT_EQ(w.txtTotSurf[6]->text(), w.txtKVSurf[6]->text());  // no dead and down fuel
-    EXPECT_TRUE(w.cmdSmartFind->isEnabled());
-    EXPECT_EQ(w.cmdSmartFind->text(), "Suggest Fuel Models");
+    EXPECT_EQ(NamedControl<QLineEdit>(w, "txtTotSurf_6")->text(), NamedControl<QLineEdit>(w, "txtKVSurf_6")->text());  // no dead and down fuel
+    EXPECT_TRUE(NamedControl<QPushButton>(w, "cmdSmartFind")->isEnabled());
+    EXPECT_EQ(NamedControl<QPushButton>(w, "cmdSmartFind")->text(), "Suggest Fuel Models");
 
     // Canopy values and spotting defaults.
     EXPECT_EQ(Named<QLineEdit>(w, "txtAreaCBD")->text(), QString::fromStdString(FormatNumber(o.CanopyBulkDensity, "###0.0000")));
-    EXPECT_EQ(w.txt1HrFMSpotIgnite->text(), "6");
-    EXPECT_EQ(w.txtWSSpotIgnite->text(), "20");
+    EXPECT_EQ(NamedControl<QLineEdit>(w, "txt1HrFMSpotIgnite")->text(), "6");
+    EXPECT_EQ(NamedControl<QLineEdit>(w, "txtWSSpotIgnite")->text(), "20");
     // TPA-weighted DBH of the three trees: (10x100 + 14x50 + 6x100) / 250 = 9.2.
-    EXPECT_EQ(w.txtDBHSpot->text(), "9");
-    EXPECT_FALSE(w.chkCalcSpot->isChecked());
+    EXPECT_EQ(NamedControl<QLineEdit>(w, "txtDBHSpot")->text(), "9");
+    EXPECT_FALSE(NamedControl<QCheckBox>(w, "chkCalcSpot")->isChecked());
 
     // Two plots: every statistics page is offered.
     for (int tab = 1; tab <= 3; ++tab) EXPECT_TRUE(Named<QTabWidget>(w, "tabStats")->isTabEnabled(tab));
@@ -131,9 +132,9 @@ TEST_F(CrownRunTest, SinglePlotOffersOnlyTheSummaryPage) {
     ASSERT_TRUE(Calculate());
     for (int tab = 1; tab <= 3; ++tab) EXPECT_FALSE(Named<QTabWidget>(*window, "tabStats")->isTabEnabled(tab));
     // No 0-3 in load to suggest a fuel model from; the completion still shows.
-    EXPECT_EQ(window->txtTotSurf[8]->text(), "0.00");
-    EXPECT_FALSE(window->cmdSmartFind->isEnabled());
-    EXPECT_EQ(window->cmdSmartFind->text(), "Can't Suggest Fuel Models");
+    EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtTotSurf_8")->text(), "0.00");
+    EXPECT_FALSE(NamedControl<QPushButton>(*window, "cmdSmartFind")->isEnabled());
+    EXPECT_EQ(NamedControl<QPushButton>(*window, "cmdSmartFind")->text(), "Can't Suggest Fuel Models");
     EXPECT_EQ(StatusText(), "Completed Crown Weight and Surface Depostion Calculation");
 }
 
@@ -156,22 +157,22 @@ TEST_F(CrownRunTest, EmptyTreeTableAcceptedSwitchesToFireOnlyMode) {
     dialogs.answers = {MessageAnswer::Yes};
     EXPECT_FALSE(Calculate());
     frmKV2& w = *window;
-    EXPECT_EQ(w.txtTreeHeightSpotIgnite->text(), "10");
-    EXPECT_EQ(w.txtCoverHeightSpot->text(), "10");
-    EXPECT_EQ(w.txtDBHSpot->text(), "5");
-    EXPECT_EQ(w.txtTreesTorch->text(), "1");
-    EXPECT_EQ(w.txtCrowingIndex->text(), "N/C");
-    EXPECT_FALSE(w.chkCalcSpot->isChecked());
+    EXPECT_EQ(NamedControl<QLineEdit>(w, "txtTreeHeightSpotIgnite")->text(), "10");
+    EXPECT_EQ(NamedControl<QLineEdit>(w, "txtCoverHeightSpot")->text(), "10");
+    EXPECT_EQ(NamedControl<QLineEdit>(w, "txtDBHSpot")->text(), "5");
+    EXPECT_EQ(NamedControl<QLineEdit>(w, "txtTreesTorch")->text(), "1");
+    EXPECT_EQ(NamedControl<QLineEdit>(w, "txtCrowingIndex")->text(), "N/C");
+    EXPECT_FALSE(NamedControl<QCheckBox>(w, "chkCalcSpot")->isChecked());
     EXPECT_FALSE(w.findChild<QGroupBox*>("Frecanopyfactors")->isEnabled());
     EXPECT_TRUE(Program().FireOnlyMode);
     EXPECT_EQ(w.txtCBDUsed->text(), "0");
     EXPECT_EQ(w.cboCBHPlay->currentText(), "1");  // the manual base height, under its own label
-    EXPECT_TRUE(w.txtCBHUsed->isHidden());
+    EXPECT_TRUE(NamedControl<QLineEdit>(w, "txtCBHUsed")->isHidden());
     // The whole switch, not half of it: the ceiling list, the pages, the
     // manual base height, no crown calculation, and nothing left computing.
     EXPECT_EQ(w.cboCCHPlay->count(), 199);
-    EXPECT_FALSE(w.optCalcCBH->isEnabled());
-    EXPECT_TRUE(w.optOverRideCBH->isChecked());
+    EXPECT_FALSE(NamedControl<QRadioButton>(w, "optCalcCBH")->isEnabled());
+    EXPECT_TRUE(NamedControl<QRadioButton>(w, "optOverRideCBH")->isChecked());
     EXPECT_FALSE(w.tabMain->isTabEnabled(1));
     EXPECT_FALSE(w.barMain->button("CalcCrown")->isEnabled());
     EXPECT_FALSE(w.mnuCalculateCrown->isEnabled());

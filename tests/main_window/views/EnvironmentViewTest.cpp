@@ -115,6 +115,37 @@ TEST_F(EnvironmentViewTest, CalculateSpottingSwitch) {
     EXPECT_FALSE(FireNeeded());
 }
 
+// A crown calculation's defaults: spotting off (its results then show that
+// they are not computed), the weather of the environment in the twins, and
+// a stand without a ceiling height gives no cover height.
+TEST_F(EnvironmentViewTest, SpottingDefaultsOfAStand) {
+    int switchedOff = 0;
+    QObject::connect(&view, &EnvironmentView::spottingSwitchedOff, [&] { ++switchedOff; });
+    view.findChild<QCheckBox*>("chkCalcSpot")->click();
+    Box("txtWSSpotIgnite")->setText("25");
+    Box("txtTemp")->setText("90");
+    Box("txtTempSpotIgnite")->setText("60");
+    view.ShowStandSpottingDefaults(14, std::nullopt);
+    EXPECT_FALSE(view.Spotting().calculate);
+    EXPECT_EQ(switchedOff, 1);
+    for (auto [name, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"txtDBHSpot", "14"}, {"txtWSSpotIgnite", "17"}, {"txtTempSpotIgnite", "90"},
+             {"txtCoverHeightSpot", "N/C"}, {"txtTreeHeightSpotIgnite", "N/C"}})
+        EXPECT_EQ(TextOf(name), text) << name;
+    EXPECT_EQ(view.Spotting().coverHeight, 0);  // "N/C" reads as 0
+
+    view.ShowStandSpottingDefaults(9, 64);
+    EXPECT_EQ(switchedOff, 1);  // it was off already
+    EXPECT_EQ(TextOf("txtCoverHeightSpot"), "64");
+    EXPECT_EQ(TextOf("txtTreeHeightSpotIgnite"), "64");
+
+    view.ShowFireOnlySpottingDefaults();
+    for (auto [name, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"txtTreeHeightSpotIgnite", "10"}, {"txtCoverHeightSpot", "10"}, {"txtDBHSpot", "5"},
+             {"txtTreesTorch", "1"}})
+        EXPECT_EQ(TextOf(name), text) << name;
+}
+
 // Mended: the temperatures took no minus sign though -40 is in range, and the
 // 20-ft wind took "/" and several points.
 TEST_F(EnvironmentViewTest, KeyFilters) {

@@ -109,6 +109,26 @@ TEST_F(FireResultsViewTest, ColoursOfEachFireType) {
     }
 }
 
+// Every fire type's text shows whole in its box, the longest too, on the
+// page of the narrowest window the program lays out (1024 pixels wide).
+TEST_F(FireResultsViewTest, EveryFireTypeShowsWhole) {
+    view.resize(984, 640);
+    view.show();
+    auto* box = qobject_cast<QLineEdit*>(Control("txtFireType"));
+    for (FireType type : {FireType::Surface, FireType::SurfaceUnrealistic, FireType::SurfaceConditional,
+                          FireType::PassiveUnrealistic, FireType::Passive, FireType::ActiveWindDriven,
+                          FireType::ActivePlumeDominated}) {
+        FireRunResult result;
+        result.completed = true;
+        result.crown.fireType = type;
+        view.Show(result);
+        QApplication::processEvents();
+        const int textWidth = box->fontMetrics().horizontalAdvance(box->text());
+        EXPECT_GE(box->contentsRect().width() - 2 * box->textMargins().left() - 4, textWidth) << FireTypeText(type);
+        EXPECT_EQ(box->toolTip(), FireTypeText(type));
+    }
+}
+
 // The transition ratio turns the ratios orange from 1 on, the active ratio
 // red from 1 on; a mark shows red where the critical value is exceeded.
 TEST_F(FireResultsViewTest, RatioColoursAndMarks) {
@@ -152,6 +172,36 @@ TEST_F(FireResultsViewTest, ChoicesRerunAtOnce) {
     EXPECT_EQ(heights, 1);
     EXPECT_TRUE(view.Choices().overrideBaseHeight);
     EXPECT_FALSE(view.Choices().adjustedBaseHeight);
+}
+
+// What a project keeps of the panel: the manual heights' list positions and
+// the density typed in fire-only mode, the override height in tree-list mode.
+TEST_F(FireResultsViewTest, WhatAProjectKeepsOfThePanel) {
+    Program().FireOnlyMode = true;
+    view.ShowFireOnlyMode(5, 0.15, 10);
+    ManualCanopyShown kept = view.ManualCanopy();
+    EXPECT_EQ(kept.baseHeightPosition, 5);
+    EXPECT_EQ(kept.bulkDensity, 0.15);
+    EXPECT_EQ(kept.ceilingHeightPosition, 10);
+    view.ShowFireOnlyMode(0, -99, -7);  // no density stored, no ceiling chosen
+    kept = view.ManualCanopy();
+    EXPECT_EQ(kept.baseHeightPosition, 0);
+    EXPECT_EQ(kept.bulkDensity, 0);
+    EXPECT_EQ(kept.ceilingHeightPosition, -1);
+
+    Program().FireOnlyMode = false;
+    view.ShowTreeListMode();
+    int chosen = 0;
+    QObject::connect(&view, &FireResultsView::overrideBaseHeightChosen, [&](double feet) { chosen = int(feet); });
+    view.ShowStoredOverrideBaseHeight(12);
+    EXPECT_EQ(TextOf("cboCBHPlay"), "12");
+    EXPECT_EQ(chosen, 0);  // shown, not chosen
+    auto* list = qobject_cast<QComboBox*>(Control("cboCBHPlay"));
+    list->clear();
+    for (const char* height : {" 1", " 2", " 3"}) list->addItem(height);
+    list->setCurrentIndex(2);
+    emit list->activated(2);
+    EXPECT_EQ(chosen, 3);
 }
 
 // Fire-only mode, base 120 and ceiling 100 chosen: the base moves to one

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -89,6 +90,29 @@ TEST_F(SurfaceFuelViewTest, LaysOutTheFuelModelList) {
     EXPECT_TRUE(Box("txtDDWSurf_0")->isReadOnly());
     EXPECT_TRUE(Box("txtDDWSurf_8")->isReadOnly());
     EXPECT_FALSE(Box("txtDDWSurf_3")->isReadOnly());
+}
+
+// Each row caption stands beside its own boxes: the crowns' deposits and the
+// total are locked, the current profile between them takes typing.
+TEST_F(SurfaceFuelViewTest, RowCaptionsStandBesideTheirRows) {
+    view.resize(1200, 700);
+    view.show();
+    QApplication::processEvents();
+    const std::pair<const char*, const char*> rows[] = {{"From  Crowns, Boles + Tops", "txtKVSurf_3"},
+                                                        {"Current Surface Fuel Profile", "txtDDWSurf_3"},
+                                                        {"Total Dead Down Woody Fuel", "txtTotSurf_3"}};
+    for (auto [caption, box] : rows) {
+        const QLabel* label = nullptr;
+        for (const QLabel* candidate : view.findChildren<QLabel*>())
+            if (candidate->text() == caption) label = candidate;
+        ASSERT_NE(label, nullptr) << caption;
+        const int labelMiddle = label->mapTo(&view, label->rect().center()).y();
+        const QRect boxRect(Box(box)->mapTo(&view, QPoint(0, 0)), Box(box)->size());
+        EXPECT_TRUE(labelMiddle >= boxRect.top() && labelMiddle <= boxRect.bottom()) << caption;
+    }
+    EXPECT_TRUE(Box("txtKVSurf_3")->isReadOnly());
+    EXPECT_FALSE(Box("txtDDWSurf_3")->isReadOnly());
+    EXPECT_TRUE(Box("txtTotSurf_3")->isReadOnly());
 }
 
 // The crown, total and model rows rewrite what they are given with two
