@@ -167,17 +167,6 @@ public:
     KvTabWidget* tabBU = nullptr;        // "Inputs"
     KvTabWidget* tabCrownFire = nullptr; // "Fire Behavior Assessment"
 
-    // ---- Fire Behavior Assessment ----
-    // The pages are views (SurfaceFuel(), Environment(), FireResults(),
-    // FireEffects()). These controls of theirs are still read and written by
-    // the analysis-area settings (app/commands/ProjectSettings), and go as
-    // that uses the views' typed calls (FireResultsView::ManualCanopy,
-    // ShowStoredOverrideBaseHeight; SurfaceFuelView::HideFuelbedDepthSuggestion).
-    QPushButton* cmdSuggestFBD = nullptr;
-    QComboBox* cboCBHPlay = nullptr;
-    QComboBox* cboCCHPlay = nullptr;
-    QLineEdit* txtCBDUsed = nullptr;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -31,16 +31,11 @@ constexpr double kDensityCap = 0.062;  // lb/ft3
 
 QWidget* frmKV2::BuildFireResultsTab() {
     fireResults_ = new FireResultsView(Calc());
-    // Controls the analysis-area settings still read and write (see frmKV2.h).
-    cboCBHPlay = fireResults_->findChild<QComboBox*>("cboCBHPlay");
-    cboCCHPlay = fireResults_->findChild<QComboBox*>("cboCCHPlay");
-    txtCBDUsed = fireResults_->findChild<QLineEdit*>("txtCBDUsed");
     return fireResults_;
 }
 
 QWidget* frmKV2::BuildSurfaceFuelTab() {
     surfaceFuel_ = new SurfaceFuelView(Calc());
-    cmdSuggestFBD = surfaceFuel_->findChild<QPushButton*>("cmdSuggestFBD");
     return surfaceFuel_;
 }
 

@@ -40,11 +40,12 @@ TEST_F(CrownFactors, EveryFactorMarksTheCrownCalculationNeeded) {
     MarkCrownCurrent();
     Type("txtCBD", "0.01");
     EXPECT_TRUE(CrownNeeded());
-    // A factor typed into an adjustment box, or a slope typed, marks nothing.
-    MarkCrownCurrent();
-    Type("cboCBDAdjust", "1.25");
-    Type("cboSlope_0", "35");
-    EXPECT_FALSE(CrownNeeded());
+    // A factor typed into an adjustment box, or a slope typed, marks it too.
+    for (auto [box, typed] : {std::pair{"cboCBDAdjust", "1.25"}, {"cboCBHAdjust", "0.8"}, {"cboSlope_0", "35"}}) {
+        MarkCrownCurrent();
+        Type(box, typed);
+        EXPECT_TRUE(CrownNeeded()) << box;
+    }
     // The fire environment shows the area's slope as typed.
     EXPECT_EQ(Text("txtAASlope"), "35");
 }

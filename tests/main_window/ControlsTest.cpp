@@ -146,13 +146,13 @@ TEST_F(ControlsTest, ControlsStartWithTheirTextsAndStates) {
     const auto* method = w.findChild<QComboBox*>("cboCFBMethod");
     EXPECT_EQ(method->count(), 2);
     EXPECT_EQ(method->currentText(), "RMRS RP-29");
-    EXPECT_EQ(w.cboCBHPlay->currentText(), "999");
+    EXPECT_EQ(w.findChild<QComboBox*>("cboCBHPlay")->currentText(), "999");
     EXPECT_TRUE(NamedControl<QRadioButton>(w, "optCalcCBH")->isChecked());
     EXPECT_TRUE(w.findChild<QRadioButton*>("optCBDMethod_0")->isChecked());
-    EXPECT_FALSE(w.cboCCHPlay->isVisible());
+    EXPECT_FALSE(w.findChild<QComboBox*>("cboCCHPlay")->isVisible());
     EXPECT_FALSE(NamedControl<QLabel>(w, "lblManualCCH")->isVisible());
     EXPECT_FALSE(NamedControl<QLabel>(w, "lblManCBH")->isVisible());
-    EXPECT_FALSE(w.cmdSuggestFBD->isVisible());
+    EXPECT_FALSE(w.findChild<QPushButton*>("cmdSuggestFBD")->isVisible());
     EXPECT_FALSE(Named<QCheckBox>("chkViewAllCols")->isChecked());
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(NamedControl<QCheckBox>(w, ("chkFMDisplay_" + std::to_string(i)).c_str())->isChecked());
     EXPECT_EQ(NamedControl<QLabel>(w, "lblModelSelected_0")->text(), "Please Select Fuel Model");

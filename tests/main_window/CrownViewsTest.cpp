@@ -102,12 +102,12 @@ TEST_F(CrownViews, TheAreaDensityWorksOutTheValuesUsed) {
     window->Canopy().ShowArea(area, 0);
     window->RestrictedDefaults().ShowAreaDensity(0.04567);
     EXPECT_EQ(Text("txtAvgCBD"), "0.0457");
-    EXPECT_EQ(window->txtCBDUsed->text(), "0.0686");  // 1.5 x 0.0457 = 0.06855, shown "###0.0###"
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtCBDUsed")->text(), "0.0686");  // 1.5 x 0.0457 = 0.06855, shown "###0.0###"
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBHUsed")->text(), "12");
     // Written as a number of any length, the box shows its pattern.
     Get("txtAvgCBD")->setText("0.062");
     EXPECT_EQ(Text("txtAvgCBD"), "0.062");
-    EXPECT_EQ(window->txtCBDUsed->text(), "0.093");
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtCBDUsed")->text(), "0.093");
 }
 
 TEST_F(CrownViews, ChoosingTheFirstWhatIfEntryMarksTheFireCalculationNeeded) {
@@ -128,9 +128,9 @@ TEST_F(CrownViews, ChoosingTheFirstWhatIfEntryMarksTheFireCalculationNeeded) {
 }
 
 TEST_F(CrownViews, ChoosingTheChosenDensityMethodKeepsADensityTypedByHand) {
-    window->txtCBDUsed->setText("0.25");
+    window->findChild<QLineEdit*>("txtCBDUsed")->setText("0.25");
     window->RestrictedDefaults().ChooseMaxDensityMethod();  // chosen from the start
-    EXPECT_EQ(window->txtCBDUsed->text(), "0.25");
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtCBDUsed")->text(), "0.25");
 
     // A click of the user works the values used out and leaves the list off.
     window->SetFireCalcState(-1);

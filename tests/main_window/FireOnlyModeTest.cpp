@@ -21,12 +21,12 @@ TEST_F(FireOnlyModeSwitch, FireOnlyWithoutStoredValuesStartsAtTheLowestHeights) 
     w->SetFireOnlyMode(true);
 
     EXPECT_TRUE(Program().FireOnlyMode);
-    EXPECT_EQ(w->cboCBHPlay->currentText(), "1");
-    EXPECT_EQ(w->cboCCHPlay->currentText(), "2");
-    EXPECT_EQ(w->cboCBHPlay->itemText(198), "199");
-    EXPECT_EQ(w->cboCCHPlay->itemText(198), "200");
-    EXPECT_EQ(w->txtCBDUsed->text(), "0");
-    EXPECT_FALSE(w->txtCBDUsed->isReadOnly());
+    EXPECT_EQ(w->findChild<QComboBox*>("cboCBHPlay")->currentText(), "1");
+    EXPECT_EQ(w->findChild<QComboBox*>("cboCCHPlay")->currentText(), "2");
+    EXPECT_EQ(w->findChild<QComboBox*>("cboCBHPlay")->itemText(198), "199");
+    EXPECT_EQ(w->findChild<QComboBox*>("cboCCHPlay")->itemText(198), "200");
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtCBDUsed")->text(), "0");
+    EXPECT_FALSE(w->findChild<QLineEdit*>("txtCBDUsed")->isReadOnly());
     EXPECT_EQ(NamedControl<QTreeWidget>(*w, "lstTreeEffects")->topLevelItemCount(), 0);
     for (int i = 0; i <= 9; ++i) {  // the arrays have gaps
         if (QLineEdit* box = w->findChild<QLineEdit*>(QString("txtKVSurf_%1").arg(i))) {
@@ -53,14 +53,14 @@ TEST_F(FireOnlyModeSwitch, BackToTreeListAndAgainRefillsTheHeightLists) {
     auto w = NewWindow();
     w->SetFireOnlyMode(true, {5, 0.15, 10});
     EXPECT_EQ(NamedControl<QLineEdit>(*w, "txtCBHUsed")->text(), "6");
-    EXPECT_EQ(w->cboCCHPlay->currentText(), "12");
-    EXPECT_EQ(w->txtCBDUsed->text(), "0.15");
+    EXPECT_EQ(w->findChild<QComboBox*>("cboCCHPlay")->currentText(), "12");
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtCBDUsed")->text(), "0.15");
 
     w->mnuImport->setEnabled(false);
     w->SetFireOnlyMode(false);
     EXPECT_FALSE(Program().FireOnlyMode);
     EXPECT_TRUE(w->mnuImport->isEnabled());
-    EXPECT_TRUE(w->txtCBDUsed->isReadOnly());
+    EXPECT_TRUE(w->findChild<QLineEdit*>("txtCBDUsed")->isReadOnly());
     EXPECT_TRUE(NamedControl<QRadioButton>(*w, "optCalcCBH")->isChecked());
     EXPECT_TRUE(NamedControl<QLineEdit>(*w, "txtDDWSurf_8")->isReadOnly());
     EXPECT_FALSE(NamedControl<QLineEdit>(*w, "txtDDWSurf_9")->isReadOnly());
@@ -68,9 +68,9 @@ TEST_F(FireOnlyModeSwitch, BackToTreeListAndAgainRefillsTheHeightLists) {
     EXPECT_EQ(NamedControl<QRadioButton>(*w, "optOverRideCBH")->text(), "Override CBH(ft)");
 
     w->SetFireOnlyMode(true, {0, -99, -7});
-    EXPECT_EQ(w->cboCBHPlay->count(), 199);
-    EXPECT_EQ(w->cboCCHPlay->currentIndex(), -1);
-    EXPECT_EQ(w->cboCBHPlay->currentText(), "1");
+    EXPECT_EQ(w->findChild<QComboBox*>("cboCBHPlay")->count(), 199);
+    EXPECT_EQ(w->findChild<QComboBox*>("cboCCHPlay")->currentIndex(), -1);
+    EXPECT_EQ(w->findChild<QComboBox*>("cboCBHPlay")->currentText(), "1");
 }
 
 }  // namespace

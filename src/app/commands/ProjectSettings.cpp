@@ -1,14 +1,12 @@
 #include "app/commands/ProjectSettings.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "common/Numbers.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/AnalysisAreaView.h"
 #include "main_window/views/CrownFactorsView.h"
+#include "main_window/views/FireResultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "project/ui/BoundaryUnitTransfer.h"
 #include "project/ui/SettingsTransfer.h"
 
@@ -21,9 +19,10 @@ StoredFireOnlyCanopy CanopyOnWindow(const frmKV2& w) {
     StoredFireOnlyCanopy c;
     c.fireOnly = Program().FireOnlyMode;
     if (c.fireOnly) {
-        c.baseHeight = ToInt16(w.cboCBHPlay->currentIndex());
-        c.bulkDensity = settings::LeadingNumber(w.txtCBDUsed->text());
-        c.ceilingHeight = ToInt16(w.cboCCHPlay->currentIndex());
+        const ManualCanopyShown shown = w.FireResults().ManualCanopy();
+        c.baseHeight = ToInt16(shown.baseHeightPosition);
+        c.bulkDensity = shown.bulkDensity;
+        c.ceilingHeight = ToInt16(shown.ceilingHeightPosition);
     } else {
         // Tree-list mode keeps the override height the user chose (a crown
         // calculation fills the override list with the adjusted height, which
@@ -41,12 +40,12 @@ void ShowCanopy(frmKV2& w, const StoredFireOnlyCanopy& c) {
         w.SetFireOnlyMode(true, {ToInt16(c.baseHeight), c.bulkDensity, ToInt16(c.ceilingHeight)});
         return;
     }
-    w.cmdSuggestFBD->hide();
+    w.SurfaceFuel().HideFuelbedDepthSuggestion();
     // The user's override height, brought back by the next crown calculation.
     Program().StoredOverrideCBH = ToInt16(c.baseHeight);
-    settings::SetComboText(w.cboCBHPlay, QString::number(Program().StoredOverrideCBH));
+    w.FireResults().ShowStoredOverrideBaseHeight(Program().StoredOverrideCBH);
     w.SetFireOnlyMode(false);
-    w.cmdSuggestFBD->hide();
+    w.SurfaceFuel().HideFuelbedDepthSuggestion();
 }
 
 }  // namespace

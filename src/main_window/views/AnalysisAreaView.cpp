@@ -72,11 +72,13 @@ AnalysisAreaView::AnalysisAreaView(CalcState& calc, QWidget* parent) : QGroupBox
     connect(cmdNotes_, &QPushButton::clicked, this, &AnalysisAreaView::notesRequested);
     connect(cboEastWest_, &QComboBox::currentIndexChanged, this, &AnalysisAreaView::EquationSetChosen);
     // A choice from the slope list (also of the entry it shows) marks the
-    // crown calculation needed; typing does not.
+    // crown calculation needed, and so does a typed slope: the fuel-bed
+    // depths of the next calculation follow it.
     connect(cboSlope_, &QComboBox::currentIndexChanged, this, [this](int row) {
         if (row >= 0) calc_.MarkCrownNeeded();
     });
     connect(cboSlope_, &QComboBox::activated, &calc_, &CalcState::MarkCrownNeeded);
+    connect(cboSlope_->lineEdit(), &QLineEdit::textEdited, &calc_, &CalcState::MarkCrownNeeded);
     connect(cboSlope_, &QComboBox::currentTextChanged, this, &AnalysisAreaView::slopeTextChanged);
 }
 

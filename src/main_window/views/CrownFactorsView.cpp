@@ -199,10 +199,13 @@ void CrownFactorsView::ConnectHandlers() {
         if (list->isEditable()) connect(list, &QComboBox::activated, &calc_, &CalcState::MarkCrownNeeded);
     };
     // A row chosen (by the user or by code) marks the crown calculation
-    // needed; a factor typed into an adjustment box does not.
+    // needed, and so does a factor typed into an adjustment box: the next
+    // calculation uses the typed factor, so results shown are stale.
     for (QComboBox* list : {cboCBDAdjust_, cboCBHAdjust_, cboBioAdjust_[1], cboBioAdjust_[2], cboBioAdjust_[3],
                             cboRunMeanCBD_, cboRunMean_, cboCrownProp_, cboPreDomSpecies_, cboActivity_, cboTip_})
         markOnChoice(list);
+    for (QComboBox* list : {cboCBDAdjust_, cboCBHAdjust_})
+        connect(list->lineEdit(), &QLineEdit::textEdited, &calc_, &CalcState::MarkCrownNeeded);
     connect(txtCBD_, &QLineEdit::textChanged, this, &CrownFactorsView::CriticalDensityChanged);
     connect(cmdCCBD_, &QPushButton::clicked, this, &CrownFactorsView::criticalDensityTableRequested);
     connect(cmdReset_, &QPushButton::clicked, this, &CrownFactorsView::Reset);

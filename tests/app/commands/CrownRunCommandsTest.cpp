@@ -165,12 +165,12 @@ TEST_F(CrownRunTest, EmptyTreeTableAcceptedSwitchesToFireOnlyMode) {
     EXPECT_FALSE(NamedControl<QCheckBox>(w, "chkCalcSpot")->isChecked());
     EXPECT_FALSE(w.findChild<QGroupBox*>("Frecanopyfactors")->isEnabled());
     EXPECT_TRUE(Program().FireOnlyMode);
-    EXPECT_EQ(w.txtCBDUsed->text(), "0");
-    EXPECT_EQ(w.cboCBHPlay->currentText(), "1");  // the manual base height, under its own label
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtCBDUsed")->text(), "0");
+    EXPECT_EQ(w.findChild<QComboBox*>("cboCBHPlay")->currentText(), "1");  // the manual base height, under its own label
     EXPECT_TRUE(NamedControl<QLineEdit>(w, "txtCBHUsed")->isHidden());
     // The whole switch, not half of it: the ceiling list, the pages, the
     // manual base height, no crown calculation, and nothing left computing.
-    EXPECT_EQ(w.cboCCHPlay->count(), 199);
+    EXPECT_EQ(w.findChild<QComboBox*>("cboCCHPlay")->count(), 199);
     EXPECT_FALSE(NamedControl<QRadioButton>(w, "optCalcCBH")->isEnabled());
     EXPECT_TRUE(NamedControl<QRadioButton>(w, "optOverRideCBH")->isChecked());
     EXPECT_FALSE(w.tabMain->isTabEnabled(1));

@@ -174,22 +174,22 @@ TEST_F(BoundaryUnitTransfer, FireOnlyCanopyValuesRoundTrip) {
     auto w = NewWindow();
     LoadSettings(*w, db->Handle());
     EXPECT_TRUE(Program().FireOnlyMode);
-    EXPECT_EQ(w->cboCBHPlay->count(), 199);
-    EXPECT_EQ(w->cboCBHPlay->currentText(), "1");
-    EXPECT_EQ(w->cboCCHPlay->currentIndex(), -1);  // a negative ceiling position selects nothing
-    EXPECT_EQ(w->txtCBDUsed->text(), "0.12");
+    EXPECT_EQ(w->findChild<QComboBox*>("cboCBHPlay")->count(), 199);
+    EXPECT_EQ(w->findChild<QComboBox*>("cboCBHPlay")->currentText(), "1");
+    EXPECT_EQ(w->findChild<QComboBox*>("cboCCHPlay")->currentIndex(), -1);  // a negative ceiling position selects nothing
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtCBDUsed")->text(), "0.12");
 
-    w->cboCBHPlay->setCurrentIndex(14);
-    w->cboCCHPlay->setCurrentIndex(38);
-    w->txtCBDUsed->setText("0.2");
+    w->findChild<QComboBox*>("cboCBHPlay")->setCurrentIndex(14);
+    w->findChild<QComboBox*>("cboCCHPlay")->setCurrentIndex(38);
+    w->findChild<QLineEdit*>("txtCBDUsed")->setText("0.2");
     SaveSettings(*w, db->Handle());
     auto fresh = NewWindow();
     Program().FireOnlyMode = false;
     LoadSettings(*fresh, db->Handle());
     EXPECT_TRUE(Program().FireOnlyMode);
-    EXPECT_EQ(fresh->cboCBHPlay->currentText(), "15");
-    EXPECT_EQ(fresh->cboCCHPlay->currentText(), "40");
-    EXPECT_EQ(fresh->txtCBDUsed->text(), "0.2");
+    EXPECT_EQ(fresh->findChild<QComboBox*>("cboCBHPlay")->currentText(), "15");
+    EXPECT_EQ(fresh->findChild<QComboBox*>("cboCCHPlay")->currentText(), "40");
+    EXPECT_EQ(fresh->findChild<QLineEdit*>("txtCBDUsed")->text(), "0.2");
 }
 
 TEST_F(BoundaryUnitTransfer, TreeListModeKeepsTheOverrideBaseHeight) {
@@ -197,7 +197,7 @@ TEST_F(BoundaryUnitTransfer, TreeListModeKeepsTheOverrideBaseHeight) {
     auto w = NewWindow();
     LoadSettings(*w, db->Handle());
     EXPECT_FALSE(Program().FireOnlyMode);
-    EXPECT_EQ(w->cboCBHPlay->currentText(), "12");
+    EXPECT_EQ(w->findChild<QComboBox*>("cboCBHPlay")->currentText(), "12");
     SaveSettings(*w, db->Handle());
     EXPECT_EQ(Value("SELECT FOCanopyBaseHeight FROM BoundaryUnit").toDouble(), 12);
     EXPECT_EQ(Value("SELECT FOCanopyCeilingHeight FROM BoundaryUnit").toDouble(), 0);
