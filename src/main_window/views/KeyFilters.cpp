@@ -47,6 +47,9 @@ bool KeyAccepted(const QLineEdit& box, KeyRule rule, const QString& typed) {
     if (typed.isEmpty()) return true;
     const QChar c = typed.front();
     const bool backspace = c == QChar('\b');
+    // Enter, Escape and Tab are no typed characters: they reach the box's
+    // own handling (Enter applies a box's rule at once).
+    if (c.unicode() < 0x20 && !backspace) return true;
     const bool wholeTextSelected = box.selectedText().length() == box.text().length();
     switch (rule) {
         case KeyRule::Decimal:

@@ -10,6 +10,7 @@
 #include "ViewFixture.h"
 #include "common/KavarinError.h"
 #include "main_window/views/EnvironmentView.h"
+#include "main_window/views/KeyFilters.h"
 
 namespace kv::test {
 namespace {
@@ -163,6 +164,14 @@ TEST_F(EnvironmentViewTest, KeyFilters) {
         box->clear();
         Press(box, c.typed);
         EXPECT_EQ(box->text(), c.shown) << c.box << " " << c.typed;
+    }
+    // Enter carries the text "\r" under X: it must reach the box (it applies
+    // the hours rule), whatever the rule of its characters.
+    for (KeyRule rule : {KeyRule::Decimal, KeyRule::Digits, KeyRule::SignedDigits, KeyRule::Factor}) {
+        QLineEdit box;
+        EXPECT_TRUE(KeyAccepted(box, rule, "\r"));
+        EXPECT_TRUE(KeyAccepted(box, rule, "\t"));
+        EXPECT_FALSE(KeyAccepted(box, rule, "a"));
     }
 }
 
