@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/services/TreeGridLayout.h"
+#include "import/TreeRow.h"
 #include "main_window/CalcState.h"
 #include "main_window/views/TreeListView.h"
 #include "project/Database.h"
@@ -33,21 +34,23 @@ QApplication& App() {
 }
 
 void AddTrees(QSqlDatabase db, int count) {
+    kv::TreeRow tree;
+    tree.SpeciesCode = "PSME";
+    tree.SpeciesText = "Douglas-fir";
+    tree.CrownDia = 0;
+    tree.CrownRatio = 0.5;
+    tree.TreesPerAcre = 20;
+    tree.TreeClass = 1;
+    tree.CrownClass = "D";
+    tree.Canopy = {1, 1, 1, 1, 1};
+    tree.FuelBed = {1, 1, 1, 1, 1};
     db.transaction();
-    QSqlQuery insert(db);
-    insert.prepare("INSERT INTO EditTrees (PlotID, TreeNum, DBH, SpeciesCode, SpeciesText, Height, CrownDia, "
-                   "CrownRatio, TreesPerAcre, TreeClass, CrownClass, CanopyNeedlesProportion, "
-                   "Canopy1HourProportion, Canopy10HourProportion, Canopy100HourProportion, "
-                   "Canopy1000HourProportion, CutProportion, FuelBedNeedlesProportion, FuelBed1HourProportion, "
-                   "FuelBed10HourProportion, FuelBed100HourProportion, FuelBed1000HourProportion, "
-                   "BolesLeftProportion, RottenProportion) "
-                   "VALUES (?, ?, ?, 'PSME', 'Douglas-fir', ?, 0, 0.5, 20, 1, 'D', 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0)");
     for (int i = 0; i < count; ++i) {
-        insert.bindValue(0, QString::number(i / 100 + 1));
-        insert.bindValue(1, i % 100 + 1);
-        insert.bindValue(2, 5.0 + (i * 7919) % 300 / 10.0);
-        insert.bindValue(3, 20 + i % 80);
-        insert.exec();
+        tree.PlotID = QString::number(i / 100 + 1);
+        tree.TreeNum = i % 100 + 1;
+        tree.DBH = 5.0 + (i * 7919) % 300 / 10.0;
+        tree.Height = 20 + i % 80;
+        kv::AppendTreeRow(db, tree);
     }
     db.commit();
 }
