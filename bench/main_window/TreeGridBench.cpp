@@ -13,9 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/services/TreeGridLayout.h"
 #include "import/TreeRow.h"
 #include "main_window/CalcState.h"
+#include "main_window/ProgramState.h"
+#include "main_window/views/TreeGridLayout.h"
 #include "main_window/views/TreeListView.h"
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
@@ -71,8 +72,8 @@ struct Fixture {
                                  &commands.reportsOutputs, &commands.loadingGraph, &commands.bulkDensityGraph,
                                  &commands.fireBehaviorReports})
             *action = new QAction(&owner);
-        calc = new kv::CalcState(std::move(commands), &owner);
-        view = new kv::TreeListView(*calc);
+        calc = new kv::CalcState(std::move(commands), program, &owner);
+        view = new kv::TreeListView(*calc, program);
         view->resize(1400, 700);
         view->show();
         view->BindTreeTable(db);
@@ -86,6 +87,7 @@ struct Fixture {
     }
     QTemporaryDir dir;
     QSqlDatabase db;
+    kv::ProgramState program;
     QObject owner;
     kv::CalcState* calc = nullptr;
     kv::TreeListView* view = nullptr;

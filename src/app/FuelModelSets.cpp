@@ -1,14 +1,14 @@
 #include "app/FuelModelSets.h"
 
 
-#include "app/services/ProgramFolder.h"
-#include "app/services/UserDialogs.h"
-#include "app/services/UserSettings.h"
 #include "common/KavarinError.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/SurfaceFuelView.h"
+#include "project/ProgramFolder.h"
+#include "startup/UserSettings.h"
 #include "surface_fire/FuelModelSetLoader.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 namespace {
@@ -46,11 +46,11 @@ void LoadNamedSet(frmKV2& window, const QString& setName) {
     FuelModelSetRequest request;
     request.SetName = (!setName.trimmed().isEmpty() ? setName : stored).toStdString();
     request.RefillSetList = true;
-    request.ProgramFolder = WindowsProgramFolder().toStdString();
+    request.ProgramFolder = ProgramFolder().toStdString();
     for (const QString& name : page.SetNames()) request.SetList.push_back(name.toStdString());
     for (size_t code = 1; code < request.ShowCategory.size(); ++code)
         request.ShowCategory[code] = choice.shownCategories[code];
-    request.SuperUserMode = Program().SuperUserMode;
+    request.SuperUserMode = window.State().SuperUserMode;
     request.StoredDefaultSetName = stored.toStdString();
 
     FuelModelSetLoad load;

@@ -8,14 +8,13 @@
 #include "app/SingleInstance.h"
 #include "app/commands/ProjectCommandsImpl.h"
 #include "app/commands/WindowCommands.h"
-#include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
 #include "import/LookupDatabases.h"
-#include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "project/MasterDatabases.h"
 #include "project/ProgramFolder.h"
 #include "surface_fire/CustomFuelModelCorrection.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
@@ -40,7 +39,7 @@ bool KavarinProgram::Start() { return LaunchProgram(env_, *instance_); }
 frmKV2* KavarinProgram::MainWindow() const { return env_.mainWindow.data(); }
 
 frmKV2* KavarinProgram::LoadMainWindow() {
-    auto* window = new frmKV2;
+    auto* window = new frmKV2(state_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit);
     project_ = &WireMainWindow(*window, env_).Project();
@@ -53,8 +52,8 @@ ProjectCommandsImpl& KavarinProgram::Project() const {
     return *project_;
 }
 
-void KavarinProgram::SetSuperUserMode(bool on) { Program().SuperUserMode = on; }
-void KavarinProgram::SetOpenedFromCommandLine(bool on) { Program().OpenedFromCommandLine = on; }
+void KavarinProgram::SetSuperUserMode(bool on) { state_.SuperUserMode = on; }
+void KavarinProgram::SetOpenedFromCommandLine(bool on) { state_.OpenedFromCommandLine = on; }
 void KavarinProgram::SetCrownCalcState(int16_t state) {
     if (frmKV2* window = MainWindow()) window->SetCrownCalcState(state);
 }

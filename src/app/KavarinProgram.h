@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "app/StartupEnvironment.h"
+#include "main_window/ProgramState.h"
 
 namespace kv {
 
@@ -52,6 +53,7 @@ private:
     // The project files of the loaded main window; raises before it is loaded.
     ProjectCommandsImpl& Project() const;
 
+    ProgramState state_;
     StartupEnvironment env_;
     std::unique_ptr<SingleInstance> instance_;
     ProjectCommandsImpl* project_ = nullptr;  // owned by the main window

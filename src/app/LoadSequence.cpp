@@ -7,17 +7,16 @@
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
 #include "app/StartupEnvironment.h"
-#include "app/frmSplash.h"
-#include "app/services/ProgramObjects.h"
-#include "app/services/UserDialogs.h"
 #include "common/Version.h"
 #include "project/StaleFiles.h"
+#include "startup/frmSplash.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
 bool RunLoadSequence(StartupEnvironment& env, SingleInstance& instance, frmSplash& splash) {
     splash.BeginLoading();
-    Shared().AllowVersion2Files = 1;
+    env.allowVersion2Files = 1;
     env.services.CorrectCustomFuelModels();
     if (!instance.Claim()) {
         ShowMessage(nullptr, "Error: you alrady have Kavarin Running", MessageIcon::Critical,
@@ -29,10 +28,10 @@ bool RunLoadSequence(StartupEnvironment& env, SingleInstance& instance, frmSplas
     // Folders that cannot be made or entered are passed over.
     const QDir folder(env.programFolder);
     folder.mkpath("Logs");
-    Shared().DataFolderPath = folder.filePath("Data");
+    env.dataFolderPath = folder.filePath("Data");
     folder.mkpath("Data");
-    QDir::setCurrent(Shared().DataFolderPath);
-    Shared().WorkCopyPath = folder.filePath("KV_W_O_R_K.MDB");
+    QDir::setCurrent(env.dataFolderPath);
+    env.workCopyPath = folder.filePath("KV_W_O_R_K.MDB");
     // What a killed run left half-written goes; this is the only running
     // instance, and no project is open yet.
     RemoveStaleTemporaryFiles(env.programFolder);

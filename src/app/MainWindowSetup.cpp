@@ -11,12 +11,12 @@
 
 #include "app/StartupEnvironment.h"
 #include "common/KavarinError.h"
-#include "app/services/ReportLists.h"
-#include "app/services/ToolbarImages.h"
-#include "app/services/UserDialogs.h"
 #include "main_window/KeyedToolBar.h"
+#include "main_window/ToolbarImages.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CrownFactorsView.h"
+#include "main_window/views/ReportLists.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 namespace {

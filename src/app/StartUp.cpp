@@ -8,14 +8,8 @@
 #include "app/FixedLists.h"
 #include "app/MainWindowSetup.h"
 #include "app/StartupEnvironment.h"
-#include "app/frmEntrance.h"
-#include "app/services/AdditionalSpecies.h"
-#include "app/services/ProgramFolder.h"
-#include "app/services/ProgramObjects.h"
-#include "app/services/SpeciesList.h"
-#include "app/services/UserDialogs.h"
-#include "main_window/frmKV2.h"
 #include "main_window/KvTabWidget.h"
+#include "main_window/frmKV2.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/QuickResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
@@ -23,6 +17,11 @@
 #include "main_window/views/TreeListView.h"
 #include "model/BoundaryUnit.h"
 #include "model/TreeSpecies.h"
+#include "project/ProgramFolder.h"
+#include "startup/AdditionalSpecies.h"
+#include "startup/SpeciesList.h"
+#include "startup/frmEntrance.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 namespace {
@@ -86,7 +85,7 @@ StartupOutcome OpenFromCommandLine(StartupEnvironment& env, const QString& argum
         }
         // The main window never shows a project that is not open: offer the
         // start dialog instead.
-        ShowStartDialog(env);
+        ShowStartDialog(env.services, MainWindowOf(env));
         return StartupOutcome::StartDialogShown;
     }
     env.services.SetCurrentProjectFile("MasterKV3.Mdb");
@@ -96,7 +95,7 @@ StartupOutcome OpenFromCommandLine(StartupEnvironment& env, const QString& argum
         return StartupOutcome::Ended;
     }
     if (!env.services.ConfirmReplaceFile(*chosen)) {
-        ShowStartDialog(env);
+        ShowStartDialog(env.services, MainWindowOf(env));
         return StartupOutcome::StartDialogShown;
     }
     bool created = false;
@@ -107,7 +106,7 @@ StartupOutcome OpenFromCommandLine(StartupEnvironment& env, const QString& argum
                     MessageIcon::Critical);
     }
     if (!created) {
-        ShowStartDialog(env);
+        ShowStartDialog(env.services, MainWindowOf(env));
         return StartupOutcome::StartDialogShown;
     }
     ShowMainWindow(env);
@@ -130,8 +129,8 @@ StartupOutcome StartUp(StartupEnvironment& env) {
     frmKV2& w = *env.mainWindow;
 
     if (!policy.Run([&] {
-            Shared().CurrentBoundaryUnit = std::make_unique<BoundaryUnit>();
-            Shared().SpeciesCatalogue = std::make_unique<TreeSpecies>();
+            w.State().CurrentBoundaryUnit = std::make_unique<BoundaryUnit>();
+            w.State().SpeciesCatalogue = TreeSpecies();
         }))
         return ended();
 
@@ -139,7 +138,7 @@ StartupOutcome StartUp(StartupEnvironment& env) {
     if (QFile::exists(speciesFile)) {
         policy.PassOverFailures();
         try {
-            SpeciesCatalogue().ImportFile(speciesFile.toStdString());
+            w.State().SpeciesCatalogue.ImportFile(speciesFile.toStdString());
         } catch (const KavarinError& error) {
             ShowMessage(nullptr, QString::fromStdString(error.Description()), MessageIcon::Critical);
         }
@@ -154,7 +153,7 @@ StartupOutcome StartUp(StartupEnvironment& env) {
     // The species picker is rebuilt here and after the preferences and the
     // species editor have changed the choices.
     SetSpeciesListRefresher([window = env.mainWindow, superUser] {
-        if (window) window->TreeList().RefillSpeciesPicker(SpeciesCatalogue(), superUser);
+        if (window) window->TreeList().RefillSpeciesPicker(window->State().SpeciesCatalogue, superUser);
     });
 
     // Each remaining step either ends start-up or is passed over, as the policy says.
@@ -179,7 +178,7 @@ StartupOutcome StartUp(StartupEnvironment& env) {
     const QString argument = FirstArgument(env.arguments);
     env.services.SetOpenedFromCommandLine(!argument.isEmpty());
     if (!argument.isEmpty()) return OpenFromCommandLine(env, argument);
-    ShowStartDialog(env);
+    ShowStartDialog(env.services, MainWindowOf(env));
     return StartupOutcome::StartDialogShown;
 }
 

@@ -7,15 +7,15 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <optional>
+#include <functional>
 
 #include "main_window/frmKV2.h"
+#include "startup/StartDialogServices.h"
 
 namespace kv {
 
-class StartupServices {
+class StartupServices : public StartDialogServices {
 public:
-    virtual ~StartupServices() = default;
 
     // Creates the main window, loaded and hidden (its own load runs).
     virtual frmKV2* LoadMainWindow() = 0;
@@ -26,15 +26,8 @@ public:
     virtual void SetCrownCalcState(int16_t state) = 0;
     virtual void SetFireCalcState(int16_t state) = 0;
 
-    // Project files. The current project file is the one the next
-    // NewProjectFile or OpenProjectFile works on; the choosers make the
-    // chosen path the current one and return it (none when cancelled).
-    virtual void SetCurrentProjectFile(const QString& path) = 0;
-    virtual std::optional<QString> ChooseNewFileName() = 0;
-    virtual std::optional<QString> ChooseFileToOpen() = 0;
-    virtual bool ConfirmReplaceFile(const QString& path) = 0;  // true: go ahead
-    virtual bool NewProjectFile() = 0;   // false: nothing was created
-    virtual bool OpenProjectFile() = 0;  // false: nothing was opened
+    // The project files of the start dialog, and the end of the program,
+    // come from StartDialogServices.
 
     // The one-time correction of the user's fuel model set file.
     virtual void CorrectCustomFuelModels() = 0;
@@ -42,9 +35,6 @@ public:
     virtual void WriteMissingMasters(const QString& programFolder) = 0;
     // Writes MasterTreeClass3.mdb into the program folder when it is missing.
     virtual void WriteTreeClassMaster(const QString& programFolder) = 0;
-
-    // Ends the program.
-    virtual void Quit() = 0;
 };
 
 struct StartupEnvironment {
@@ -55,6 +45,19 @@ struct StartupEnvironment {
     QString startFolder;    // the folder the program was started from
     QPointer<frmKV2> mainWindow;  // empty again once the window is gone
     StartupServices& services;
+
+    // Fixed by the load sequence: the Data folder (made the current folder)
+    // and the work copy's path.
+    QString dataFolderPath;
+    QString workCopyPath;
+    // 1: the open dialog offers version-2 project files (set at every start;
+    // the preferences change it).
+    int16_t allowVersion2Files = 1;
 };
+
+// The main window as the start dialog sees it: the one loaded when asked.
+inline std::function<QWidget*()> MainWindowOf(const StartupEnvironment& env) {
+    return [&env]() -> QWidget* { return env.mainWindow.data(); };
+}
 
 }  // namespace kv

@@ -6,7 +6,8 @@
 
 namespace kv {
 
-CalcState::CalcState(Commands commands, QObject* parent) : QObject(parent), c_(std::move(commands)) {
+CalcState::CalcState(Commands commands, const ProgramState& program, QObject* parent)
+    : QObject(parent), c_(std::move(commands)), program_(program) {
     setObjectName("CalcState");
 }
 
@@ -27,12 +28,12 @@ void CalcState::SetCrownCalcState(int16_t state) {
             menu->setEnabled(true);
     } else {
         if (c_.showSurfaceFuelModelTab) c_.showSurfaceFuelModelTab();
-        if (!Program().FireOnlyMode) c_.calcCrownKey->setEnabled(true);
+        if (!program_.FireOnlyMode) c_.calcCrownKey->setEnabled(true);
         c_.calcCrownKey->setToolTip("Calculate Kavarin");
         for (QAction* menu : {c_.reportsOutputs, c_.reportsInput, c_.fireBehaviorReports})
             menu->setEnabled(false);
         c_.calcFireKey->setEnabled(false);
-        if (Program().FireRunLogOpen) c_.logKey->setEnabled(false);
+        if (program_.RunLog.FireRunLogOpen) c_.logKey->setEnabled(false);
         for (QAction* menu : {c_.bulkDensityGraph, c_.loadingGraph, c_.calculateFire})
             menu->setEnabled(false);
         c_.calcFireKey->setToolTip("Calculate Kavarin First");
@@ -51,7 +52,7 @@ void CalcState::SetFireCalcState(int16_t state) {
         c_.calcFireKey->setEnabled(false);
         c_.calcFireKey->setToolTip("Calculate Not Needed");
         // The one place where logging becomes possible: one set of results, logged once.
-        if (Program().FireRunLogOpen) c_.logKey->setEnabled(true);
+        if (program_.RunLog.FireRunLogOpen) c_.logKey->setEnabled(true);
         c_.calculateFire->setEnabled(false);
         c_.fireBehaviorReports->setEnabled(true);
     } else {

@@ -12,6 +12,8 @@ class QAction;
 
 namespace kv {
 
+struct ProgramState;
+
 class CalcState : public QObject {
     Q_OBJECT
 public:
@@ -35,7 +37,8 @@ public:
         std::function<void()> clearStatus;
     };
 
-    explicit CalcState(Commands commands, QObject* parent = nullptr);
+    // `program` tells the modes and whether a run log is open.
+    CalcState(Commands commands, const ProgramState& program, QObject* parent = nullptr);
 
     // -1: the results are current; any other value: the calculation is needed.
     void SetCrownCalcState(int16_t state);
@@ -59,6 +62,7 @@ signals:
 
 private:
     Commands c_;
+    const ProgramState& program_;
 };
 
 }  // namespace kv

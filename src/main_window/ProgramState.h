@@ -1,9 +1,14 @@
 #pragma once
-// Program-wide modes, paths and run-log state that the main window reads and
-// the start-up, project and fire-run code write.
+// The program-wide state that the main window and the commands share: the
+// modes, the species catalogue, the analysis area of the last calculation
+// and the fire behaviour run log. The program owns one and hands it to the
+// main window when it builds it; commands reach it through that window.
 #include <cstdint>
+#include <memory>
 
-#include <QString>
+#include "fire_run/store/RunLog.h"
+#include "model/BoundaryUnit.h"
+#include "model/TreeSpecies.h"
 
 namespace kv {
 
@@ -15,14 +20,13 @@ struct ProgramState {
     // none); a crown calculation brings it back into the override list.
     int16_t StoredOverrideCBH = 0;
 
-    // Fire behaviour run log.
-    bool FireRunLogOpen = false;
-    QString RunLogFile = QStringLiteral("Logging Off");
-    QString RunIdPrefix = QStringLiteral("RUN");
-    int NextRunNumber = 0;
-};
+    // The built-in species and the user's additional species; start-up
+    // fills it anew.
+    TreeSpecies SpeciesCatalogue;
+    // Replaced by every crown calculation and every validation.
+    std::unique_ptr<BoundaryUnit> CurrentBoundaryUnit;
 
-// The one instance for the running program.
-ProgramState& Program();
+    RunLogState RunLog;
+};
 
 }  // namespace kv

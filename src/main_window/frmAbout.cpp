@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/services/ButtonLooks.h"
-#include "app/services/QtColor.h"
-#include "app/services/UserDialogs.h"
+#include "window_conventions/ButtonLooks.h"
+#include "window_conventions/QtColor.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 

@@ -25,12 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/services/ButtonLooks.h"
 #include "common/Numbers.h"
-#include "app/services/FlatBorders.h"
-#include "app/services/StatusLine.h"
-#include "app/services/UserDialogs.h"
-#include "main_window/Controls.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
@@ -42,10 +37,15 @@
 #include "main_window/views/DetailedOutputView.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireResultsView.h"
-#include "main_window/views/SurfaceFuelView.h"
 #include "main_window/views/QuickResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "main_window/views/TreeListView.h"
+#include "window_conventions/ButtonLooks.h"
+#include "window_conventions/Controls.h"
+#include "window_conventions/FlatBorders.h"
+#include "window_conventions/StatusLine.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
@@ -59,7 +59,7 @@ constexpr int kSummaryTab = 0;
 constexpr int kSurfaceFuelModelTab = 1;
 }  // namespace
 
-frmKV2::frmKV2(QWidget* parent) : QMainWindow(parent) {
+frmKV2::frmKV2(ProgramState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
     setObjectName("frmKV2");
     setWindowTitle("KV3 EXE");
     resize(1280, 800);
@@ -129,7 +129,7 @@ void frmKV2::BuildCalcState() {
         barMain->update();
         ShowStatus(2, QString());
     };
-    calcState_ = new CalcState(std::move(commands), this);
+    calcState_ = new CalcState(std::move(commands), state_, this);
 }
 
 void frmKV2::SetCommands(const MainWindowCommands& commands) { commands_.emplace(commands); }
@@ -154,7 +154,7 @@ void frmKV2::ConnectShell() {
     // The override height the user chooses is the one the project keeps and
     // every crown calculation brings back.
     connect(fireResults_, &FireResultsView::overrideBaseHeightChosen, this,
-            [](double feet) { Program().StoredOverrideCBH = ToInt16(feet); });
+            [this](double feet) { state_.StoredOverrideCBH = ToInt16(feet); });
 }
 
 // What the pages ask of the program, and what one page tells another.
@@ -188,9 +188,9 @@ void frmKV2::FormLoad() {
     QAction* log = barMain->button("Log");
     log->setEnabled(false);
     log->setToolTip("Fire Behavior Results Logging Off");
-    Program().FireRunLogOpen = false;
-    Program().RunLogFile = "Logging Off";
-    Program().RunIdPrefix = "RUN";
+    state_.RunLog.FireRunLogOpen = false;
+    state_.RunLog.RunLogFile = "Logging Off";
+    state_.RunLog.RunIdPrefix = "RUN";
     SetCrownCalcState(0);
 }
 
@@ -213,12 +213,12 @@ void frmKV2::ActivationSteps() {
     SpeciesCodeColumn = 4;
     try {
         const int rows = treeList_->RowCount();
-        if (rows >= 1 && !Program().FireOnlyMode && CrownCalculationNeeded()) SetCrownCalcState(0);
+        if (rows >= 1 && !state_.FireOnlyMode && CrownCalculationNeeded()) SetCrownCalcState(0);
     } catch (...) {
         // A tree list that cannot be counted leaves the crown state as it is.
     }
-    Program().OpenedFromCommandLine = false;
-    if (!Program().SuperUserMode) {
+    state_.OpenedFromCommandLine = false;
+    if (!state_.SuperUserMode) {
         restrictedDefaults_->hide();
         tabMain->setTabEnabled(3, false);
         tabMain->SetCaptions("Inputs|Quick Results|Fire Behavior Assessment|   ");
@@ -343,7 +343,7 @@ void frmKV2::OnMainTabSwitching(int /*oldTab*/, int newTab, bool* cancel) {
     ShowStatus(2, QString());
     tabCrownFire->setCurrentIndex(0);
     tabCrownFire->setCurrentIndex(kSurfaceFuelModelTab);
-    if (Program().FireOnlyMode) return;
+    if (state_.FireOnlyMode) return;
     if (newTab != kInputsTab) {
         if (newTab == kQuickResultsTab && !quickResults_->OnSummaryPage())
             StatsCheckHeightCalc();

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include "main_window/CalcState.h"
+#include "main_window/ProgramState.h"
 #include "main_window/commands/MainWindowCommands.h"
 #include "main_window/frmAbout.h"
 #include "main_window/frmNotes.h"
@@ -61,13 +62,18 @@ struct FireOnlyCanopy {
 class frmKV2 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmKV2(QWidget* parent = nullptr);
+    // `state` is the program's, kept for as long as the window lives.
+    explicit frmKV2(ProgramState& state, QWidget* parent = nullptr);
     ~frmKV2() override;
 
     // The program's side of every command; given once, right after the
     // window is built and before it is shown.
     void SetCommands(const MainWindowCommands& commands);
     const MainWindowCommands& Commands() const;
+
+    // The program-wide modes, catalogue, last analysis area and run log.
+    ProgramState& State() { return state_; }
+    const ProgramState& State() const { return state_; }
 
     // ---- Calculation state of the commands ----
     CalcState& Calc() { return *calcState_; }
@@ -214,6 +220,7 @@ private:
     void OnStatsTabSwitching(int newTab);
     void LayOutStatisticsCharts();
 
+    ProgramState& state_;
     bool returningFromMessage_ = false;
     QPointer<frmNotes> notes_;
     QPointer<frmAbout> about_;

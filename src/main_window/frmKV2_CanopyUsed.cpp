@@ -5,15 +5,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/services/StatusLine.h"
+#include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "crown_run/CanopyResults.h"
 #include "main_window/frmKV2.h"
-#include "common/KavarinError.h"
 #include "main_window/views/CanopyView.h"
 #include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
+#include "window_conventions/StatusLine.h"
 
 namespace kv {
 

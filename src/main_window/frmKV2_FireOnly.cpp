@@ -48,7 +48,7 @@ void SwitchToTreeList(frmKV2& w) {
 }  // namespace
 
 void frmKV2::SetFireOnlyMode(bool fireOnly, const FireOnlyCanopy& canopy) {
-    Program().FireOnlyMode = fireOnly;
+    state_.FireOnlyMode = fireOnly;
     if (fireOnly) SwitchToFireOnly(*this, canopy);
     else SwitchToTreeList(*this);
 }

@@ -7,10 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/services/StatusLine.h"
 #include "common/Format.h"
 #include "common/Numbers.h"
-#include "main_window/Controls.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CanopyView.h"
@@ -19,6 +17,8 @@
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
+#include "window_conventions/Controls.h"
+#include "window_conventions/StatusLine.h"
 
 namespace kv {
 
@@ -30,7 +30,7 @@ constexpr double kDensityCap = 0.062;  // lb/ft3
 }  // namespace
 
 QWidget* frmKV2::BuildFireResultsTab() {
-    fireResults_ = new FireResultsView(Calc());
+    fireResults_ = new FireResultsView(Calc(), state_);
     return fireResults_;
 }
 

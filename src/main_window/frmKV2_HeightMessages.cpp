@@ -4,10 +4,10 @@
 
 #include "common/Format.h"
 #include "common/Numbers.h"
-#include "app/services/StatusLine.h"
-#include "app/services/UserDialogs.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "window_conventions/StatusLine.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
@@ -33,7 +33,7 @@ QString OfPlots(const Counts& c) {
 }  // namespace
 
 void frmKV2::CheckHeightCalc() {
-    if (Program().FireOnlyMode) return;
+    if (state_.FireOnlyMode) return;
     const Counts c = CountsOf(Commands().crownRun.CanopyHeights());
     if (c.withHeights == 0) {
         ShowStatus(0, "Unable to display analysis area canopy base and ceiling heights. " +

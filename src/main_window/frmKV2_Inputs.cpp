@@ -1,13 +1,13 @@
 // The "Inputs" page: the crown factors and the tree list with its analysis area.
 #include <QVBoxLayout>
 
-#include "main_window/Controls.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/AnalysisAreaView.h"
 #include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/TreeListView.h"
+#include "window_conventions/Controls.h"
 
 namespace kv {
 
@@ -31,8 +31,8 @@ QWidget* frmKV2::BuildInputsPage() {
 QWidget* frmKV2::BuildAnalysisAreaTab() {
     auto* tab = new QWidget;
     tab->setObjectName("tabAnalysisArea");
-    analysisArea_ = new AnalysisAreaView(*calcState_);
-    treeList_ = new TreeListView(*calcState_);
+    analysisArea_ = new AnalysisAreaView(*calcState_, state_);
+    treeList_ = new TreeListView(*calcState_, state_);
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(analysisArea_);
     layout->addWidget(treeList_, 1);

@@ -10,16 +10,16 @@
 
 #include "common/KavarinError.h"
 #include "main_window/KeyedToolBar.h"
+#include "main_window/KvTabWidget.h"
+#include "main_window/ProgramState.h"
+#include "main_window/frmKV2.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
 #include "main_window/views/TreeListView.h"
-#include "main_window/KvTabWidget.h"
-#include "app/services/FileHelpers.h"
-#include "app/services/ProgramFolder.h"
-#include "app/services/StatusLine.h"
-#include "app/services/UserDialogs.h"
-#include "main_window/ProgramState.h"
-#include "main_window/frmKV2.h"
+#include "project/ProgramFolder.h"
+#include "window_conventions/FileHelpers.h"
+#include "window_conventions/StatusLine.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
@@ -280,7 +280,7 @@ void frmKV2::MenuViewTreeClass() {
 void frmKV2::MenuLog() {
     Guarded([this] { Commands().fireRun.ShowRunLogSettings(); });
     QAction* log = barMain->button("Log");
-    if (Program().FireRunLogOpen) {
+    if (state_.RunLog.FireRunLogOpen) {
         // The key waits for the next completed fire calculation.
         log->setToolTip("Log Fire Behavior Results");
         ShowStatus(0, "Logging is turned on");
@@ -303,7 +303,7 @@ void frmKV2::ToolbarLog() {
         return;
     }
     barMain->button("Log")->setEnabled(false);
-    ShowStatus(0, "Logged to file: " + Program().RunLogFile);
+    ShowStatus(0, "Logged to file: " + state_.RunLog.RunLogFile);
 }
 
 }  // namespace kv

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/services/ButtonLooks.h"
 #include "main_window/NotesStore.h"
+#include "window_conventions/ButtonLooks.h"
 
 namespace kv {
 

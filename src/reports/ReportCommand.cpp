@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
 #include "reports/RepeatedHeaders.h"
 #include "reports/ReportModule.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 namespace {

@@ -3,13 +3,14 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "app/services/ProgramFolder.h"
-#include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
+#include "project/ProgramFolder.h"
+#include "reports/ReportFile.h"
 #include "reports/ReportModule.h"
 #include "reports/RtfHeaderFooter.h"
 #include "reports/RtfWriter.h"
 #include "reports/sfrmViewRpt.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 namespace {
@@ -41,7 +42,7 @@ void PrepareReportPage(bool landscape, QWidget* parent) {
     ReportModule& reports = Reports();
     ReportSurface& surface = reports.surface;
     // A locked export only means the next one replaces it later.
-    QFile::remove(ProgramFolderFile(kReportExportFile));
+    QFile::remove(ProgramFile(kReportExportFile));
     surface.DiscardDocument();
     if (!reports.printerInstalled()) {
         MessageRequest request;
@@ -77,8 +78,8 @@ void EndReportAndPreview(QWidget* parent) {
     ReportSurface& surface = Reports().surface;
     surface.EndDocument();
     const QByteArray rtf = ReportRtf(surface.Document());
-    WriteWhole(ProgramFolderFile(kReportExportFile), rtf);
-    WriteWhole(ProgramFolderFile(kReportRtfCopy), rtf);
+    WriteWhole(ProgramFile(kReportExportFile), rtf);
+    WriteWhole(ProgramFile(kReportRtfCopy), rtf);
     PreviewReport(parent, true);
     surface.DiscardDocument();
 }

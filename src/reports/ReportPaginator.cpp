@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/services/QtColor.h"
 #include "common/KavarinError.h"
 #include "reports/ReportFonts.h"
 #include "reports/ReportTextLayout.h"
 #include "reports/TableGeometry.h"
+#include "window_conventions/QtColor.h"
 
 namespace kv {
 namespace {

@@ -3,8 +3,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "app/services/UserDialogs.h"
 #include "reports/ReportPaginator.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 

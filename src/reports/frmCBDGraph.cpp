@@ -4,10 +4,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/services/ButtonLooks.h"
-#include "app/services/CommandButton.h"
-#include "app/services/FlatBorders.h"
-#include "app/services/WidgetNames.h"
+#include "window_conventions/ButtonLooks.h"
+#include "window_conventions/CommandButton.h"
+#include "window_conventions/FlatBorders.h"
+#include "window_conventions/WidgetNames.h"
 
 namespace kv {
 namespace {

@@ -5,13 +5,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/services/ButtonLooks.h"
-#include "app/services/CommandButton.h"
-#include "app/services/FlatBorders.h"
-#include "app/services/WidgetNames.h"
 #include "common/Format.h"
 #include "common/Numbers.h"
 #include "model/TreeSpecies.h"
+#include "window_conventions/ButtonLooks.h"
+#include "window_conventions/CommandButton.h"
+#include "window_conventions/FlatBorders.h"
+#include "window_conventions/WidgetNames.h"
 
 namespace kv {
 namespace {

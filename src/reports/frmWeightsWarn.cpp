@@ -7,12 +7,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/services/UserDialogs.h"
-#include "app/services/WidgetNames.h"
 #include "common/KavarinError.h"
 #include "project/Database.h"
 #include "reports/ReportCommand.h"
 #include "reports/Version2Inputs.h"
+#include "window_conventions/UserDialogs.h"
+#include "window_conventions/WidgetNames.h"
 
 namespace kv {
 namespace {

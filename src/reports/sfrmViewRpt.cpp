@@ -4,14 +4,15 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/services/ButtonLooks.h"
-#include "app/services/CommandButton.h"
-#include "app/services/FileHelpers.h"
-#include "app/services/ProgramFolder.h"
-#include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
+#include "project/ProgramFolder.h"
+#include "reports/ReportFile.h"
 #include "reports/ReportPaginator.h"
 #include "reports/ReportView.h"
+#include "window_conventions/ButtonLooks.h"
+#include "window_conventions/CommandButton.h"
+#include "window_conventions/FileHelpers.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 namespace {
@@ -64,7 +65,7 @@ sfrmViewRpt::sfrmViewRpt(const ReportDocument& document, QWidget* parent)
 void sfrmViewRpt::SetSaveOffered(bool offered) { save_->setVisible(offered); }
 
 void sfrmViewRpt::cmdSave_Click() {
-    const QString folder = ProgramFolderFile("Reports");
+    const QString folder = ProgramFile("Reports");
     QDir().mkpath(folder);
     FileChoiceRequest request;
     request.caption = "Save Report ...";

@@ -49,13 +49,13 @@ protected:
     // The state tables of the commands (crown current or needed; fire current or needed).
     void ExpectCommandState(bool crownCurrent, bool fireCurrent, const char* step) {
         SCOPED_TRACE(step);
-        EXPECT_EQ(KeyEnabled("CalcCrown"), !crownCurrent && !Program().FireOnlyMode);
-        EXPECT_TRUE(Enabled("mnuCalculateCrown") || Program().FireOnlyMode);
+        EXPECT_EQ(KeyEnabled("CalcCrown"), !crownCurrent && !Window().State().FireOnlyMode);
+        EXPECT_TRUE(Enabled("mnuCalculateCrown") || Window().State().FireOnlyMode);
         if (crownCurrent) {
             for (const char* menu : {"mnuKavarinReportsInput", "mnuKavarinReportsOutputs", "mnuLoadingGraph",
                                      "mnuBulkDensityGraph"})
                 EXPECT_TRUE(Enabled(menu)) << menu;
-        } else if (!Program().FireOnlyMode) {
+        } else if (!Window().State().FireOnlyMode) {
             for (const char* menu : {"mnuKavarinReportsInput", "mnuKavarinReportsOutputs", "mnuLoadingGraph",
                                      "mnuBulkDensityGraph"})
                 EXPECT_FALSE(Enabled(menu)) << menu;
@@ -166,7 +166,7 @@ TEST_F(CrownResults, TheOverrideHeightSurvivesCrownRunSaveAndReopen) {
     Click("optOverRideCBH");
     Choose("cboCBHPlay", " 5");
     ASSERT_EQ(Text("cboCBHPlay"), " 5");
-    ASSERT_EQ(Program().StoredOverrideCBH, 5);
+    ASSERT_EQ(Window().State().StoredOverrideCBH, 5);
 
     // Another calculation brings the user's choice back, not the adjusted height.
     CalculateCrown();
@@ -229,7 +229,7 @@ TEST_F(CrownResults, TheFireOnlySwitchOfTheCrownRunIsTheWholeSwitch) {
     StartWithNewProject("Reference.kv3");
     dialogs.answers.push_back(MessageAnswer::Yes);  // "... enter canopy values manually?"
     CalculateCrown();
-    EXPECT_TRUE(Program().FireOnlyMode);
+    EXPECT_TRUE(Window().State().FireOnlyMode);
     EXPECT_EQ(Status(), "");
     const QStringList shown = WindowState(Window());
     EXPECT_EQ(shown.size(), expected.size());
@@ -243,7 +243,7 @@ TEST_F(CrownResults, AReopenedFireOnlyProjectCanRunTheFireCalculation) {
     StartWithNewProject("FireOnly.kv3");
     dialogs.answers.push_back(MessageAnswer::Yes);
     CalculateCrown();
-    ASSERT_TRUE(Program().FireOnlyMode);
+    ASSERT_TRUE(Window().State().FireOnlyMode);
     Type("txtCBDUsed", "0.05");
     Choose("cboCBHPlay", "5");
     Choose("cboCCHPlay", "30");
@@ -252,7 +252,7 @@ TEST_F(CrownResults, AReopenedFireOnlyProjectCanRunTheFireCalculation) {
     program.reset();
 
     StartWithProject(DataFile("FireOnly.kv3"));
-    ASSERT_TRUE(Program().FireOnlyMode);
+    ASSERT_TRUE(Window().State().FireOnlyMode);
     EXPECT_EQ(Number("txtCBDUsed"), 0.05);
     EXPECT_EQ(Text("cboCBHPlay"), "5");
     EXPECT_EQ(Text("cboCCHPlay"), "30");

@@ -41,7 +41,7 @@ TEST_F(FuelModelChoice, ANewProjectRunsInItsFirstModel) {
     // No trees: the canopy values are entered by hand, and the fire runs.
     dialogs.answers.push_back(MessageAnswer::Yes);  // "... enter canopy values manually?"
     Trigger("mnuCalculateCrown");
-    ASSERT_TRUE(Program().FireOnlyMode);
+    ASSERT_TRUE(Window().State().FireOnlyMode);
     Type("txtCBDUsed", "0.01");
     CalculateFire();
     EXPECT_EQ(Status(), "");
@@ -138,7 +138,7 @@ TEST_F(FuelModelChoice, TheSuggestedFuelbedDepthIsOfferedWithoutATreeList) {
     StartWithNewProject("ByHand.kv3");
     dialogs.answers.push_back(MessageAnswer::Yes);  // "... enter canopy values manually?"
     Trigger("mnuCalculateCrown");
-    ASSERT_TRUE(Program().FireOnlyMode);
+    ASSERT_TRUE(Window().State().FireOnlyMode);
     ShowFirePage(kSurfaceFuelPage);
     EXPECT_FALSE(Control<QPushButton>("cmdSuggestFBD")->isVisible());
     Type("txtDDWSurf_1", "0.4");

@@ -12,11 +12,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/frmEntrance.h"
-#include "app/frmSplash.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "startup/frmEntrance.h"
+#include "startup/frmSplash.h"
 
 namespace kv::test {
 
@@ -28,7 +28,7 @@ void Pump(int ms) {
     } while (timer.elapsed() < ms);
 }
 
-ProgramUnderTest::ProgramUnderTest() { Program() = ProgramState{}; }
+ProgramUnderTest::ProgramUnderTest() = default;
 
 ProgramUnderTest::~ProgramUnderTest() {
     if (program && program->MainWindow()) program->MainWindow()->hide();  // leaves without questions

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/KavarinProgram.h"
-#include "app/services/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 class QAction;
 

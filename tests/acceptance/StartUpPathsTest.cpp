@@ -12,11 +12,11 @@
 #include <QVariant>
 
 #include "ProgramUnderTest.h"
-#include "app/frmEntrance.h"
-#include "app/services/TreeGridLayout.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/TreeGridLayout.h"
 #include "project/Database.h"
+#include "startup/frmEntrance.h"
 
 namespace kv::test {
 namespace {
@@ -30,7 +30,7 @@ TEST_F(StartUpPaths, StartUpFillsTheMainWindowAndOffersTheStartDialog) {
     Pump(3200);  // the splash hands over on its own
     // Only the Super User question: every control was found and every step ran.
     ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.messages.back().text.toStdString();
-    EXPECT_TRUE(Program().SuperUserMode);
+    EXPECT_TRUE(Window().State().SuperUserMode);
     EXPECT_EQ(Control<QListWidget>("lstPropCrwn")->count(), 41);
     EXPECT_EQ(Text("cboMoistContent"), " 105");
     EXPECT_EQ(Text("cboWindReduce"), ".3");

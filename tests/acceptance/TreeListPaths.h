@@ -7,13 +7,12 @@
 #include <QTest>
 
 #include "ProgramUnderTest.h"
-#include "app/services/ProgramObjects.h"
-#include "app/services/TreeGridLayout.h"
-#include "app/services/UserSettings.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/TreeGridLayout.h"
 #include "main_window/views/TreeGridView.h"
 #include "main_window/views/TreeListView.h"
+#include "startup/UserSettings.h"
 
 namespace kv::test {
 
@@ -95,7 +94,7 @@ protected:
     // Pinyon and juniper are listed in the species picker (as the preferences list them).
     void OfferPinyonAndJuniper() {
         SaveSetting(settings::Species, "PIED", "True");
-        Window().TreeList().RefillSpeciesPicker(SpeciesCatalogue(), false);
+        Window().TreeList().RefillSpeciesPicker(Window().State().SpeciesCatalogue, false);
     }
 
     // The crown results are made current, so that an edit must mark them stale.

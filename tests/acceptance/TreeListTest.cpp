@@ -249,7 +249,7 @@ TEST_F(TreeList, PinyonAndJuniperShowTheCrownDiameterColumn) {
     TypeInto(0, grid::CrownDia, "8.5");
     EXPECT_EQ(Stored(0, grid::CrownDia).toDouble(), 8.5);
     // A new species list (after the preferences or the species editor) keeps it shown.
-    Window().TreeList().RefillSpeciesPicker(SpeciesCatalogue(), false);
+    Window().TreeList().RefillSpeciesPicker(Window().State().SpeciesCatalogue, false);
     EXPECT_FALSE(Grid()->isColumnHidden(grid::CrownDia));
     // On a row of another species the cursor moves on past the crown diameter.
     Click("cmdAdd");

@@ -1,5 +1,6 @@
 // After the fuel model program has run, the main window's set list and fuel
 // model list are loaded again from the built-in sets and the user's file.
+#include "main_window/ProgramState.h"
 #include "support/NamedControl.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,9 +9,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "services/ScriptedDialogs.h"
 #include "app/FuelModelSets.h"
 #include "main_window/frmKV2.h"
+#include "support/ScriptedDialogs.h"
 #include "surface_fire/FuelModels.h"
 
 namespace kv {
@@ -19,7 +20,8 @@ namespace {
 TEST(ReloadFuelModelSets, RefillsTheSetListAndShowsTheSet) {
     test::TemporarySettings store;
     test::ScriptedDialogs dialogs;
-    frmKV2 window;
+    ProgramState program;
+    frmKV2 window(program);
     test::NamedControl<QComboBox>(window, "cboFuelModelSet")->clear();
     // No set named: the stored default "TMK Master", which no set bears.
     ReloadFuelModelSets(window);
@@ -57,7 +59,8 @@ void WriteUserSets(const QString& home, const QStringList& names) {
 TEST(ReloadFuelModelSets, AfterTheirProgramTheSetAtTheSamePositionIsLoaded) {
     test::TemporarySettings store;
     test::ScriptedDialogs dialogs;
-    frmKV2 window;
+    ProgramState program;
+    frmKV2 window(program);
     auto* sets = test::NamedControl<QComboBox>(window, "cboFuelModelSet");
     auto* list = test::NamedControl<QTreeWidget>(window, "lstView");
     WriteUserSets(store.Home(), {"North Set", "South Set"});
@@ -85,7 +88,8 @@ TEST(ReloadFuelModelSets, AfterTheirProgramTheSetAtTheSamePositionIsLoaded) {
 TEST(ReloadFuelModelSets, AnUnreadableUserSetIsReportedAndChangesNothing) {
     test::TemporarySettings store;
     test::ScriptedDialogs dialogs;
-    frmKV2 window;
+    ProgramState program;
+    frmKV2 window(program);
     ReloadFuelModelSets(window);
     test::NamedControl<QComboBox>(window, "cboFuelModelSet")->setCurrentIndex(0);
     ReloadFuelModelSets(window);

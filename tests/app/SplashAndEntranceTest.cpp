@@ -9,15 +9,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "services/ScriptedDialogs.h"
-#include "main_window/frmKV2.h"
+#include "FakeStartupServices.h"
 #include "app/LoadSequence.h"
 #include "app/SingleInstance.h"
-#include "FakeStartupServices.h"
 #include "app/StartupEnvironment.h"
-#include "app/frmEntrance.h"
-#include "app/frmSplash.h"
-#include "app/services/ProgramObjects.h"
+#include "main_window/ProgramState.h"
+#include "main_window/frmKV2.h"
+#include "startup/frmEntrance.h"
+#include "startup/frmSplash.h"
+#include "support/ScriptedDialogs.h"
 
 namespace kv {
 namespace {
@@ -82,7 +82,8 @@ protected:
     test::ScriptedDialogs dialogs;
     kv::test::FakeStartupServices services;
     StartupEnvironment env{services};
-    frmKV2 mainWindow;
+    ProgramState program;
+    frmKV2 mainWindow{program};
     int mainWindowLoads = 0, corrections = 0;
     QString startFolder = QDir::currentPath();
 };
@@ -94,9 +95,9 @@ TEST_F(LoadSequenceTest, PreparesFoldersAndLoadsTheMainWindowHidden) {
     EXPECT_TRUE(QDir(env.programFolder + "/Logs").exists());
     EXPECT_TRUE(QDir(env.programFolder + "/Data").exists());
     EXPECT_EQ(QDir::currentPath(), QDir(env.programFolder + "/Data").canonicalPath());
-    EXPECT_EQ(Shared().DataFolderPath, env.programFolder + "/Data");
-    EXPECT_EQ(Shared().WorkCopyPath, env.programFolder + "/KV_W_O_R_K.MDB");
-    EXPECT_EQ(Shared().AllowVersion2Files, 1);
+    EXPECT_EQ(env.dataFolderPath, env.programFolder + "/Data");
+    EXPECT_EQ(env.workCopyPath, env.programFolder + "/KV_W_O_R_K.MDB");
+    EXPECT_EQ(env.allowVersion2Files, 1);
     EXPECT_EQ(corrections, 1);
     EXPECT_EQ(mainWindowLoads, 1);
     EXPECT_EQ(env.mainWindow, &mainWindow);
@@ -173,7 +174,8 @@ protected:
     test::ScriptedDialogs dialogs;
     kv::test::FakeStartupServices services;
     StartupEnvironment env{services};
-    frmKV2 mainWindow;
+    ProgramState program;
+    frmKV2 mainWindow{program};
     QString current;
     std::optional<QString> newChoice, openChoice;
     bool openSucceeds = true;
@@ -181,7 +183,7 @@ protected:
 };
 
 TEST_F(EntranceTest, CancelledNewFileKeepsTheDialogAndAsksAgain) {
-    frmEntrance dialog(env);
+    frmEntrance dialog(env.services, MainWindowOf(env));
     dialog.show();
     EXPECT_TRUE(dialog.optNew_0->isChecked());
     EXPECT_EQ(dialog.optExisting_0->text(), "Open an existing  inventory");
@@ -202,7 +204,7 @@ TEST_F(EntranceTest, CancelledNewFileKeepsTheDialogAndAsksAgain) {
 }
 
 TEST_F(EntranceTest, DoubleClickOnExistingOpensAtOnceAndFailureKeepsTheDialog) {
-    frmEntrance dialog(env);
+    frmEntrance dialog(env.services, MainWindowOf(env));
     dialog.show();
     openChoice = "/tmp/x.kv3";
     openSucceeds = false;
@@ -222,12 +224,12 @@ TEST_F(EntranceTest, DoubleClickOnExistingOpensAtOnceAndFailureKeepsTheDialog) {
 }
 
 TEST_F(EntranceTest, ExitAndClosingBothEndTheProgram) {
-    frmEntrance dialog(env);
+    frmEntrance dialog(env.services, MainWindowOf(env));
     dialog.show();
     dialog.cmdCancel->click();
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(dialogs.messages.empty());
-    frmEntrance other(env);
+    frmEntrance other(env.services, MainWindowOf(env));
     other.show();
     other.close();
     EXPECT_EQ(quits, 2);

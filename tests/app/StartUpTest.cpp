@@ -8,21 +8,20 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "FakeStartupServices.h"
 #include "TreeClassFixture.h"
-#include "services/ScriptedDialogs.h"
 #include "app/MainWindowSetup.h"
 #include "app/StartUp.h"
-#include "FakeStartupServices.h"
 #include "app/StartupEnvironment.h"
-#include "app/frmEntrance.h"
 #include "main_window/KvTabWidget.h"
-#include "support/FakeWindowCommands.h"
 #include "main_window/frmKV2.h"
-#include "app/services/ProgramObjects.h"
-#include "app/services/ReportLists.h"
-#include "app/services/TreeGridLayout.h"
-#include "app/services/UserSettings.h"
+#include "main_window/views/ReportLists.h"
+#include "main_window/views/TreeGridLayout.h"
 #include "model/TreeSpecies.h"
+#include "startup/UserSettings.h"
+#include "startup/frmEntrance.h"
+#include "support/FakeWindowCommands.h"
+#include "support/ScriptedDialogs.h"
 
 namespace kv {
 namespace {
@@ -79,7 +78,8 @@ protected:
     test::TemporarySettings store;
     test::ScriptedDialogs dialogs;
     test::FakeWindowCommands commands;
-    frmKV2 window;
+    ProgramState program;
+    frmKV2 window{program};
     kv::test::FakeStartupServices services;
     StartupEnvironment env{services};
     bool superUser = false;
@@ -141,7 +141,7 @@ TEST_F(StartUpTest, AdditionalSpeciesAreRead) {
     file.write("\"ZZ\",\"Zed Tree\",\"PSME\",28.5,#FALSE#\r\n");
     file.close();
     StartUp(env);
-    const Species* added = SpeciesCatalogue().Item("ZZ");
+    const Species* added = window.State().SpeciesCatalogue.Item("ZZ");
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->SType, "I");
 }

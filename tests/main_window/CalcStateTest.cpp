@@ -110,8 +110,8 @@ TEST_F(CalcStateTest, ProceduresSetTheCommandsAsTheTablesSay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Program().FireOnlyMode = c.fireOnly;
-        Program().FireRunLogOpen = c.logOpen;
+        program.FireOnlyMode = c.fireOnly;
+        program.RunLog.FireRunLogOpen = c.logOpen;
         c.startEnabled ? EnableAll() : DisableAll();
         if (c.crown)
             window->SetCrownCalcState(c.state);
@@ -138,7 +138,7 @@ TEST_F(CalcStateTest, CrownNeededShowsSurfaceFuelModelAndClearsTheStatusLine) {
 }
 
 TEST_F(CalcStateTest, LogIsEnabledOnlyByACompletedFireCalculationWhileLogging) {
-    Program().FireRunLogOpen = true;
+    program.RunLog.FireRunLogOpen = true;
     window->SetCrownCalcState(-1);
     window->SetFireCalcState(0);
     EXPECT_FALSE(Key("Log")->isEnabled());
@@ -157,8 +157,8 @@ TEST_F(CalcStateTest, TheWindowStartsWithBothCalculationsNeeded) {
     EXPECT_FALSE(Key("Log")->isEnabled());
     EXPECT_EQ(Key("Log")->toolTip(), "Fire Behavior Results Logging Off");
     EXPECT_FALSE(window->mnuFireBehaviorReports->isEnabled());
-    EXPECT_EQ(Program().RunLogFile, "Logging Off");
-    EXPECT_EQ(Program().RunIdPrefix, "RUN");
+    EXPECT_EQ(program.RunLog.RunLogFile, "Logging Off");
+    EXPECT_EQ(program.RunLog.RunIdPrefix, "RUN");
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(ControlsTest, TheWindowResizesWithoutCuttingOffItsPages) {
 // Every page at a normal desktop size and at a small one: each control shows
 // its whole caption and lies inside the widget that holds it.
 TEST_F(ControlsTest, NoPageCutsOffAControlOrItsCaption) {
-    Program().SuperUserMode = true;  // the Restricted Defaults and the Report tab too
+    program.SuperUserMode = true;  // the Restricted Defaults and the Report tab too
     window->FormActivate();
     const auto checkShownPage = [&](const QString& page) {
         QApplication::processEvents();

@@ -5,9 +5,9 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
-#include "support/NamedControl.h"
 #include "main_window/KvTabWidget.h"
-#include "project/ui/SettingsWindow.h"
+#include "project_settings/SettingsWindow.h"
+#include "support/NamedControl.h"
 
 namespace kv::test {
 namespace {
@@ -20,7 +20,7 @@ TEST_F(FireOnlyModeSwitch, FireOnlyWithoutStoredValuesStartsAtTheLowestHeights) 
     w->mnuImport->setEnabled(false);
     w->SetFireOnlyMode(true);
 
-    EXPECT_TRUE(Program().FireOnlyMode);
+    EXPECT_TRUE(program.FireOnlyMode);
     EXPECT_EQ(w->findChild<QComboBox*>("cboCBHPlay")->currentText(), "1");
     EXPECT_EQ(w->findChild<QComboBox*>("cboCCHPlay")->currentText(), "2");
     EXPECT_EQ(w->findChild<QComboBox*>("cboCBHPlay")->itemText(198), "199");
@@ -58,7 +58,7 @@ TEST_F(FireOnlyModeSwitch, BackToTreeListAndAgainRefillsTheHeightLists) {
 
     w->mnuImport->setEnabled(false);
     w->SetFireOnlyMode(false);
-    EXPECT_FALSE(Program().FireOnlyMode);
+    EXPECT_FALSE(program.FireOnlyMode);
     EXPECT_TRUE(w->mnuImport->isEnabled());
     EXPECT_TRUE(w->findChild<QLineEdit*>("txtCBDUsed")->isReadOnly());
     EXPECT_TRUE(NamedControl<QRadioButton>(*w, "optCalcCBH")->isChecked());

@@ -61,7 +61,7 @@ TEST_F(HeightMessagesTest, TheTwoChecksReportHowManyPlotsGaveHeights) {
 TEST_F(HeightMessagesTest, NoComputedAreaCountsAsNoPlotsAndFireOnlyModeIsSilent) {
     window->CheckHeightCalc();  // no crown calculation yet
     EXPECT_TRUE(StatusText().startsWith("Unable to display analysis area"));
-    Program().FireOnlyMode = true;
+    program.FireOnlyMode = true;
     window->HeightMessagePending = false;
     ShowStatus(2, QString());
     window->CheckHeightCalc();

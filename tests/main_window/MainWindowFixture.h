@@ -5,21 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include "app/services/ScriptedDialogs.h"
-#include "app/services/StatusLine.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "support/FakeWindowCommands.h"
+#include "support/ScriptedDialogs.h"
+#include "window_conventions/StatusLine.h"
 
 namespace kv::test {
 
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() {
-        Program() = ProgramState{};
-        window = std::make_unique<frmKV2>();
+        window = std::make_unique<frmKV2>(program);
         window->SetCommands(commands.Commands());
         window->resize(1280, 800);
         window->show();
@@ -44,6 +43,7 @@ protected:
 
     ScriptedDialogs dialogs;
     FakeWindowCommands commands;
+    ProgramState program;  // the window's, so it outlives it
     std::unique_ptr<frmKV2> window;
 };
 

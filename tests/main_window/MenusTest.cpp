@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
-#include "support/NamedControl.h"
 #include "main_window/MainWindowFixture.h"
+#include "support/NamedControl.h"
 
 namespace kv::test {
 namespace {
@@ -80,9 +80,9 @@ TEST_F(MenusTest, OpeningAMenuOrUsingTheToolbarHidesThePickers) {
 }
 
 TEST_F(MenusTest, LoggingOnWaitsForAFireCalculationAndTheKeyLogsOnce) {
-    commands.ShowRunLogSettingsFake = [] {
-        Program().FireRunLogOpen = true;
-        Program().RunLogFile = "/logs/runs.kvl";
+    commands.ShowRunLogSettingsFake = [this] {
+        program.RunLog.FireRunLogOpen = true;
+        program.RunLog.RunLogFile = "/logs/runs.kvl";
     };
     int logged = 0;
     commands.LogFireBehaviorRunFake = [&] { ++logged; return true; };
@@ -108,7 +108,7 @@ TEST_F(MenusTest, LoggingOnWaitsForAFireCalculationAndTheKeyLogsOnce) {
     EXPECT_TRUE(Key("Log")->isEnabled());
     EXPECT_EQ(StatusText(), "The run was not logged");
 
-    commands.ShowRunLogSettingsFake = [] { Program().FireRunLogOpen = false; };
+    commands.ShowRunLogSettingsFake = [this] { program.RunLog.FireRunLogOpen = false; };
     window->SetFireCalcState(-1);
     window->mnuLog->trigger();
     EXPECT_FALSE(Key("Log")->isEnabled());

@@ -102,7 +102,7 @@ TEST_F(ShellTest, LeavingInputsRunsTheNeededCrownCalculationAndStaysWhenItFails)
 }
 
 TEST_F(ShellTest, FireOnlyModeNeverRunsTheCrownCalculationOnATabSwitch) {
-    Program().FireOnlyMode = true;
+    program.FireOnlyMode = true;
     int runs = 0;
     commands.CalculateCrownWeightsFake = [&] { return ++runs, false; };
     for (int tab : {1, 2, 0, 2}) window->tabMain->setCurrentIndex(tab);
@@ -122,7 +122,7 @@ TEST_F(ShellTest, EveryOuterSwitchLeavesTheFireTabsOnSurfaceFuelModel) {
 
 TEST_F(ShellTest, ActivationSetsCaptionCrownStateAndHidesSuperUserParts) {
     commands.currentProjectFile = "/data/Kavarin1.kv3";
-    Program().OpenedFromCommandLine = true;
+    program.OpenedFromCommandLine = true;
     window->mnuImport->setEnabled(false);
     window->SetCrownCalcState(-1);
     window->tabCrownFire->setCurrentIndex(3);
@@ -131,7 +131,7 @@ TEST_F(ShellTest, ActivationSetsCaptionCrownStateAndHidesSuperUserParts) {
     EXPECT_EQ(window->windowTitle(), "KV3 EXE (/data/Kavarin1.kv3)  Ver. 3.0.58");
     EXPECT_TRUE(window->mnuImport->isEnabled());
     EXPECT_FALSE(window->CrownCalculationNeeded());  // the key was disabled: state kept
-    EXPECT_FALSE(Program().OpenedFromCommandLine);
+    EXPECT_FALSE(program.OpenedFromCommandLine);
     EXPECT_FALSE(window->RestrictedDefaults().isVisible());
     EXPECT_FALSE(window->tabMain->isTabEnabled(3));
     EXPECT_EQ(window->tabMain->tabText(3), "   ");
@@ -173,7 +173,7 @@ TEST_F(ShellTest, ComingBackFromAMessageBoxIsNoActivationButFromAnotherWindowIs)
 }
 
 TEST_F(ShellTest, SuperUserModeKeepsTheReportTab) {
-    Program().SuperUserMode = true;
+    program.SuperUserMode = true;
     window->FormActivate();
     EXPECT_TRUE(window->tabMain->isTabEnabled(3));
     EXPECT_EQ(window->tabMain->tabText(3), "Report");

@@ -1,7 +1,7 @@
 // The rules of the tree-list grid's cells as typed keys and texts.
 #include <gtest/gtest.h>
 
-#include "app/services/TreeGridLayout.h"
+#include "main_window/views/TreeGridLayout.h"
 #include "main_window/views/TreeGridRules.h"
 
 namespace kv::treegrid {

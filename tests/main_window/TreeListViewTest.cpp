@@ -10,14 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/services/ProgramObjects.h"
-#include "app/services/QtColor.h"
-#include "app/services/TreeGridLayout.h"
 #include "main_window/CalcState.h"
+#include "main_window/ProgramState.h"
+#include "main_window/views/TreeGridLayout.h"
 #include "main_window/views/TreeListView.h"
 #include "model/TreeSpecies.h"
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
+#include "window_conventions/QtColor.h"
 
 namespace kv::test {
 namespace {
@@ -33,8 +33,8 @@ protected:
                                  &c.reportsInput, &c.reportsOutputs, &c.loadingGraph, &c.bulkDensityGraph,
                                  &c.fireBehaviorReports})
             *action = new QAction(&owner);
-        calc = new CalcState(std::move(c), &owner);
-        view = std::make_unique<TreeListView>(*calc);
+        calc = new CalcState(std::move(c), program, &owner);
+        view = std::make_unique<TreeListView>(*calc, program);
         view->resize(1200, 500);
     }
     ~TreeListViewTest() override { view.reset(); }
@@ -51,6 +51,7 @@ protected:
 
     QTemporaryDir dir;
     std::unique_ptr<Database> db;
+    ProgramState program;
     QObject owner;
     CalcState* calc = nullptr;
     std::unique_ptr<TreeListView> view;
@@ -79,9 +80,8 @@ TEST_F(TreeListViewTest, ShowsTheTreesInTheirFormatsAndPlotOrder) {
 }
 
 TEST_F(TreeListViewTest, SpeciesCellsShowWhatTheCatalogueSaysOfThem) {
-    Shared().SpeciesCatalogue = std::make_unique<TreeSpecies>();
-    Species& other = SpeciesCatalogue().Add("OTRX", "OTR Other", "PSME", 30, "I", "OTRX", false);
-    Species& excluded = SpeciesCatalogue().Add("EXCL", "Left Out", "PSME", 30, "I", "EXCL", true);
+    Species& other = program.SpeciesCatalogue.Add("OTRX", "OTR Other", "PSME", 30, "I", "OTRX", false);
+    Species& excluded = program.SpeciesCatalogue.Add("EXCL", "Left Out", "PSME", 30, "I", "EXCL", true);
     AddTree("1", 1, "PIED", "Pinyon, Twonneedle");
     AddTree("1", 2, "EXCL", "Left Out");
     AddTree("1", 3, "NOPE", "Unknown");
@@ -104,7 +104,6 @@ TEST_F(TreeListViewTest, SpeciesCellsShowWhatTheCatalogueSaysOfThem) {
     EXPECT_TRUE(view->findChild<QLabel*>("lblExcludedNote")->styleSheet().contains(red.name()));
     (void)other;
     (void)excluded;
-    Shared().SpeciesCatalogue.reset();
 }
 
 TEST_F(TreeListViewTest, AnEditedRowIsReadBackFromItsOwnRow) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "support/FakeWindowCommands.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 TEST(MainWindowSmoke, OpensUnderItsObjectName) {
     test::FakeWindowCommands commands;
-    frmKV2 window;
+    ProgramState program;
+    frmKV2 window(program);
     window.SetCommands(commands.Commands());
     window.show();
     QWidget* found = nullptr;

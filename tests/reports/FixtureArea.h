@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/services/ScriptedDialogs.h"
 #include "reports/ReportModule.h"
+#include "support/ScriptedDialogs.h"
 
 #include "model/BoundaryUnit.h"
 #include "model/TreeSpecies.h"

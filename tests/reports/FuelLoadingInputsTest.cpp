@@ -4,11 +4,11 @@
 
 #include "DocumentContents.h"
 #include "FixtureArea.h"
-#include "app/services/ScriptedDialogs.h"
 #include "common/KavarinError.h"
 #include "reports/FuelLoadingInputs.h"
 #include "reports/ReportModule.h"
 #include "reports/ReportPaginator.h"
+#include "support/ScriptedDialogs.h"
 
 namespace kv {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "DocumentContents.h"
 #include "FixtureArea.h"
-#include "app/services/ScriptedDialogs.h"
 #include "reports/GraphPrintouts.h"
 #include "reports/ReportModule.h"
 #include "reports/ReportPaginator.h"
+#include "support/ScriptedDialogs.h"
 
 namespace kv {
 namespace {

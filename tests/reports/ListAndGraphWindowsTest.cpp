@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "FixtureArea.h"
-#include "app/services/ScriptedDialogs.h"
 #include "reports/frmCBDGraph.h"
 #include "reports/frmView.h"
+#include "support/ScriptedDialogs.h"
 
 namespace kv {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SampleReport.h"
-#include "app/services/ScriptedDialogs.h"
 #include "reports/ReportPaginator.h"
+#include "support/ScriptedDialogs.h"
 
 namespace kv {
 namespace {

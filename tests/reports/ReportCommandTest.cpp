@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "FixtureArea.h"
-#include "app/services/ProgramFolder.h"
-#include "app/services/ScriptedDialogs.h"
+#include "project/ProgramFolder.h"
 #include "reports/FuelLoadingInputs.h"
 #include "reports/FuelLoadingOutputs.h"
 #include "reports/ReportCommand.h"
+#include "reports/ReportFile.h"
 #include "reports/ReportModule.h"
+#include "support/ScriptedDialogs.h"
 
 namespace kv {
 namespace {
@@ -18,12 +19,12 @@ namespace {
 class ReportCommandTest : public test::FixtureReportTest {
 protected:
     void SetUp() override {
-        QFile kept(ProgramFolderFile(kReportRtfCopy));
+        QFile kept(ProgramFile(kReportRtfCopy));
         ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
         kept.write("{\\rtf1 earlier report}");
     }
     QByteArray KeptCopy() const {
-        QFile kept(ProgramFolderFile(kReportRtfCopy));
+        QFile kept(ProgramFile(kReportRtfCopy));
         return kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray();
     }
 };
@@ -57,7 +58,7 @@ TEST_F(ReportCommandTest, UnknownSpeciesEndsTheReportWithOneMessageAndNothingLef
 TEST_F(ReportCommandTest, ExportThatCannotBeWrittenEndsTheReportBeforeThePreview) {
     // A folder where the export goes: no file can take its place, even for
     // a user whom permissions do not stop.
-    ASSERT_TRUE(QDir().mkpath(ProgramFolderFile(kReportExportFile)));
+    ASSERT_TRUE(QDir().mkpath(ProgramFile(kReportExportFile)));
     bool previewed = false;
     dialogs.modalSteps.push_back([&](QDialog&) { previewed = true; });
     EXPECT_FALSE(RunReportCommand(nullptr, "The Fuel Loading Outputs report",

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "SampleReport.h"
-#include "app/services/ProgramFolder.h"
-#include "app/services/ScriptedDialogs.h"
+#include "project/ProgramFolder.h"
+#include "reports/ReportFile.h"
 #include "reports/ReportView.h"
 #include "reports/sfrmViewRpt.h"
+#include "support/ScriptedDialogs.h"
 
 namespace kv {
 namespace {
@@ -90,8 +91,8 @@ TEST_F(ReportFrameTest, HeaderNamesTheReportAndTheSiteAndFooterThePage) {
 }
 
 TEST_F(ReportFrameTest, EndWritesTheExportAndReplacesTheKeptCopyThenPreviews) {
-    const QString exportFile = ProgramFolderFile(kReportExportFile);
-    const QString keptCopy = ProgramFolderFile(kReportRtfCopy);
+    const QString exportFile = ProgramFile(kReportExportFile);
+    const QString keptCopy = ProgramFile(kReportRtfCopy);
     Write(exportFile, "old export");
     Write(keptCopy, "old copy");
     test::ComposeSampleReport(3);
@@ -143,7 +144,7 @@ protected:
         ReportFrameTest::SetUp();
         test::ComposeSampleReport(3);
         Reports().surface.EndDocument();
-        Write(ProgramFolderFile(kReportRtfCopy), "{\\rtf1 kept}");
+        Write(ProgramFile(kReportRtfCopy), "{\\rtf1 kept}");
     }
     void Save(const FileChoice& choice) {
         dialogs.files.push_back(choice);

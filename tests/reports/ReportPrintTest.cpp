@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "SampleReport.h"
-#include "app/services/ScriptedDialogs.h"
 #include "reports/ReportPrinter.h"
+#include "support/ScriptedDialogs.h"
 
 namespace kv {
 namespace {

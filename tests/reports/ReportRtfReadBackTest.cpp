@@ -8,14 +8,14 @@
 #include "FixtureArea.h"
 #include "FixtureFireRun.h"
 #include "RtfReader.h"
-#include "support/UnrtfReader.h"
-#include "app/services/ProgramFolder.h"
-#include "app/services/ScriptedDialogs.h"
+#include "project/ProgramFolder.h"
 #include "reports/FireBehaviorSummary.h"
 #include "reports/FuelLoadingInputs.h"
 #include "reports/FuelLoadingOutputs.h"
 #include "reports/ReportModule.h"
 #include "reports/RtfWriter.h"
+#include "support/ScriptedDialogs.h"
+#include "support/UnrtfReader.h"
 
 namespace kv {
 namespace {

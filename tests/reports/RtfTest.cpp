@@ -2,10 +2,10 @@
 
 #include "RtfReader.h"
 #include "SampleReport.h"
-#include "app/services/ScriptedDialogs.h"
 #include "reports/RtfHeaderFooter.h"
 #include "reports/RtfText.h"
 #include "reports/RtfWriter.h"
+#include "support/ScriptedDialogs.h"
 
 namespace kv {
 namespace {

@@ -4,9 +4,6 @@
 
 #include "app/commands/CrownRunWindow.h"
 #include "app/commands/CrownSurfaceLoads.h"
-#include "app/services/BusyPointer.h"
-#include "app/services/StatusLine.h"
-#include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
 #include "crown_run/CanopyResults.h"
 #include "crown_run/CrownComputation.h"
@@ -23,6 +20,9 @@
 #include "main_window/views/SurfaceFuelView.h"
 #include "main_window/views/TreeListView.h"
 #include "model/BoundaryUnit.h"
+#include "window_conventions/BusyPointer.h"
+#include "window_conventions/StatusLine.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
@@ -56,7 +56,7 @@ bool CrownRunCommandsImpl::CalculateCrownWeights() {
     frmKV2& w = window_;
     w.SetFireCalcState(0);
     w.TreeList().CommitEdit();
-    if (Program().FireOnlyMode) {
+    if (window_.State().FireOnlyMode) {
         unit_ = std::make_unique<BoundaryUnit>();
         computed_ = false;
         return false;
@@ -91,7 +91,7 @@ bool CrownRunCommandsImpl::CalculateCrownWeights() {
         unit_ = std::make_unique<BoundaryUnit>();
         computed_ = false;
         const TreeTableReading reading = ComputeAnalysisArea(db, CrownFactorsOf(w), species_(), prompts_,
-                                                             Program().SuperUserMode, unit_);
+                                                             window_.State().SuperUserMode, unit_);
         computed_ = true;
         PublishResults(db, *unit_, reading, busy);
         return true;
@@ -125,7 +125,7 @@ void CrownRunCommandsImpl::PublishResults(QSqlDatabase db, const BoundaryUnit& u
 
     // The canopy values, and the density the crown fire may take.
     w.Canopy().ShowArea(AreaCanopyValuesOf(unit), o.BasalArea);
-    const CrownFireDensity density = CrownFireDensityOf(o.CanopyBulkDensity, Program().SuperUserMode);
+    const CrownFireDensity density = CrownFireDensityOf(o.CanopyBulkDensity, window_.State().SuperUserMode);
     if (density.capped) ShowMessage(&w, FromStd(DensityCapMessage(o.CanopyBulkDensity)), MessageIcon::Information);
     w.RestrictedDefaults().ShowAreaDensity(density.density);
     w.FireResults().ShowBulkDensityUsed(InitialDensityUsed(o.CanopyBulkDensity, DensityAdjustmentOf(w)));
@@ -134,7 +134,7 @@ void CrownRunCommandsImpl::PublishResults(QSqlDatabase db, const BoundaryUnit& u
     // again; then the adjusted base height and the override choice.
     const BaseHeightChoice choice =
         BaseHeightChoiceOf(w.Canopy().ShownBaseHeight(), w.Canopy().ShownCeilingHeight(), AvailableCanopyFuel(unit),
-                           [&w] { return BaseHeightAdjustmentOf(w); }, Program().StoredOverrideCBH);
+                           [&w] { return BaseHeightAdjustmentOf(w); }, window_.State().StoredOverrideCBH);
     w.RestrictedDefaults().ShowWhatIfList(choice.whatIf, choice.zeroEntrySelected);
     w.FireResults().ShowBaseHeightChoice(choice);
     const SpottingDefaults spotting = SpottingDefaultsOf(o, reading.DbhSum, reading.TpaSum);
@@ -154,7 +154,7 @@ void CrownRunCommandsImpl::PublishResults(QSqlDatabase db, const BoundaryUnit& u
 
 void CrownRunCommandsImpl::ShowSummary(const BoundaryUnit& unit) {
     window_.QuickResults().ShowSummary(AreaSummaryText(unit));
-    if (!Program().SuperUserMode) return;
+    if (!window_.State().SuperUserMode) return;
     const DiagnosticDump dump = WriteDiagnosticDump(unit, IncludeSegmentsInDump(window_), reportsFolder_);
     if (!dump.written) {
         ShowStatus(status::Information, "Can't write to Crown.txt, " + dump.failure);

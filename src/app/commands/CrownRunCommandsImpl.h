@@ -8,8 +8,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
-#include "app/services/DialogPrompts.h"
 #include "main_window/commands/CrownRunCommands.h"
+#include "window_conventions/DialogPrompts.h"
 
 namespace kv {
 

@@ -14,7 +14,7 @@ void ComputeFuelbedDepthAndTotals(frmKV2& w, double& suggestedDepth) {
     // The 10-hr depth assumptions and the slope of the analysis area.
     const DepthConstants c = DepthConstantsFor(w.CrownFactors().Activity(), w.CrownFactors().PredominantSpecies());
     const double slope = w.AnalysisArea().Read().slopePercent;
-    w.SurfaceFuel().ShowFuelbedDepthsAndTotals(c, slope, Program().FireOnlyMode, suggestedDepth);
+    w.SurfaceFuel().ShowFuelbedDepthsAndTotals(c, slope, w.State().FireOnlyMode, suggestedDepth);
 }
 
 }  // namespace kv

@@ -8,17 +8,17 @@
 #include <QTreeWidget>
 
 #include "app/FuelModelSets.h"
-#include "app/services/FileHelpers.h"
 #include "common/Format.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/AnalysisAreaView.h"
-#include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
+#include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
+#include "window_conventions/FileHelpers.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "project/ui/EnvironmentTransfer.h"
+#include "project_settings/EnvironmentTransfer.h"
 
 namespace kv {
 

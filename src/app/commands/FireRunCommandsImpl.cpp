@@ -5,10 +5,6 @@
 
 #include "app/commands/FireRunRequestReading.h"
 #include "app/commands/ShownFireRun.h"
-#include "app/services/DialogPrompts.h"
-#include "app/services/ProgramFolder.h"
-#include "app/services/StatusLine.h"
-#include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
 #include "fire_run/EnvironmentRangeChecks.h"
 #include "fire_run/FireBehaviorRun.h"
@@ -19,10 +15,14 @@
 #include "main_window/ProgramState.h"
 #include "main_window/commands/ProjectCommands.h"
 #include "main_window/frmKV2.h"
-#include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultTexts.h"
 #include "main_window/views/FireResultsView.h"
+#include "main_window/views/RestrictedDefaultsView.h"
+#include "project/ProgramFolder.h"
+#include "window_conventions/DialogPrompts.h"
+#include "window_conventions/StatusLine.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
@@ -121,7 +121,7 @@ void FireRunCommandsImpl::UpdateFireSizeForHours() {
 }
 
 void FireRunCommandsImpl::ShowRunLogSettings() {
-    frmFBRuns dialog(Program(), WindowsProgramFolder(),
+    frmFBRuns dialog(window_.State().RunLog, ProgramFolder(),
                      [this](const QString& path) { return project_.ConfirmReplaceFile(path); }, &window_);
     Dialogs().RunModal(dialog);
 }

@@ -1,7 +1,6 @@
 #include "app/commands/FireRunRequestReading.h"
 
 
-#include "app/services/ProgramObjects.h"
 #include "common/Numbers.h"
 #include "fire_run/TreeEffectsSource.h"
 #include "main_window/ProgramState.h"
@@ -9,9 +8,9 @@
 #include "main_window/views/CanopyView.h"
 #include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/EnvironmentView.h"
-#include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/FireEffectsView.h"
 #include "main_window/views/FireResultsView.h"
+#include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
 #include "model/BoundaryUnit.h"
 
@@ -56,8 +55,8 @@ std::optional<FuelModel> AppliedFuelModel(const frmKV2& w) { return w.SurfaceFue
 
 FireRunRequest FireRunRequestShown(const frmKV2& w, double lastCrownFractionBurned) {
     FireRunRequest in;
-    in.fireOnlyMode = Program().FireOnlyMode;
-    in.superUserMode = Program().SuperUserMode;
+    in.fireOnlyMode = w.State().FireOnlyMode;
+    in.superUserMode = w.State().SuperUserMode;
     const CrownFireChoices panel = w.FireResults().Choices();
     in.canopy = CanopyOf(w, panel);
     in.crownFractionMethod = panel.method;
@@ -69,9 +68,9 @@ FireRunRequest FireRunRequestShown(const frmKV2& w, double lastCrownFractionBurn
     in.fuelModel = AppliedFuelModel(w);
     in.lastCrownFractionBurned = lastCrownFractionBurned;
     // The tree effects list is not refilled in fire-only mode.
-    if (!in.fireOnlyMode && Shared().CurrentBoundaryUnit)
-        in.trees = TreeEffectsTreesOf(*Shared().CurrentBoundaryUnit);
-    in.speciesLookup = TreeEffectsSpeciesOf(SpeciesCatalogue());
+    if (!in.fireOnlyMode && w.State().CurrentBoundaryUnit)
+        in.trees = TreeEffectsTreesOf(*w.State().CurrentBoundaryUnit);
+    in.speciesLookup = TreeEffectsSpeciesOf(w.State().SpeciesCatalogue);
     return in;
 }
 

@@ -12,6 +12,8 @@
 #include "main_window/views/AnalysisAreaView.h"
 #include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/TreeListView.h"
+#include "reports/ReportFrame.h"
+#include "reports/ReportModule.h"
 
 namespace kv {
 
@@ -24,6 +26,7 @@ public:
 
     QWidget* Window() override { return &w_; }
     QSqlDatabase Project() override { return w_.TreeList().Database(); }
+    const TreeSpecies& SpeciesCatalogue() override { return w_.State().SpeciesCatalogue; }
 
     void ShowScenarioList(const std::vector<ScenarioEntry>& sets, const QString& text) override {
         w_.CrownFactors().ShowScenarioList(sets, text);
@@ -63,6 +66,17 @@ public:
     void ShowTreeGrid(bool shown) override { w_.TreeList().ShowGrid(shown); }
     void MarkCrownCalcNeeded() override { w_.SetCrownCalcState(0); }
     bool SaveProject() override { return w_.Commands().project.SaveProjectFile(); }
+
+    void PreviewErrorReport(QWidget* over, const QString& text) override {
+        // One block on the surface as the last document left its settings.
+        ReportSurface& surface = Reports().surface;
+        surface.DiscardDocument();
+        surface.StartDocument();
+        surface.AddParagraph(text);
+        surface.EndDocument();
+        PreviewReport(over, false);
+        surface.DiscardDocument();
+    }
 
 private:
     frmKV2& w_;

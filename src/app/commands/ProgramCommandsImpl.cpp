@@ -5,24 +5,23 @@
 #include <QFileInfo>
 
 #include "app/FuelModelSets.h"
-#include "app/services/FileHelpers.h"
-#include "app/services/ProgramObjects.h"
-#include "app/services/UserDialogs.h"
-#include "app/services/frmPrefer.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/SurfaceFuelView.h"
 #include "model/TreeSpecies.h"
 #include "project/ProjectFiles.h"
+#include "startup/frmPrefer.h"
+#include "window_conventions/FileHelpers.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
 void ProgramCommandsImpl::ShowPreferences() {
     PreferencesContext context;
-    context.catalogue = &SpeciesCatalogue();
-    context.superUserMode = Program().SuperUserMode;
+    context.catalogue = &window_.State().SpeciesCatalogue;
+    context.superUserMode = window_.State().SuperUserMode;
     for (const QString& name : window_.SurfaceFuel().SetNames()) context.fuelModelSetNames << name;
-    context.allowVersion2Files = &Shared().AllowVersion2Files;
+    context.allowVersion2Files = &allowVersion2Files_;
     context.reloadFuelModelSets = [this] { ReloadFuelModelSetsAfterTheirProgram(window_); };
     frmPrefer dialog(context, &window_);
     Dialogs().RunModal(dialog);

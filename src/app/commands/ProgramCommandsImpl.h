@@ -2,6 +2,7 @@
 // The program's own commands of the main window: preferences, the fuel model
 // program, help and the support web page.
 #include <QString>
+#include <cstdint>
 
 #include "main_window/commands/ProgramCommands.h"
 
@@ -11,8 +12,10 @@ class frmKV2;
 
 class ProgramCommandsImpl : public ProgramCommands {
 public:
-    ProgramCommandsImpl(frmKV2& window, QString programFolder)
-        : window_(window), programFolder_(std::move(programFolder)) {}
+    // The preferences change `allowVersion2Files`, the program's choice of
+    // offering version-2 project files.
+    ProgramCommandsImpl(frmKV2& window, QString programFolder, int16_t& allowVersion2Files)
+        : window_(window), programFolder_(std::move(programFolder)), allowVersion2Files_(allowVersion2Files) {}
 
     void ShowPreferences() override;
     void ManageFuelModels() override;
@@ -22,6 +25,7 @@ public:
 private:
     frmKV2& window_;
     QString programFolder_;
+    int16_t& allowVersion2Files_;
 };
 
 }  // namespace kv

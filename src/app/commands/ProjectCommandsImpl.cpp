@@ -12,9 +12,6 @@
 #include "app/commands/EnvironmentOnWindow.h"
 #include "app/commands/ImportCommandsImpl.h"
 #include "app/commands/ProjectSettings.h"
-#include "app/services/StatusLine.h"
-#include "app/services/UserDialogs.h"
-#include "app/services/UserSettings.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
@@ -25,6 +22,9 @@
 #include "project/Database.h"
 #include "project/ProjectFiles.h"
 #include "reports/frmWeightsWarn.h"
+#include "startup/UserSettings.h"
+#include "window_conventions/StatusLine.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 namespace {
@@ -95,7 +95,7 @@ public:
         window_.SetCrownCalcState(0);
         // A fire-only project has no crown calculation to wait for: its fire
         // calculation is what is needed.
-        if (Program().FireOnlyMode) window_.SetFireCalcState(0);
+        if (window_.State().FireOnlyMode) window_.SetFireCalcState(0);
         window_.TreeList().HideUnusedCrownDiaColumn();
     }
     void ReviewSurfaceDeposition(const QString& projectFile) override {

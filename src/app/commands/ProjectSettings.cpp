@@ -7,8 +7,8 @@
 #include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
-#include "project/ui/BoundaryUnitTransfer.h"
-#include "project/ui/SettingsTransfer.h"
+#include "project_settings/BoundaryUnitTransfer.h"
+#include "project_settings/SettingsTransfer.h"
 
 namespace kv {
 
@@ -17,7 +17,7 @@ namespace {
 // The canopy values of the crown fire panel that the BoundaryUnit row keeps.
 StoredFireOnlyCanopy CanopyOnWindow(const frmKV2& w) {
     StoredFireOnlyCanopy c;
-    c.fireOnly = Program().FireOnlyMode;
+    c.fireOnly = w.State().FireOnlyMode;
     if (c.fireOnly) {
         const ManualCanopyShown shown = w.FireResults().ManualCanopy();
         c.baseHeight = ToInt16(shown.baseHeightPosition);
@@ -27,7 +27,7 @@ StoredFireOnlyCanopy CanopyOnWindow(const frmKV2& w) {
         // Tree-list mode keeps the override height the user chose (a crown
         // calculation fills the override list with the adjusted height, which
         // is no choice of the user's).
-        c.baseHeight = Program().StoredOverrideCBH;
+        c.baseHeight = w.State().StoredOverrideCBH;
     }
     return c;
 }
@@ -35,15 +35,15 @@ StoredFireOnlyCanopy CanopyOnWindow(const frmKV2& w) {
 // Through the window's fire-only switch, with the override base height of
 // tree-list mode put back into its list.
 void ShowCanopy(frmKV2& w, const StoredFireOnlyCanopy& c) {
-    Program().FireOnlyMode = c.fireOnly;
+    w.State().FireOnlyMode = c.fireOnly;
     if (c.fireOnly) {
         w.SetFireOnlyMode(true, {ToInt16(c.baseHeight), c.bulkDensity, ToInt16(c.ceilingHeight)});
         return;
     }
     w.SurfaceFuel().HideFuelbedDepthSuggestion();
     // The user's override height, brought back by the next crown calculation.
-    Program().StoredOverrideCBH = ToInt16(c.baseHeight);
-    w.FireResults().ShowStoredOverrideBaseHeight(Program().StoredOverrideCBH);
+    w.State().StoredOverrideCBH = ToInt16(c.baseHeight);
+    w.FireResults().ShowStoredOverrideBaseHeight(w.State().StoredOverrideCBH);
     w.SetFireOnlyMode(false);
     w.SurfaceFuel().HideFuelbedDepthSuggestion();
 }

@@ -8,7 +8,7 @@
 #include <QSqlDatabase>
 
 #include "project/AreaSettings.h"
-#include "project/ui/EnvironmentTransfer.h"
+#include "project_settings/EnvironmentTransfer.h"
 
 namespace kv {
 

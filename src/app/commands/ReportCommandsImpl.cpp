@@ -7,13 +7,11 @@
 #include <QPrinter>
 #include <QTextEdit>
 
-#include "app/commands/ReportDataFromWindow.h"
-#include "app/services/ProgramObjects.h"
-#include "app/services/UserDialogs.h"
-#include "common/KavarinError.h"
-#include "crown_run/ui/CanopyProfileChart.h"
 #include "app/commands/FireRunRequestReading.h"
+#include "app/commands/ReportDataFromWindow.h"
+#include "common/KavarinError.h"
 #include "crown_run/PlotProfile.h"
+#include "crown_run/ui/CanopyProfileChart.h"
 #include "crown_run/ui/StatisticsCharts.h"
 #include "fire_run/FireRunState.h"
 #include "import/ProjectTreeClasses.h"
@@ -30,15 +28,16 @@
 #include "reports/ReportPrinter.h"
 #include "reports/frmCBDGraph.h"
 #include "reports/frmView.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 namespace {
 
 // The analysis area of the last crown calculation.
-const BoundaryUnit& CalculatedArea() {
-    if (!Shared().CurrentBoundaryUnit || Shared().CurrentBoundaryUnit->Plots.Count() == 0)
+const BoundaryUnit& CalculatedArea(const ProgramState& state) {
+    if (!state.CurrentBoundaryUnit || state.CurrentBoundaryUnit->Plots.Count() == 0)
         RaiseError(err::NoPlots, "There is no calculated analysis area; calculate the crown weights first");
-    return *Shared().CurrentBoundaryUnit;
+    return *state.CurrentBoundaryUnit;
 }
 
 // The plot the canopy page's plot list has chosen.
@@ -51,7 +50,7 @@ const bplot& ChosenPlot(const frmKV2& w, const BoundaryUnit& unit) {
 
 // The chosen plot's profile as the canopy page scales it.
 PlotProfile ChosenPlotProfile(const frmKV2& w) {
-    const BoundaryUnit& unit = CalculatedArea();
+    const BoundaryUnit& unit = CalculatedArea(w.State());
     return PlotProfileOf(unit, ChosenPlot(w, unit), unit.CriticalBulkDensity, w.Canopy().UseAreaMaximum());
 }
 
@@ -63,15 +62,15 @@ void ReportCommandsImpl::Run(const QString& what, const std::function<void()>& r
 
 void ReportCommandsImpl::FuelLoadingInputs() {
     Run("The Fuel Loading Inputs report", [this] {
-        const BoundaryUnit& unit = CalculatedArea();
+        const BoundaryUnit& unit = CalculatedArea(window_.State());
         const ReportAreaSettings area = ReportAreaShown(window_, window_.TreeList().Database());
-        ReportFuelLoadingInputs(unit, SpeciesCatalogue(), area, InputsGridColumnsShown(window_), &window_);
+        ReportFuelLoadingInputs(unit, window_.State().SpeciesCatalogue, area, InputsGridColumnsShown(window_), &window_);
     });
 }
 
 void ReportCommandsImpl::FuelLoadingOutputs() {
     Run("The Fuel Loading Outputs report", [this] {
-        const BoundaryUnit& unit = CalculatedArea();
+        const BoundaryUnit& unit = CalculatedArea(window_.State());
         ReportFuelLoadingOutputs(unit, ReportAreaShown(window_, window_.TreeList().Database()), &window_);
     });
 }
@@ -79,7 +78,7 @@ void ReportCommandsImpl::FuelLoadingOutputs() {
 void ReportCommandsImpl::PrintLoadingSummaryGraph() {
     Run("The loading summary graph", [this] {
         // The two summary charts of the quick results, drawn afresh for the page.
-        const BoundaryUnitOutput& area = CalculatedArea().BoundaryUnitOutput;
+        const BoundaryUnitOutput& area = CalculatedArea(window_.State()).BoundaryUnitOutput;
         QChartView compositionChart, sharesChart;
         DrawLoadingCompositionChart(compositionChart, area);
         DrawCanopySurfaceSharesChart(sharesChart, area);
@@ -119,7 +118,7 @@ void ReportCommandsImpl::PrinterSetup() {
 
 void ReportCommandsImpl::ViewTreeSpecies() {
     frmView list(&window_);
-    list.LoadSpecies(SpeciesCatalogue());
+    list.LoadSpecies(window_.State().SpeciesCatalogue);
     Dialogs().RunModal(list);
 }
 

@@ -6,7 +6,6 @@
 #include <QTableView>
 #include <QTreeWidget>
 
-#include "app/services/TreeGridLayout.h"
 #include "common/Numbers.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/AnalysisAreaView.h"
@@ -17,6 +16,7 @@
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
+#include "main_window/views/TreeGridLayout.h"
 #include "main_window/views/TreeListView.h"
 #include "reports/AreaNotes.h"
 

@@ -9,9 +9,6 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
-#include "app/services/BusyPointer.h"
-#include "app/services/ProgramObjects.h"
-#include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
 #include "fire_run/store/RunLog.h"
 #include "main_window/ProgramState.h"
@@ -24,6 +21,8 @@
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
 #include "model/BoundaryUnit.h"
+#include "window_conventions/BusyPointer.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
@@ -48,9 +47,9 @@ FireRunShown ShownFireRun(const frmKV2& w) {
     s.Organization = area.organization;
     s.DateTaken = area.dateTaken;
     s.FuelModelCaption = w.SurfaceFuel().AppliedModelCaption();
-    s.FireOnlyMode = Program().FireOnlyMode;
+    s.FireOnlyMode = w.State().FireOnlyMode;
     s.CanopyCeilingHeight = w.Canopy().CeilingHeightText();
-    if (Shared().CurrentBoundaryUnit) s.BasalArea = Shared().CurrentBoundaryUnit->BoundaryUnitOutput.BasalArea;
+    if (const auto& unit = w.State().CurrentBoundaryUnit) s.BasalArea = unit->BoundaryUnitOutput.BasalArea;
     s.CriticalBulkDensity = w.CrownFactors().CriticalBulkDensityText();
     s.Slope = w.Environment().SlopeShown();
     s.CanopyFuelLoadingForCrowning = w.Canopy().CrowningFuelText();
@@ -60,14 +59,12 @@ FireRunShown ShownFireRun(const frmKV2& w) {
 }
 
 bool LogShownFireRun(frmKV2& window) {
-    ProgramState& program = Program();
-    RunLogState state{program.FireRunLogOpen, program.RunLogFile, program.RunIdPrefix,
-                      program.NextRunNumber};
+    RunLogState& log = window.State().RunLog;
     FireRunShown shown = ShownFireRun(window);
     std::optional<QString> failure;
     try {
         const BusyPointer busy;
-        LogFireBehaviorRun(state, shown);
+        LogFireBehaviorRun(log, shown);
     } catch (const KavarinError& error) {
         failure = QString::fromStdString(error.Description());
     } catch (const std::exception& error) {
@@ -75,12 +72,11 @@ bool LogShownFireRun(frmKV2& window) {
     }
     if (failure) {
         ShowFilledIdentification(window, shown);
-        ShowMessage(&window, "The run was not logged to " + program.RunLogFile + ":\r" + *failure,
+        ShowMessage(&window, "The run was not logged to " + log.RunLogFile + ":\r" + *failure,
                     MessageIcon::Exclamation);
         return false;
     }
     ShowFilledIdentification(window, shown);
-    program.NextRunNumber = state.NextRunNumber;
     return true;
 }
 

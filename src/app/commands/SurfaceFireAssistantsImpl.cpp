@@ -5,15 +5,14 @@
 #include <QPushButton>
 
 #include "app/FuelModelSets.h"
-#include "app/services/UserDialogs.h"
 #include "common/Format.h"
+#include "common/Numbers.h"
 #include "main_window/commands/FireRunCommands.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
-#include "common/Numbers.h"
 #include "surface_fire/ui/DialogParts.h"
 #include "surface_fire/ui/frm1HourAsst.h"
 #include "surface_fire/ui/frmCBDConvert.h"
@@ -21,6 +20,7 @@
 #include "surface_fire/ui/frmLiveFM.h"
 #include "surface_fire/ui/frmReferenceFM.h"
 #include "surface_fire/ui/frmWindAdjust.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
@@ -92,7 +92,7 @@ void SurfaceFireAssistantsImpl::OpenWindAdjustment() {
 void SurfaceFireAssistantsImpl::OpenLoadingSources() {
     SurfaceFuelView& page = window_.SurfaceFuel();
     try {
-        frmDDWSelect dialog(page.SetChoice().shownCategories, &window_);
+        frmDDWSelect dialog(page.SetChoice().shownCategories, window_.State().SuperUserMode, &window_);
         Dialogs().RunModal(dialog);
         if (const auto taken = dialog.Accepted()) {
             page.ShowTakenProfile(taken->shown);

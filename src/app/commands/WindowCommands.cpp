@@ -8,11 +8,10 @@
 #include "app/commands/ProjectCommandsImpl.h"
 #include "app/commands/ReportCommandsImpl.h"
 #include "app/commands/SurfaceFireAssistantsImpl.h"
-#include "app/services/ProgramObjects.h"
 #include "main_window/NotesStore.h"
-#include "project/ProgramFolder.h"
-#include "model/TreeSpecies.h"
 #include "main_window/frmKV2.h"
+#include "model/TreeSpecies.h"
+#include "project/ProgramFolder.h"
 
 namespace kv {
 
@@ -23,12 +22,13 @@ WindowCommands::WindowCommands(frmKV2& window, StartupEnvironment& env) : QObjec
     // The calculations and the notes work on the open project's work copy.
     auto workCopy = [project = project_.get()] { return project->ProjectConnection(); };
     crownRun_ = std::make_unique<CrownRunCommandsImpl>(
-        window, workCopy, Shared().CurrentBoundaryUnit, []() -> TreeSpecies& { return SpeciesCatalogue(); },
+        window, workCopy, window.State().CurrentBoundaryUnit,
+        [&window]() -> TreeSpecies& { return window.State().SpeciesCatalogue; },
         ProgramFile("Reports"));
     fireRun_ = std::make_unique<FireRunCommandsImpl>(window, *project_);
     surfaceFire_ = std::make_unique<SurfaceFireAssistantsImpl>(window, *fireRun_);
     reports_ = std::make_unique<ReportCommandsImpl>(window);
-    program_ = std::make_unique<ProgramCommandsImpl>(window, env.programFolder);
+    program_ = std::make_unique<ProgramCommandsImpl>(window, env.programFolder, env.allowVersion2Files);
     notes_ = std::make_unique<SqlNotesStore>(workCopy);
 }
 

@@ -11,9 +11,9 @@
 #include <QPalette>
 #include <QValueAxis>
 
-#include "app/services/QtColor.h"
 #include "common/Numbers.h"
 #include "crown_run/PlotProfile.h"
+#include "window_conventions/QtColor.h"
 
 namespace kv {
 

@@ -15,12 +15,12 @@
 #include <QPieSlice>
 #include <QValueAxis>
 
+#include "common/Format.h"
 #include "common/Numbers.h"
 #include "common/ReportText.h"
-#include "app/services/QtColor.h"
 #include "crown_run/ui/AreaTotals.h"
-#include "common/Format.h"
 #include "model/BoundaryUnitOutput.h"
+#include "window_conventions/QtColor.h"
 
 namespace kv {
 

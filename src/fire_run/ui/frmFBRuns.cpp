@@ -14,14 +14,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/services/ButtonLooks.h"
-#include "app/services/FlatBorders.h"
-#include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "fire_run/store/RunLog.h"
-#include "main_window/Controls.h"
-#include "main_window/ProgramState.h"
+#include "window_conventions/ButtonLooks.h"
+#include "window_conventions/Controls.h"
+#include "window_conventions/FlatBorders.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
@@ -46,7 +45,7 @@ std::optional<int32_t> RunNumberOf(const QString& text) {
 
 }  // namespace
 
-frmFBRuns::frmFBRuns(ProgramState& state, const QString& programFolder,
+frmFBRuns::frmFBRuns(RunLogState& state, const QString& programFolder,
                      std::function<bool(const QString&)> confirmReplace, QWidget* parent)
     : QDialog(parent), state_(state), programFolder_(programFolder),
       confirmReplace_(std::move(confirmReplace)) {

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace kv {
 
-struct ProgramState;
+struct RunLogState;
 
 // Result codes of the two file choices.
 namespace log_choice {
@@ -29,7 +29,7 @@ public:
     // `confirmReplace` asks before a new log replaces an existing file (true:
     // go ahead). The logging flag of `state` changes at once; its file,
     // prefix and number when the dialog closes.
-    frmFBRuns(ProgramState& state, const QString& programFolder,
+    frmFBRuns(RunLogState& state, const QString& programFolder,
               std::function<bool(const QString&)> confirmReplace, QWidget* parent = nullptr);
 
     // Lets the user pick an existing log and takes the identifier of its last
@@ -73,7 +73,7 @@ private:
     bool ValuesPass();
     void Warn(const QString& text);
 
-    ProgramState& state_;
+    RunLogState& state_;
     QString programFolder_;
     std::function<bool(const QString&)> confirmReplace_;
 };

@@ -16,6 +16,8 @@ class QWidget;
 
 namespace kv {
 
+class TreeSpecies;
+
 class ImportHost {
 public:
     virtual ~ImportHost() = default;
@@ -24,6 +26,8 @@ public:
     virtual QWidget* Window() = 0;
     // The open project's work copy; raises when no project is open.
     virtual QSqlDatabase Project() = 0;
+    // The program's species catalogue, against which imported trees are checked.
+    virtual const TreeSpecies& SpeciesCatalogue() = 0;
 
     // ---- The scenario list ----
     // "NONE", `sets` and `text` (-99) when it names none of them; shows
@@ -50,6 +54,9 @@ public:
     virtual void MarkCrownCalcNeeded() = 0;
     // Saves the project; false when the save failed (it said why).
     virtual bool SaveProject() = 0;
+
+    // Previews the import's error report, `text` as one block, over `over`.
+    virtual void PreviewErrorReport(QWidget* over, const QString& text) = 0;
 };
 
 }  // namespace kv

@@ -4,16 +4,16 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 
-#include "app/services/ScenarioCombo.h"
-#include "app/services/StatusLine.h"
-#include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "import/ProjectScenario.h"
 #include "import/ui/ImportSession.h"
 #include "import/ui/MainWindowImport.h"
+#include "import/ui/ScenarioCombo.h"
 #include "import/ui/frmImport.h"
 #include "import/ui/frmTreeClassTable.h"
+#include "window_conventions/StatusLine.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 

@@ -1,10 +1,7 @@
 #include "import/ui/MainWindowImport.h"
 
-
-#include "app/services/UserDialogs.h"
 #include "import/ui/ImportSession.h"
-#include "reports/ReportFrame.h"
-#include "reports/ReportModule.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
@@ -32,14 +29,7 @@ void MainWindowImport::RefreshTreeGrid() { session_.RefreshTreeGrid(); }
 void MainWindowImport::MarkCrownCalcNeeded() { session_.Host().MarkCrownCalcNeeded(); }
 
 void MainWindowImport::ShowErrorReport(const QString& text) {
-    // One block on the surface as the last document left its settings.
-    ReportSurface& surface = Reports().surface;
-    surface.DiscardDocument();
-    surface.StartDocument();
-    surface.AddParagraph(text);
-    surface.EndDocument();
-    PreviewReport(dialog_ ? dialog_ : session_.Host().Window(), false);
-    surface.DiscardDocument();
+    session_.Host().PreviewErrorReport(dialog_ ? dialog_ : session_.Host().Window(), text);
 }
 
 }  // namespace kv

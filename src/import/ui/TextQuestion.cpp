@@ -2,7 +2,7 @@
 
 #include <QInputDialog>
 
-#include "app/services/UserDialogs.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include "app/services/NumberKeys.h"
 #include "import/ui/WindowLayout.h"
+#include "window_conventions/NumberKeys.h"
 
 namespace kv {
 

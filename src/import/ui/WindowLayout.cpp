@@ -5,9 +5,9 @@
 #include <QFontMetricsF>
 #include <QWidget>
 
-#include "app/services/ButtonLooks.h"
-#include "app/services/CommandButton.h"
-#include "app/services/UserDialogs.h"
+#include "window_conventions/ButtonLooks.h"
+#include "window_conventions/CommandButton.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 

@@ -11,20 +11,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/services/BusyPointer.h"
-#include "app/services/FlatBorders.h"
-#include "app/services/ProgramObjects.h"
-#include "app/services/UserDialogs.h"
 #include "import/ImportDialogSupport.h"
 #include "import/ImportTreeList.h"
 #include "import/ProjectScenario.h"
 #include "import/ui/ImportSession.h"
 #include "import/ui/MainScenarioCommands.h"
 #include "import/ui/MainWindowImport.h"
-#include "app/services/ScenarioCombo.h"
+#include "import/ui/ScenarioCombo.h"
 #include "import/ui/WindowLayout.h"
 #include "import/ui/frmTreeClassTable.h"
 #include "model/TreeSpecies.h"
+#include "window_conventions/BusyPointer.h"
+#include "window_conventions/FlatBorders.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
@@ -230,7 +229,7 @@ void frmImport::Scan() {
     if (!ChosenFileUsable()) return;
     BusyPointer busy;
     MainWindowImport window(session_, this);
-    ImportContext context{session_.Project(), SpeciesCatalogue(), window, SaveProjectOf(session_.Host()),
+    ImportContext context{session_.Project(), session_.Host().SpeciesCatalogue(), window, SaveProjectOf(session_.Host()),
                           session_.Folder()};
     ImportRequest request;
     request.path = ChosenFilePath(folder_, lblFile->text());
@@ -256,7 +255,7 @@ void frmImport::Import() {
     BusyPointer busy;
     ImportHost& main = session_.Host();
     MainWindowImport window(session_, this);
-    ImportContext context{session_.Project(), SpeciesCatalogue(), window, SaveProjectOf(main),
+    ImportContext context{session_.Project(), session_.Host().SpeciesCatalogue(), window, SaveProjectOf(main),
                           session_.Folder()};
     ImportRequest request;
     request.path = ChosenFilePath(folder_, lblFile->text());

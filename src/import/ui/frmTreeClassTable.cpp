@@ -8,19 +8,19 @@
 #include <QPushButton>
 #include <QSqlError>
 
-#include "app/services/FlatBorders.h"
-#include "app/services/UserDialogs.h"
 #include "import/ProjectScenario.h"
 #include "import/ScenarioLookup.h"
 #include "import/ui/ImportSession.h"
 #include "import/ui/MainScenarioCommands.h"
 #include "import/ui/MainWindowImport.h"
-#include "app/services/ScenarioCombo.h"
+#include "import/ui/ScenarioCombo.h"
 #include "import/ui/TextQuestion.h"
 #include "import/ui/TreeClassGrid.h"
 #include "import/ui/WindowLayout.h"
 #include "import/ui/frmImport.h"
 #include "project/StorageError.h"
+#include "window_conventions/FlatBorders.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 

@@ -15,7 +15,7 @@ public:
     virtual void RerunFireBehavior() = 0;
     // The fire size of the last run for the hours now entered.
     virtual void UpdateFireSizeForHours() = 0;
-    // The run log dialog, modal; it leaves the logging state in Program().
+    // The run log dialog, modal; it leaves the logging state in the program state's run log.
     virtual void ShowRunLogSettings() = 0;
     // False when the run did not reach the log (the log said why).
     virtual bool LogFireBehaviorRun() = 0;

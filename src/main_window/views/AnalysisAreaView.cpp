@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/services/NumberKeys.h"
-#include "app/services/ProgramObjects.h"
 #include "common/Format.h"
 #include "common/Numbers.h"
 #include "main_window/CalcState.h"
-#include "main_window/Controls.h"
+#include "main_window/ProgramState.h"
 #include "main_window/views/Floating.h"
 #include "model/BoundaryUnit.h"
+#include "window_conventions/Controls.h"
+#include "window_conventions/NumberKeys.h"
 
 namespace kv {
 
@@ -27,7 +27,8 @@ constexpr int kTwipsPerPixel = 15;
 const char* const kCalendarCaption = "Calendar...";
 }  // namespace
 
-AnalysisAreaView::AnalysisAreaView(CalcState& calc, QWidget* parent) : QGroupBox("Analysis Area", parent), calc_(calc) {
+AnalysisAreaView::AnalysisAreaView(CalcState& calc, ProgramState& program, QWidget* parent)
+    : QGroupBox("Analysis Area", parent), calc_(calc), program_(program) {
     setObjectName("freAnalysisArea");
     txtName_ = Text("txtName", "Untitled", "Enter the Name of the Analysis Area");
     txtOrg_ = Text("txtOrg", QString(), "Enter the name of your organization");
@@ -126,7 +127,7 @@ void AnalysisAreaView::FillSlopeList() {
 void AnalysisAreaView::EquationSetChosen(int row) {
     calc_.MarkCrownNeeded();
     // The analysis area of the last calculation takes the side at once.
-    if (Shared().CurrentBoundaryUnit) Shared().CurrentBoundaryUnit->EastWest = static_cast<int16_t>(row);
+    if (program_.CurrentBoundaryUnit) program_.CurrentBoundaryUnit->EastWest = static_cast<int16_t>(row);
 }
 
 // ---- Calendar ----

@@ -16,11 +16,13 @@ class QPushButton;
 namespace kv {
 
 class CalcState;
+struct ProgramState;
 
 class AnalysisAreaView : public QGroupBox {
     Q_OBJECT
 public:
-    explicit AnalysisAreaView(CalcState& calc, QWidget* parent = nullptr);
+    // The analysis area of the last calculation, in `program`, takes a new side at once.
+    AnalysisAreaView(CalcState& calc, ProgramState& program, QWidget* parent = nullptr);
 
     // What the panel holds; the slope is the number its text begins with.
     AnalysisAreaIdentity Read() const;
@@ -55,6 +57,7 @@ private:
     void EquationSetChosen(int row);
 
     CalcState& calc_;
+    ProgramState& program_;
     QLineEdit* txtName_ = nullptr;
     QLineEdit* txtOrg_ = nullptr;
     QLineEdit* txtInventoryBy_ = nullptr;

@@ -16,7 +16,7 @@
 #include "common/ReportText.h"
 #include "crown_run/PlotProfile.h"
 #include "crown_run/ui/CanopyProfileChart.h"
-#include "main_window/Controls.h"
+#include "window_conventions/Controls.h"
 
 namespace kv {
 

@@ -13,15 +13,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/services/NumberKeys.h"
-#include "app/services/ReportLists.h"
-#include "app/services/ScenarioCombo.h"
-#include "app/services/StatusLine.h"
 #include "common/Format.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
+#include "import/ui/ScenarioCombo.h"
 #include "main_window/CalcState.h"
-#include "main_window/Controls.h"
+#include "main_window/views/ReportLists.h"
+#include "window_conventions/Controls.h"
+#include "window_conventions/NumberKeys.h"
+#include "window_conventions/StatusLine.h"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "main_window/Controls.h"
+#include "window_conventions/Controls.h"
 
 namespace kv {
 

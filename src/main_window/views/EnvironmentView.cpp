@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/services/ReportLists.h"
 #include "common/Format.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "main_window/CalcState.h"
-#include "main_window/Controls.h"
 #include "main_window/views/KeyFilters.h"
+#include "main_window/views/ReportLists.h"
+#include "window_conventions/Controls.h"
 
 namespace kv {
 

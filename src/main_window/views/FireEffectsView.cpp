@@ -9,15 +9,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/services/FileHelpers.h"
-#include "app/services/ReportLists.h"
 #include "common/Format.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "fire_run/store/FireRunShown.h"
-#include "main_window/Controls.h"
 #include "main_window/views/FireResultTexts.h"
 #include "main_window/views/KeyFilters.h"
+#include "main_window/views/ReportLists.h"
+#include "window_conventions/Controls.h"
+#include "window_conventions/FileHelpers.h"
 
 namespace kv {
 

@@ -10,14 +10,14 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "app/services/FileHelpers.h"
-#include "app/services/StatusLine.h"
 #include "common/Format.h"
 #include "common/Numbers.h"
 #include "main_window/CalcState.h"
 #include "main_window/ProgramState.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/KeyFilters.h"
+#include "window_conventions/FileHelpers.h"
+#include "window_conventions/StatusLine.h"
 
 namespace kv {
 
@@ -71,7 +71,7 @@ void FireResultsView::CrownFractionChanged() {
 void FireResultsView::BaseHeightChosen() {
     calc_.MarkFireNeeded();
     const double base = ValueOf(cboCBHPlay_->currentText());
-    if (Program().FireOnlyMode) {
+    if (program_.FireOnlyMode) {
         txtCBHUsed_->setText(QString::fromStdString(GeneralNumberText(base)));
         if (cboCCHPlay_->count() > 0 && base >= ValueOf(cboCCHPlay_->currentText())) {
             cboCCHPlay_->setCurrentIndex(cboCBHPlay_->currentIndex());
@@ -105,7 +105,7 @@ void FireResultsView::CeilingHeightChosen() {
 void FireResultsView::BulkDensityUsedChanged() {
     if (reformatting_) return;
     const double density = ValueOf(txtCBDUsed_->text());
-    if (!Program().FireOnlyMode) {
+    if (!program_.FireOnlyMode) {
         Reformat(txtCBDUsed_, QString::fromStdString(FormatNumber(density, "###0.0###")));
     } else {
         calc_.MarkFireNeeded();
@@ -121,7 +121,7 @@ void FireResultsView::BulkDensityUsedChanged() {
 bool FireResultsView::BulkDensityKey(QKeyEvent* key) {
     ShowStatus(2, QString());
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (Program().FireOnlyMode) emit rerunRequested();
+        if (program_.FireOnlyMode) emit rerunRequested();
         // The window moves the focus on after Enter; this box keeps it.
         QTimer::singleShot(0, txtCBDUsed_, [this] { txtCBDUsed_->setFocus(); });
         return true;

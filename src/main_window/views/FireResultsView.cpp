@@ -17,8 +17,8 @@
 #include "common/Numbers.h"
 #include "fire_run/store/FireRunShown.h"
 #include "main_window/CalcState.h"
-#include "main_window/Controls.h"
 #include "main_window/views/FireResultTexts.h"
+#include "window_conventions/Controls.h"
 
 namespace kv {
 
@@ -98,7 +98,8 @@ void Select(QAbstractButton* option, bool selected) {
 
 }  // namespace
 
-FireResultsView::FireResultsView(CalcState& calc, QWidget* parent) : QWidget(parent), calc_(calc) {
+FireResultsView::FireResultsView(CalcState& calc, const ProgramState& program, QWidget* parent)
+    : QWidget(parent), calc_(calc), program_(program) {
     setObjectName("tabFireBehaviorResults");
     Build();
     Connect();

@@ -22,6 +22,7 @@ namespace kv {
 
 struct BaseHeightChoice;
 class CalcState;
+struct ProgramState;
 struct FireRunShown;
 
 // What a fire-only project keeps of the crown fire panel: the list positions
@@ -50,7 +51,8 @@ struct CrownFireChoices {
 class FireResultsView : public QWidget {
     Q_OBJECT
 public:
-    explicit FireResultsView(CalcState& calc, QWidget* parent = nullptr);
+    // `program` tells whether the window is in fire-only mode.
+    FireResultsView(CalcState& calc, const ProgramState& program, QWidget* parent = nullptr);
 
     CrownFireChoices Choices() const;
     CrownFractionMethod Method() const;
@@ -144,6 +146,7 @@ private:
     void ShowMark(QLabel* label, CompareMark mark);
 
     CalcState& calc_;
+    const ProgramState& program_;
     bool reformatting_ = false;
     std::optional<FireRunResult> shown_;
 

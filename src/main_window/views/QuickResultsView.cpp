@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "crown_run/ui/StatisticsCharts.h"
-#include "main_window/Controls.h"
 #include "main_window/KvTabWidget.h"
+#include "window_conventions/Controls.h"
 
 namespace kv {
 

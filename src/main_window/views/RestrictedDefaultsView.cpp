@@ -10,7 +10,7 @@
 #include "common/Format.h"
 #include "common/Numbers.h"
 #include "main_window/CalcState.h"
-#include "main_window/Controls.h"
+#include "window_conventions/Controls.h"
 
 namespace kv {
 

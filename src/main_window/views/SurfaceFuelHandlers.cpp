@@ -12,15 +12,15 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "app/services/FileHelpers.h"
-#include "app/services/ReportLists.h"
-#include "app/services/StatusLine.h"
 #include "common/Format.h"
 #include "common/Numbers.h"
 #include "main_window/CalcState.h"
 #include "main_window/views/ControlTags.h"
 #include "main_window/views/KeyFilters.h"
+#include "main_window/views/ReportLists.h"
 #include "main_window/views/SurfaceFuelView.h"
+#include "window_conventions/FileHelpers.h"
+#include "window_conventions/StatusLine.h"
 
 namespace kv {
 

@@ -13,13 +13,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/services/ReportLists.h"
 #include "common/Format.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "main_window/CalcState.h"
-#include "main_window/Controls.h"
 #include "main_window/views/ControlTags.h"
+#include "main_window/views/ReportLists.h"
+#include "window_conventions/Controls.h"
 
 namespace kv {
 

@@ -7,11 +7,11 @@
 #include <QSqlRecord>
 #include <QTimer>
 
-#include "app/services/ProgramObjects.h"
-#include "app/services/QtColor.h"
-#include "app/services/SpeciesList.h"
-#include "app/services/TreeGridLayout.h"
+#include "main_window/ProgramState.h"
+#include "main_window/views/TreeGridLayout.h"
 #include "model/TreeSpecies.h"
+#include "startup/SpeciesList.h"
+#include "window_conventions/QtColor.h"
 
 namespace kv {
 
@@ -23,7 +23,8 @@ QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
 
 }  // namespace
 
-TreeGridModel::TreeGridModel(QObject* parent, const QSqlDatabase& database) : QSqlTableModel(parent, database) {
+TreeGridModel::TreeGridModel(QObject* parent, const QSqlDatabase& database, const TreeSpecies& catalogue)
+    : QSqlTableModel(parent, database), catalogue_(catalogue) {
     setEditStrategy(QSqlTableModel::OnRowChange);
     setTable("EditTrees");
     connect(this, &QSqlTableModel::modelReset, this, [this] { announced_.clear(); });
@@ -128,7 +129,7 @@ QVariant TreeGridModel::data(const QModelIndex& index, int role) const {
         // a new row's "?" is shown as it is.
         const QString text = value.toString();
         if (text.trimmed() == "?") return text;
-        const Species* species = SpeciesCatalogue().Item(SpeciesCodeAt(index.row()).toStdString());
+        const Species* species = catalogue_.Item(SpeciesCodeAt(index.row()).toStdString());
         return !species || species->exclude ? text + " (x)" : text;
     }
     case Qt::TextAlignmentRole:
@@ -152,7 +153,7 @@ QVariant TreeGridModel::data(const QModelIndex& index, int role) const {
 TreeGridModel::Look TreeGridModel::CellLook(int row, int column) const {
     Look look;
     const QString code = SpeciesCodeAt(row);
-    const Species* species = code.isEmpty() ? nullptr : SpeciesCatalogue().Item(code.toStdString());
+    const Species* species = code.isEmpty() ? nullptr : catalogue_.Item(code.toStdString());
     if (column == grid::CrownDia && !code.isEmpty()) {
         // Only pinyon and juniper have a crown diameter that can be read.
         if (species && NeedsCrownDiameter(species->Surrogate)) {

@@ -12,10 +12,13 @@
 
 namespace kv {
 
+class TreeSpecies;
+
 class TreeGridModel : public QSqlTableModel {
     Q_OBJECT
 public:
-    TreeGridModel(QObject* parent, const QSqlDatabase& database);
+    // `catalogue` names the species and tells their equation sets.
+    TreeGridModel(QObject* parent, const QSqlDatabase& database, const TreeSpecies& catalogue);
 
     // The ORDER BY of the next select; "PlotID , TreeNum" at first. Rows
     // that are added afterwards are read after all the others, in the order
@@ -63,6 +66,7 @@ private:
     void Notice(int row, bool unknown, bool excluded) const;
     bool IsFiller(int column) const;
 
+    const TreeSpecies& catalogue_;
     QString orderBy_ = QStringLiteral("PlotID , TreeNum");
     qlonglong orderedUpTo_ = -1;  // the highest ID when the order was set; -1: not yet read
     int sortColumn_ = -1;

@@ -1,8 +1,8 @@
 #include "main_window/views/TreeGridRules.h"
 
-#include "app/services/NumberKeys.h"
-#include "app/services/TreeGridLayout.h"
 #include "common/Numbers.h"
+#include "main_window/views/TreeGridLayout.h"
+#include "window_conventions/NumberKeys.h"
 
 namespace kv::treegrid {
 

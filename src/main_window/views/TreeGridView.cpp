@@ -9,8 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
-#include "app/services/TreeGridLayout.h"
 #include "common/Numbers.h"
+#include "main_window/views/TreeGridLayout.h"
 
 namespace kv {
 
@@ -109,7 +109,7 @@ QRect TreeGridView::DropDownRect(const QModelIndex& index) const {
 void TreeGridView::EditorCreated(QLineEdit* editor, const QModelIndex& index) {
     editor_ = editor;
     editing_ = index;
-    if (rules_) rules_->EditorOpened(editor, index);
+    if (HasRules()) rules_.editorOpened(editor, index);
 }
 
 bool TreeGridView::CommitEditor() {
@@ -134,8 +134,8 @@ void TreeGridView::DiscardEditor() {
 
 void TreeGridView::commitData(QWidget* editor) {
     auto* edit = qobject_cast<QLineEdit*>(editor);
-    if (!edit || !rules_ || !editing_.isValid()) return;
-    refused_ = !rules_->StoringEdit(editing_, edit->text());
+    if (!edit || !HasRules() || !editing_.isValid()) return;
+    refused_ = !rules_.storingEdit(editing_, edit->text());
 }
 
 void TreeGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
@@ -164,9 +164,9 @@ void TreeGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
 // A move away from the current cell asks the rules first; the edit in
 // progress is stored before they decide.
 bool TreeGridView::MayLeave() {
-    if (leaving_ || !rules_ || !currentIndex().isValid()) return true;
+    if (leaving_ || !HasRules() || !currentIndex().isValid()) return true;
     leaving_ = true;
-    const bool may = CommitEditor() && rules_->LeavingCell(currentIndex());
+    const bool may = CommitEditor() && rules_.leavingCell(currentIndex());
     leaving_ = false;
     return may;
 }
@@ -217,7 +217,7 @@ void TreeGridView::currentChanged(const QModelIndex& current, const QModelIndex&
     // The drop-down button goes with the current cell.
     if (previous.isValid()) viewport()->update(visualRect(previous));
     if (current.isValid()) viewport()->update(visualRect(current));
-    if (rules_ && current.isValid()) rules_->CellEntered(current);
+    if (HasRules() && current.isValid()) rules_.cellEntered(current);
 }
 
 }  // namespace kv

@@ -4,6 +4,8 @@
 // where it is), with a drop-down button in the current cell of the columns
 // that open a pop-up picker, Tab from cell to cell wrapping into the next
 // row, and headings that report clicks without selecting the column.
+#include <functional>
+
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QLineEdit>
@@ -16,23 +18,24 @@ namespace kv {
 class TreeGridView : public QTableView {
     Q_OBJECT
 public:
-    // What the window decides while the user works in the grid.
-    class Rules {
-    public:
-        virtual ~Rules() = default;
+    // What the window decides while the user works in the grid; the grid
+    // knows the window only through these. A grid without rules stores
+    // nothing and lets the cursor go anywhere.
+    struct Rules {
         // Before the cursor leaves `from` for another cell or row; false keeps it there.
-        virtual bool LeavingCell(const QModelIndex& from) = 0;
+        std::function<bool(const QModelIndex& from)> leavingCell;
         // A finished edit of `index`; the rules store it, or refuse it (false)
         // and the cell stays in edit.
-        virtual bool StoringEdit(const QModelIndex& index, const QString& text) = 0;
+        std::function<bool(const QModelIndex& index, const QString& text)> storingEdit;
         // An editor has been opened on `index` (key filter, typing rules).
-        virtual void EditorOpened(QLineEdit* editor, const QModelIndex& index) = 0;
+        std::function<void(QLineEdit* editor, const QModelIndex& index)> editorOpened;
         // After the cursor has moved onto `current`.
-        virtual void CellEntered(const QModelIndex& current) = 0;
+        std::function<void(const QModelIndex& current)> cellEntered;
     };
 
     explicit TreeGridView(QWidget* parent = nullptr);
-    void SetRules(Rules* rules) { rules_ = rules; }
+    // All four rules, given once by the window.
+    void SetRules(Rules rules) { rules_ = std::move(rules); }
 
     QLineEdit* OpenEditor() const { return editor_; }
     // Stores the cell being edited through the rules; false when they refused it.
@@ -67,7 +70,9 @@ private:
     void EditorCreated(QLineEdit* editor, const QModelIndex& index);
     bool MayLeave();
 
-    Rules* rules_ = nullptr;
+    bool HasRules() const { return static_cast<bool>(rules_.leavingCell); }
+
+    Rules rules_;
     QPointer<QLineEdit> editor_;
     QPersistentModelIndex editing_;
     bool refused_ = false;

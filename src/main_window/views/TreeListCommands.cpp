@@ -8,18 +8,17 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "app/services/ProgramObjects.h"
-#include "app/services/SpeciesList.h"
-#include "app/services/StatusLine.h"
-#include "app/services/TreeGridLayout.h"
-#include "app/services/UserDialogs.h"
 #include "common/Numbers.h"
 #include "main_window/CalcState.h"
 #include "main_window/ProgramState.h"
+#include "main_window/views/TreeGridLayout.h"
 #include "main_window/views/TreeGridModel.h"
 #include "main_window/views/TreeGridRules.h"
 #include "main_window/views/TreeListView.h"
 #include "model/TreeSpecies.h"
+#include "startup/SpeciesList.h"
+#include "window_conventions/StatusLine.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
@@ -94,7 +93,7 @@ bool TreeListView::AppendRow(const QSqlRecord& values) {
 void TreeListView::AddTree() {
     if (!model_) return;
     CommitEdit();
-    if (Program().FireOnlyMode) emit leaveFireOnlyModeRequested();
+    if (program_.FireOnlyMode) emit leaveFireOnlyModeRequested();
     QVariant plotId = QStringLiteral("1");
     QVariant treeNum = 1;
     if (RowCount() > 0) {
@@ -317,7 +316,7 @@ void TreeListView::Picked(Picker picker, int row) {
 
 void TreeListView::PickSpecies(int row) {
     const qlonglong position = pickers_->List(Picker::Species)->item(row)->data(Qt::UserRole).toLongLong();
-    const Species* species = SpeciesCatalogue().Item(position);
+    const Species* species = program_.SpeciesCatalogue.Item(position);
     pickers_->Hide({Picker::Species});
     if (!species) return;
     const int tree = CurrentRow();

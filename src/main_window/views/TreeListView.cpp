@@ -17,19 +17,19 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/services/ProgramObjects.h"
-#include "app/services/QtColor.h"
-#include "app/services/SpeciesList.h"
-#include "app/services/StatusLine.h"
-#include "app/services/TreeGridLayout.h"
-#include "app/services/UserDialogs.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "main_window/CalcState.h"
-#include "main_window/Controls.h"
+#include "main_window/ProgramState.h"
+#include "main_window/views/TreeGridLayout.h"
 #include "main_window/views/TreeGridModel.h"
 #include "main_window/views/TreeGridRules.h"
 #include "model/TreeSpecies.h"
+#include "startup/SpeciesList.h"
+#include "window_conventions/Controls.h"
+#include "window_conventions/QtColor.h"
+#include "window_conventions/StatusLine.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
@@ -64,7 +64,8 @@ private:
 
 }  // namespace
 
-TreeListView::TreeListView(CalcState& calc, QWidget* parent) : QWidget(parent), calc_(calc) {
+TreeListView::TreeListView(CalcState& calc, ProgramState& program, QWidget* parent)
+    : QWidget(parent), calc_(calc), program_(program) {
     setObjectName("treeListView");
     chkViewAllCols_ = Check("chkViewAllCols", "Fit Columns");
     chkAutoDup_ = Check("chkAutoDup", "Fraction Remaining Proportions: Auto Copy To All From Foliage");
@@ -76,7 +77,10 @@ TreeListView::TreeListView(CalcState& calc, QWidget* parent) : QWidget(parent), 
     options->addStretch();
 
     grid_ = new TreeGridView;
-    grid_->SetRules(this);
+    grid_->SetRules({[this](const QModelIndex& from) { return LeavingCell(from); },
+                     [this](const QModelIndex& index, const QString& text) { return StoringEdit(index, text); },
+                     [this](QLineEdit* editor, const QModelIndex& index) { EditorOpened(editor, index); },
+                     [this](const QModelIndex& current) { CellEntered(current); }});
     LayOutTreeGrid(grid_);
     BuildKeys();
 
@@ -133,7 +137,7 @@ void TreeListView::BindTreeTable(QSqlDatabase workCopy) {
     const bool treeClassHidden = grid_->isColumnHidden(grid::TreeClass);
     const bool bound = model_ != nullptr;
     ReleaseTreeTable();
-    model_ = new TreeGridModel(nullptr, workCopy);
+    model_ = new TreeGridModel(nullptr, workCopy, program_.SpeciesCatalogue);
     model_->SetSortColumn(sortColumn_);
     connect(model_, &TreeGridModel::speciesNoticed, this, &TreeListView::SpeciesNoticed);
     model_->select();
@@ -236,7 +240,7 @@ void TreeListView::RefreshRecordCount() { emit recordCountChanged(std::max(RowCo
 
 void TreeListView::HideUnusedCrownDiaColumn() {
     if (!model_) return;  // no tree list: the column keeps its state
-    grid_->setColumnHidden(grid::CrownDia, !TreeListNeedsCrownDiameter(model_->database(), SpeciesCatalogue()));
+    grid_->setColumnHidden(grid::CrownDia, !TreeListNeedsCrownDiameter(model_->database(), program_.SpeciesCatalogue));
 }
 
 void TreeListView::ShowTreeClassColumn(bool shown) { grid_->setColumnHidden(grid::TreeClass, !shown); }
@@ -301,7 +305,7 @@ bool TreeListView::LeavingCell(const QModelIndex& from) {
 void TreeListView::CellEntered(const QModelIndex& current) {
     if (!model_ || current.column() != grid::CrownDia) return;
     // Only a pinyon or juniper has a crown diameter: the cursor moves on.
-    const Species* species = SpeciesCatalogue().Item(model_->SpeciesCodeAt(current.row()).toStdString());
+    const Species* species = program_.SpeciesCatalogue.Item(model_->SpeciesCodeAt(current.row()).toStdString());
     if (species && NeedsCrownDiameter(species->Surrogate)) return;
     QTimer::singleShot(0, grid_, [grid = grid_] { grid->MoveToNextCell(); });
 }

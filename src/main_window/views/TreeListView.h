@@ -21,13 +21,15 @@ class QPushButton;
 namespace kv {
 
 class CalcState;
+struct ProgramState;
 class TreeGridModel;
 class TreeSpecies;
 
-class TreeListView : public QWidget, private TreeGridView::Rules {
+class TreeListView : public QWidget {
     Q_OBJECT
 public:
-    explicit TreeListView(CalcState& calc, QWidget* parent = nullptr);
+    // `program` gives the species catalogue and the fire-only mode.
+    TreeListView(CalcState& calc, ProgramState& program, QWidget* parent = nullptr);
     ~TreeListView() override;
 
     // ---- The tree table ----
@@ -107,11 +109,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    // TreeGridView::Rules
-    bool LeavingCell(const QModelIndex& from) override;
-    bool StoringEdit(const QModelIndex& index, const QString& text) override;
-    void EditorOpened(QLineEdit* editor, const QModelIndex& index) override;
-    void CellEntered(const QModelIndex& current) override;
+    // The rules of the grid.
+    bool LeavingCell(const QModelIndex& from);
+    bool StoringEdit(const QModelIndex& index, const QString& text);
+    void EditorOpened(QLineEdit* editor, const QModelIndex& index);
+    void CellEntered(const QModelIndex& current);
 
     void BuildKeys();
     void ConnectGrid();
@@ -136,6 +138,7 @@ private:
     void AfterDeletion();
 
     CalcState& calc_;
+    ProgramState& program_;
     TreeGridView* grid_ = nullptr;
     TreeGridModel* model_ = nullptr;
     TreePickers* pickers_ = nullptr;

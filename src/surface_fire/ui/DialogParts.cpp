@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QVariant>
 
-#include "app/services/ButtonLooks.h"
-#include "app/services/CommandButton.h"
 #include "common/Format.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
+#include "window_conventions/ButtonLooks.h"
+#include "window_conventions/CommandButton.h"
 
 namespace kv {
 

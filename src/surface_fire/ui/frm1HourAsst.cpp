@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/services/ButtonLooks.h"
-#include "app/services/FlatBorders.h"
 #include "surface_fire/ui/DialogParts.h"
 #include "surface_fire/ui/FuelMoistureCorrection.h"
+#include "window_conventions/ButtonLooks.h"
+#include "window_conventions/FlatBorders.h"
 
 namespace kv {
 namespace {

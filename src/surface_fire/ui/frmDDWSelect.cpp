@@ -12,13 +12,12 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "app/services/FlatBorders.h"
-#include "app/services/ProgramFolder.h"
-#include "main_window/ProgramState.h"
+#include "project/ProgramFolder.h"
 #include "surface_fire/BuiltInFuelModelSets.h"
 #include "surface_fire/FuelModelSetLoader.h"
-#include "surface_fire/ui/DialogParts.h"
 #include "surface_fire/store/SurfaceLoadingReaders.h"
+#include "surface_fire/ui/DialogParts.h"
+#include "window_conventions/FlatBorders.h"
 
 namespace kv {
 namespace {
@@ -55,8 +54,8 @@ QListWidget* List(const QString& name) {
 
 }  // namespace
 
-frmDDWSelect::frmDDWSelect(const std::array<bool, 5>& shownCategories, QWidget* parent)
-    : QDialog(parent), shownCategories_(shownCategories) {
+frmDDWSelect::frmDDWSelect(const std::array<bool, 5>& shownCategories, bool superUserMode, QWidget* parent)
+    : QDialog(parent), shownCategories_(shownCategories), superUserMode_(superUserMode) {
     SetUpAssistantDialog(this, "frmDDWSelect", "Select Loading");
 
     cboType = new QComboBox;
@@ -119,8 +118,8 @@ frmDDWSelect::frmDDWSelect(const std::array<bool, 5>& shownCategories, QWidget* 
     // Loading.
     FlattenFormControls(this);
     for (const QFileInfo& drive : QDir::drives()) drvDDW->addItem(drive.absoluteFilePath());
-    const QString data = ProgramFolderFile("Data");
-    folder_ = QDir(data).exists() ? data : WindowsProgramFolder();
+    const QString data = ProgramFile("Data");
+    folder_ = QDir(data).exists() ? data : ProgramFolder();
     drvDDW->setCurrentText(QDir(folder_).rootPath());
     pattern_ = kKinds[InventoryV2].pattern;
     FillFolderList();
@@ -192,8 +191,8 @@ void frmDDWSelect::LoadBuiltInSet(const QString& setName) {
     FuelModelSetRequest request;
     request.SetName = setName.toStdString();
     request.ModelsOnly = true;
-    request.ProgramFolder = WindowsProgramFolder().toStdString();
-    request.SuperUserMode = Program().SuperUserMode;
+    request.ProgramFolder = ProgramFolder().toStdString();
+    request.SuperUserMode = superUserMode_;
     for (std::size_t category = 1; category <= 4; ++category)
         request.ShowCategory[category] = shownCategories_[category];
     models_ = LoadFuelModelSet(request).Models;

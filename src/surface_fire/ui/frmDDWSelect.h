@@ -25,7 +25,8 @@ class frmDDWSelect : public QDialog {
 public:
     // Loads the master fuel model set with the categories shown (by
     // category code 1 to 4); a set that cannot be read raises KavarinError.
-    explicit frmDDWSelect(const std::array<bool, 5>& shownCategories, QWidget* parent = nullptr);
+    // `superUserMode` offers the fuel model sets kept for super users too.
+    frmDDWSelect(const std::array<bool, 5>& shownCategories, bool superUserMode, QWidget* parent = nullptr);
 
     struct Taken {
         SurfaceProfile profile;  // the loads and depth, and the source
@@ -65,6 +66,7 @@ private:
     void FillFileList();
 
     std::array<bool, 5> shownCategories_;
+    bool superUserMode_;
     std::optional<Taken> taken_;
     std::shared_ptr<FuelModels> models_;
     QString folder_;

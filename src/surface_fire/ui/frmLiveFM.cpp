@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/services/FlatBorders.h"
 #include "surface_fire/ui/DialogParts.h"
+#include "window_conventions/FlatBorders.h"
 
 namespace kv {
 namespace {

@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/services/FlatBorders.h"
 #include "common/Numbers.h"
 #include "surface_fire/ui/DialogParts.h"
 #include "surface_fire/ui/ReferenceFuelMoisture.h"
+#include "window_conventions/FlatBorders.h"
 
 namespace kv {
 namespace {

@@ -12,8 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/services/FlatBorders.h"
 #include "surface_fire/ui/DialogParts.h"
+#include "window_conventions/FlatBorders.h"
 
 namespace kv {
 namespace {

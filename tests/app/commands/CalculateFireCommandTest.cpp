@@ -110,7 +110,7 @@ TEST_F(CalculateFireCommandTest, FireOnlyModeSelectsTheManualCanopyValues) {
     commands.CalculateFireCommand();
     ASSERT_EQ(NamedControl<QTreeWidget>(*window, "lstTreeEffects")->topLevelItemCount(), 3);
     SwitchToFireOnlyInputs();
-    Program().SuperUserMode = true;
+    program.SuperUserMode = true;
     ASSERT_TRUE(NamedControl<QRadioButton>(*window, "optCalcCBH")->isChecked());
 
     commands.CalculateFireCommand();

@@ -14,8 +14,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "support/NamedControl.h"
 #include "main_window/KeyedToolBar.h"
+#include "support/NamedControl.h"
 
 #include "CrownRunFixture.h"
 #include "common/Format.h"
@@ -140,7 +140,7 @@ TEST_F(CrownRunTest, SinglePlotOffersOnlyTheSummaryPage) {
 
 TEST_F(CrownRunTest, EmptyTreeTableRefusedWithTwoBeeps) {
     dialogs.answers = {MessageAnswer::No};
-    BoundaryUnit* before = Shared().CurrentBoundaryUnit.get();
+    BoundaryUnit* before = program.CurrentBoundaryUnit.get();
     EXPECT_FALSE(Calculate());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text,
@@ -150,7 +150,7 @@ TEST_F(CrownRunTest, EmptyTreeTableRefusedWithTwoBeeps) {
     EXPECT_EQ(StatusText(), "Error: You must enter at least one Plot and Tree");
     EXPECT_EQ(dialogs.beeps, 2);
     EXPECT_TRUE(window->CrownCalculationNeeded());
-    EXPECT_EQ(Shared().CurrentBoundaryUnit.get(), before);
+    EXPECT_EQ(program.CurrentBoundaryUnit.get(), before);
 }
 
 TEST_F(CrownRunTest, EmptyTreeTableAcceptedSwitchesToFireOnlyMode) {
@@ -164,7 +164,7 @@ TEST_F(CrownRunTest, EmptyTreeTableAcceptedSwitchesToFireOnlyMode) {
     EXPECT_EQ(NamedControl<QLineEdit>(w, "txtCrowingIndex")->text(), "N/C");
     EXPECT_FALSE(NamedControl<QCheckBox>(w, "chkCalcSpot")->isChecked());
     EXPECT_FALSE(w.findChild<QGroupBox*>("Frecanopyfactors")->isEnabled());
-    EXPECT_TRUE(Program().FireOnlyMode);
+    EXPECT_TRUE(program.FireOnlyMode);
     EXPECT_EQ(w.findChild<QLineEdit*>("txtCBDUsed")->text(), "0");
     EXPECT_EQ(w.findChild<QComboBox*>("cboCBHPlay")->currentText(), "1");  // the manual base height, under its own label
     EXPECT_TRUE(NamedControl<QLineEdit>(w, "txtCBHUsed")->isHidden());
@@ -205,7 +205,7 @@ TEST_F(CrownRunTest, AFailureWhileTheResultsAreShownEndsTheRunAsAFailure) {
 
 TEST_F(CrownRunTest, FireOnlyModeGivesAnEmptyAreaAndShowsNothing) {
     AddTree("1", 1);
-    Program().FireOnlyMode = true;
+    program.FireOnlyMode = true;
     EXPECT_FALSE(Calculate());
     EXPECT_EQ(Unit().Plots.Count(), 0u);
     EXPECT_TRUE(dialogs.messages.empty());
@@ -245,12 +245,12 @@ TEST_F(CrownRunTest, ValidateReportsInventoryOkOrTheError) {
 
     AddTree("1", 1);
     ASSERT_TRUE(Calculate());
-    const BoundaryUnit* computed = Shared().CurrentBoundaryUnit.get();
+    const BoundaryUnit* computed = program.CurrentBoundaryUnit.get();
     const double density = Unit().BoundaryUnitOutput.CanopyBulkDensity;
     run->ValidateInventory();
     EXPECT_EQ(StatusText(), "Inventory OK");
     // The check builds an area of its own: the computed one stays, results and all.
-    EXPECT_EQ(Shared().CurrentBoundaryUnit.get(), computed);
+    EXPECT_EQ(program.CurrentBoundaryUnit.get(), computed);
     EXPECT_EQ(Unit().BoundaryUnitOutput.CanopyBulkDensity, density);
     EXPECT_GT(density, 0);
     EXPECT_FALSE(window->CrownCalculationNeeded());
@@ -268,7 +268,7 @@ TEST_F(CrownRunTest, ValidateReportsInventoryOkOrTheError) {
 }
 
 TEST_F(CrownRunTest, SuperUserModeWritesTheDiagnosticDump) {
-    Program().SuperUserMode = true;
+    program.SuperUserMode = true;
     AddTree("1", 1);
     window->findChild<QCheckBox*>("chkSeg")->setChecked(true);
     ASSERT_TRUE(Calculate());

@@ -12,39 +12,37 @@
 #include <gtest/gtest.h>
 
 #include "app/commands/CrownRunCommandsImpl.h"
-#include "app/services/ProgramObjects.h"
-#include "app/services/ScriptedDialogs.h"
 #include "crown_run/EditTreesRow.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/AnalysisAreaView.h"
 #include "main_window/views/CrownFactorsView.h"
-#include "support/FakeWindowCommands.h"
 #include "model/BoundaryUnit.h"
 #include "model/TreeSpecies.h"
 #include "project/Database.h"
 #include "project/FileCopy.h"
 #include "project/MasterDatabases.h"
+#include "support/FakeWindowCommands.h"
+#include "support/ScriptedDialogs.h"
 
 namespace kv::test {
 
 class CrownRunTest : public ::testing::Test {
 protected:
     CrownRunTest() {
-        Program() = ProgramState{};
         const QString path = QDir(dir.path()).filePath("KV_W_O_R_K.MDB");
         WriteMasterDatabaseWhenMissing(dir.path(), MasterProjectFileName);
         CopyFileAtomically(QDir(dir.path()).filePath(MasterProjectFileName), path);
         db = std::make_unique<Database>(path);
-        Shared().CurrentBoundaryUnit = std::make_unique<BoundaryUnit>();
+        program.CurrentBoundaryUnit = std::make_unique<BoundaryUnit>();
 
-        window = std::make_unique<frmKV2>();
+        window = std::make_unique<frmKV2>(program);
         window->resize(1280, 860);
         window->show();
         FillFactorLists();
         window->SetCommands(commands.Commands());
         run = std::make_unique<CrownRunCommandsImpl>(
-            *window, [this] { return db->Handle(); }, Shared().CurrentBoundaryUnit,
+            *window, [this] { return db->Handle(); }, program.CurrentBoundaryUnit,
             [this]() -> TreeSpecies& { return species; }, QDir(dir.path()).filePath("Reports"));
         commands.CalculateCrownWeightsFake = [this] { return run->CalculateCrownWeights(); };
         commands.ShowChosenPlotFake = [this] { run->ShowChosenPlot(); };
@@ -78,13 +76,14 @@ protected:
     }
 
     bool Calculate() { return run->CalculateCrownWeights(); }
-    BoundaryUnit& Unit() { return *Shared().CurrentBoundaryUnit; }
+    BoundaryUnit& Unit() { return *program.CurrentBoundaryUnit; }
     QString StatusText() const { return window->lblStatus[0]->text(); }
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     std::unique_ptr<Database> db;
     FakeWindowCommands commands;
+    ProgramState program;  // the window's, so it outlives it
     std::unique_ptr<frmKV2> window;
     TreeSpecies species;
     std::unique_ptr<CrownRunCommandsImpl> run;

@@ -1,5 +1,6 @@
-#include "support/NamedControl.h"
 #include "FireRunWindowFixture.h"
+#include "reports/ReportFile.h"
+#include "support/NamedControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,15 +10,14 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
-#include "app/services/ProgramObjects.h"
-#include "app/services/ReportLists.h"
-#include "fire_run/RunFixtures.h"
-#include "app/services/FileHelpers.h"
 #include "fire_run/FireRunState.h"
+#include "fire_run/RunFixtures.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/ProgramState.h"
+#include "main_window/views/ReportLists.h"
 #include "model/BoundaryUnit.h"
 #include "surface_fire/FuelModelList.h"
+#include "window_conventions/FileHelpers.h"
 
 namespace kv::test {
 
@@ -55,10 +55,9 @@ tree TreeOf(const std::string& number, const std::string& code, double dbh, int1
 }  // namespace
 
 FireRunWindowTest::FireRunWindowTest() {
-    Program() = ProgramState{};
     LastFireRun() = FireRunState{};
-    Shared().CurrentBoundaryUnit = std::make_unique<BoundaryUnit>();
-    window = std::make_unique<frmKV2>();
+    program.CurrentBoundaryUnit = std::make_unique<BoundaryUnit>();
+    window = std::make_unique<frmKV2>(program);
     window->resize(1280, 800);
     window->show();
     frmKV2& w = *window;
@@ -120,7 +119,7 @@ FireRunWindowTest::FireRunWindowTest() {
 FireRunWindowTest::~FireRunWindowTest() {
     window->hide();
     window.reset();
-    Shared().CurrentBoundaryUnit.reset();
+    program.CurrentBoundaryUnit.reset();
 }
 
 void FireRunWindowTest::AddFuelModel2(bool select) {
@@ -133,7 +132,7 @@ void FireRunWindowTest::AddFuelModel2(bool select) {
 }
 
 void FireRunWindowTest::SetUpThreeTreeStand() {
-    BoundaryUnit& unit = *Shared().CurrentBoundaryUnit;
+    BoundaryUnit& unit = *program.CurrentBoundaryUnit;
     bplot& first = unit.Plots.Add("1");
     first.Trees.Add(TreeOf("1", "PSME", 24, 130, 0.54, 20, 0, "D", 130 - 130 * 0.54));
     first.Trees.Add(TreeOf("2", "PIPO", 14.5, 90, 0.4, 45.5, 0.5, "CD", 54));
@@ -142,7 +141,7 @@ void FireRunWindowTest::SetUpThreeTreeStand() {
 
 void FireRunWindowTest::SwitchToFireOnlyInputs() {
     frmKV2& w = *window;
-    Program().FireOnlyMode = true;
+    program.FireOnlyMode = true;
     FillNumbers(NamedControl<QComboBox>(w, "cboCCHPlay"), 2, 200);
     Choose(NamedControl<QComboBox>(w, "cboCCHPlay"), "50");
     // The area density first: its change works the values used out again

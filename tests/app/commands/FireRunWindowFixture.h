@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "app/commands/FireRunCommandsImpl.h"
-#include "app/services/ScriptedDialogs.h"
 #include "main_window/frmKV2.h"
 #include "support/FakeWindowCommands.h"
+#include "support/ScriptedDialogs.h"
 
 class QWidget;
 
@@ -51,6 +51,7 @@ protected:
     ScriptedDialogs dialogs;
     // The program's fire commands over the window; the other commands are fakes.
     FakeWindowCommands commands;
+    ProgramState program;  // the window's, so it outlives it
     std::unique_ptr<frmKV2> window;
     std::unique_ptr<FireRunCommandsImpl> fire;
 };

@@ -11,7 +11,6 @@
 #include <QSqlQuery>
 
 #include "FireRunWindowFixture.h"
-#include "app/services/ProgramObjects.h"
 #include "fire_run/ui/frmFBRuns.h"
 #include "main_window/ProgramState.h"
 #include "model/BoundaryUnit.h"
@@ -27,7 +26,7 @@ protected:
     LogShownRunTest() {
         WriteMissingMasterDatabases(settings.Home());
         NamedControl<QLabel>(*window, "lblModelSelected_0")->setText("2 - Timber (grass and understory)");
-        Shared().CurrentBoundaryUnit->BoundaryUnitOutput.BasalArea = 123.4;
+        program.CurrentBoundaryUnit->BoundaryUnitOutput.BasalArea = 123.4;
     }
     // Starts a new log at `path` in the run log dialog opened from the menu.
     void StartNewLog(const QString& path) {
@@ -44,8 +43,8 @@ protected:
 
 TEST_F(LogShownRunTest, EachCalculationIsLoggedOnceWithItsShownResults) {
     StartNewLog(LogPath());
-    EXPECT_TRUE(Program().FireRunLogOpen);
-    EXPECT_EQ(Program().RunLogFile, LogPath());
+    EXPECT_TRUE(program.RunLog.FireRunLogOpen);
+    EXPECT_EQ(program.RunLog.RunLogFile, LogPath());
     EXPECT_EQ(window->mnuLog->text(), "Fire Behavior Logging (On)");
     EXPECT_FALSE(Key("Log")->isEnabled());  // waits for a completed calculation
 
@@ -55,7 +54,7 @@ TEST_F(LogShownRunTest, EachCalculationIsLoggedOnceWithItsShownResults) {
     Key("Log")->trigger();
     EXPECT_FALSE(Key("Log")->isEnabled());
     EXPECT_EQ(StatusText(), "Logged to file: " + LogPath());
-    EXPECT_EQ(Program().NextRunNumber, 1);
+    EXPECT_EQ(program.RunLog.NextRunNumber, 1);
     // The empty identification boxes show what was logged.
     EXPECT_EQ(window->findChild<QLineEdit*>("txtName")->text(), "Untitled");
     EXPECT_EQ(window->findChild<QLineEdit*>("txtDate")->text(), QDate::currentDate().toString("MM/dd/yyyy"));
@@ -63,7 +62,7 @@ TEST_F(LogShownRunTest, EachCalculationIsLoggedOnceWithItsShownResults) {
     window->SetFireCalcState(0);
     commands.CalculateFireCommand();
     Key("Log")->trigger();
-    EXPECT_EQ(Program().NextRunNumber, 2);
+    EXPECT_EQ(program.RunLog.NextRunNumber, 2);
 
     Database db(LogPath(), Database::Mode::ReadOnly);
     QSqlQuery area = db.Exec(
@@ -101,7 +100,7 @@ TEST_F(LogShownRunTest, LogThatCannotBeWrittenIsReported) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages.back().text.startsWith("The run was not logged to " + LogPath() + ":\r"));
     EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Exclamation);
-    EXPECT_EQ(Program().NextRunNumber, 0);
+    EXPECT_EQ(program.RunLog.NextRunNumber, 0);
     EXPECT_FALSE(QFile::exists(LogPath()));  // never created in its place
     QApplication::processEvents();
     EXPECT_EQ(StatusText(), "The run was not logged");

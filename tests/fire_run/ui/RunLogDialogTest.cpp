@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/services/ScriptedDialogs.h"
+#include "fire_run/store/RunLog.h"
 #include "fire_run/ui/frmFBRuns.h"
-#include "main_window/ProgramState.h"
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
+#include "support/ScriptedDialogs.h"
 
 namespace kv::test {
 namespace {
@@ -52,7 +52,7 @@ protected:
 
     TemporarySettings settings;
     ScriptedDialogs dialogs;
-    ProgramState state;
+    RunLogState state;
     QStringList replaceAsked;
     bool replaceAnswer = true;
 };

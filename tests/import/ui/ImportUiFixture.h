@@ -16,8 +16,6 @@
 #include <gtest/gtest.h>
 
 #include "app/commands/ImportCommandsImpl.h"
-#include "app/services/ScriptedDialogs.h"
-#include "app/services/TreeGridLayout.h"
 #include "import/LookupDatabases.h"
 #include "import/ui/ImportSession.h"
 #include "import/ui/MainScenarioCommands.h"
@@ -25,25 +23,26 @@
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/CrownFactorsView.h"
+#include "main_window/views/TreeGridLayout.h"
 #include "main_window/views/TreeGridModel.h"
 #include "main_window/views/TreeListView.h"
-#include "support/FakeWindowCommands.h"
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
+#include "support/FakeWindowCommands.h"
+#include "support/ScriptedDialogs.h"
 
 namespace kv::test {
 
 class ImportUiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Program() = ProgramState{};
         home = settings.Home();
         WriteMissingLookupMasters(home);
         const QString workCopy = QDir(home).filePath("KV_W_O_R_K.MDB");
         CreateDatabaseFromScript(workCopy, MasterScript(MasterProjectFileName));
         project = std::make_unique<Database>(workCopy);
         lookup = std::make_unique<Database>(EnsureTreeClassLookup(home));
-        window = std::make_unique<frmKV2>();
+        window = std::make_unique<frmKV2>(program);
         window->SetCommands(commands.Commands());
         window->TreeList().BindTreeTable(project->Handle());
         model = qobject_cast<TreeGridModel*>(window->TreeList().Grid()->model());
@@ -142,6 +141,7 @@ protected:
     std::unique_ptr<Database> project;
     std::unique_ptr<Database> lookup;
     FakeWindowCommands commands;
+    ProgramState program;  // the window's, so it outlives it
     std::unique_ptr<frmKV2> window;
     std::unique_ptr<ImportCommandsImpl> imports;
     TreeGridModel* model = nullptr;

@@ -61,7 +61,7 @@ TEST(FireResultTexts, CrownFractionTipAndDiagnostics) {
 
 class FireResultsViewTest : public ViewFixture {
 protected:
-    FireResultsView view{calc};
+    FireResultsView view{calc, program};
     QString TextOf(const char* name) const { return Text(view, name); }
     QWidget* Control(const char* name) const { return view.findChild<QWidget*>(name); }
 };
@@ -177,7 +177,7 @@ TEST_F(FireResultsViewTest, ChoicesRerunAtOnce) {
 // What a project keeps of the panel: the manual heights' list positions and
 // the density typed in fire-only mode, the override height in tree-list mode.
 TEST_F(FireResultsViewTest, WhatAProjectKeepsOfThePanel) {
-    Program().FireOnlyMode = true;
+    program.FireOnlyMode = true;
     view.ShowFireOnlyMode(5, 0.15, 10);
     ManualCanopyShown kept = view.ManualCanopy();
     EXPECT_EQ(kept.baseHeightPosition, 5);
@@ -189,7 +189,7 @@ TEST_F(FireResultsViewTest, WhatAProjectKeepsOfThePanel) {
     EXPECT_EQ(kept.bulkDensity, 0);
     EXPECT_EQ(kept.ceilingHeightPosition, -1);
 
-    Program().FireOnlyMode = false;
+    program.FireOnlyMode = false;
     view.ShowTreeListMode();
     int chosen = 0;
     QObject::connect(&view, &FireResultsView::overrideBaseHeightChosen, [&](double feet) { chosen = int(feet); });
@@ -208,7 +208,7 @@ TEST_F(FireResultsViewTest, WhatAProjectKeepsOfThePanel) {
 // foot below the ceiling, the base height used follows, no error, and the
 // fire reruns; the canopy page is told the ceiling chosen.
 TEST_F(FireResultsViewTest, ManualHeightsKeepTheBaseBelowTheCeiling) {
-    Program().FireOnlyMode = true;
+    program.FireOnlyMode = true;
     auto* base = qobject_cast<QComboBox*>(Control("cboCBHPlay"));
     auto* ceiling = qobject_cast<QComboBox*>(Control("cboCCHPlay"));
     for (int h = 1; h <= 199; ++h) base->addItem(QString::number(h));
@@ -247,7 +247,7 @@ TEST_F(FireResultsViewTest, BulkDensityUsedShowsItselfAndItsMetricFigure) {
     EXPECT_EQ(TextOf("lblCBDkgFB"), "0.1602 (kg/m3)");
     EXPECT_FALSE(FireNeeded());
 
-    Program().FireOnlyMode = true;
+    program.FireOnlyMode = true;
     density->setText("0");
     EXPECT_EQ(density->text(), "0");
     EXPECT_EQ(TextOf("lblCBDkgFB"), "0.0 (kg/m3)");
@@ -267,7 +267,7 @@ TEST_F(FireResultsViewTest, BulkDensityKeys) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(density, &event);
     };
-    Program().FireOnlyMode = true;
+    program.FireOnlyMode = true;
     for (const char* key : {"0", ".", "0", "a", ".", "2"})
         press(QString(key) == "." ? Qt::Key_Period : Qt::Key_A, key);
     EXPECT_EQ(density->text(), "0.02");
@@ -275,7 +275,7 @@ TEST_F(FireResultsViewTest, BulkDensityKeys) {
     QObject::connect(&view, &FireResultsView::rerunRequested, [&] { ++reruns; });
     press(Qt::Key_Return, "\r");
     EXPECT_EQ(reruns, 1);
-    Program().FireOnlyMode = false;
+    program.FireOnlyMode = false;
     press(Qt::Key_Return, "\r");
     EXPECT_EQ(reruns, 1);
 }

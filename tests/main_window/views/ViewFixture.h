@@ -17,7 +17,6 @@ namespace kv::test {
 class ViewFixture : public ::testing::Test {
 protected:
     ViewFixture() {
-        Program() = ProgramState{};
         calc.SetCrownCalcState(CalcState::kResultsCurrent);
         calc.SetFireCalcState(CalcState::kResultsCurrent);
     }
@@ -33,11 +32,13 @@ protected:
         return QString();
     }
 
+    ProgramState program;
     QAction calcCrownKey, calcFireKey, logKey, calculateCrown, calculateFire, reportsInput, reportsOutputs,
         loadingGraph, bulkDensityGraph, fireBehaviorReports;
     CalcState calc{CalcState::Commands{&calcCrownKey, &calcFireKey, &logKey, &calculateCrown, &calculateFire,
                                        &reportsInput, &reportsOutputs, &loadingGraph, &bulkDensityGraph,
-                                       &fireBehaviorReports, {}, {}}};
+                                       &fireBehaviorReports, {}, {}},
+                   program};
 };
 
 }  // namespace kv::test

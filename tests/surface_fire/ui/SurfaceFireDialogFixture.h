@@ -12,10 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "app/commands/SurfaceFireAssistantsImpl.h"
-#include "app/services/ScriptedDialogs.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "support/FakeWindowCommands.h"
+#include "support/ScriptedDialogs.h"
 
 namespace kv::test {
 
@@ -45,8 +45,7 @@ public:
 class SurfaceFireDialogTest : public ::testing::Test {
 protected:
     SurfaceFireDialogTest() {
-        Program() = ProgramState{};
-        window = std::make_unique<frmKV2>();
+        window = std::make_unique<frmKV2>(program);
         window->resize(1280, 800);
         window->show();
         commands.assistants = std::make_unique<SurfaceFireAssistantsImpl>(*window, commands);
@@ -67,6 +66,7 @@ protected:
     TemporarySettings settings;
     ScriptedDialogs dialogs;
     AssistantCommands commands;
+    ProgramState program;  // the window's, so it outlives it
     std::unique_ptr<frmKV2> window;
     int fireRuns = 0;
 };

@@ -1,0 +1,38 @@
+#pragma once
+// Saving the previewed report as an RTF or PDF file chosen by the user.
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace kv {
+
+// The RTF copy of the report last composed, in the program folder.
+inline const char* const kReportRtfCopy = "tmp_TMK3.rtf";
+
+// Yes without asking when no file of that name exists; otherwise asks
+// "<path> exists. Do you wish to replace it?".
+bool ConfirmReplaceReportFile(QWidget* parent, const QString& path);
+
+// What the report preview can write.
+struct ReportWriters {
+    // Writes the current report as PDF to the given path; throws on failure.
+    std::function<void(const QString& path)> writePdf;
+    // The RTF copy of the current report (tmp_TMK3.rtf in the program folder
+    // unless given).
+    QString rtfCopyPath;
+};
+
+enum class ReportFormat { Rtf, Pdf };
+// RTF when the chosen filter names *.rtf, else when the file's extension is
+// .rtf in any case; PDF otherwise.
+ReportFormat ReportFormatFor(const QString& path, const QString& selectedFilter);
+
+// Saves the previewed report to `path` after asking before replacing a file.
+// The new file is written in full before it takes the old one's place, so a
+// failure leaves the old report as it was; failures throw KavarinError.
+// Returns false when the user declined to replace the file.
+bool SaveReportFile(QWidget* parent, const QString& path, const QString& selectedFilter,
+                    const ReportWriters& writers);
+
+}  // namespace kv

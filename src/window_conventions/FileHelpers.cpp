@@ -1,0 +1,77 @@
+#include "window_conventions/FileHelpers.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStorageInfo>
+#include <QUrl>
+
+#include "common/Format.h"
+#include "common/KavarinError.h"
+#include "common/Numbers.h"
+#include "common/ReportText.h"
+#include "window_conventions/UserDialogs.h"
+
+namespace kv {
+namespace {
+
+int LastSeparator(const QString& path) {
+    return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+}
+
+}  // namespace
+
+QString FormatTwoDecimals(const QString& value) {
+    return QString::fromStdString(FormatTwoDecimals(std::string_view(value.toStdString())));
+}
+
+QString FileNameFromPath(const QString& path) {
+    const int at = LastSeparator(path);
+    return at < 0 ? path : path.mid(at + 1);
+}
+
+QString FolderFromPath(const QString& path) {
+    const int at = LastSeparator(path);
+    return at < 0 ? QString() : path.left(at);
+}
+
+bool CurrentDriveIsCDROM() {
+    const QByteArray type = QStorageInfo(QDir::currentPath()).fileSystemType().toLower();
+    return type == "iso9660" || type == "udf";
+}
+
+bool ShellOpenDocument(const QString& fileOrAddress) {
+    const QUrl url = QFileInfo::exists(fileOrAddress) ? QUrl::fromLocalFile(fileOrAddress)
+                                                      : QUrl::fromUserInput(fileOrAddress);
+    return url.isValid() && Dialogs().OpenDocument(url);
+}
+
+RunOutcome RunAndWait(const QString& program, const QStringList& arguments) {
+    RunOutcome outcome;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setWorkingDirectory(QDir::currentPath());
+    process.start(program, arguments);
+    if (!process.waitForStarted(-1)) {
+        outcome.error = process.errorString();
+        return outcome;
+    }
+    outcome.started = true;
+    process.waitForFinished(-1);
+    outcome.exitCode = process.exitCode();
+    return outcome;
+}
+
+int ExtractResourceToFile(const QString& resourcePath, const QString& path) {
+    QFile resource(resourcePath);
+    if (!resource.open(QIODevice::ReadOnly)) return 53;  // file not found
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return 75;  // path/file access error
+    if (out.write(resource.readAll()) < 0 || !out.commit()) return 75;
+    return 0;
+}
+
+}  // namespace kv

@@ -1,0 +1,92 @@
+#include "window_conventions/UserDialogs.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace kv {
+namespace {
+
+class QtDialogs : public UserDialogs {
+public:
+    MessageAnswer Message(QWidget* parent, const MessageRequest& request) override {
+        QMessageBox box(parent);
+        box.setWindowTitle(request.title);
+        box.setText(request.text);
+        switch (request.icon) {
+            case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+            case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+            case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+            case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+            case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+        }
+        switch (request.buttons) {
+            case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+            case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+            case MessageButtons::OkCancel:
+                box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+                break;
+            case MessageButtons::YesNoCancel:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                break;
+        }
+        switch (box.exec()) {
+            case QMessageBox::Yes: return MessageAnswer::Yes;
+            case QMessageBox::No: return MessageAnswer::No;
+            case QMessageBox::Cancel: return MessageAnswer::Cancel;
+            default: break;
+        }
+        // Closing a Yes/No box by the window system counts as No.
+        return request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+
+    FileChoice SaveFileName(QWidget* parent, const FileChoiceRequest& request) override {
+        FileChoice answer;
+        QString start = request.folder;
+        if (!request.proposedName.isEmpty()) start = QDir(request.folder).filePath(request.proposedName);
+        answer.path = QFileDialog::getSaveFileName(parent, request.caption, start, request.filter,
+                                                   &answer.selectedFilter,
+                                                   QFileDialog::DontConfirmOverwrite);
+        return answer;
+    }
+
+    FileChoice OpenFileName(QWidget* parent, const FileChoiceRequest& request) override {
+        FileChoice answer;
+        answer.path = QFileDialog::getOpenFileName(parent, request.caption, request.folder,
+                                                   request.filter, &answer.selectedFilter);
+        return answer;
+    }
+
+    void Beep() override { QApplication::beep(); }
+};
+
+UserDialogs* installed = nullptr;
+
+}  // namespace
+
+int UserDialogs::RunModal(QDialog& dialog) { return dialog.exec(); }
+
+bool UserDialogs::OpenDocument(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+UserDialogs& Dialogs() {
+    static QtDialogs qtDialogs;
+    return installed ? *installed : qtDialogs;
+}
+
+void SetDialogs(UserDialogs* dialogs) { installed = dialogs; }
+
+MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageIcon icon,
+                          MessageButtons buttons, const QString& title) {
+    MessageRequest request;
+    request.text = text;
+    request.icon = icon;
+    request.buttons = buttons;
+    request.title = title;
+    return Dialogs().Message(parent, request);
+}
+
+}  // namespace kv

@@ -1,0 +1,85 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "common/KavarinError.h"
+#include "reports/ReportFile.h"
+#include "support/ScriptedDialogs.h"
+
+namespace kv {
+namespace {
+
+TEST(ReportFormat, ChosenFilterThenExtensionInAnyCase) {
+    EXPECT_EQ(ReportFormatFor("/r/x.pdf", "WORD Richtext (*.rtf)"), ReportFormat::Rtf);
+    EXPECT_EQ(ReportFormatFor("/r/x.rtf", "Portable Document Format (*.pdf)"), ReportFormat::Pdf);
+    EXPECT_EQ(ReportFormatFor("/r/x.RTF", ""), ReportFormat::Rtf);
+    EXPECT_EQ(ReportFormatFor("/r/x.pdf", ""), ReportFormat::Pdf);
+    // A folder whose name holds ".rtf" decides nothing.
+    EXPECT_EQ(ReportFormatFor("/r/old.rtf.files/x.pdf", ""), ReportFormat::Pdf);
+}
+
+class SaveReportTest : public ::testing::Test {
+protected:
+    SaveReportTest() {
+        rtfCopy = dir.filePath("tmp_TMK3.rtf");
+        Write(rtfCopy, "{\\rtf1 new}");
+        writers.rtfCopyPath = rtfCopy;
+        writers.writePdf = [this](const QString& path) {
+            if (failPdf) RaiseError(75, "printer gone");
+            Write(path, "%PDF new");
+        };
+    }
+    static void Write(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray Read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    test::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    QString rtfCopy;
+    ReportWriters writers;
+    bool failPdf = false;
+};
+
+TEST_F(SaveReportTest, RtfIsACopyAndPdfIsWritten) {
+    const QString rtf = dir.filePath("report.rtf");
+    const QString pdf = dir.filePath("report.PDF");
+    EXPECT_TRUE(SaveReportFile(nullptr, rtf, "", writers));
+    EXPECT_TRUE(SaveReportFile(nullptr, pdf, "", writers));
+    EXPECT_EQ(Read(rtf), "{\\rtf1 new}");
+    EXPECT_EQ(Read(pdf), "%PDF new");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(SaveReportTest, ReplacingAsksOnceAndNoKeepsTheOldFile) {
+    const QString path = dir.filePath("report.pdf");
+    Write(path, "old");
+    dialogs.answers = {MessageAnswer::No};
+    EXPECT_FALSE(SaveReportFile(nullptr, path, "", writers));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, path + " exists. Do you wish to replace it?");
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(Read(path), "old");
+
+    dialogs.answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(SaveReportFile(nullptr, path, "", writers));
+    EXPECT_EQ(Read(path), "%PDF new");
+}
+
+TEST_F(SaveReportTest, FailedWriteLeavesTheOldReport) {
+    const QString path = dir.filePath("report.pdf");
+    Write(path, "old");
+    dialogs.answers = {MessageAnswer::Yes};
+    failPdf = true;
+    EXPECT_THROW(SaveReportFile(nullptr, path, "", writers), KavarinError);
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // old + rtf copy
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,91 @@
+#pragma once
+// Answers the program's message boxes and file dialogs from a script and
+// keeps what they would have shown.
+#include <QDialog>
+#include <QUrl>
+#include <QDir>
+#include <functional>
+#include <QTemporaryDir>
+#include <QSettings>
+#include <deque>
+#include <vector>
+
+#include "window_conventions/UserDialogs.h"
+
+namespace kv::test {
+
+class ScriptedDialogs : public UserDialogs {
+public:
+    ScriptedDialogs() { SetDialogs(this); }
+    ~ScriptedDialogs() override { SetDialogs(nullptr); }
+
+    MessageAnswer Message(QWidget*, const MessageRequest& request) override {
+        messages.push_back(request);
+        if (answers.empty()) return request.buttons == MessageButtons::YesNo ? MessageAnswer::No
+                                                                             : MessageAnswer::Ok;
+        const MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    FileChoice SaveFileName(QWidget*, const FileChoiceRequest& request) override {
+        fileRequests.push_back(request);
+        return NextFile();
+    }
+    FileChoice OpenFileName(QWidget*, const FileChoiceRequest& request) override {
+        fileRequests.push_back(request);
+        return NextFile();
+    }
+    void Beep() override { ++beeps; }
+    // Runs the next scripted step on the shown dialog instead of waiting.
+    int RunModal(QDialog& dialog) override {
+        ++modalRuns;
+        dialog.show();
+        if (!modalSteps.empty()) {
+            auto step = modalSteps.front();
+            modalSteps.pop_front();
+            step(dialog);
+        }
+        const int result = dialog.result();
+        dialog.hide();
+        return result;
+    }
+
+    // Documents and web addresses the program asked the desktop to open; none
+    // is opened. `documentsOpen` tells whether a viewer took them.
+    bool OpenDocument(const QUrl& url) override {
+        documents.push_back(url);
+        return documentsOpen;
+    }
+
+    std::deque<std::function<void(QDialog&)>> modalSteps;
+    std::vector<QUrl> documents;
+    bool documentsOpen = true;
+    int modalRuns = 0;
+    std::deque<MessageAnswer> answers;
+    std::deque<FileChoice> files;  // an empty path cancels
+    std::vector<MessageRequest> messages;
+    std::vector<FileChoiceRequest> fileRequests;
+    int beeps = 0;
+
+private:
+    FileChoice NextFile() {
+        if (files.empty()) return {};
+        FileChoice answer = files.front();
+        files.pop_front();
+        return answer;
+    }
+};
+
+// A settings store and program folder of the test's own.
+class TemporarySettings {
+public:
+    TemporarySettings() {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + "/settings");
+        qputenv("KAVARIN_HOME", (dir.path() + "/home").toUtf8());
+        QDir().mkpath(dir.path() + "/home");
+    }
+    QString Home() const { return dir.path() + "/home"; }
+    QTemporaryDir dir;
+};
+
+}  // namespace kv::test
