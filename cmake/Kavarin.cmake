@@ -51,9 +51,15 @@ function(kavarin_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# kavarin_benchmark(<name> <source> [DEPS <targets...>])
+# kavarin_benchmark(<name> <source> [QT] [DEPS <targets...>])
+# QT benchmarks get a main that holds the application object (see
+# bench/support/qt_benchmark_main.cpp).
 function(kavarin_benchmark name source)
-  cmake_parse_arguments(KB "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(KB "QT" "" "DEPS" ${ARGN})
   add_executable(${name} ${source})
-  target_link_libraries(${name} PRIVATE ${KB_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  if(KB_QT)
+    target_link_libraries(${name} PRIVATE ${KB_DEPS} kavarin_qt_benchmark_main)
+  else()
+    target_link_libraries(${name} PRIVATE ${KB_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  endif()
 endfunction()

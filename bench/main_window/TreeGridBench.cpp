@@ -25,15 +25,6 @@ namespace {
 
 constexpr int kRows = 10000;
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void AddTrees(QSqlDatabase db, int count) {
     kv::TreeRow tree;
     tree.SpeciesCode = "PSME";
@@ -59,7 +50,6 @@ void AddTrees(QSqlDatabase db, int count) {
 // A shown tree list of kRows trees in a work copy of its own.
 struct Fixture {
     Fixture() {
-        App();
         const QString path = QDir(dir.path()).filePath("work.kv3");
         kv::CreateDatabaseFromScript(path, kv::MasterScript(kv::MasterProjectFileName));
         db = QSqlDatabase::addDatabase("QSQLITE", "tree-grid-bench");
@@ -93,9 +83,18 @@ struct Fixture {
     kv::TreeListView* view = nullptr;
 };
 
+// Built once for the run; the view goes before the application does.
+Fixture* shared = nullptr;
+
 Fixture& Shared() {
-    static Fixture fixture;
-    return fixture;
+    if (!shared) {
+        shared = new Fixture;
+        qAddPostRoutine([] {
+            delete shared;
+            shared = nullptr;
+        });
+    }
+    return *shared;
 }
 
 // Each click alternates the direction, so every iteration really sorts.

@@ -1,5 +1,4 @@
 // Saving and opening a project of 100,000 tree rows through the work copy.
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -51,11 +50,6 @@ void AddTrees(QSqlDatabase db, int count) {
 }
 
 void BM_SaveAndOpen100000Trees(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-
     const int rows = static_cast<int>(state.range(0));
     QTemporaryDir dir;
     kv::WriteMissingMasterDatabases(dir.path());

@@ -1,5 +1,4 @@
 // Storing the results of 1,000 plots with 150 canopy layers and 20 trees each.
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -31,11 +30,6 @@ kv::BoundaryUnit ComputedArea(int plots, int layers, int trees) {
 }
 
 void BM_StoreResults(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-
     const int plots = static_cast<int>(state.range(0));
     const int layers = static_cast<int>(state.range(1));
     const int trees = static_cast<int>(state.range(2));

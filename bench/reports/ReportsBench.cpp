@@ -20,15 +20,6 @@ namespace {
 constexpr int kPlots = 1000;
 constexpr int kTreesPerPlot = 20;
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "reports_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 const kv::BoundaryUnit& LargeArea() {
     static kv::BoundaryUnit unit = [] {
         kv::BoundaryUnit area;
@@ -61,7 +52,6 @@ void Compose() {
 }
 
 void BM_OutputsReportToPdf(benchmark::State& state) {
-    App();
     kv::Reports().printerInstalled = [] { return true; };
     LargeArea();
     QTemporaryDir dir;
@@ -79,7 +69,6 @@ BENCHMARK(BM_OutputsReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // From the finished document to the preview window showing its first page.
 void BM_PreviewFirstPage(benchmark::State& state) {
-    QApplication& app = App();
     kv::Reports().printerInstalled = [] { return true; };
     Compose();
     const kv::ReportDocument& document = kv::Reports().surface.Document();
@@ -87,7 +76,7 @@ void BM_PreviewFirstPage(benchmark::State& state) {
         kv::sfrmViewRpt window(document);
         window.resize(1000, 800);
         window.show();
-        app.processEvents();
+        QApplication::processEvents();
         // The page on screen, as the user sees it.
         benchmark::DoNotOptimize(window.View()->Preview()->grab());
         window.hide();
