@@ -37,6 +37,8 @@ void ShowText(QLineEdit* box, const std::string& text) {
 }
 
 constexpr const char* kHoursCaption = "Hours Fire Has Been Growing";
+// A row's place in the run's list of trees, whatever the list's sort.
+constexpr int kRunOrderRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -44,8 +46,7 @@ FireEffectsView::FireEffectsView(QWidget* parent) : QWidget(parent) {
     setObjectName("tabFireEffects");
     lstTreeEffects_ = ReportList("lstTreeEffects");
     LayOutReportList(lstTreeEffects_, TreeEffectsListColumns());
-    lstTreeEffects_->header()->setSectionsClickable(true);
-    lstTreeEffects_->header()->setSortIndicatorShown(false);
+    headingSort_ = std::make_unique<KeyedHeadingSort>(lstTreeEffects_, TreeEffectsSortColumn);
 
     auto* other = Frame("freOtherEffects", "Other Effects");
     txtHours_ = Number("txtHours", " ");
@@ -74,8 +75,9 @@ FireEffectsView::FireEffectsView(QWidget* parent) : QWidget(parent) {
         txtAcresDE_->setText(FormatTwoDecimals(text));
         reformatting_ = false;
     });
-    connect(lstTreeEffects_->header(), &QHeaderView::sectionClicked, this, &FireEffectsView::SortByColumn);
 }
+
+FireEffectsView::~FireEffectsView() = default;
 
 // ---- Hours ----
 
@@ -124,8 +126,6 @@ void FireEffectsView::ShowFireSize(double acres, const QString& rateUsed) {
 
 void FireEffectsView::ShowTreeEffects(const std::vector<TreeEffect>& trees) {
     treeEffects_ = trees;
-    const bool sorted = lstTreeEffects_->isSortingEnabled();
-    lstTreeEffects_->setSortingEnabled(false);
     lstTreeEffects_->clear();
     const QTreeWidgetItem* header = lstTreeEffects_->headerItem();
     QList<QTreeWidgetItem*> items;
@@ -133,6 +133,7 @@ void FireEffectsView::ShowTreeEffects(const std::vector<TreeEffect>& trees) {
     for (const TreeEffect& tree : trees) {
         const TreeEffectsRowTexts row = TreeEffectsRowOf(tree);
         auto* item = new QTreeWidgetItem;
+        item->setData(0, kRunOrderRole, items.size());
         for (int column = 0; column < static_cast<int>(row.size()); ++column) {
             item->setText(column, QString::fromStdString(row[column]));
             item->setTextAlignment(column, Qt::Alignment(header->textAlignment(column)));
@@ -141,25 +142,21 @@ void FireEffectsView::ShowTreeEffects(const std::vector<TreeEffect>& trees) {
     }
     lstTreeEffects_->addTopLevelItems(items);
     FitReportListColumns(lstTreeEffects_);
-    // Sorting again puts the new rows in the order the user last chose.
-    lstTreeEffects_->setSortingEnabled(sorted);
+    // The new rows in the order the user last chose.
+    headingSort_->SortAgain();
+}
+
+std::vector<TreeEffect> FireEffectsView::TreeEffectsShown() const {
+    std::vector<TreeEffect> shown;
+    shown.reserve(treeEffects_.size());
+    for (int i = 0; i < lstTreeEffects_->topLevelItemCount(); ++i)
+        shown.push_back(treeEffects_.at(lstTreeEffects_->topLevelItem(i)->data(0, kRunOrderRole).toULongLong()));
+    return shown;
 }
 
 void FireEffectsView::ClearTreeEffects() {
     treeEffects_.clear();
     lstTreeEffects_->clear();
-}
-
-// A click sorts by the column's hidden copy; the order is the list's, not
-// the column's: every click flips it, and the list starts ascending.
-void FireEffectsView::SortByColumn(int column) {
-    const int key = TreeEffectsSortColumn(column);
-    if (key < 0) return;
-    const Qt::SortOrder order = lstTreeEffects_->property("sortDescending").toBool() ? Qt::AscendingOrder
-                                                                                    : Qt::DescendingOrder;
-    lstTreeEffects_->setProperty("sortDescending", order == Qt::DescendingOrder);
-    lstTreeEffects_->setSortingEnabled(true);
-    lstTreeEffects_->sortItems(key, order);
 }
 
 // ---- The run log ----

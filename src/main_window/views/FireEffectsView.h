@@ -3,6 +3,7 @@
 // every tree, the fire size after the hours the fire has been growing, and
 // the scorch height. The hours are the page's one input: a change recomputes
 // only the fire size.
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,11 +19,13 @@ class QTreeWidget;
 namespace kv {
 
 struct FireRunShown;
+class KeyedHeadingSort;
 
 class FireEffectsView : public QWidget {
     Q_OBJECT
 public:
     explicit FireEffectsView(QWidget* parent = nullptr);
+    ~FireEffectsView() override;
 
     // The hours as the fire behaviour run takes them: below 1 as they are
     // (the run raises them to 1); others must be a number, else KavarinError
@@ -42,8 +45,8 @@ public:
     // The tree effects list emptied (fire-only mode).
     void ClearTreeEffects();
 
-    // What the page shows, for the reports.
-    const std::vector<TreeEffect>& TreeEffectsShown() const { return treeEffects_; }
+    // What the page shows, for the reports: the trees in the list's order.
+    std::vector<TreeEffect> TreeEffectsShown() const;
     std::optional<double> FireSizeShown() const { return acres_; }
     std::optional<double> ScorchHeightShown() const { return scorchHeight_; }
 
@@ -58,7 +61,6 @@ private:
     void ShowTreeEffects(const std::vector<TreeEffect>& trees);
     void HoursEdited();
     void HoursFinished();
-    void SortByColumn(int column);
 
     std::vector<TreeEffect> treeEffects_;
     std::optional<double> acres_;
@@ -66,6 +68,7 @@ private:
     bool loadingHours_ = false;
     bool reformatting_ = false;
     QTreeWidget* lstTreeEffects_ = nullptr;
+    std::unique_ptr<KeyedHeadingSort> headingSort_;
     QLineEdit* txtHours_ = nullptr;
     QLineEdit* txtAcresSE_ = nullptr;
     QLineEdit* txtAcresDE_ = nullptr;

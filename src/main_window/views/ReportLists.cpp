@@ -122,6 +122,30 @@ int TreeEffectsSortColumn(int clicked) {
     return -1;
 }
 
+KeyedHeadingSort::KeyedHeadingSort(QTreeWidget* list, std::function<int(int)> keyOf)
+    : list_(list), keyOf_(std::move(keyOf)) {
+    list_->setSortingEnabled(false);
+    list_->header()->setSectionsClickable(true);
+    QObject::connect(list_->header(), &QHeaderView::sectionClicked, list_,
+                     [this](int column) { HeadingClicked(column); });
+}
+
+void KeyedHeadingSort::SortBy(int keyColumn, Qt::SortOrder order) {
+    key_ = keyColumn;
+    order_ = order;
+    list_->sortItems(keyColumn, order);
+}
+
+void KeyedHeadingSort::SortAgain() {
+    if (key_) list_->sortItems(*key_, order_);
+}
+
+void KeyedHeadingSort::HeadingClicked(int column) {
+    const int key = keyOf_(column);
+    if (key < 0) return;
+    SortBy(key, order_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
 int ColumnByKey(const QTreeWidget* list, const QString& key) {
     const QTreeWidgetItem* header = list->headerItem();
     for (int i = 0; i < list->columnCount(); ++i)

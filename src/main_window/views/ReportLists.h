@@ -2,6 +2,8 @@
 // The columns of the fuel model list and the tree effects list, with their
 // hidden sort-key columns, and the fixed drop-down lists of the fire pages.
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -31,6 +33,31 @@ void FitReportListColumns(QTreeWidget* list);
 // zero-based visible column `clicked` is clicked; -1 for a hidden column.
 int FuelModelSortColumn(int clicked);
 int TreeEffectsSortColumn(int clicked);
+
+// The headings of a list whose visible columns sort by hidden key columns:
+// a click on a heading sorts the rows by that column's key, as text, and
+// flips the list's one order (a click on another heading flips it too).
+// Qt's own sorting stays off: it would sort again on every row written, and
+// switching it off also stops the header taking clicks.
+class KeyedHeadingSort {
+public:
+    // `keyOf` gives the key column of a clicked column, -1 for none.
+    KeyedHeadingSort(QTreeWidget* list, std::function<int(int)> keyOf);
+    KeyedHeadingSort(const KeyedHeadingSort&) = delete;
+    KeyedHeadingSort& operator=(const KeyedHeadingSort&) = delete;
+    // Sorted by code: that key and order, which the next click flips.
+    void SortBy(int keyColumn, Qt::SortOrder order);
+    // The rows refilled: sorted again as last chosen, if ever.
+    void SortAgain();
+
+private:
+    void HeadingClicked(int column);
+
+    QTreeWidget* list_;
+    std::function<int(int)> keyOf_;
+    std::optional<int> key_;
+    Qt::SortOrder order_ = Qt::AscendingOrder;
+};
 
 // The column of a list by its key; -1 when none.
 int ColumnByKey(const QTreeWidget* list, const QString& key);

@@ -72,7 +72,6 @@ void SurfaceFuelView::ConnectTable() {
 
 void SurfaceFuelView::Connect() {
     connect(lstView_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ItemClicked(item); });
-    connect(lstView_->header(), &QHeaderView::sectionClicked, this, &SurfaceFuelView::SortByColumn);
     connect(cmdDefaultSort_, &QPushButton::clicked, this, &SurfaceFuelView::DefaultSort);
     // `activated` is the user's choice; filling the list is none.
     connect(cboFuelModelSet_, &QComboBox::activated, this, [this] { emit setChosen(); });
@@ -81,21 +80,7 @@ void SurfaceFuelView::Connect() {
     connect(cmdSmartFind_, &QPushButton::clicked, this, [this] { emit suggestionRequested(); });
 }
 
-// A click sorts by the column's hidden copy; the order is the list's: every
-// click flips it.
-void SurfaceFuelView::SortByColumn(int column) {
-    const int key = FuelModelSortColumn(column);
-    if (key < 0) return;
-    sortDescending_ = !sortDescending_;
-    lstView_->setSortingEnabled(true);
-    lstView_->sortItems(key, sortDescending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
-}
-
-void SurfaceFuelView::SortByDefaultOrder() {
-    sortDescending_ = false;
-    lstView_->setSortingEnabled(true);
-    lstView_->sortItems(kSequenceColumn, Qt::AscendingOrder);
-}
+void SurfaceFuelView::SortByDefaultOrder() { headingSort_->SortBy(kSequenceColumn, Qt::AscendingOrder); }
 
 void SurfaceFuelView::DefaultSort() {
     SortByDefaultOrder();
@@ -167,7 +152,6 @@ void SurfaceFuelView::Suggest(const SuggestionWeights& weights, int primaryCarri
     }
     auto total = [this](int i) { return ValueOf(txtTotSurf_[i]->text()); };
     const SurfaceFuelBed profile{total(1), total(3), total(3) + total(4) + total(5)};
-    lstView_->setSortingEnabled(false);
     for (int i = 0; i < lstView_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = lstView_->topLevelItem(i);
         auto load = [row](int column) { return ValueOf(row->text(column)); };
@@ -178,9 +162,7 @@ void SurfaceFuelView::Suggest(const SuggestionWeights& weights, int primaryCarri
         row->setText(kScoreSortColumn,
                      score ? QString::fromStdString(FormatNumber(*score, "0000000000")) : "0999999999");
     }
-    sortDescending_ = false;
-    lstView_->setSortingEnabled(true);
-    lstView_->sortItems(kScoreSortColumn, Qt::AscendingOrder);
+    headingSort_->SortBy(kScoreSortColumn, Qt::AscendingOrder);
     QTreeWidgetItem* best = lstView_->topLevelItem(0);
     if (!best) return;  // nothing listed: nothing to apply
     ItemClicked(best);

@@ -68,6 +68,8 @@ SurfaceFuelView::SurfaceFuelView(CalcState& calc, QWidget* parent) : QWidget(par
     ConnectTable();
 }
 
+SurfaceFuelView::~SurfaceFuelView() = default;
+
 QWidget* SurfaceFuelView::BuildTable() {
     auto* table = Frame("freSurfaceFuels", QString());
     auto* grid = new QGridLayout(table);
@@ -128,8 +130,7 @@ QWidget* SurfaceFuelView::BuildTable() {
 QWidget* SurfaceFuelView::BuildListBar() {
     lstView_ = ReportList("lstView");
     LayOutReportList(lstView_, FuelModelListColumns());
-    lstView_->setSortingEnabled(false);
-    lstView_->header()->setSectionsClickable(true);
+    headingSort_ = std::make_unique<KeyedHeadingSort>(lstView_, FuelModelSortColumn);
 
     cboFuelModelSet_ = Combo("cboFuelModelSet", false);
     cboFuelModelSet_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -195,7 +196,6 @@ void SurfaceFuelView::ChooseSetAt(int position) {
 // labels naming a model the list no longer held.
 void SurfaceFuelView::ShowModels(const std::vector<FuelModelListRow>& rows) {
     const std::optional<QString> applied = AppliedModelId();
-    lstView_->setSortingEnabled(false);
     lstView_->clear();
     QList<QTreeWidgetItem*> items;
     for (const FuelModelListRow& row : rows) {

@@ -4,6 +4,7 @@
 // fuel model's loads), the fuel model list with its set and category filter,
 // and the suggestion of models like the profile.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ class QTreeWidgetItem;
 namespace kv {
 
 class CalcState;
+class KeyedHeadingSort;
 struct CrownSurfaceRow;
 struct DepthConstants;
 
@@ -40,6 +42,7 @@ class SurfaceFuelView : public QWidget {
     Q_OBJECT
 public:
     explicit SurfaceFuelView(CalcState& calc, QWidget* parent = nullptr);
+    ~SurfaceFuelView() override;
 
     // ---- The fuel model list ----
     FuelModelSetChoice SetChoice() const;
@@ -162,7 +165,6 @@ private:
     void ItemClicked(QTreeWidgetItem* item);
     void ShowAppliedModel(const QTreeWidgetItem* item);
     void ShowAppliedCaption(const QString& caption);
-    void SortByColumn(int column);
     void DefaultSort();
     void Clear();
     bool ProfileKey(QLineEdit* box, const QString& typed);
@@ -172,7 +174,6 @@ private:
     CalcState& calc_;
     bool reformatting_ = false;
     QString lastProfileText_;
-    bool sortDescending_ = false;
 
     std::array<QLineEdit*, 10> txtKVSurf_{};
     std::array<QLineEdit*, 10> txtDDWSurf_{};
@@ -184,6 +185,7 @@ private:
     QPushButton* cmdClear_ = nullptr;
     QPushButton* cmdSuggestFBD_ = nullptr;
     QTreeWidget* lstView_ = nullptr;
+    std::unique_ptr<KeyedHeadingSort> headingSort_;
     QComboBox* cboFuelModelSet_ = nullptr;
     std::array<QCheckBox*, 5> chkFMDisplay_{};  // 1 to 4
     QPushButton* cmdDefaultSort_ = nullptr;

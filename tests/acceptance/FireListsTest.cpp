@@ -1,0 +1,121 @@
+// The fuel model list and the tree effects list as a user works them: a
+// mouse click on a heading sorts by the column's hidden key and flips the
+// order, however the list was filled; the keyboard moves the chosen model as
+// the mouse does, and the page, the next run and the report follow it.
+#include <QScrollBar>
+
+#include "FirePagesFixture.h"
+
+namespace kv::test {
+namespace {
+
+class FireLists : public FirePages {
+protected:
+    // A mouse click on the heading of `column`, scrolled into view first as
+    // a user scrolls to it.
+    void ClickHeading(QTreeWidget* list, int column) {
+        QHeaderView* header = list->header();
+        ASSERT_GT(header->sectionSize(column), 0) << "column " << column << " is hidden";
+        int x = header->sectionViewportPosition(column);
+        if (x < 0 || x + header->sectionSize(column) > header->viewport()->width()) {
+            list->horizontalScrollBar()->setValue(header->sectionPosition(column));
+            Pump();
+            x = header->sectionViewportPosition(column);
+        }
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(x + header->sectionSize(column) / 2, header->height() / 2));
+        Pump();
+    }
+
+    static std::vector<double> Numbers(const QTreeWidget* list, int column) {
+        std::vector<double> values;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) values.push_back(list->topLevelItem(i)->text(column).toDouble());
+        return values;
+    }
+    static QStringList Texts(const QTreeWidget* list, int column) {
+        QStringList texts;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(column);
+        return texts;
+    }
+    static bool Descending(const std::vector<double>& v) { return std::is_sorted(v.rbegin(), v.rend()); }
+    static bool Ascending(const std::vector<double>& v) { return std::is_sorted(v.begin(), v.end()); }
+    static bool Varied(const std::vector<double>& v) {
+        return std::adjacent_find(v.begin(), v.end(), std::not_equal_to<>()) != v.end();
+    }
+
+    // Two clicks on "Total" sort the models by their total load, the other
+    // way round from the order the list held, then back.
+    void TotalHeadingSortsBothWays(const char* filledBy) {
+        SCOPED_TRACE(filledBy);
+        constexpr int kTotal = 3;
+        ASSERT_TRUE(Varied(Numbers(ModelList(), kTotal)));
+        ClickHeading(ModelList(), kTotal);
+        const std::vector<double> first = Numbers(ModelList(), kTotal);
+        ClickHeading(ModelList(), kTotal);
+        const std::vector<double> second = Numbers(ModelList(), kTotal);
+        EXPECT_TRUE((Descending(first) && Ascending(second)) || (Ascending(first) && Descending(second)));
+        EXPECT_NE(first, second);
+    }
+
+    QTreeWidget* EffectsList() const { return Control<QTreeWidget>("lstTreeEffects"); }
+};
+
+// Mended: the list's filling switched sorting off, which in Qt stops the
+// header taking clicks; headings sorted only after "Default Sort".
+TEST_F(FireLists, HeadingClicksSortTheFuelModelListHoweverItWasFilled) {
+    OpenAndCalculateCrown();
+    ShowFirePage(kSurfaceFuelPage);
+    TotalHeadingSortsBothWays("the project's set, as opened");
+
+    // The order is the list's: a click on another heading flips it again.
+    ClickHeading(ModelList(), 4);  // "Fuelbed Depth"
+    const std::vector<double> depths = Numbers(ModelList(), 4);
+    EXPECT_TRUE(Descending(depths));
+    ClickHeading(ModelList(), 0);  // "Fuel Model": by its description key
+    QStringList names = Texts(ModelList(), 19);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+
+    Choose("cboFuelModelSet", FuelModelSet1982Name);
+    TotalHeadingSortsBothWays("a set chosen");
+    Tick("chkFMDisplay_4", false);
+    TotalHeadingSortsBothWays("a category unticked");
+    QTest::mouseClick(Control<QPushButton>("cmdDefaultSort"), Qt::LeftButton);
+    Pump();
+    EXPECT_EQ(Texts(ModelList(), 37).front(), "00001");
+    TotalHeadingSortsBothWays("the default sort");
+
+    dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
+    dialogs.files.push_back({DataFile("Next.kv3"), QString()});
+    Trigger("mnuNew");
+    ShowFirePage(kSurfaceFuelPage);
+    TotalHeadingSortsBothWays("a new project");
+}
+
+// Mended: the tree effects headings never sorted. Right after start-up the
+// first click on "Plot ID" sorts descending and the second ascending; a
+// click on "Dia" then sorts by the diameters, descending again. The order
+// stays with the list when a run refills it.
+TEST_F(FireLists, HeadingClicksSortTheTreeEffectsListAndARunKeepsTheOrder) {
+    OpenAndCalculateCrown();
+    ClickModel("TU03");
+    ShowFirePage(kEffectsPage);
+    ASSERT_FALSE(Window().Calc().FireCalculationNeeded());
+    ASSERT_EQ(EffectsList()->topLevelItemCount(), 6);
+    ClickHeading(EffectsList(), 0);
+    EXPECT_EQ(Texts(EffectsList(), 0), (QStringList{"2", "2", "2", "1", "1", "1"}));
+    ClickHeading(EffectsList(), 0);
+    EXPECT_EQ(Texts(EffectsList(), 0), (QStringList{"1", "1", "1", "2", "2", "2"}));
+    ClickHeading(EffectsList(), 2);  // "Dia"
+    EXPECT_EQ(Numbers(EffectsList(), 2), (std::vector<double>{18.0, 14.2, 11.0, 9.5, 8.3, 6.1}));
+
+    ShowFirePage(kEnvironmentPage);
+    Type("txtWS", "25");
+    ShowFirePage(kEffectsPage);  // runs the fire again
+    ASSERT_FALSE(Window().Calc().FireCalculationNeeded());
+    EXPECT_EQ(Numbers(EffectsList(), 2), (std::vector<double>{18.0, 14.2, 11.0, 9.5, 8.3, 6.1}));
+    ClickHeading(EffectsList(), 4);  // "Height", ascending now
+    EXPECT_EQ(Numbers(EffectsList(), 4), (std::vector<double>{30, 35, 52, 60, 80, 95}));
+}
+
+}  // namespace
+}  // namespace kv::test
