@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "FirePagesFixture.h"
+#include "ReportPreview.h"
 
 namespace kv::test {
 namespace {
@@ -58,6 +59,34 @@ protected:
     }
 
     QTreeWidget* EffectsList() const { return Control<QTreeWidget>("lstTreeEffects"); }
+
+    // A key pressed where the keyboard focus is, which must be the list.
+    void KeyIntoList(QTreeWidget* list, Qt::Key key) {
+        ASSERT_EQ(QApplication::focusWidget(), list) << "the list does not have the keyboard focus";
+        QTest::keyClick(QApplication::focusWidget(), key);
+        Pump();
+    }
+    void TypeIntoList(QTreeWidget* list, const QString& keys) {
+        ASSERT_EQ(QApplication::focusWidget(), list) << "the list does not have the keyboard focus";
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+        Pump();
+    }
+
+    // The model's name and loads on the page as its row in the list shows them.
+    void ExpectApplied(const QString& id) {
+        SCOPED_TRACE(id.toStdString());
+        const QTreeWidgetItem* row = ModelRow(id);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(ModelList()->currentItem(), row);
+        EXPECT_TRUE(row->isSelected());
+        EXPECT_EQ(Window().SurfaceFuel().AppliedModelId(), id);
+        EXPECT_EQ(Text("lblModelSelected_0"), row->text(0));
+        EXPECT_EQ(Text("lblModelSelected_1"), row->text(0));
+        EXPECT_EQ(Text("txtFMSurf_0"), row->text(3));
+        EXPECT_EQ(Text("txtFMSurf_1"), row->text(4));
+        for (int box = 3; box <= 7; ++box) EXPECT_EQ(Text(QString("txtFMSurf_%1").arg(box)), row->text(box + 2)) << box;
+        EXPECT_TRUE(FireNeeded());
+    }
 };
 
 // Mended: the list's filling switched sorting off, which in Qt stops the
@@ -115,6 +144,56 @@ TEST_F(FireLists, HeadingClicksSortTheTreeEffectsListAndARunKeepsTheOrder) {
     EXPECT_EQ(Numbers(EffectsList(), 2), (std::vector<double>{18.0, 14.2, 11.0, 9.5, 8.3, 6.1}));
     ClickHeading(EffectsList(), 4);  // "Height", ascending now
     EXPECT_EQ(Numbers(EffectsList(), 4), (std::vector<double>{30, 35, 52, 60, 80, 95}));
+}
+
+// Mended: the keyboard moved the highlight while the label, the model row
+// and the results stayed on the model clicked; the next run took the
+// highlighted model and the summary named the other.
+TEST_F(FireLists, TheKeyboardChoosesAModelAsTheMouseDoes) {
+    OpenAndCalculateCrown();
+    ShowFirePage(kSurfaceFuelPage);
+    Choose("cboFuelModelSet", FuelModelSet2005Name);
+    ClickModel("TU03");
+    CalculateFire();
+
+    KeyIntoList(ModelList(), Qt::Key_Down);
+    ExpectApplied("TU04");
+    CalculateFire();
+    FireRunRequest expected = RequestShown();
+    EXPECT_EQ(expected.fuelModel->FuelModelID, "TU04");
+    EXPECT_EQ(Figures(Shown()), Figures(RunOf(expected)));
+
+    // The summary names the model whose loads and results it prints.
+    const QString pdf = Home() + "/Reports/keyboard-choice.pdf";
+    QStringList model, loads, results;
+    dialogs.modalSteps.push_back([&](QDialog& preview) {
+        const std::vector<const ReportTable*> tables = Tables(PreviewedDocument());
+        ASSERT_GE(tables.size(), 3u);
+        model = RowTexts(*tables[1], 1);
+        loads = RowTexts(*tables[1], 3);
+        results = RowTexts(*tables[2], 20) + RowTexts(*tables[2], 21);
+        SaveFromPreview(preview, dialogs, pdf, "Portable Document Format (*.pdf)");
+        QTest::mouseClick(preview.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    });
+    Trigger("mnuFireBehaviorReports");
+    ASSERT_FALSE(model.isEmpty()) << "no preview";
+    EXPECT_EQ(model.front(), "Representative Fuel Model: TU04 - Dwarf conifer with understory");
+    // TU04: depth 0.5 ft, 4.5 t/ac of 1-hr fuel, 2 t/ac of live shrubs.
+    EXPECT_EQ(loads, (QStringList{"", "    0.00", "    4.50", "    0.50", "    0.00", "    4.50", "    0.00",
+                                  "    0.00", "    0.00", "    0.00", "    2.00"}));
+    EXPECT_EQ(results[1].trimmed(), Text("txtROS"));
+    EXPECT_EQ(results[5].trimmed(), Text("txtFlameLen_0"));
+    EXPECT_EQ(DrawPdfPages(pdf, "keyboard-choice-summary", Home() + "/pages"), 2);
+
+    // Back into the list after the preview, the main window active again as
+    // the window manager makes it when a dialog closes.
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    ClickModel("TU04");
+    TypeIntoList(ModelList(), "TL05");
+    ExpectApplied("TL05");
+    CalculateFire();
+    EXPECT_EQ(RequestShown().fuelModel->FuelModelID, "TL05");
 }
 
 }  // namespace

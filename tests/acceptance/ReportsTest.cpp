@@ -8,11 +8,11 @@
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "ProgramUnderTest.h"
+#include "ReportPreview.h"
 #include "StandFixture.h"
 #include "import/TreeRow.h"
 #include "main_window/frmKV2.h"
@@ -115,17 +115,8 @@ protected:
         print.printer()->setOutputFileName(path);
     }
 
-    // The PDF's pages drawn as pictures (pdftoppm), into the screenshot
-    // folder when one is named; the number of pages.
-    int DrawPages(const QString& pdf, const QString& name) const {
-        QString folder = qEnvironmentVariable("KAVARIN_SCREENSHOTS");
-        if (folder.isEmpty()) folder = Home() + "/pages";
-        QDir().mkpath(folder);
-        QProcess pdftoppm;
-        pdftoppm.start("pdftoppm", {"-r", "60", "-png", pdf, QDir(folder).filePath(name + "-page")});
-        if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) return 0;
-        return static_cast<int>(QDir(folder).entryList({name + "-page-*.png"}).size());
-    }
+    // The PDF's pages drawn as pictures; the number of pages.
+    int DrawPages(const QString& pdf, const QString& name) const { return DrawPdfPages(pdf, name, Home() + "/pages"); }
 
     std::size_t messagesBefore = 0;
 };

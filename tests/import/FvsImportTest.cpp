@@ -2,7 +2,7 @@
 // FVS translation table, dead trees, the tree class step, and the refusals.
 #include "ImportFixture.h"
 #include "FvsLines.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "import/FvsTranslation.h"
 
 namespace kv::test {

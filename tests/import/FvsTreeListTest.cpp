@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FvsLines.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include "import/FvsTreeList.h"
 #include "import/TextLines.h"

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "ImportFixture.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "import/ImportDialogSupport.h"
 
 namespace kv::test {

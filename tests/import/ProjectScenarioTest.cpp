@@ -1,7 +1,7 @@
 // The project's copy of its tree class scenario: copying, applying to the
 // trees, and the entries of the scenario lists.
 #include "ImportFixture.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "import/ProjectScenario.h"
 
 namespace kv::test {

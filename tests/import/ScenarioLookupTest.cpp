@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "ImportFixture.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "import/ScenarioLookup.h"
 
 namespace kv::test {

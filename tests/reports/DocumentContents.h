@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "reports/ReportDocument.h"
+#include "support/QtPrinters.h"
 
 namespace kv::test {
 
@@ -37,5 +38,3 @@ inline QStringList ParagraphsFrom(const ReportDocument& document, const QString&
 
 }  // namespace kv::test
 
-// Lets the test framework show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -72,6 +72,8 @@ void SurfaceFuelView::ConnectTable() {
 
 void SurfaceFuelView::Connect() {
     connect(lstView_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ItemClicked(item); });
+    // The arrow keys and typing move the chosen row as a click does.
+    connect(lstView_, &QTreeWidget::itemSelectionChanged, this, &SurfaceFuelView::SelectionMoved);
     connect(cmdDefaultSort_, &QPushButton::clicked, this, &SurfaceFuelView::DefaultSort);
     // `activated` is the user's choice; filling the list is none.
     connect(cboFuelModelSet_, &QComboBox::activated, this, [this] { emit setChosen(); });

@@ -210,6 +210,7 @@ void SurfaceFuelView::ShowModels(const std::vector<FuelModelListRow>& rows) {
     if (applied && ApplyModel(*applied)) return;
     lstView_->clearSelection();
     lstView_->setCurrentItem(nullptr);
+    shownModelId_.clear();
     for (QLineEdit* box : txtFMSurf_)
         if (box && box != txtFMSurf_[8]) box->clear();
     ShowAppliedCaption("Please Select Fuel Model");
@@ -282,12 +283,23 @@ QString SurfaceFuelView::AppliedModelCaption() const { return lblModelSelected0_
 // loads and the page its name.
 void SurfaceFuelView::ItemClicked(QTreeWidgetItem* item) {
     calc_.MarkFireNeeded();
+    ShowAppliedModel(item);
     lstView_->setCurrentItem(item);
     item->setSelected(true);
-    ShowAppliedModel(item);
+}
+
+// The highlighted row is the model the run takes: when the highlight moves
+// to another model (arrow keys, typing), that model is applied. A click that
+// takes the highlight off (Ctrl) is followed by the click, which applies the
+// row again; sorting keeps the highlight where it was and applies nothing.
+void SurfaceFuelView::SelectionMoved() {
+    const QList<QTreeWidgetItem*> selected = lstView_->selectedItems();
+    if (selected.isEmpty() || selected.front()->text(2) == shownModelId_) return;
+    ItemClicked(selected.front());
 }
 
 void SurfaceFuelView::ShowAppliedModel(const QTreeWidgetItem* item) {
+    shownModelId_ = item->text(2);
     txtFMSurf_[0]->setText(item->text(3));
     txtFMSurf_[1]->setText(item->text(4));
     txtFMSurf_[2]->setText("0.00");

@@ -163,6 +163,7 @@ private:
     void ConnectTable();
 
     void ItemClicked(QTreeWidgetItem* item);
+    void SelectionMoved();
     void ShowAppliedModel(const QTreeWidgetItem* item);
     void ShowAppliedCaption(const QString& caption);
     void DefaultSort();
@@ -174,6 +175,8 @@ private:
     CalcState& calc_;
     bool reformatting_ = false;
     QString lastProfileText_;
+    // The identifier of the model the page shows as applied (empty: none).
+    QString shownModelId_;
 
     std::array<QLineEdit*, 10> txtKVSurf_{};
     std::array<QLineEdit*, 10> txtDDWSurf_{};

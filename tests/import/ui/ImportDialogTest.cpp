@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "ImportUiFixture.h"
-#include "import/QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "import/ui/MainScenarioCommands.h"
 #include "import/ui/frmImport.h"
 

@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 
 #include "ImportUiFixture.h"
-#include "import/QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "import/ui/TreeClassGrid.h"
 #include "import/ui/frmTreeClassTable.h"
 
