@@ -108,11 +108,19 @@ public:
     // and tree-list mode; the canopy values matter only for fire-only mode.
     void SetFireOnlyMode(bool fireOnly, const FireOnlyCanopy& canopy = {});
 
+    // ---- Changing project ----
+    // Nothing of the project before stays shown or kept for the next
+    // report: its crown results, the canopy values the crown fire took from
+    // them, its fire results and the menu captions naming its plots. The
+    // crown calculation is needed.
+    void ForgetResults();
+
     // ---- Canopy values used by the crown fire ----
     // Works the bulk density and base height used out again from the
     // restricted defaults, the density adjustment factor and the area's base height.
     void SetCBD();
-    // The menu item that prints the bulk density graph names the plot last drawn.
+    // The menu item that prints the bulk density graph names the plot last
+    // drawn; no plot: none is drawn.
     void ShowBulkDensityGraphPlot(const QString& plotNum);
     SurfaceFuelView& SurfaceFuel() const { return *surfaceFuel_; }
     EnvironmentView& Environment() const { return *environment_; }

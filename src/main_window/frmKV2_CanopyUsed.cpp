@@ -1,6 +1,7 @@
 // The canopy bulk density and base height that the crown fire model uses,
 // worked out from the restricted defaults, the density adjustment factor and
-// the area's canopy base height.
+// the area's canopy base height; and the results of the crown and fire
+// calculations let go when the project changes.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,7 +10,12 @@
 #include "common/Numbers.h"
 #include "crown_run/CanopyResults.h"
 #include "main_window/frmKV2.h"
+#include "fire_run/FireRunState.h"
 #include "main_window/views/CanopyView.h"
+#include "main_window/views/DetailedOutputView.h"
+#include "main_window/views/FireEffectsView.h"
+#include "main_window/views/QuickResultsView.h"
+#include "main_window/views/SurfaceFuelView.h"
 #include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
@@ -33,7 +39,22 @@ void frmKV2::SetCBD() {
 }
 
 void frmKV2::ShowBulkDensityGraphPlot(const QString& plotNum) {
-    mnuBulkDensityGraph->setText("Print Bulk Density Graph for Plot: " + plotNum);
+    mnuBulkDensityGraph->setText(plotNum.isEmpty() ? QString("Print Bulk Density Graph")
+                                                   : "Print Bulk Density Graph for Plot: " + plotNum);
+}
+
+void frmKV2::ForgetResults() {
+    state_.CurrentBoundaryUnit.reset();
+    LastFireRun() = FireRunState{};
+    quickResults_->ClearResults();
+    canopy_->ClearResults();
+    restrictedDefaults_->ClearResults();
+    detailedOutput_->ShowOutput(QString());
+    fireResults_->ClearResults();
+    fireEffects_->ClearTreeEffects();
+    surfaceFuel_->ClearCrownAndTotalRows();
+    ShowBulkDensityGraphPlot(QString());
+    SetCrownCalcState(0);
 }
 
 }  // namespace kv

@@ -84,7 +84,8 @@ void frmKV2::BuildMenus() {
     mnuKavarinReportsOutputs =
         AddItem(mnuReports, "mnuKavarinReportsOutputs", "Fuel Loading Outputs");
     mnuLoadingGraph = AddItem(mnuReports, "mnuLoadingGraph", "Print Loading Summary Graph");
-    mnuBulkDensityGraph = AddItem(mnuReports, "mnuBulkDensityGraph", "Print Bulk Density Graph");
+    mnuBulkDensityGraph = AddItem(mnuReports, "mnuBulkDensityGraph", QString());
+    ShowBulkDensityGraphPlot(QString());
     mnuFireBehaviorReports = AddItem(mnuReports, "mnuFireBehaviorReports", "Fire Behavior Summary");
 
     // Empty top-level entries that leave gaps in the menu bar.

@@ -211,6 +211,7 @@ bool ProjectFiles::NewProjectFile(const QString& path) {
         } catch (...) {
         }
     };
+    step([&] { window_.ForgetPreviousProject(); });
     step([&] { OpenWorkCopy(); });
     step([&] { window_.BindTreeTable(ProjectConnection()); });
     step([&] { window_.SetCaption(ApplicationTitle + " (" + currentProjectFile_ + ")"); });
@@ -322,6 +323,7 @@ bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) 
     // the refused file never becomes the project a save would write.
     try {
         window_.PrepareOpen();
+        window_.ForgetPreviousProject();
         ReplaceWorkCopy(file);
         OpenWorkCopy();
         window_.LoadSettings(ProjectConnection());

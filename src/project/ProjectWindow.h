@@ -18,6 +18,9 @@ public:
     // Fills the window from the work copy's analysis area and environment.
     virtual void LoadSettings(QSqlDatabase workCopy) = 0;
 
+    // Nothing the window shows of the project before stays (its
+    // calculation results); called before the new project's settings load.
+    virtual void ForgetPreviousProject() {}
     // A new project takes the organisation and side of the preferences.
     virtual void ApplyNewProjectPreferences() {}
     // Opening starts in tree-list mode.

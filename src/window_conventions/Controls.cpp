@@ -134,6 +134,12 @@ QChartView* Chart(const QString& name, const QSize& minimum) {
     return view;
 }
 
+void ClearChart(QChartView* view) {
+    QChart* old = view->chart();
+    view->setChart(new QChart);
+    delete old;
+}
+
 QTreeWidget* ReportList(const QString& name) {
     auto* list = new QTreeWidget;
     list->setObjectName(name);

@@ -42,6 +42,8 @@ QGroupBox* Frame(const QString& name, const QString& caption);
 QFrame* Panel(const QString& name, QWidget* content);
 // A chart with an empty chart in it, at least `minimum` large.
 QChartView* Chart(const QString& name, const QSize& minimum);
+// The chart emptied as it was when made.
+void ClearChart(QChartView* view);
 // A report-style list: rows without a tree, sorted by its own handlers.
 QTreeWidget* ReportList(const QString& name);
 

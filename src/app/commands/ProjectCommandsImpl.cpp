@@ -77,6 +77,7 @@ public:
         // The scenario list is filled once the project is open.
         LoadProjectSettings(window_, workCopy, loading);
     }
+    void ForgetPreviousProject() override { window_.ForgetResults(); }
     void ApplyNewProjectPreferences() override {
         AnalysisAreaIdentity area = window_.AnalysisArea().Read();
         area.organization = GetSetting(settings::General, settings::Org, settings::DefaultOrg);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "common/Format.h"
@@ -24,6 +25,7 @@ using namespace controls;
 
 namespace {
 constexpr double kKgPerCubicMetre = 16.01848281;  // per lb/ft3
+const char* const kPlotFrameCaption = "Calculated Plot XXX Crown Values";
 
 QString Pattern(double value, const char* pattern) { return QString::fromStdString(FormatNumber(value, pattern)); }
 double Leading(const QString& text) { return LeadingValue(text.toStdString()); }
@@ -98,7 +100,7 @@ CanopyView::CanopyView(QWidget* parent) : QWidget(parent) {
     txtbasal_->setParent(area);
     txtbasal_->hide();
 
-    frePlotCRWN_ = Frame("frePlotCRWN", "Calculated Plot XXX Crown Values");
+    frePlotCRWN_ = Frame("frePlotCRWN", kPlotFrameCaption);
     txtPlotStandHeight_ = Display("txtPlotStandHeight");
     txtPlotCanopyBaseHeight_ = Display("txtPlotCanopyBaseHeight");
     txtPlotCanopyCeilingHeight_ = Display("txtPlotCanopyCeilingHeight");
@@ -175,6 +177,22 @@ void CanopyView::ShowPlot(const PlotProfile& profile, const CanopyValues& plot) 
     txtPlotCanopyCeilingHeight_->setText(HeightText(plot.ceilingHeight, "##0"));
     txtPlotCBD_->setText(Pattern(plot.bulkDensity, "####0.0000"));
     vseGraphCBD_->update();
+}
+
+void CanopyView::ClearResults() {
+    for (QLineEdit* box : {txtStandHeight_, txtCanopyHeight_[0], txtCanopyHeight_[1], txtAreaCBD_, txtAvgCrownFuel_,
+                           txtbasal_, txtPlotStandHeight_, txtPlotCanopyBaseHeight_, txtPlotCanopyCeilingHeight_,
+                           txtPlotCBD_, txtPlotAvgCrownFuel_})
+        box->clear();
+    // The bulk density boxes' twins follow them; an empty box is no number.
+    txtAreaCBDMetric_->clear();
+    txtPlotCBDMetric_->clear();
+    frePlotCRWN_->setTitle(kPlotFrameCaption);
+    {
+        const QSignalBlocker quiet(cboPlot_);
+        cboPlot_->clear();
+    }
+    ClearChart(gphGraph_);
 }
 
 ShownHeight CanopyView::ShownBaseHeight() const { return HeightOf(txtCanopyHeight_[0]->text()); }

@@ -33,6 +33,9 @@ public:
     void ShowPlotList(const std::vector<QString>& plotNums);
     // The plot's profile on the chart and its values in the plot frame.
     void ShowPlot(const PlotProfile& profile, const CanopyValues& plot);
+    // Every value, the plot list and the chart empty, as before the first
+    // crown calculation.
+    void ClearResults();
 
     // As shown: "N/A" and "N/C" for no height and a height not computed.
     ShownHeight ShownBaseHeight() const;

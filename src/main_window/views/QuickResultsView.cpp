@@ -69,6 +69,12 @@ void QuickResultsView::ShowSummary(const QString& text) {
     lblBURpt_->repaint();
 }
 
+void QuickResultsView::ClearResults() {
+    for (QChartView* chart : chtStat_) ClearChart(chart);
+    lblBURpt_->clear();
+    ShowSummaryPageOnly();
+}
+
 void QuickResultsView::OfferStatisticsPages(bool severalPlots) {
     for (int page = 1; page <= 3; ++page) tabStats_->setTabEnabled(page, severalPlots);
     vseStat_->setVisible(true);

@@ -25,6 +25,8 @@ public:
     void ShowStatistics(const BoundaryUnitOutput& area);
     // The area averages, one line a line feed.
     void ShowSummary(const QString& text);
+    // No charts and no summary, as before the first crown calculation.
+    void ClearResults();
     // The statistics pages are offered only for an area of several plots;
     // the page's panel is shown.
     void OfferStatisticsPages(bool severalPlots);

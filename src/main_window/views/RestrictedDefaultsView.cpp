@@ -83,6 +83,14 @@ void RestrictedDefaultsView::ChooseMaxDensityMethod() {
     MethodChosen();
 }
 
+void RestrictedDefaultsView::ClearResults() {
+    // Nothing to work out again: the values used are cleared with the results.
+    const QSignalBlocker quietDensity(txtAvgCBD_);
+    const QSignalBlocker quietList(cboCanopyBaseHeightPlay_);
+    txtAvgCBD_->clear();
+    cboCanopyBaseHeightPlay_->clear();
+}
+
 RestrictedDefaultValues RestrictedDefaultsView::Read() const {
     RestrictedDefaultValues r;
     r.areaDensity = LeadingValue(txtAvgCBD_->text().toStdString());

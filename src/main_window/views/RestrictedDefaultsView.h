@@ -41,6 +41,8 @@ public:
     // Chooses "Max Canopy Bulk Density" as a click does; nothing when it is
     // chosen already.
     void ChooseMaxDensityMethod();
+    // No density and no what-if list, as before the first crown calculation.
+    void ClearResults();
 
     RestrictedDefaultValues Read() const;
     QString AreaDensityText() const;
