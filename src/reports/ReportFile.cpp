@@ -1,10 +1,10 @@
 #include "reports/ReportFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
-#include <cstdio>
 
 #include "common/KavarinError.h"
 #include "project/ProgramFolder.h"
@@ -35,33 +35,27 @@ bool ConfirmReplaceReportFile(QWidget* parent, const QString& path) {
     return Dialogs().Message(parent, request) == MessageAnswer::Yes;
 }
 
-ReportFormat ReportFormatFor(const QString& path, const QString& selectedFilter) {
-    if (selectedFilter.contains("*.rtf", Qt::CaseInsensitive)) return ReportFormat::Rtf;
-    if (selectedFilter.contains("*.pdf", Qt::CaseInsensitive)) return ReportFormat::Pdf;
-    return QFileInfo(path).suffix().compare("rtf", Qt::CaseInsensitive) == 0 ? ReportFormat::Rtf
-                                                                             : ReportFormat::Pdf;
+ReportFormat ReportFormatFor(const QString& path) {
+    return path.endsWith(".rtf", Qt::CaseInsensitive) ? ReportFormat::Rtf : ReportFormat::Pdf;
 }
 
-bool SaveReportFile(QWidget* parent, const QString& path, const QString& selectedFilter,
-                    const ReportWriters& writers) {
+bool SaveReportFile(QWidget* parent, const QString& path, const ReportWriters& writers) {
     if (!ConfirmReplaceReportFile(parent, path)) return false;
-    if (ReportFormatFor(path, selectedFilter) == ReportFormat::Rtf) {
+    if (ReportFormatFor(path) == ReportFormat::Rtf) {
         const QString rtf = writers.rtfCopyPath.isEmpty() ? ProgramFile(kReportRtfCopy)
                                                           : writers.rtfCopyPath;
         ReplaceWithCopy(rtf, path);
         return true;
     }
     if (!writers.writePdf) RaiseError(5, "No report to save");
-    // The PDF is written beside the target and renamed over it once complete.
-    QTemporaryFile temporary(QFileInfo(path).absolutePath() + "/.report-XXXXXX.pdf");
-    if (!temporary.open())
-        RaiseError(75, QString("Cannot write %1: %2").arg(path, temporary.errorString()).toStdString());
-    temporary.close();
-    writers.writePdf(temporary.fileName());
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(path).constData()) != 0)
-        RaiseError(75, QString("Cannot replace %1").arg(path).toStdString());
-    temporary.setAutoRemove(false);
+    // The PDF is drawn into a scratch file, then copied into place as the
+    // RTF is.
+    QTemporaryFile drawn(QDir::tempPath() + "/kavarin-report-XXXXXX.pdf");
+    if (!drawn.open())
+        RaiseError(75, QString("Cannot write %1: %2").arg(drawn.fileName(), drawn.errorString()).toStdString());
+    drawn.close();
+    writers.writePdf(drawn.fileName());
+    ReplaceWithCopy(drawn.fileName(), path);
     return true;
 }
 

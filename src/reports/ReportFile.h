@@ -24,15 +24,16 @@ struct ReportWriters {
 };
 
 enum class ReportFormat { Rtf, Pdf };
-// RTF when the chosen filter names *.rtf, else when the file's extension is
-// .rtf in any case; PDF otherwise.
-ReportFormat ReportFormatFor(const QString& path, const QString& selectedFilter);
+// The name decides, whatever filter the save box showed: RTF when it ends
+// in ".rtf" (any case), PDF otherwise, so a file's bytes always match its
+// extension.
+ReportFormat ReportFormatFor(const QString& path);
 
 // Saves the previewed report to `path` after asking before replacing a file.
 // The new file is written in full before it takes the old one's place, so a
-// failure leaves the old report as it was; failures throw KavarinError.
-// Returns false when the user declined to replace the file.
-bool SaveReportFile(QWidget* parent, const QString& path, const QString& selectedFilter,
-                    const ReportWriters& writers);
+// failure leaves the old report as it was; failures throw KavarinError. A
+// new file gets the modes the user's umask gives, a replaced one keeps its
+// own. Returns false when the user declined to replace the file.
+bool SaveReportFile(QWidget* parent, const QString& path, const ReportWriters& writers);
 
 }  // namespace kv

@@ -76,7 +76,7 @@ void sfrmViewRpt::cmdSave_Click() {
     ReportWriters writers;
     writers.writePdf = [this](const QString& path) { WriteReportPdf(document_, path); };
     try {
-        SaveReportFile(this, choice.path, choice.selectedFilter, writers);
+        SaveReportFile(this, choice.path, writers);
     } catch (const KavarinError& error) {
         // Saying nothing would leave the user believing the report saved.
         ShowMessage(this, "The report was not saved:\n" + QString::fromStdString(error.Description()),

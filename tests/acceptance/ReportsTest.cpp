@@ -2,6 +2,8 @@
 // menus, run from the program as its users start it: a project with three
 // plots, mixed species and cut trees is opened and calculated; each report
 // is previewed, printed, saved as RTF and PDF, read back and its pages drawn.
+#include <sys/stat.h>
+
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -159,6 +161,32 @@ TEST_F(ReportsFromTheMenus, FireBehaviorSummary) {
           QString("Crown Fuels Characterization"), QString("Fire Behavior Results"),
           "Fire Type " + Text("txtFireType"), QString("Tree Effects:"), QString("Douglas-fir")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\nin: " << text.toStdString();
+}
+
+// Mended: the filter left in the save box decided the format, so "a.pdf"
+// got RTF and "b.rtf" PDF; a new PDF was readable by its owner only. The
+// name decides now, and both get the modes the user's umask gives.
+TEST_F(ReportsFromTheMenus, ASavedReportHoldsWhatItsNameSays) {
+    OpenAndCalculate();
+    const mode_t mask = ::umask(022);
+    dialogs.modalSteps.push_back([this](QDialog& preview) {
+        SaveFromPreview(preview, dialogs, Out("a.pdf"), "WORD Richtext (*.rtf)");
+        SaveFromPreview(preview, dialogs, Out("b.rtf"), "Portable Document Format (*.pdf)");
+        QTest::mouseClick(preview.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    });
+    Trigger("mnuFireBehaviorReports");
+    ::umask(mask);
+    auto start = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.read(5) : QByteArray();
+    };
+    EXPECT_EQ(start(Out("a.pdf")), "%PDF-");
+    EXPECT_EQ(start(Out("b.rtf")), "{\\rtf");
+    const QFile::Permissions usual = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                     QFile::ReadGroup | QFile::ReadOther;
+    EXPECT_EQ(QFile::permissions(Out("a.pdf")), usual);
+    EXPECT_EQ(QFile::permissions(Out("b.rtf")), usual);
+    EXPECT_EQ(MessagesSince(), QStringList());
 }
 
 TEST_F(ReportsFromTheMenus, GraphPrintoutsGoToThePrinter) {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -9,13 +11,15 @@
 namespace kv {
 namespace {
 
-TEST(ReportFormat, ChosenFilterThenExtensionInAnyCase) {
-    EXPECT_EQ(ReportFormatFor("/r/x.pdf", "WORD Richtext (*.rtf)"), ReportFormat::Rtf);
-    EXPECT_EQ(ReportFormatFor("/r/x.rtf", "Portable Document Format (*.pdf)"), ReportFormat::Pdf);
-    EXPECT_EQ(ReportFormatFor("/r/x.RTF", ""), ReportFormat::Rtf);
-    EXPECT_EQ(ReportFormatFor("/r/x.pdf", ""), ReportFormat::Pdf);
+// Mended: the filter left in the save box decided, so "a.pdf" got RTF.
+TEST(ReportFormat, TheNameEndingInRtfGetsRtfAnyOtherPdf) {
+    EXPECT_EQ(ReportFormatFor("/r/x.rtf"), ReportFormat::Rtf);
+    EXPECT_EQ(ReportFormatFor("/r/x.RTF"), ReportFormat::Rtf);
+    EXPECT_EQ(ReportFormatFor("/r/x.pdf"), ReportFormat::Pdf);
+    EXPECT_EQ(ReportFormatFor("/r/x"), ReportFormat::Pdf);
+    EXPECT_EQ(ReportFormatFor("/r/x.rtf.bak"), ReportFormat::Pdf);
     // A folder whose name holds ".rtf" decides nothing.
-    EXPECT_EQ(ReportFormatFor("/r/old.rtf.files/x.pdf", ""), ReportFormat::Pdf);
+    EXPECT_EQ(ReportFormatFor("/r/old.rtf/x.pdf"), ReportFormat::Pdf);
 }
 
 class SaveReportTest : public ::testing::Test {
@@ -49,25 +53,48 @@ protected:
 TEST_F(SaveReportTest, RtfIsACopyAndPdfIsWritten) {
     const QString rtf = dir.filePath("report.rtf");
     const QString pdf = dir.filePath("report.PDF");
-    EXPECT_TRUE(SaveReportFile(nullptr, rtf, "", writers));
-    EXPECT_TRUE(SaveReportFile(nullptr, pdf, "", writers));
+    EXPECT_TRUE(SaveReportFile(nullptr, rtf, writers));
+    EXPECT_TRUE(SaveReportFile(nullptr, pdf, writers));
     EXPECT_EQ(Read(rtf), "{\\rtf1 new}");
     EXPECT_EQ(Read(pdf), "%PDF new");
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// Mended: a new PDF was readable by its owner only, a new RTF by all as
+// the umask allows. Both now as the umask gives; a replaced file keeps its
+// modes.
+TEST_F(SaveReportTest, ModesAreTheUmasksForANewFileAndKeptForAReplacedOne) {
+    const mode_t mask = ::umask(022);
+    const QFile::Permissions usual = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                     QFile::ReadGroup | QFile::ReadOther;
+    for (const char* name : {"new.rtf", "new.pdf"}) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(SaveReportFile(nullptr, path, writers));
+        EXPECT_EQ(QFile::permissions(path), usual) << name;
+    }
+    const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    for (const char* name : {"new.rtf", "new.pdf"}) {
+        const QString path = dir.filePath(name);
+        ASSERT_TRUE(QFile::setPermissions(path, own));
+        dialogs.answers = {MessageAnswer::Yes};
+        EXPECT_TRUE(SaveReportFile(nullptr, path, writers));
+        EXPECT_EQ(QFile::permissions(path), own) << name;
+    }
+    ::umask(mask);
 }
 
 TEST_F(SaveReportTest, ReplacingAsksOnceAndNoKeepsTheOldFile) {
     const QString path = dir.filePath("report.pdf");
     Write(path, "old");
     dialogs.answers = {MessageAnswer::No};
-    EXPECT_FALSE(SaveReportFile(nullptr, path, "", writers));
+    EXPECT_FALSE(SaveReportFile(nullptr, path, writers));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, path + " exists. Do you wish to replace it?");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(Read(path), "old");
 
     dialogs.answers = {MessageAnswer::Yes};
-    EXPECT_TRUE(SaveReportFile(nullptr, path, "", writers));
+    EXPECT_TRUE(SaveReportFile(nullptr, path, writers));
     EXPECT_EQ(Read(path), "%PDF new");
 }
 
@@ -76,7 +103,7 @@ TEST_F(SaveReportTest, FailedWriteLeavesTheOldReport) {
     Write(path, "old");
     dialogs.answers = {MessageAnswer::Yes};
     failPdf = true;
-    EXPECT_THROW(SaveReportFile(nullptr, path, "", writers), KavarinError);
+    EXPECT_THROW(SaveReportFile(nullptr, path, writers), KavarinError);
     EXPECT_EQ(Read(path), "old");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // old + rtf copy
 }
