@@ -12,26 +12,6 @@ namespace kv {
 
 namespace {
 
-enum class PatternKind { Empty, GeneralNumber, Standard, YesNo, Text, Number, Date };
-
-bool IsDateLetter(char c) {
-    c = static_cast<char>(c | 0x20);
-    return c == 'd' || c == 'm' || c == 'y';
-}
-
-PatternKind KindOf(std::string_view pattern) {
-    if (pattern.empty()) return PatternKind::Empty;
-    if (EqualsNoCase(pattern, "General Number")) return PatternKind::GeneralNumber;
-    if (EqualsNoCase(pattern, "Standard")) return PatternKind::Standard;
-    if (EqualsNoCase(pattern, "Yes/No")) return PatternKind::YesNo;
-    if (pattern.find_first_of("@&") != std::string_view::npos || pattern.front() == '!')
-        return PatternKind::Text;
-    if (pattern.find_first_of("0#") != std::string_view::npos) return PatternKind::Number;
-    for (char c : pattern)
-        if (IsDateLetter(c)) return PatternKind::Date;
-    return PatternKind::Number;
-}
-
 // ---- number patterns ----
 
 struct NumberPattern {
@@ -230,28 +210,9 @@ std::string FormatNumber(double value, std::string_view pattern) {
     return ApplyNumberPattern(value, pattern);
 }
 
-double RoundToPattern(double value, std::string_view pattern) {
-    // A pattern that starts with a digit placeholder and has no text
-    // placeholder is a number pattern; others are told apart by KindOf.
-    const bool plainNumber = !pattern.empty() && (pattern.front() == '#' || pattern.front() == '0') &&
-                             pattern.find_first_of("@&") == std::string_view::npos;
-    if (!plainNumber) {
-        switch (KindOf(pattern)) {
-        case PatternKind::Number: break;
-        case PatternKind::Standard: return RoundHalfAway(value, 2);
-        default: return GeneralNumberValue(value);
-        }
-    }
-    // The decimal placeholders, as ParseNumberPattern counts them.
-    const auto first = pattern.find_first_of("0#.");
-    const auto last = pattern.find_last_of("0#.");
-    int decimals = 0;
-    bool afterPoint = false;
-    for (auto i = first; first != std::string_view::npos && i <= last; ++i) {
-        if (pattern[i] == '.' && !afterPoint) afterPoint = true;
-        else if (afterPoint && (pattern[i] == '0' || pattern[i] == '#')) ++decimals;
-    }
-    return RoundHalfAway(value, decimals);
+double RoundToPattern(double value, RoundingPattern pattern) {
+    if (pattern.GeneralNumber()) return GeneralNumberValue(value);
+    return RoundHalfAway(value, pattern.Places());
 }
 
 std::string FormatText(std::string_view text, std::string_view pattern) {

@@ -17,22 +17,86 @@
 //
 // Date patterns: "d", "dd", "m", "mm", "yy", "yyyy" and separators, for
 // example "mm/dd/yyyy"; the letters may be upper case.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/TextCase.h"
+
 namespace kv {
+
+enum class PatternKind { Empty, GeneralNumber, Standard, YesNo, Text, Number, Date };
+
+constexpr bool IsDateLetter(char c) {
+    c = LowerAscii(c);
+    return c == 'd' || c == 'm' || c == 'y';
+}
+
+// What a pattern text is: a named pattern, a text, a number or a date pattern.
+constexpr PatternKind KindOf(std::string_view pattern) {
+    if (pattern.empty()) return PatternKind::Empty;
+    if (EqualsNoCase(pattern, "General Number")) return PatternKind::GeneralNumber;
+    if (EqualsNoCase(pattern, "Standard")) return PatternKind::Standard;
+    if (EqualsNoCase(pattern, "Yes/No")) return PatternKind::YesNo;
+    if (pattern.find_first_of("@&") != std::string_view::npos || pattern.front() == '!')
+        return PatternKind::Text;
+    if (pattern.find_first_of("0#") != std::string_view::npos) return PatternKind::Number;
+    for (char c : pattern)
+        if (IsDateLetter(c)) return PatternKind::Date;
+    return PatternKind::Number;
+}
 
 // A number formatted with a pattern. A text pattern formats the general
 // number text; a date pattern takes the number as a day count from 30 Dec 1899.
 std::string FormatNumber(double value, std::string_view pattern);
 
-// The number a value shows with a number pattern, as a number: rounded half
-// away from zero (on its 15-digit decimal value) to the pattern's decimals,
-// as reading the formatted text back gives it (thousands separators aside).
-// "General Number" takes the value to 15 significant digits. For the steps
-// of a computation that go on from a figure as it is shown.
-double RoundToPattern(double value, std::string_view pattern);
+// The rounding a display pattern stands for: to the decimals of a number
+// pattern ("Standard" has two), or to the 15 significant digits of the
+// general number text (every other pattern). A pattern written in the code is
+// read when the program is compiled, so rounding to it costs no reading.
+class RoundingPattern {
+public:
+    template <std::size_t N>
+    consteval RoundingPattern(const char (&pattern)[N])  // NOLINT: a pattern literal reads as one
+        : places_(PlacesOf(std::string_view(pattern, N - 1))) {}
+    explicit constexpr RoundingPattern(std::string_view pattern) : places_(PlacesOf(pattern)) {}
+
+    constexpr bool GeneralNumber() const { return places_ == kGeneralNumber; }
+    constexpr int Places() const { return places_; }  // decimals of a number pattern
+
+private:
+    static constexpr int kGeneralNumber = -1;
+
+    // The decimal placeholders ("0", "#") after the first point among the
+    // placeholders, as the pattern engine counts them.
+    static constexpr int PlacesOf(std::string_view pattern) {
+        switch (KindOf(pattern)) {
+        case PatternKind::Number: break;
+        case PatternKind::Standard: return 2;
+        default: return kGeneralNumber;
+        }
+        const auto first = pattern.find_first_of("0#.");
+        if (first == std::string_view::npos) return 0;
+        const auto last = pattern.find_last_of("0#.");
+        int decimals = 0;
+        bool afterPoint = false;
+        for (auto i = first; i <= last; ++i) {
+            if (pattern[i] == '.' && !afterPoint) afterPoint = true;
+            else if (afterPoint && (pattern[i] == '0' || pattern[i] == '#')) ++decimals;
+        }
+        return decimals;
+    }
+
+    int places_;
+};
+
+// The number a value shows with a pattern, as a number: rounded half away
+// from zero (on its 15-digit decimal value) to the pattern's decimals, as
+// reading the formatted text back gives it (thousands separators aside);
+// "General Number" and the other patterns take the value to 15 significant
+// digits. For the steps of a computation that go on from a figure as it is shown.
+double RoundToPattern(double value, RoundingPattern pattern);
 
 // A text formatted with a pattern. A number pattern formats a text that reads
 // as a number, a date pattern one that reads as a date; any other text is

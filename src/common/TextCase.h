@@ -7,7 +7,15 @@ namespace kv {
 
 std::string FoldCase(std::string_view text);   // lower case (ASCII)
 std::string UpperCase(std::string_view text);  // upper case (ASCII)
-bool EqualsNoCase(std::string_view a, std::string_view b);
+
+constexpr char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
 std::string Trim(std::string_view text);       // blanks at both ends removed
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);

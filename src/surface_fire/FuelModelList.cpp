@@ -7,7 +7,7 @@ namespace kv {
 
 namespace {
 // Depth and loads show two decimals.
-constexpr const char* kLoadPattern = "####0.00";
+constexpr char kLoadPattern[] = "####0.00";
 }  // namespace
 
 const std::array<const char*, FuelModelListColumnCount>& FuelModelListHeaders() {

@@ -249,11 +249,25 @@ TEST(RoundToPattern, GivesTheNumberThePatternShows) {
         {0.017455937499999999, "###0.0000", 0.0175},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RoundToPattern(c.value, c.pattern), c.shown) << c.value << " " << c.pattern;
+        const RoundingPattern pattern(c.pattern);
+        EXPECT_EQ(RoundToPattern(c.value, pattern), c.shown) << c.value << " " << c.pattern;
         // Without thousands separators the shown text reads back as the same number.
         if (std::string_view(c.pattern).find(',') == std::string_view::npos && std::string_view(c.pattern) != "Standard")
-            EXPECT_EQ(RoundToPattern(c.value, c.pattern), LeadingValue(FormatNumber(c.value, c.pattern))) << c.pattern;
+            EXPECT_EQ(RoundToPattern(c.value, pattern), LeadingValue(FormatNumber(c.value, c.pattern))) << c.pattern;
     }
+}
+
+// A pattern written in the code is read when the program is compiled, the
+// same way as one read at run time.
+TEST(RoundToPattern, ReadsAPatternLiteralAsAPatternText) {
+    static_assert(RoundingPattern("####0.00").Places() == 2);
+    static_assert(RoundingPattern("#####.0").Places() == 1);
+    static_assert(RoundingPattern("###,##0").Places() == 0);
+    static_assert(RoundingPattern("Standard").Places() == 2);
+    EXPECT_TRUE(RoundingPattern("general number").GeneralNumber());
+    EXPECT_TRUE(RoundingPattern("@@@").GeneralNumber());
+    EXPECT_TRUE(RoundingPattern("mm/dd/yyyy").GeneralNumber());
+    EXPECT_EQ(RoundToPattern(2.675, "####0.00"), RoundToPattern(2.675, RoundingPattern(std::string("####0.00"))));
 }
 
 }  // namespace
