@@ -154,8 +154,9 @@ std::string CanopyHeightText(const CanopyHeight& height) {
 }
 
 double FireRunContext::SurfaceSpreadAtMidflameWind(double midflameWind) const {
-    FireSpread spread;
-    LoadSurfaceRun(spread, request.environment, model, midflameWind, request.hours, true);
+    // The surface run once more at another wind, on the fuel bed it prepared.
+    FireSpread spread = surface;
+    spread.WindSpeed = midflameWind;
     spread.Compute();
     return spread.RateOfSpread;
 }

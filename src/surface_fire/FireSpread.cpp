@@ -1,17 +1,23 @@
 #include "surface_fire/FireSpread.h"
 
-#include "surface_fire/SurfaceSpread.h"
-
 namespace kv {
 
 double FireSpread::Compute() {
     namespace fv = fuel_value;
     namespace mv = moisture_value;
+    MoistureValues moisture{};
+    moisture[mv::OneHour] = FuelMoisture1Hour;
+    moisture[mv::TenHour] = FuelMoisture10Hour;
+    moisture[mv::HundredHour] = FuelMoisture100Hour;
+    moisture[mv::LiveHerb] = FuelMoistureHerb;
+    moisture[mv::LiveWoody] = FuelMoistureWoody;
+    // A dynamic model moves herb to the dead cured-herb class.
+    const double transferred = TransferredHerb(HerbType, FuelMoistureHerb, LoadingLiveHerb);
     FuelValues fuel{};
     fuel[fv::Loading1Hour] = Loading1Hour;
     fuel[fv::Loading10Hour] = Loading10Hour;
     fuel[fv::Loading100Hour] = Loading100Hour;
-    fuel[fv::LoadingLiveHerb] = LoadingLiveHerb;
+    fuel[fv::LoadingLiveHerb] = LoadingLiveHerb - transferred;
     fuel[fv::LoadingLiveWoody] = LoadingLiveWoody;
     fuel[fv::SurfaceToVolume1Hour] = SurfaceToVolume1Hour;
     fuel[fv::SurfaceToVolumeLiveHerb] = SurfaceToVolumeLiveHerb;
@@ -21,17 +27,11 @@ double FireSpread::Compute() {
     fuel[fv::HeatContentLiveWoody] = HeatContentLiveWoody;
     fuel[fv::BulkDensityDepth] = BulkDensityDepth;
     fuel[fv::MoistureOfExtinction] = MoistureOfExtinction;
-    MoistureValues moisture{};
-    moisture[mv::OneHour] = FuelMoisture1Hour;
-    moisture[mv::TenHour] = FuelMoisture10Hour;
-    moisture[mv::HundredHour] = FuelMoisture100Hour;
-    moisture[mv::LiveHerb] = FuelMoistureHerb;
-    moisture[mv::LiveWoody] = FuelMoistureWoody;
-    double herbType = HerbType;  // the routine's copy; the property keeps its value
+    // The terms of the fuel alone are worked out again only when the fuel changed.
+    if (!bed_ || !bed_->PreparedFrom(fuel, transferred)) bed_.emplace(fuel, transferred);
 
     // Throws before anything is stored, so a failure leaves the outputs as they were.
-    const SurfaceSpreadResults r =
-        ComputeSurfaceSpread(fuel, moisture, WindSpeed, Slope, FireHours, herbType);
+    const SurfaceSpreadResults r = ComputeSurfaceSpread(*bed_, moisture, WindSpeed, Slope);
 
     RateOfSpread = r.RateOfSpread;
     SingleEllipseArea = 0;

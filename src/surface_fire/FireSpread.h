@@ -2,7 +2,10 @@
 // The surface fire spread calculator: a caller sets the inputs, calls Compute
 // and reads the outputs. Every member is a plain value that stores what it is
 // given; Compute overwrites all outputs, or none when it fails.
+#include <optional>
 #include <string>
+
+#include "surface_fire/SurfaceSpread.h"
 
 namespace kv {
 
@@ -65,13 +68,19 @@ public:
     double FlameLength = 0;        // output: ft
     double Slope = 0;      // percent (rise over run times 100)
 
-    // Runs the model on the current inputs; always returns 0. Raises
+    // Runs the model on the current inputs; always returns 0. Computing the
+    // same fuel again under other moistures, winds or slopes reuses the terms
+    // of the fuel bed (see PreparedFuelBed). Raises
     // KavarinError when the fuel complex leaves the arithmetic undefined, and
     // then leaves every member as it was.
     double Compute();
 
     // Kept for callers of the older interface; does nothing.
     void SetModel(const std::string& modelId);
+
+private:
+    // The fuel bed of the last Compute, kept while the fuel stays the same.
+    std::optional<PreparedFuelBed> bed_;
 };
 
 }  // namespace kv

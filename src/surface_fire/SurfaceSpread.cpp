@@ -1,6 +1,7 @@
 #include "surface_fire/SurfaceSpread.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "common/KavarinError.h"
@@ -20,47 +21,40 @@ constexpr double SaV10Hour = 109.0;
 constexpr double SaV100Hour = 30.0;
 
 // The arithmetic below must never hand inf or NaN on: each operation that can
-// leave the range of a double says so with a clear error instead.
-[[noreturn]] void Fail(int32_t number, const std::string& what) {
+// leave the range of a double says so with a clear error instead. The checks
+// take operands and results the prepared bed may have worked out before.
+[[noreturn, gnu::cold, gnu::noinline]] void Fail(int32_t number, const char* what) {
     const char* kind = number == err::DivisionByZero ? "division by zero"
                        : number == err::Overflow     ? "overflow"
                                                               : "invalid argument";
     RaiseError(number, std::string("Surface fire spread: ") + kind + " (" + what + ")");
 }
 
-double Finite(double value, const char* what) {
-    if (!std::isfinite(value)) Fail(err::Overflow, what);
+inline double Finite(double value, const char* what) {
+    if (!std::isfinite(value)) [[unlikely]] Fail(err::Overflow, what);
     return value;
 }
 
-double Divide(double numerator, double denominator, const char* what) {
-    if (denominator == 0.0) Fail(err::DivisionByZero, what);
-    return Finite(numerator / denominator, what);
+// The quotient of a division by `denominator`.
+inline double CheckedQuotient(double denominator, double quotient, const char* what) {
+    if (denominator == 0.0) [[unlikely]] Fail(err::DivisionByZero, what);
+    return Finite(quotient, what);
 }
 
-double Power(double base, double exponent, const char* what) {
-    if (base == 0.0 && exponent < 0.0) Fail(err::DivisionByZero, what);
-    if (base < 0.0 && exponent != std::floor(exponent)) Fail(err::InvalidArgument, what);
-    return Finite(std::pow(base, exponent), what);
+inline double Divide(double numerator, double denominator, const char* what) {
+    return CheckedQuotient(denominator, numerator / denominator, what);
 }
 
-double Exp(double x, const char* what) { return Finite(std::exp(x), what); }
+// base^exponent, given as `power`.
+inline double CheckedPower(double base, double exponent, double power, const char* what) {
+    if (base == 0.0 && exponent < 0.0) [[unlikely]] Fail(err::DivisionByZero, what);
+    if (base < 0.0 && exponent != std::floor(exponent)) [[unlikely]] Fail(err::InvalidArgument, what);
+    return Finite(power, what);
+}
 
-// One size class of a category.
-struct FuelClass {
-    double load = 0;      // t/ac
-    double sav = 0;       // 1/ft
-    double heat = 0;      // Btu/lb
-    double moisture = 0;  // fraction
-};
-
-struct Category {
-    int count = 0;  // classes in use
-    FuelClass classes[MaxClasses];
-    double area = 0;                      // A_i
-    double weight[MaxClasses] = {};       // f_ij
-    double sizeWeight[MaxClasses] = {};   // g_ij
-};
+inline double Power(double base, double exponent, const char* what) {
+    return CheckedPower(base, exponent, std::pow(base, exponent), what);
+}
 
 int SizeBin(double sav) {
     if (sav >= 1200) return 0;
@@ -71,7 +65,8 @@ int SizeBin(double sav) {
     return -1;
 }
 
-// Herb load moved to the dead cured-herb class of a dynamic model.
+}  // namespace
+
 double TransferredHerb(double herbType, double herbMoisture, double herbLoad) {
     if (herbType != 2) return 0;
     if (herbMoisture <= 0.3) return herbLoad;
@@ -80,85 +75,150 @@ double TransferredHerb(double herbType, double herbMoisture, double herbLoad) {
     return 0;
 }
 
-}  // namespace
-
-SurfaceSpreadResults ComputeSurfaceSpread(FuelValues& fuel, const MoistureValues& moisture,
-                                          double windSpeed, double slope, double /*fireHours*/,
-                                          double& herbType) {
+PreparedFuelBed::PreparedFuelBed(const FuelValues& fuelValues, double transferredLoad)
+    : fuel(fuelValues), transferred(transferredLoad) {
     namespace fv = fuel_value;
     namespace mv = moisture_value;
-    SurfaceSpreadResults out;
+    Category* cat = categories;
 
-    // 1-2. Herb type and dynamic transfer.
-    if (herbType == 0) herbType = 1;
-    const double transferred =
-        TransferredHerb(herbType, moisture[mv::LiveHerb], fuel[fv::LoadingLiveHerb]);
-    fuel[fv::LoadingLiveHerb] -= transferred;
-
-    // 3. Flag.
-    out.MaxWindSpeedMet = false;
-
-    // 4. The classes of both categories and how many are in use.
-    Category cat[2];
+    // 4. The classes of both categories and how many are in use. The cured
+    // herb burns at the 1-h moisture.
     const double deadHeat = fuel[fv::HeatContentDead];
-    cat[Dead].classes[0] = {fuel[fv::Loading1Hour], fuel[fv::SurfaceToVolume1Hour], deadHeat,
-                            moisture[mv::OneHour]};
-    cat[Dead].classes[1] = {fuel[fv::Loading10Hour], SaV10Hour, deadHeat, moisture[mv::TenHour]};
-    cat[Dead].classes[2] = {fuel[fv::Loading100Hour], SaV100Hour, deadHeat,
-                            moisture[mv::HundredHour]};
-    cat[Dead].classes[3] = {transferred, fuel[fv::SurfaceToVolumeLiveHerb], deadHeat,
-                            moisture[mv::OneHour]};
+    cat[Dead].classes[0] = {fuel[fv::Loading1Hour], fuel[fv::SurfaceToVolume1Hour], deadHeat, mv::OneHour};
+    cat[Dead].classes[1] = {fuel[fv::Loading10Hour], SaV10Hour, deadHeat, mv::TenHour};
+    cat[Dead].classes[2] = {fuel[fv::Loading100Hour], SaV100Hour, deadHeat, mv::HundredHour};
+    cat[Dead].classes[3] = {transferred, fuel[fv::SurfaceToVolumeLiveHerb], deadHeat, mv::OneHour};
     cat[Live].classes[0] = {fuel[fv::LoadingLiveHerb], fuel[fv::SurfaceToVolumeLiveHerb],
-                            fuel[fv::HeatContentLiveHerb], moisture[mv::LiveHerb]};
+                            fuel[fv::HeatContentLiveHerb], mv::LiveHerb};
     cat[Live].classes[1] = {fuel[fv::LoadingLiveWoody], fuel[fv::SurfaceToVolumeLiveWoody],
-                            fuel[fv::HeatContentLiveWoody], moisture[mv::LiveWoody]};
+                            fuel[fv::HeatContentLiveWoody], mv::LiveWoody};
     const bool deadLoaded = fuel[fv::Loading1Hour] != 0 || fuel[fv::Loading10Hour] != 0 ||
                             fuel[fv::Loading100Hour] != 0;
     cat[Dead].count = deadLoaded ? 4 : 0;
     cat[Live].count = (fuel[fv::LoadingLiveHerb] != 0 || fuel[fv::LoadingLiveWoody] != 0) ? 2 : 0;
 
-    // 5. Units.
-    const double wind = windSpeed * 88.0;  // ft/min
-    const double tanSlope = slope / 100.0;
-
-    // 6-7. Surface areas, weights within a category, size-class weights.
-    for (Category& k : cat) {
-        double a[MaxClasses] = {};
+    // 6-7. Surface areas, weights within a category, size-class weights, and
+    // the fine-fuel factors of the classes.
+    for (int i = 0; i < 2; ++i) {
+        Category& k = cat[i];
+        double area[MaxClasses] = {};
         for (int j = 0; j < k.count; ++j) {
-            a[j] = k.classes[j].sav * k.classes[j].load / ParticleDensity;
-            k.area += a[j];
+            area[j] = k.classes[j].sav * k.classes[j].load / ParticleDensity;
+            k.area += area[j];
         }
-        for (int j = 0; j < k.count; ++j) k.weight[j] = k.area > 0 ? a[j] / k.area : 0.0;
+        for (int j = 0; j < k.count; ++j) k.classes[j].weight = k.area > 0 ? area[j] / k.area : 0.0;
         double binSum[5] = {};
         for (int j = 0; j < k.count; ++j) {
             const int bin = SizeBin(k.classes[j].sav);
-            if (bin >= 0) binSum[bin] += k.weight[j];
+            if (bin >= 0) binSum[bin] += k.classes[j].weight;
         }
         for (int j = 0; j < k.count; ++j) {
-            const int bin = SizeBin(k.classes[j].sav);
-            k.sizeWeight[j] = bin >= 0 ? binSum[bin] : 0.0;
+            SizeClass& fc = k.classes[j];
+            const int bin = SizeBin(fc.sav);
+            fc.sizeWeight = bin >= 0 ? binSum[bin] : 0.0;
+            if (fc.sav != 0) fc.fineDead = std::exp(-138.0 / fc.sav);
+            if (fc.sav != 0 && i == Live) fc.fineLive = std::exp(-500.0 / fc.sav);
         }
     }
 
     // 8. Category weights.
-    const double fDead = Divide(cat[Dead].area, cat[Dead].area + cat[Live].area,
-                                "the fuel complex has no surface area");
-    const double categoryWeight[2] = {fDead, 1.0 - fDead};
+    totalArea = cat[Dead].area + cat[Live].area;
+    categoryWeight[Dead] = cat[Dead].area / totalArea;
+    categoryWeight[Live] = 1.0 - categoryWeight[Dead];
+
+    // 10. Category sums of the fuel.
+    for (int i = 0; i < 2; ++i) {
+        Category& k = cat[i];
+        if (k.count == 0) continue;
+        for (int j = 0; j < k.count; ++j) {
+            const SizeClass& fc = k.classes[j];
+            const double f = fc.weight;
+            const double wn = fc.load * TonsPerAcreToLbPerFt2 * NetLoadFactor;
+            k.heat += f * fc.heat;
+            k.mineral += f * EffectiveMineral;
+            k.sav += f * fc.sav;
+            totalLoad += fc.load * TonsPerAcreToLbPerFt2;
+            totalVolume += fc.load * TonsPerAcreToLbPerFt2 / ParticleDensity;
+            k.netLoad += fc.sizeWeight * wn;
+        }
+        if (k.mineral != 0) k.mineralPower = std::pow(k.mineral, 0.19);
+        sigma += categoryWeight[i] * k.sav;
+    }
+
+    // 11. Bed properties.
+    const double depth = fuel[fv::BulkDensityDepth];
+    rhob = totalLoad / depth;
+    beta = totalVolume / depth;
+    sigmaPower8189 = std::pow(sigma, 0.8189);
+    betaop = 3.348 / sigmaPower8189;
+    relativePacking = betaop == 0 ? 0.0 : beta / betaop;
+
+    // 12. Reaction velocity.
+    sigmaPower7913 = std::pow(sigma, 0.7913);
+    a = 133.0 / sigmaPower7913;
+    sigmaPower15 = std::pow(sigma, 1.5);
+    gammaMaxDivisor = 495.0 + 0.0594 * sigmaPower15;
+    gammaMax = sigmaPower15 / gammaMaxDivisor;
+    packingPowerA = std::pow(relativePacking, a);
+    expA = std::exp(a * (1.0 - relativePacking));
+    gamma = gammaMax * packingPowerA * expA;
+
+    // 13. Propagating flux ratio.
+    sigmaPower05 = std::pow(sigma, 0.5);
+    xiExp = std::exp((0.792 + 0.681 * sigmaPower05) * (beta + 0.1));
+    xi = xiExp / (192.0 + 0.2595 * sigma);
+
+    // 14. Slope and wind factors.
+    betaPower = std::pow(beta, -0.3);
+    sigmaPower055 = std::pow(sigma, 0.55);
+    cExp = std::exp(-0.133 * sigmaPower055);
+    c = 7.47 * cExp;
+    sigmaPower054 = std::pow(sigma, 0.54);
+    b = 0.02526 * sigmaPower054;
+    eExp = std::exp(-0.000359 * sigma);
+    e = 0.715 * eExp;
+    packingPowerMinusE = std::pow(relativePacking, -e);
+    packingPowerE = std::pow(relativePacking, e);
+}
+
+bool PreparedFuelBed::PreparedFrom(const FuelValues& values, double transferredLoad) const {
+    return std::memcmp(fuel.data(), values.data(), sizeof(FuelValues)) == 0 &&
+           std::memcmp(&transferred, &transferredLoad, sizeof(double)) == 0;
+}
+
+SurfaceSpreadResults ComputeSurfaceSpread(const PreparedFuelBed& bed, const MoistureValues& moisture,
+                                          double windSpeed, double slope) {
+    namespace fv = fuel_value;
+    using Category = PreparedFuelBed::Category;
+    using SizeClass = PreparedFuelBed::SizeClass;
+    const Category* cat = bed.categories;
+    SurfaceSpreadResults out;
+
+    // 3. Flag.
+    out.MaxWindSpeedMet = false;
+
+    // 5. Units.
+    const double wind = windSpeed * 88.0;  // ft/min
+    const double tanSlope = slope / 100.0;
+
+    // 8. Category weights.
+    CheckedQuotient(bed.totalArea, bed.categoryWeight[Dead], "the fuel complex has no surface area");
+    const double* categoryWeight = bed.categoryWeight;
 
     // 9. Live moisture of extinction (Albini 1976).
-    const double mxDead = fuel[fv::MoistureOfExtinction];
+    const double mxDead = bed.fuel[fv::MoistureOfExtinction];
     double mxLive = 0;
     if (cat[Live].count > 0) {
         double s1 = 0, s2 = 0, s3 = 0;
         for (int j = 0; j < cat[Dead].count; ++j) {
-            const FuelClass& fc = cat[Dead].classes[j];
-            const double w = fc.sav == 0 ? 0.0 : fc.load * Exp(-138.0 / fc.sav, "fine dead load");
+            const SizeClass& fc = cat[Dead].classes[j];
+            const double w = fc.sav == 0 ? 0.0 : fc.load * Finite(fc.fineDead, "fine dead load");
             s1 += w;
-            s2 += w * fc.moisture;
+            s2 += w * moisture[fc.moisture];
         }
         for (int j = 0; j < cat[Live].count; ++j) {
-            const FuelClass& fc = cat[Live].classes[j];
-            if (fc.sav != 0) s3 += fc.load * Exp(-500.0 / fc.sav, "fine live load");
+            const SizeClass& fc = cat[Live].classes[j];
+            if (fc.sav != 0) s3 += fc.load * Finite(fc.fineLive, "fine live load");
         }
         const double fineDeadMoisture =
             Divide(s2, s1, "live fuel without fine dead fuel for the live extinction moisture");
@@ -170,68 +230,70 @@ SurfaceSpreadResults ComputeSurfaceSpread(FuelValues& fuel, const MoistureValues
     const double extinction[2] = {mxDead, mxLive};
 
     // 10. Category sums.
-    double totalLoad = 0, totalVolume = 0, heatSink = 0, sigma = 0;
+    double heatSink = 0;
     double reaction[2] = {0, 0};  // P_i
     for (int i = 0; i < 2; ++i) {
         const Category& k = cat[i];
         if (k.count == 0) continue;
-        double heat = 0, mineral = 0, moist = 0, sav = 0, netLoad = 0;
+        double moist = 0;
         for (int j = 0; j < k.count; ++j) {
-            const FuelClass& fc = k.classes[j];
-            const double f = k.weight[j];
-            const double wn = fc.load * TonsPerAcreToLbPerFt2 * NetLoadFactor;
-            const double qig = 250.0 + 1116.0 * fc.moisture;
-            heat += f * fc.heat;
-            mineral += f * EffectiveMineral;
-            moist += f * fc.moisture;
-            sav += f * fc.sav;
-            totalLoad += fc.load * TonsPerAcreToLbPerFt2;
-            totalVolume += fc.load * TonsPerAcreToLbPerFt2 / ParticleDensity;
+            const SizeClass& fc = k.classes[j];
+            const double f = fc.weight;
+            const double m = moisture[fc.moisture];
+            const double qig = 250.0 + 1116.0 * m;
+            moist += f * m;
             if (fc.sav != 0)
-                heatSink += categoryWeight[i] * f * qig * Exp(-138.0 / fc.sav, "heat sink");
-            netLoad += k.sizeWeight[j] * wn;
+                heatSink += categoryWeight[i] * f * qig * Finite(fc.fineDead, "heat sink");
         }
         const double rm = Divide(moist, extinction[i], "dead moisture of extinction is 0");
         const double etaM =
             moist >= extinction[i] ? 0.0 : 1.0 - 2.59 * rm + 5.11 * rm * rm - 3.52 * rm * rm * rm;
-        double etaS = mineral == 0 ? 0.0 : 0.174 / Power(mineral, 0.19, "mineral damping");
+        double etaS = k.mineral == 0
+                          ? 0.0
+                          : 0.174 / CheckedPower(k.mineral, 0.19, k.mineralPower, "mineral damping");
         if (etaS > 1) etaS = 1;
-        sigma += categoryWeight[i] * sav;
-        reaction[i] = Finite(netLoad * heat * etaS * etaM, "reaction of a category");
+        reaction[i] = Finite(k.netLoad * k.heat * etaS * etaM, "reaction of a category");
     }
+    const double sigma = bed.sigma;
 
     // 11. Bed properties.
-    const double depth = fuel[fv::BulkDensityDepth];
-    const double rhob = Divide(totalLoad, depth, "fuel bed depth is 0");
-    const double beta = Divide(totalVolume, depth, "fuel bed depth is 0");
+    const double depth = bed.fuel[fv::BulkDensityDepth];
+    const double rhob = CheckedQuotient(depth, bed.rhob, "fuel bed depth is 0");
+    const double beta = CheckedQuotient(depth, bed.beta, "fuel bed depth is 0");
     const double betaop =
-        Divide(3.348, Power(sigma, 0.8189, "optimum packing ratio"), "characteristic SA/V is 0");
-    const double relativePacking = betaop == 0 ? 0.0 : Divide(beta, betaop, "relative packing");
+        CheckedQuotient(CheckedPower(sigma, 0.8189, bed.sigmaPower8189, "optimum packing ratio"),
+                        bed.betaop, "characteristic SA/V is 0");
+    const double relativePacking =
+        betaop == 0 ? 0.0 : CheckedQuotient(betaop, bed.relativePacking, "relative packing");
 
     // 12. Reaction intensity.
-    const double a = Divide(133.0, Power(sigma, 0.7913, "reaction velocity"), "characteristic SA/V is 0");
-    const double sigma15 = Power(sigma, 1.5, "reaction velocity");
-    const double gammaMax = Divide(sigma15, 495.0 + 0.0594 * sigma15, "reaction velocity");
-    const double gamma = Finite(gammaMax * Power(relativePacking, a, "reaction velocity") *
-                                    Exp(a * (1.0 - relativePacking), "reaction velocity"),
-                                "reaction velocity");
+    const double a = CheckedQuotient(CheckedPower(sigma, 0.7913, bed.sigmaPower7913, "reaction velocity"),
+                                     bed.a, "characteristic SA/V is 0");
+    CheckedPower(sigma, 1.5, bed.sigmaPower15, "reaction velocity");
+    CheckedQuotient(bed.gammaMaxDivisor, bed.gammaMax, "reaction velocity");
+    CheckedPower(relativePacking, a, bed.packingPowerA, "reaction velocity");
+    Finite(bed.expA, "reaction velocity");
+    const double gamma = Finite(bed.gamma, "reaction velocity");
     const double ir = Finite(gamma * (reaction[Live] + reaction[Dead]), "reaction intensity");
 
     // 13. No-wind, no-slope spread.
-    const double xi =
-        Divide(Exp((0.792 + 0.681 * Power(sigma, 0.5, "flux ratio")) * (beta + 0.1), "flux ratio"),
-               192.0 + 0.2595 * sigma, "flux ratio");
+    CheckedPower(sigma, 0.5, bed.sigmaPower05, "flux ratio");
+    Finite(bed.xiExp, "flux ratio");
+    const double xi = CheckedQuotient(192.0 + 0.2595 * sigma, bed.xi, "flux ratio");
     const double q = Finite(rhob * heatSink, "heat sink");
     const double r0 = q == 0 ? 0.0 : Divide(xi * ir, q, "heat sink");
 
     // 14. Slope and wind factors.
-    const double phis = Finite(5.275 * Power(beta, -0.3, "slope factor") * tanSlope * tanSlope,
-                               "slope factor");
-    const double c = 7.47 * Exp(-0.133 * Power(sigma, 0.55, "wind factor"), "wind factor");
-    const double b = 0.02526 * Power(sigma, 0.54, "wind factor");
-    const double e = 0.715 * Exp(-0.000359 * sigma, "wind factor");
+    const double phis =
+        Finite(5.275 * CheckedPower(beta, -0.3, bed.betaPower, "slope factor") * tanSlope * tanSlope,
+               "slope factor");
+    CheckedPower(sigma, 0.55, bed.sigmaPower055, "wind factor");
+    Finite(bed.cExp, "wind factor");
+    CheckedPower(sigma, 0.54, bed.sigmaPower054, "wind factor");
+    Finite(bed.eExp, "wind factor");
+    const double c = bed.c, b = bed.b, e = bed.e;
     const double phiw = Finite(c * Power(wind, b, "wind factor") *
-                                   Power(relativePacking, -e, "wind factor"),
+                                   CheckedPower(relativePacking, -e, bed.packingPowerMinusE, "wind factor"),
                                "wind factor");
 
     // 15. Spread and intensity.
@@ -245,15 +307,16 @@ SurfaceSpreadResults ComputeSurfaceSpread(FuelValues& fuel, const MoistureValues
     const double heatPerArea = Divide(ir * 384.0, sigma, "heat per unit area");
 
     // 16. Effective wind and the wind limit.
-    double effectiveWind =
-        Power(Divide(Power(relativePacking, e, "effective wind") * (phiw + phis), c, "effective wind"),
-              1.0 / b, "effective wind");
+    double effectiveWind = Power(
+        Divide(CheckedPower(relativePacking, e, bed.packingPowerE, "effective wind") * (phiw + phis), c,
+               "effective wind"),
+        1.0 / b, "effective wind");
     const double windLimit = 0.9 * ir;
     if (effectiveWind > windLimit) {
         out.MaxWindSpeedMet = true;
         effectiveWind = windLimit;
         const double phi = Finite(c * Power(windLimit, b, "wind limit") *
-                                      Power(relativePacking, -e, "wind limit"),
+                                      CheckedPower(relativePacking, -e, bed.packingPowerMinusE, "wind limit"),
                                   "wind limit");
         ros = Finite(r0 * (1.0 + phi), "rate of spread");
         intensity = firelineIntensity(ros);

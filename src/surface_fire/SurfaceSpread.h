@@ -4,6 +4,7 @@
 // 30 1/ft), no 1000-h class, fixed mineral content, and the transfer of live
 // herb to dead cured herb for dynamic fuel models.
 #include <array>
+#include <cstdint>
 
 namespace kv {
 
@@ -58,15 +59,72 @@ struct SurfaceSpreadResults {
     double d = 0;                 // wind factor exponent E
 };
 
-// Computes one surface fire. `fuel` element LoadingLiveHerb comes back lowered
-// by the transferred herb load; `herbType` comes back 1 when it was 0.
-// `windSpeed` is at midflame (mi/h), `slope` in percent. `fireHours` is not
-// used. Raises KavarinError (err::DivisionByZero, err::Overflow, or
-// err::InvalidArgument for a power of a negative number) when the fuel complex
-// leaves the arithmetic undefined (no depth, no surface area, no extinction
-// moisture, live fuel without fine dead fuel, or a result beyond a double).
-SurfaceSpreadResults ComputeSurfaceSpread(FuelValues& fuel, const MoistureValues& moisture,
-                                          double windSpeed, double slope, double fireHours,
-                                          double& herbType);
+// Herb load (t/ac) a dynamic model (herb type 2) moves from live herb to
+// the dead cured-herb class at a herb moisture (a fraction); 0 for a static one.
+double TransferredHerb(double herbType, double herbMoisture, double herbLoad);
+
+// The terms of a fuel bed that depend on its fuel alone, worked out once and
+// used for every moisture, wind and slope the bed burns under: the classes of
+// the two categories with their weights, the category sums, and the powers
+// and exponentials of the model. They are held as worked out: the computation
+// checks each term where its arithmetic reaches it, so that a bed that leaves
+// the arithmetic undefined fails with the error it always gave, after any
+// failure of the moistures that comes first.
+struct PreparedFuelBed {
+    // `fuel` with its live herb load already lowered by `transferred`, the
+    // herb load moved to the dead cured-herb class.
+    PreparedFuelBed(const FuelValues& fuel, double transferred);
+    // Whether the bed was prepared from these values, bit for bit.
+    bool PreparedFrom(const FuelValues& fuel, double transferred) const;
+
+    struct SizeClass {
+        double load = 0;        // t/ac
+        double sav = 0;         // 1/ft
+        double heat = 0;        // Btu/lb
+        int moisture = 0;       // position in the moisture values
+        double weight = 0;      // f_ij, share of the category's surface area
+        double sizeWeight = 0;  // g_ij, share of the class's size bin
+        double fineDead = 0;    // exp(-138 / sav); 0 without surface area
+        double fineLive = 0;    // exp(-500 / sav) of a live class; 0 without surface area
+    };
+    struct Category {
+        int count = 0;  // classes in use
+        SizeClass classes[4];
+        double area = 0;  // A_i
+        // Sums over the classes in use.
+        double heat = 0, mineral = 0, sav = 0, netLoad = 0;
+        double mineralPower = 0;  // mineral^0.19, when mineral is not 0
+    };
+
+    FuelValues fuel;
+    double transferred = 0;
+    Category categories[2];  // dead, live
+    double totalArea = 0;                 // A_T
+    double categoryWeight[2] = {0, 0};    // f_i = A_i / A_T
+    double totalLoad = 0;                 // lb/ft2
+    double totalVolume = 0;               // ft3/ft2
+    double sigma = 0;                     // characteristic SA/V, 1/ft
+    double rhob = 0, beta = 0;            // bulk density, packing ratio
+    double sigmaPower8189 = 0, betaop = 0;
+    double relativePacking = 0;
+    double sigmaPower7913 = 0, a = 0;
+    double sigmaPower15 = 0, gammaMaxDivisor = 0, gammaMax = 0;
+    double packingPowerA = 0, expA = 0, gamma = 0;
+    double sigmaPower05 = 0, xiExp = 0, xi = 0;
+    double betaPower = 0;                 // beta^-0.3, of the slope factor
+    double sigmaPower055 = 0, cExp = 0, c = 0;
+    double sigmaPower054 = 0, b = 0;
+    double eExp = 0, e = 0;
+    double packingPowerMinusE = 0, packingPowerE = 0;
+};
+
+// Computes one surface fire on a prepared bed. `windSpeed` is at midflame
+// (mi/h), `slope` in percent. Raises KavarinError (err::DivisionByZero,
+// err::Overflow, or err::InvalidArgument for a power of a negative number)
+// when the fuel complex leaves the arithmetic undefined (no depth, no surface
+// area, no extinction moisture, live fuel without fine dead fuel, or a result
+// beyond a double).
+SurfaceSpreadResults ComputeSurfaceSpread(const PreparedFuelBed& bed, const MoistureValues& moisture,
+                                          double windSpeed, double slope);
 
 }  // namespace kv

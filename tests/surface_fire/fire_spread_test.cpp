@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,36 @@ TEST(FireSpread, HerbTransferFollowsTheHerbMoisture) {
         EXPECT_NEAR(s.beta, t.beta, 1e-12) << c.herbMoisture;
         // The caller's herb load is left as it was.
         EXPECT_EQ(s.LoadingLiveHerb, dynamic.herb);
+    }
+}
+
+// One calculator computed over and over, its inputs changed between the
+// runs, gives to the last digit what a new calculator gives each time: the
+// terms it keeps of its fuel bed follow every change of the fuel, including
+// the herb a dynamic model moves with the herb moisture.
+TEST(FireSpread, AComputedCalculatorComputedAgainGivesWhatANewOneGives) {
+    FireSpread again = Prepared(GR04);
+    const std::vector<std::function<void(FireSpread&)>> changes = {
+        [](FireSpread& s) { s.WindSpeed = 12; },
+        [](FireSpread& s) { s.FuelMoistureHerb = 0.9; },  // less herb cured
+        [](FireSpread& s) { s.FuelMoisture1Hour = 0.11; },
+        [](FireSpread& s) { s.LoadingLiveHerb = 2.5; },
+        [](FireSpread& s) { s.BulkDensityDepth = 1.2; },
+        [](FireSpread& s) { s.HerbType = 1; },
+        [](FireSpread& s) { s.MoistureOfExtinction = 0.25; },
+        [](FireSpread& s) { s.Slope = 0; },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i](again);
+        again.Compute();
+        FireSpread made = Prepared(GR04);
+        for (std::size_t j = 0; j <= i; ++j) changes[j](made);
+        made.Compute();
+        EXPECT_EQ(again.RateOfSpread, made.RateOfSpread) << i;
+        EXPECT_EQ(again.FireLineIntensity, made.FireLineIntensity) << i;
+        EXPECT_EQ(again.EWind, made.EWind) << i;
+        EXPECT_EQ(again.xir, made.xir) << i;
+        EXPECT_EQ(again.beta, made.beta) << i;
     }
 }
 
