@@ -11,17 +11,15 @@
 #include "common/Numbers.h"
 #include "crown_run/CanopyResults.h"
 #include "main_window/views/FireResultsView.h"
+#include "window_conventions/Controls.h"
 
 namespace kv {
 
+using controls::Lock;
+using controls::Unlock;
+
 namespace {
 QString Plain(double value) { return QString::fromStdString(PlainNumberText(value)); }
-
-void SetBackground(QLineEdit* box, const QColor& colour) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, colour);
-    box->setPalette(palette);
-}
 
 // A stored list position the list does not have is an error of the project.
 void SetPosition(QComboBox* list, int position, const char* column) {
@@ -86,8 +84,8 @@ void FireResultsView::ShowFireOnlyMode(int16_t baseHeightPosition, double bulkDe
     txtCBDUsed_->setText(bulkDensity == -99 ? QStringLiteral("0") : Plain(bulkDensity));
 
     optCalcCBH_->setEnabled(false);
-    txtCBDUsed_->setReadOnly(false);
-    SetBackground(txtCBDUsed_, Qt::white);
+    // Typed by the user: the box takes the focus by a click and by Tab.
+    Unlock(txtCBDUsed_);
     if (txtCBDUsed_->text().isEmpty()) txtCBDUsed_->setText("0");
 
     lblCBD_->setText("Adjusted Canopy Bulk Density(lbs/ft3)");
@@ -119,8 +117,7 @@ void FireResultsView::ShowTreeListMode() {
     optOverRideCBH_->setChecked(false);
     optCalcCBH_->setEnabled(true);
     optCalcCBH_->setChecked(true);
-    txtCBDUsed_->setReadOnly(true);
-    SetBackground(txtCBDUsed_, QColor(224, 224, 224));
+    Lock(txtCBDUsed_);
     lblCBD_->setText("Canopy Bulk Density(lbs/ft3)");
 }
 

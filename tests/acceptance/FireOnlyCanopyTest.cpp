@@ -1,0 +1,75 @@
+// Canopy values entered by hand (a project without trees), as a user enters
+// them on the fire results page: the bulk density used is typed into its
+// box, reached by a click or by Tab, and the manual heights follow it.
+#include <QComboBox>
+
+#include "FirePagesFixture.h"
+
+namespace kv::test {
+namespace {
+
+class FireOnlyCanopy : public FirePages {
+protected:
+    // A new project without trees; Calculate, and Yes to entering the canopy
+    // values by hand.
+    void StartFireOnly() {
+        StartWithNewProject("ByHand.kv3");
+        dialogs.answers.push_back(MessageAnswer::Yes);  // "... enter canopy values manually?"
+        Trigger("mnuCalculateCrown");
+        ASSERT_TRUE(Window().State().FireOnlyMode);
+        ShowFirePage(kResultsPage);
+    }
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+    // What the focused box holds selected, by End and Shift+Home.
+    void SelectAll() {
+        QTest::keyClick(Focused(), Qt::Key_End);
+        QTest::keyClick(Focused(), Qt::Key_Home, Qt::ShiftModifier);
+    }
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        ASSERT_NE(Focused(), nullptr) << "nothing has the keyboard focus";
+        QTest::keyClick(Focused(), key, modifiers);
+        Pump();
+    }
+};
+
+// Mended: the box was made locked, without focus, and fire-only mode lifted
+// only its read-only flag: it never took the focus, typed keys went to the
+// crown fraction burned method, and the manual heights stayed off.
+TEST_F(FireOnlyCanopy, TheBulkDensityIsTypedAfterAClickOrTabAndTheHeightsFollowIt) {
+    StartFireOnly();
+    auto* density = Control<QLineEdit>("txtCBDUsed");
+    EXPECT_FALSE(Enabled("cboCBHPlay"));  // no density yet
+    EXPECT_FALSE(Enabled("cboCCHPlay"));
+    const QString method = Text("cboCFBMethod");
+
+    QTest::mouseClick(density, Qt::LeftButton);
+    Pump();
+    ASSERT_EQ(Focused(), density) << "a click does not give the box the focus";
+    SelectAll();
+    QTest::keyClicks(Focused(), "0.012");
+    Pump();
+    EXPECT_EQ(Text("txtCBDUsed"), "0.012");
+    EXPECT_EQ(Text("cboCFBMethod"), method);
+    EXPECT_EQ(Text("lblCBDkgFB"), "0.1922 (kg/m3)");  // 0.012 x 16.01848281
+    EXPECT_TRUE(Enabled("cboCBHPlay"));
+    EXPECT_TRUE(Enabled("cboCCHPlay"));
+    EXPECT_TRUE(FireNeeded());
+    PressKey(Qt::Key_Return);  // reruns at once and keeps the focus
+    EXPECT_FALSE(FireNeeded());
+    EXPECT_EQ(Focused(), density);
+
+    // Away by Tab and back by Shift+Tab.
+    PressKey(Qt::Key_Tab);
+    ASSERT_NE(Focused(), density);
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(Focused(), density) << "Tab does not reach the box";
+    SelectAll();
+    QTest::keyClicks(Focused(), "0");
+    Pump();
+    EXPECT_EQ(Text("txtCBDUsed"), "0");
+    EXPECT_FALSE(Enabled("cboCBHPlay"));
+    EXPECT_FALSE(Enabled("cboCCHPlay"));
+}
+
+}  // namespace
+}  // namespace kv::test
