@@ -21,12 +21,8 @@ using report::Left;
 
 const QString kNotComputed = "N/C";
 
-// A result box read as a number: "N/C" reads as 0.
-QString Read(const std::optional<double>& value, int integerDigits, int decimals) {
-    return Fixed(value.value_or(0), integerDigits, decimals);
-}
-
-// A result box passed on as its text: "N/C" stays, right-aligned.
+// A result as its box shows it: a figure not calculated prints "N/C",
+// right-aligned in the figure's field, never as a number.
 QString AsShown(const std::optional<double>& value, int integerDigits, int decimals) {
     return value ? Fixed(*value, integerDigits, decimals) : Fixed(kNotComputed, integerDigits, decimals);
 }
@@ -99,8 +95,8 @@ void FillFireBehaviorRows(ReportTable& table, const FireRunRequest& request, con
     // apply.
     const bool notCalculated = baseHeightValue == kNotComputed;
     const bool noCanopy = request.fireOnlyMode && request.canopy.bulkDensityUsed == 0;
-    QString criticalFlame = Read(crown.criticalFlameLength, 5, 1);
-    QString criticalIntensity = Read(crown.criticalIntensity, 5, 1);
+    QString criticalFlame = AsShown(crown.criticalFlameLength, 5, 1);
+    QString criticalIntensity = AsShown(crown.criticalIntensity, 5, 1);
     int intensityDecimals = 1;
     if (notCalculated) {
         criticalFlame = criticalIntensity = Left(kNotComputed, 3);
@@ -121,14 +117,14 @@ void FillFireBehaviorRows(ReportTable& table, const FireRunRequest& request, con
         Row(table, 23, "Crown Fraction Burned", "N/A", "Rate for Active Crowning (ch/hr)", "N/A");
     } else {
         Row(table, 23, "Crown Fraction Burned (" + MethodText(request.crownFractionMethod) + ")",
-            Read(crown.crownFractionBurned, 5, 2), "Rate for Active Crowning (ch/hr)",
-            Read(crown.rateOfActiveCrowning, 5, 1));
+            AsShown(crown.crownFractionBurned, 5, 2), "Rate for Active Crowning (ch/hr)",
+            AsShown(crown.rateOfActiveCrowning, 5, 1));
     }
     Row(table, 24, "Torching Index", AsShown(crown.torchingIndex, 6, 1),
         noCanopy ? "Max. Crown Rate of Spread(ch/hr)" : "Max. Crown Rate of Spread (ch/hr)",
-        Read(crown.maxRateOfSpread, 5, 1));
+        AsShown(crown.maxRateOfSpread, 5, 1));
     const std::optional<SpottingFigures>& spotting = result.spotting;
-    Row(table, 25, "Crowning Index", Read(crown.crowningIndex, 5, 1), "Probability of Ignition (%)",
+    Row(table, 25, "Crowning Index", AsShown(crown.crowningIndex, 5, 1), "Probability of Ignition (%)",
         IgnitionText(spotting));
     Row(table, 26, "Power of Wind", Fixed(crown.windPower, 6, 2), "Spotting Distance from Surface Fires (mi)",
         AsShown(spotting ? spotting->surfaceFireDistance : std::nullopt, 6, 2));
@@ -139,7 +135,7 @@ void FillFireBehaviorRows(ReportTable& table, const FireRunRequest& request, con
     Row(table, 29, "Resultant Rate of Spread (ch/hr)", Fixed(crown.fireRateOfSpread, 5, 1), "Fire Type",
         FireTypeText(crown.fireType));
     table.SetText(30, 1, "Resultant Flame Length (ft)");
-    table.SetText(30, 2, Read(crown.canopyFlameLength, 6, 1));
+    table.SetText(30, 2, AsShown(crown.canopyFlameLength, 6, 1));
 
     Heading(table, 31, "Other Effects");
     table.SetAlign(CellRange::Cell(32, 2), CellAlign::RightMiddle);

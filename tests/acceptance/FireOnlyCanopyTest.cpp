@@ -4,6 +4,7 @@
 #include <QComboBox>
 
 #include "FirePagesFixture.h"
+#include "ReportPreview.h"
 
 namespace kv::test {
 namespace {
@@ -69,6 +70,38 @@ TEST_F(FireOnlyCanopy, TheBulkDensityIsTypedAfterAClickOrTabAndTheHeightsFollowI
     EXPECT_EQ(Text("txtCBDUsed"), "0");
     EXPECT_FALSE(Enabled("cboCBHPlay"));
     EXPECT_FALSE(Enabled("cboCCHPlay"));
+}
+
+// Mended: figures the page shows as "N/C" (no canopy to burn: the
+// crowning index, the crown rates) printed as numbers in the summary.
+TEST_F(FireOnlyCanopy, WhatThePageShowsAsNotCalculatedTheSummaryPrintsAsNoNumber) {
+    StartFireOnly();
+    QTest::mouseClick(Control<QLineEdit>("txtCBDUsed"), Qt::LeftButton);
+    Pump();
+    PressKey(Qt::Key_Return);  // density 0: the run at once
+    ASSERT_FALSE(FireNeeded()) << Status().toStdString();
+    // The page's boxes and the cells of the crown fuels and fire behaviour
+    // table that print them (row, column).
+    const std::vector<std::tuple<const char*, int, int>> cells = {
+        {"txtCriticalFlameLen", 21, 4}, {"txtCriticalFLI", 22, 4}, {"txtCrownFractBurnt", 23, 2},
+        {"txtRateOfActiveCrowning", 23, 4}, {"txtTorchingIndex", 24, 2}, {"txtMaxROS", 24, 4},
+        {"txtCrowingIndex", 25, 2}, {"txtProbIgnite", 25, 4}, {"txtSpotDistSurf", 26, 4},
+        {"txtSpotDistTrees", 27, 4}, {"txtCanopyFireFlameLen", 30, 2}};
+    QStringList notCalculated;
+    for (const auto& [box, row, column] : cells)
+        if (Text(box) == "N/C") notCalculated << box;
+    ASSERT_TRUE(notCalculated.contains("txtCrowingIndex")) << notCalculated.join(", ").toStdString();
+    dialogs.modalSteps.push_back([&](QDialog& preview) {
+        const ReportTable& table = *Tables(PreviewedDocument()).at(1);
+        for (const auto& [box, row, column] : cells) {
+            if (!notCalculated.contains(box)) continue;
+            const QString printed = table.At(row, column).text.trimmed();
+            EXPECT_TRUE(printed == "N/C" || printed == "N/A") << box << " prints " << printed.toStdString();
+        }
+        QTest::mouseClick(preview.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    });
+    Trigger("mnuFireBehaviorReports");
+    EXPECT_TRUE(dialogs.modalSteps.empty()) << "no preview";
 }
 
 }  // namespace

@@ -140,15 +140,27 @@ TEST_F(FireBehaviorSummaryTest, BaseHeightRulesAndOverrideNote) {
     }
 }
 
-TEST_F(FireBehaviorSummaryTest, NotCalculatedResultsPrintAsTheirBoxesReadThem) {
+// Mended: a figure the screen shows as "N/C" printed as 0 ("0.0" for the
+// crowning index) in the cells that read their box as a number.
+TEST_F(FireBehaviorSummaryTest, AFigureNotCalculatedPrintsAsNotCalculated) {
     run.result.spotting.reset();
-    run.result.crown.torchingIndex.reset();
-    run.result.crown.crownFractionBurned.reset();
+    CrownFireFigures& crown = run.result.crown;
+    for (std::optional<double>* figure : {&crown.torchingIndex, &crown.crownFractionBurned, &crown.crowningIndex,
+                                          &crown.rateOfActiveCrowning, &crown.maxRateOfSpread,
+                                          &crown.criticalFlameLength, &crown.criticalIntensity,
+                                          &crown.canopyFlameLength})
+        figure->reset();
     run.shown.canopyFuelForCrowning.reset();
     const ReportTable& t = CrownFuels();
     EXPECT_EQ(t.At(2, 4).text, "    N/C");
-    EXPECT_EQ(t.At(24, 2).text, "     N/C");
-    EXPECT_EQ(t.At(23, 2).text, "    0.00");  // read as a number
+    EXPECT_EQ(t.At(21, 4).text, "    N/C");   // 5/1: 7 wide
+    EXPECT_EQ(t.At(22, 4).text, "    N/C");
+    EXPECT_EQ(t.At(23, 2).text, "     N/C");  // 5/2: 8 wide
+    EXPECT_EQ(t.At(23, 4).text, "    N/C");
+    EXPECT_EQ(t.At(24, 2).text, "     N/C");  // 6/1
+    EXPECT_EQ(t.At(24, 4).text, "    N/C");
+    EXPECT_EQ(t.At(25, 2).text, "    N/C");
+    EXPECT_EQ(t.At(30, 2).text, "     N/C");
     EXPECT_EQ(t.At(25, 4).text, " N/C");
     EXPECT_EQ(t.At(26, 4).text, "      N/C");
     EXPECT_EQ(t.At(27, 4).text, "      N/C");
