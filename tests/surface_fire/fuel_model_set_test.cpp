@@ -224,7 +224,8 @@ TEST_F(FuelModelSetTest, WorkingSetFilesAreRebuiltAtEveryLoad) {
 TEST_F(FuelModelSetTest, NumbersMayLackALeadingZeroAndCarryTrailingZeros) {
     WriteUserFile("\"[FuelModelSet:Odd,Count:1]\"\r\n"
                   "\"X1\",\"odd numbers\",.4,\"2\",2.00,0,0,0,2000.00,0,0,.15,8000,8000,8000,1,1\r\n" + End);
-    const FuelModel& m = LoadFuelModelSet(Request("Odd")).Models->Item("X1");
+    const FuelModelSetLoad load = LoadFuelModelSet(Request("Odd"));
+    const FuelModel& m = load.Models->Item("X1");
     EXPECT_EQ(m.BulkDensityDepth, 0.4);
     EXPECT_EQ(m.Loading1Hour, 2);
     EXPECT_EQ(m.SurfaceToVolume1Hour, 2000);
@@ -380,7 +381,8 @@ TEST_F(FuelModelSetTest, RowsOfDynamicAndStaticModels) {
     EXPECT_EQ(gr01[1], "");
     EXPECT_EQ(gr01[20], "");
 
-    const FuelModelListRow& m4 = LoadFuelModelSet(Request(FuelModelSet1982Name)).Rows[3];
+    const FuelModelSetLoad set1982 = LoadFuelModelSet(Request(FuelModelSet1982Name));
+    const FuelModelListRow& m4 = set1982.Rows[3];
     EXPECT_EQ(m4[0], "4 - Chaparral");
     const std::vector<std::pair<int, std::string>> columns = {
         {3, "16.03"},      {4, "6.00"},         {5, "5.01"},        {6, "4.01"},     {7, "2.00"},

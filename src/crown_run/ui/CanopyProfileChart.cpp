@@ -78,6 +78,10 @@ void DrawPlotCanopyProfile(QChartView& view, const PlotProfile& profile, bool se
         bandHigh->append(x, 6 * r);
     }
     auto* band = new QAreaSeries(bandHigh, bandLow);
+    // The area does not own its edges: make them its children so they go
+    // with the chart.
+    bandHigh->setParent(band);
+    bandLow->setParent(band);
     band->setName("Critical Bulk Density");
     band->setColor(ColorFromBgr(0xC0C0FF));
     band->setBorderColor(ColorFromBgr(0x8080FF));

@@ -1,9 +1,12 @@
 // The crown results' charts, summary and diagnostic dump, from areas built by hand.
+#include <QAreaSeries>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QLineSeries>
+#include <QPointer>
 #include <QGraphicsTextItem>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -78,6 +81,25 @@ TEST(CanopyProfileChart, DrawsTheProfileOnItsScale) {
     QChartView large;
     DrawPlotCanopyProfile(large, p, true);
     EXPECT_EQ(FirstBars(large)->label(), "CBH/CCH Running Mean Segment Bulk Density");
+}
+
+// Every drawing replaces the chart; the critical band's two edge lines must go
+// with the chart they were drawn in.
+TEST(CanopyProfileChart, RedrawingFreesTheBandEdges) {
+    PlotProfile p;
+    p.scaleStep = 0.001;
+    p.positions = 2;
+    QChartView view;
+    DrawPlotCanopyProfile(view, p, false);
+    QAreaSeries* band = nullptr;
+    for (QAbstractSeries* s : view.chart()->series())
+        if (auto* area = qobject_cast<QAreaSeries*>(s)) band = area;
+    ASSERT_NE(band, nullptr);
+    const QPointer<QLineSeries> upper = band->upperSeries();
+    const QPointer<QLineSeries> lower = band->lowerSeries();
+    DrawPlotCanopyProfile(view, p, false);
+    EXPECT_TRUE(upper.isNull());
+    EXPECT_TRUE(lower.isNull());
 }
 
 TEST(AreaSummary, ShowsTonsPerAcre) {
