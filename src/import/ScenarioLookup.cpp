@@ -74,12 +74,13 @@ bool IsStructStage(const QString& code) {
     return stage == "D" || stage == "CD" || stage == "I" || stage == "S";
 }
 
-// A fraction of the crown as the manager reads it: the leading number of
-// its text (none counts as 0), from 0 to 2; a missing value fails.
+// A fraction of the crown: a finite number from 0 to 2, the whole of the
+// stored value. A text such as "1x", "inf" or "nan" is no fraction: the
+// trees would take it as 0, infinity or nothing.
 bool IsCrownFraction(const QVariant& value) {
     if (value.isNull()) return false;
-    const double fraction = LeadingValue(value.toString().toStdString());
-    return fraction >= 0 && fraction <= 2;
+    const std::optional<double> fraction = TryStrictValue(value.toString().toStdString());
+    return fraction && *fraction >= 0 && *fraction <= 2;
 }
 
 // The fractions in the order they are read and checked, as their messages

@@ -92,7 +92,7 @@ TEST_F(ScenarioLookupTest, ValidationOfStagesAndFoliage) {
     };
     const Case cases[] = {
         {"cd ", 2.0, "", MessageIcon::None},
-        {"S", "abc", "", MessageIcon::None},  // letters read as 0
+        {"S", "0.5", "", MessageIcon::None},  // a number stored as text
         {"C", 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", MessageIcon::Exclamation},
         {"DC", 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", MessageIcon::Exclamation},
         {"D,CD", 1.0, "Error - Set: Pines, Class: 1\n invalid Stuctual Stage code", MessageIcon::Exclamation},
@@ -101,6 +101,12 @@ TEST_F(ScenarioLookupTest, ValidationOfStagesAndFoliage) {
         {"D", 2.01, "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", MessageIcon::None},
         {"D", -0.5, "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", MessageIcon::None},
         {"D", QVariant(), "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", MessageIcon::None},
+        // Texts the trees would take as 0, infinity or nothing.
+        {"D", "abc", "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", MessageIcon::None},
+        {"D", "1x", "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", MessageIcon::None},
+        {"D", "inf", "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", MessageIcon::None},
+        {"D", "nan", "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", MessageIcon::None},
+        {"D", "1e999", "Error - Set: Pines, Class: 1\n Fraction Foliage must be 0 to 2", MessageIcon::None},
     };
     for (const Case& c : cases) {
         lookup->Exec("UPDATE Classes SET StructStage = ?, PropFoliage = ? WHERE SetID = ?", {c.stage, c.foliage, id});
