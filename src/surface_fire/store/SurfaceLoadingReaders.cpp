@@ -31,6 +31,22 @@ double ShownValue(const std::optional<QString>& text) { return text ? text->toDo
 
 [[noreturn]] void Fail(const QString& reason) { RaiseError(err::BadFileFormat, reason.toStdString()); }
 
+enum class AmountKind { Load, Depth };
+
+// Far above any fuel bed, and the largest value the boxes' four-digit form
+// shows whole.
+constexpr int kLargestAmount = 9999;
+
+// A load (t/ac) or a depth (in) as a file holds it; `where` names its place.
+double CheckedAmount(double value, const QString& where, AmountKind kind) {
+    if (value >= 0 && value <= kLargestAmount) return value;
+    Fail(QString("%1 holds %2, not a %3 from 0 to %4")
+             .arg(where, QString::number(value),
+                  kind == AmountKind::Depth ? QStringLiteral("depth in inches")
+                                            : QStringLiteral("load in tons per acre"))
+             .arg(kLargestAmount));
+}
+
 // One open inventory database, closed and removed however the reading ends.
 class InventoryConnection {
 public:
@@ -82,6 +98,11 @@ public:
         }
     }
 
+    double Amount(const char* column, AmountKind kind) const {
+        return CheckedAmount(Number(column), QString("%1: InventoryArea, row 1, column %2").arg(path_, column),
+                             kind);
+    }
+
 private:
     QString path_;
     QSqlRecord record_;
@@ -96,22 +117,24 @@ void ReadInventoryDatabase(const QString& path, bool version3, LoadingBoxes& box
     if (!query.next()) Fail(path + ": InventoryArea holds no row");
     const InventoryRow row(path, query.record());
 
-    boxes.box[1] = Shown(DepthFeetFromInches(row.Number("fuelbeddepthavg")), "###0.0");
-    const double needles = row.Number("tpaneedles");
-    const double oneHour = row.Number("tpabrk1");
-    const double tenHour = row.Number("tpabrk2");
-    const double hundredHour = row.Number("tpabrk3");
+    boxes.box[1] = Shown(DepthFeetFromInches(row.Amount("fuelbeddepthavg", AmountKind::Depth)), "###0.0");
+    const double needles = row.Amount("tpaneedles", AmountKind::Load);
+    const double oneHour = row.Amount("tpabrk1", AmountKind::Load);
+    const double tenHour = row.Amount("tpabrk2", AmountKind::Load);
+    const double hundredHour = row.Amount("tpabrk3", AmountKind::Load);
     boxes.box[2] = Shown(needles);
     boxes.box[3] = Shown(oneHour);
     boxes.box[4] = Shown(tenHour);
     boxes.box[5] = Shown(hundredHour);
-    boxes.box[6] = Shown(row.Number("tpabrk4") + row.Number("tpabrk5") + row.Number("tpabrk6") +
-                         row.Number("tpabrk7"));
+    double thousandHour = 0;
+    for (const char* column : {"tpabrk4", "tpabrk5", "tpabrk6", "tpabrk7"})
+        thousandHour += row.Amount(column, AmountKind::Load);
+    boxes.box[6] = Shown(thousandHour);
     boxes.box[0] = Shown(needles + oneHour + tenHour + hundredHour);
     const QString suffix = path.right(3).toUpper();
     if (version3 && (suffix == "DS3" || suffix == "DI3")) {
-        boxes.box[7] = Shown(row.Number("Herbtonsperacre"));
-        boxes.box[8] = Shown(row.Number("Woodytonsperacre"));
+        boxes.box[7] = Shown(row.Amount("Herbtonsperacre", AmountKind::Load));
+        boxes.box[8] = Shown(row.Amount("Woodytonsperacre", AmountKind::Load));
     } else {
         boxes.box[7] = "N/A";
         boxes.box[8] = "N/A";
@@ -128,15 +151,25 @@ void ReadProfileFields(const QString& path, bool version3, LoadingBoxes& boxes) 
     const int fields = version3 ? 15 : 12;
     for (int position = 1; position <= fields; ++position) {
         const RecordField field = reader.NextField();
+        const QString where = QString("field %1").arg(position);
+        auto amount = [&](AmountKind kind) {
+            double value = 0;
+            try {
+                value = FieldNumber(field);
+            } catch (const KavarinError& e) {
+                RaiseError(e.Number(), (where + ": ").toStdString() + e.Description());
+            }
+            return CheckedAmount(value, where, kind);
+        };
         switch (position) {
             case 1: boxes.name = QString::fromStdString(FieldText(field)); break;
-            case 4: boxes.box[3] = Shown(FieldNumber(field)); break;
-            case 5: boxes.box[4] = Shown(FieldNumber(field)); break;
-            case 6: boxes.box[5] = Shown(FieldNumber(field)); break;
-            case 8: boxes.box[6] = Shown(FieldNumber(field)); break;
-            case 12: boxes.box[1] = Shown(DepthFeetFromInches(FieldNumber(field))); break;
-            case 13: boxes.box[7] = Shown(FieldNumber(field)); break;
-            case 15: boxes.box[8] = Shown(FieldNumber(field)); break;
+            case 4: boxes.box[3] = Shown(amount(AmountKind::Load)); break;
+            case 5: boxes.box[4] = Shown(amount(AmountKind::Load)); break;
+            case 6: boxes.box[5] = Shown(amount(AmountKind::Load)); break;
+            case 8: boxes.box[6] = Shown(amount(AmountKind::Load)); break;
+            case 12: boxes.box[1] = Shown(DepthFeetFromInches(amount(AmountKind::Depth))); break;
+            case 13: boxes.box[7] = Shown(amount(AmountKind::Load)); break;
+            case 15: boxes.box[8] = Shown(amount(AmountKind::Load)); break;
             default: break;  // read and not used
         }
         if (position == 12) {

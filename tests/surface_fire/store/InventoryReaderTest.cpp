@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/KavarinError.h"
 #include "surface_fire/store/SurfaceLoadingReaders.h"
 
@@ -66,6 +68,38 @@ TEST_F(InventoryReaderTest, TextOrBinaryInALoadColumnIsRefusedWhereItIs) {
     const QString blob = Inventory("blob.ds3", QByteArray("\x01\x02\x03", 3));
     EXPECT_EQ(Failure(blob), (blob + ": InventoryArea, row 1, column tpabrk1 holds binary data, not a number")
                                  .toStdString());
+}
+
+// A load must be one a fuel bed can have: never negative, never beyond
+// anything the boxes can show.
+TEST_F(InventoryReaderTest, LoadsOutOfRangeAreRefusedWhereTheyAre) {
+    const struct {
+        QVariant oneHour;
+        const char* shown;
+    } cases[] = {{-0.5, "-0.5"}, {1e300, "1e+300"}, {10000, "10000"}, {std::numeric_limits<double>::infinity(), "inf"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString path = Inventory(QString("range%1.ds3").arg(++n), c.oneHour);
+        EXPECT_EQ(Failure(path), (path + ": InventoryArea, row 1, column tpabrk1 holds " + c.shown +
+                                  ", not a load in tons per acre from 0 to 9999")
+                                     .toStdString());
+    }
+    LoadingBoxes boxes;
+    ReadInventoryDatabase(Inventory("largest.ds3", 9999), true, boxes);
+    EXPECT_EQ(boxes.box[3].value_or(""), "9999.00");
+
+    const QString profile = dir.filePath("negative.pr3");
+    QFile file(profile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\"Ridge\",0,0,1,2,3,0,4,0,0,0,-12,0.5,0,1\r\n");
+    file.close();
+    try {
+        ReadPhotoSeriesProfile(profile, true, boxes);
+        ADD_FAILURE();
+    } catch (const KavarinError& e) {
+        EXPECT_EQ(e.Description(),
+                  (profile + ": field 12 holds -12, not a depth in inches from 0 to 9999").toStdString());
+    }
 }
 
 TEST_F(InventoryReaderTest, EveryMessageNamesTheFile) {
