@@ -19,10 +19,10 @@ namespace {
 
 const QString FvsAuthor = QStringLiteral("Forest Vegetation Simulator");
 
-QString LineList(const QList<int>& numbers) {
-    QStringList texts;
-    for (int number : numbers) texts << QString::number(number);
-    return texts.join(", ");
+QString UnreadableLinesMessage(const QString& path, const QList<FvsStand::UnreadableLine>& lines) {
+    QString text = "The FVS tree list " + path + " has tree lines that cannot be read:";
+    for (const FvsStand::UnreadableLine& line : lines) text += QString("\nline %1: %2").arg(line.lineNumber).arg(line.fault);
+    return text + "\nNothing has been imported.";
 }
 
 TreeRow FvsTreeRow(const FvsTree& tree, bool dead, double treesPerAcre, const QString& plotId,
@@ -105,11 +105,8 @@ void ImportFvsStand(const ImportRequest& request, ImportContext& context) {
     const FvsStand stand = FindFvsStand(lines, request.chosenStand);
     // A value FVS could not print (asterisks) or a shifted line would be
     // imported as a wrong number; such a stand is refused as a whole.
-    if (!stand.unreadableLineNumbers.isEmpty()) {
-        window.ShowMessage("The FVS tree list " + request.path +
-                               " has tree lines that cannot be read: line " +
-                               LineList(stand.unreadableLineNumbers) + ".\nNothing has been imported.",
-                           MessageIcon::Critical);
+    if (!stand.unreadableLines.isEmpty()) {
+        window.ShowMessage(UnreadableLinesMessage(request.path, stand.unreadableLines), MessageIcon::Critical);
         return;
     }
     if (!window.AskYesNo(QString::number(stand.treeLines.size()) +

@@ -21,7 +21,14 @@ constexpr Columns kDead{40, 47};
 constexpr Columns kDbh{49, 53};
 constexpr Columns kHeight{61, 66};
 constexpr Columns kCrownRatio{72, 73};
-constexpr Columns kNumbers[] = {kTreeNumber, kTreeClass, kLive, kDead, kDbh, kHeight, kCrownRatio};
+struct NumberColumn {
+    Columns columns;
+    const char* words;
+};
+constexpr NumberColumn kNumbers[] = {{kTreeNumber, "tree number"},   {kTreeClass, "tree class"},
+                                     {kLive, "live trees per acre"}, {kDead, "dead trees per acre"},
+                                     {kDbh, "DBH"},                  {kHeight, "height"},
+                                     {kCrownRatio, "crown ratio"}};
 
 QString Slice(const QString& line, int offset, Columns columns) {
     return line.mid(offset + columns.first - 1, columns.last - columns.first + 1);
@@ -31,11 +38,13 @@ double Number(const QString& line, int offset, Columns columns) {
     return LeadingValue(Slice(line, offset, columns).toStdString());
 }
 
+// A value column holds a number or nothing. FVS prints asterisks for a value
+// too wide for its column; anything else that is not wholly a number (a
+// shifted line, "1.2.3", a number beyond the range of a double) would be
+// imported as a wrong number.
 bool IsReadableNumber(const QString& field) {
     const QString text = field.trimmed();
-    if (text.isEmpty()) return true;
-    if (text.contains('*')) return false;
-    return QStringLiteral("+-.0123456789").contains(text[0]);
+    return text.isEmpty() || TryStrictValue(text.toStdString()).has_value();
 }
 
 // Blank lines of any length (FVS pads some with a few blanks) hold no tree.
@@ -86,6 +95,7 @@ QList<FvsStand> ReadFvsStands(const QStringList& lines) {
     };
     QList<Entry> entries;
     QString title;  // the page title since the last header
+    QString pageRunTime;  // the run time above the header before this one
     std::optional<int> page;
     int offset = 0;
     for (int index = 0; index < lines.size(); ++index) {
@@ -94,12 +104,17 @@ QList<FvsStand> ReadFvsStands(const QStringList& lines) {
         if (IsFvsStandHeader(line)) {
             const QString label = FvsStandLabel(line);
             const std::optional<int> thisPage = FvsPageNumber(line);
+            const QString runTime = RunTime(title);
             // The next page of the table before it, or the same header
             // repeated; page 1 again, or another stand, starts an entry.
-            const bool continues = !entries.isEmpty() &&
-                                   entries.last().stand.label.compare(label, Qt::CaseInsensitive) == 0 &&
-                                   (!page || !thisPage || *thisPage > *page);
-            if (!continues) entries.append({FvsStand{label, line, {}, {}}, RunTime(title)});
+            // Where a page number is missing (a header cut short), the
+            // run's date and time on the page title tell a run appended
+            // later from the next page of the same run.
+            bool continues = !entries.isEmpty() && entries.last().stand.label.compare(label, Qt::CaseInsensitive) == 0;
+            if (continues && page && thisPage) continues = *thisPage > *page;
+            else if (continues) continues = runTime.isEmpty() || pageRunTime.isEmpty() || runTime == pageRunTime;
+            if (!continues) entries.append({FvsStand{label, line, {}, {}}, runTime});
+            if (!runTime.isEmpty()) pageRunTime = runTime;
             page = thisPage;
             offset = line.startsWith(' ') ? 1 : 0;
             title.clear();
@@ -109,7 +124,8 @@ QList<FvsStand> ReadFvsStands(const QStringList& lines) {
         if (entries.isEmpty() || !IsTreeLine(line, offset)) continue;
         FvsStand& stand = entries.last().stand;
         stand.treeLines.append({index + 1, offset});
-        if (!IsReadableFvsTree(line, offset)) stand.unreadableLineNumbers << index + 1;
+        if (const std::optional<QString> fault = UnreadableFvsValue(line, offset))
+            stand.unreadableLines.append({index + 1, *fault});
     }
 
     // A stand and year met more than once: each entry names its run.
@@ -168,10 +184,12 @@ FvsTree ReadFvsTree(const QString& line, int offset) {
     return tree;
 }
 
-bool IsReadableFvsTree(const QString& line, int offset) {
-    for (Columns columns : kNumbers)
-        if (!IsReadableNumber(Slice(line, offset, columns))) return false;
-    return true;
+std::optional<QString> UnreadableFvsValue(const QString& line, int offset) {
+    for (const NumberColumn& column : kNumbers) {
+        const QString text = Slice(line, offset, column.columns).trimmed();
+        if (!IsReadableNumber(text)) return QString("the %1 \"%2\" is not a number").arg(column.words, text);
+    }
+    return std::nullopt;
 }
 
 }  // namespace kv

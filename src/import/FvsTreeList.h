@@ -34,8 +34,14 @@ struct FvsStand {
     // 05-09-2013 16:01:26)".
     QString label;
     QString headerLine;                // the header of its first page
-    QList<FvsTreeLine> treeLines;      // headings, dash rows, titles and blank lines passed over
-    QList<int> unreadableLineNumbers;  // tree lines with a value that is no number
+    QList<FvsTreeLine> treeLines;  // headings, dash rows, titles and blank lines passed over
+    // Tree lines with a value that is no number, each with its first such
+    // value in words.
+    struct UnreadableLine {
+        int lineNumber = 0;
+        QString fault;  // the live trees per acre "********" is not a number
+    };
+    QList<UnreadableLine> unreadableLines;
 };
 
 // Every entry in file order.
@@ -62,8 +68,9 @@ struct FvsTree {
 };
 
 FvsTree ReadFvsTree(const QString& line, int offset);
-// False when a value column holds text that is not a number (FVS prints
-// asterisks for a value too wide for its column).
-bool IsReadableFvsTree(const QString& line, int offset);
+// The first value column that holds text that is not a number (FVS prints
+// asterisks for a value too wide for its column), in words; none when every
+// value reads.
+std::optional<QString> UnreadableFvsValue(const QString& line, int offset);
 
 }  // namespace kv

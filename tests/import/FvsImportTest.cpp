@@ -159,12 +159,18 @@ TEST_F(FvsImportTest, RefusedOrDeclinedImportsChangeNothing) {
     EXPECT_TRUE(window.messages[0].startsWith("Error reading record 0, import stopped\n5 - The FVS translation table of "));
     EXPECT_TRUE(window.messages[0].endsWith("has no column FVSZZ"));
 
+    // A value FVS could not print, or one beyond the range of a double,
+    // refuses the stand naming the file, the line and the value.
     const QString overflowed = CurrentLayoutFile({TreeLine("1", "DF", "1", "10.000", "0.000", "10.0", "40.0", "30"),
-                                                  TreeLine("2", "DF", "1", "********", "0.000", "10.0", "40.0", "30")});
+                                                  TreeLine("2", "DF", "1", "********", "0.000", "10.0", "40.0", "30"),
+                                                  TreeLine("3", "DF", "1", "10.000", "1e999", "10.0", "40.0", "30")});
     Import(overflowed, "S1  2020");
     ASSERT_EQ(window.messages.size(), 2);
     EXPECT_EQ(window.messages[1], "The FVS tree list " + overflowed +
-                                      " has tree lines that cannot be read: line 6.\nNothing has been imported.");
+                                      " has tree lines that cannot be read:\n"
+                                      "line 6: the live trees per acre \"********\" is not a number\n"
+                                      "line 7: the dead trees per acre \"1e999\" is not a number\n"
+                                      "Nothing has been imported.");
 
     EXPECT_EQ(window.questions.size(), 2);
     EXPECT_EQ(TreeCount(), 0);

@@ -57,7 +57,7 @@ TEST(FvsTreeListTest, HeadedSampleInTheOlderLayout) {
         EXPECT_EQ(stand.label, labels[i]);
         EXPECT_EQ(stand.treeLines.size(), trees[i]) << labels[i].toStdString();
         EXPECT_EQ(stand.treeLines.first().lineNumber, firstLines[i]);
-        EXPECT_TRUE(stand.unreadableLineNumbers.isEmpty());
+        EXPECT_TRUE(stand.unreadableLines.isEmpty());
     }
     const FvsStand first = FindFvsStand(lines, labels[0]);
     EXPECT_TRUE(first.headerLine.startsWith(" COMPLETE TREE LIST -- STAND: Example_4"));
@@ -144,11 +144,35 @@ TEST(FvsTreeListTest, OverflowedValuesMakeTheLineUnreadable) {
     const QStringList lines{Header("S", "2020"), "  TREE   TREE", " NUMBER  INDX",
                             "-------- ----", TreeLine("1", "DF", "1", "10.000", "0.000", "5.0", "30.0", "40"),
                             TreeLine("2", "DF", "1", "********", "0.000", "5.0", "30.0", "40"),
-                            TreeLine("3", "DF", "1", "10.000", "0.000", "abc", "30.0", "40"), "",
+                            TreeLine("3", "DF", "1", "10.000", "0.000", "abc", "30.0", "40"),
+                            TreeLine("4", "DF", "1", "10.000", "0.000", "1.2.3", "30.0", "40"),
+                            TreeLine("5", "DF", "1", "10.000", "0.000", "5.0", "1e400", "40"), "",
                             "FOREST VEGETATION SIMULATOR     VERSION"};
     const FvsStand stand = FindFvsStand(lines, "S  2020");
-    EXPECT_EQ(stand.treeLines.size(), 3);
-    EXPECT_EQ(stand.unreadableLineNumbers, (QList<int>{6, 7}));
+    EXPECT_EQ(stand.treeLines.size(), 5);
+    QStringList unreadable;
+    for (const FvsStand::UnreadableLine& line : stand.unreadableLines)
+        unreadable << QString("%1: %2").arg(line.lineNumber).arg(line.fault);
+    EXPECT_EQ(unreadable, (QStringList{"6: the live trees per acre \"********\" is not a number",
+                                       "7: the DBH \"abc\" is not a number", "8: the DBH \"1.2.3\" is not a number",
+                                       "9: the height \"1e400\" is not a number"}));
+}
+
+// Two runs appended to one tree list, their headers cut before "PAGE:": the
+// date and time on each run's page title keep them apart, while the next
+// page of one run (the same date and time) continues its table.
+TEST(FvsTreeListTest, RunsAppendedWithoutPageNumbersStayApart) {
+    const QString tree = TreeLine("1", "DF", "1", "10.000", "0.000", "5.0", "30.0", "40");
+    const QString header = Header("S", "2020").section("  PAGE:", 0, 0);
+    auto title = [](const char* time) {
+        return QString("1        FOREST VEGETATION SIMULATOR     VERSION 0629    05-09-2013  %1").arg(time);
+    };
+    const QStringList lines{title("16:01:13"), header, tree, tree, title("16:01:13"), header, tree,
+                            title("16:01:26"), header, tree, tree};
+    EXPECT_EQ(ScanFvsStands(lines), (QStringList{"S  2020  (run 1, 05-09-2013 16:01:13)",
+                                                 "S  2020  (run 2, 05-09-2013 16:01:26)"}));
+    EXPECT_EQ(FindFvsStand(lines, "S  2020  (run 1, 05-09-2013 16:01:13)").treeLines.size(), 3);
+    EXPECT_EQ(FindFvsStand(lines, "S  2020  (run 2, 05-09-2013 16:01:26)").treeLines.size(), 2);
 }
 
 }  // namespace
