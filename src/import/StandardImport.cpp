@@ -36,7 +36,7 @@ void WriteArea(QSqlDatabase project, const StandardArea& area, const QString& pa
 // then names the line and the file.
 TreeRow ReadTree(const QStringList& lines, int index, const QString& path, const TreeSpecies& species) {
     try {
-        return ReadStandardTree(lines[index], species);
+        return ReadStandardTree(lines[index], index + 1, species);
     } catch (const KavarinError& error) {
         RaiseError(error.Number(),
                    QString("%1 (line %2 of %3)")
@@ -44,6 +44,15 @@ TreeRow ReadTree(const QStringList& lines, int index, const QString& path, const
                        .arg(index + 1)
                        .arg(path)
                        .toStdString());
+    }
+}
+
+// The check pass names the line; the file is named here.
+StandardCheck CheckFile(const QStringList& lines, const QString& path, const TreeSpecies& species) {
+    try {
+        return CheckStandardFile(lines, species);
+    } catch (const KavarinError& error) {
+        RaiseError(error.Number(), QString("%1: %2").arg(path, QString::fromStdString(error.Description())).toStdString());
     }
 }
 
@@ -56,7 +65,7 @@ void ImportStandardFile(const QString& path, ImportContext& context) {
     StandardCheck check;
     try {
         lines = ReadTextLines(path);
-        check = CheckStandardFile(lines, context.species);
+        check = CheckFile(lines, path, context.species);
     } catch (const KavarinError& error) {
         ShowImportReadError(window, 0, error);
         return;

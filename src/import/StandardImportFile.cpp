@@ -8,9 +8,22 @@ namespace kv {
 
 namespace {
 
-const QString& Field(const QStringList& fields, int number) {
-    if (number > fields.size()) RaiseError(err::SubscriptOutOfRange, "Subscript out of range");
+const QString kHeaderWords = QStringLiteral("a Standard import file begins with the line KV,STD,03.01");
+
+// Field `number` (from 1) of line `lineNumber`; a shorter line raises naming both.
+const QString& Field(const QStringList& fields, int number, int lineNumber, const QString& why = QString()) {
+    if (number > fields.size())
+        RaiseError(err::SubscriptOutOfRange, QString("line %1 has no field %2%3")
+                                                 .arg(lineNumber)
+                                                 .arg(number)
+                                                 .arg(why.isEmpty() ? QString() : ": " + why)
+                                                 .toStdString());
     return fields[number - 1];
+}
+
+[[noreturn]] void RaiseNoAreaLine() {
+    RaiseError(err::InputPastEndOfFile,
+               "the file ends after line 1: line 2 must hold the analysis area record (record type 1)");
 }
 
 bool IsNumberOrEmpty(const QString& field) {
@@ -72,39 +85,44 @@ void CheckTreeRecord(const QStringList& fields, int lineNumber, const TreeSpecie
     }
 }
 
-double ImportNumber(const QString& field) {
+// A number field of a tree record, or 0 when it is empty; `words` name it
+// when it is no number.
+double ImportNumber(const QString& field, int number, const QString& words) {
     if (field.isEmpty()) return 0;
-    return StrictValue(field.toStdString());
+    if (const std::optional<double> value = TryStrictValue(field.toStdString())) return *value;
+    RaiseError(err::TypeMismatch,
+               QString("field %1 (%2) \"%3\" is not a number").arg(number).arg(words, field.left(40)).toStdString());
 }
 
 }  // namespace
 
 StandardCheck CheckStandardFile(const QStringList& lines, const TreeSpecies& species) {
     StandardCheck result;
-    if (lines.isEmpty()) RaiseError(err::InputPastEndOfFile, "Input past end of file");
+    if (lines.isEmpty()) RaiseError(err::InputPastEndOfFile, ("the file is empty: " + kHeaderWords).toStdString());
     const QStringList header = lines[0].split(',');
-    if (Field(header, 1).compare("KV", Qt::CaseInsensitive) != 0) {
+    if (Field(header, 1, 1, kHeaderWords).compare("KV", Qt::CaseInsensitive) != 0) {
         result.refusal = "The file is not a valid Kavarin Version 3 import file";
         return result;
     }
-    if (Field(header, 2).compare("STD", Qt::CaseInsensitive) != 0) {
+    if (Field(header, 2, 1, kHeaderWords).compare("STD", Qt::CaseInsensitive) != 0) {
         result.refusal = "The import file is not a Standard Import type";
         return result;
     }
-    if (Field(header, 3).compare("03.01", Qt::CaseInsensitive) != 0) {
+    if (Field(header, 3, 1, kHeaderWords).compare("03.01", Qt::CaseInsensitive) != 0) {
         result.refusal = "The file is not of the correct Kavarin Version 3 format version of 03.01";
         return result;
     }
 
-    if (lines.size() < 2) RaiseError(err::InputPastEndOfFile, "Input past end of file");
+    if (lines.size() < 2) RaiseNoAreaLine();
     const QStringList area = lines[1].split(',');
     if (area.size() != 6) result.errors << "Line 2: Incorrect number of data fields for record type 1";
-    if (Field(area, 1) != "1") {
+    if (area.first() != "1") {
         result.refusal = NoAreaRecordWarning;
         result.errors.clear();
         return result;
     }
-    if (!IsNumberOrEmpty(Field(area, 5))) result.errors << "Line 2: Record Type 1 - Slope  not numeric";
+    // A short record is listed above; its slope is checked where it has one.
+    if (area.size() >= 5 && !IsNumberOrEmpty(area[4])) result.errors << "Line 2: Record Type 1 - Slope  not numeric";
 
     for (int index = 2; index < lines.size(); ++index) {
         ++result.recordCount;
@@ -126,41 +144,45 @@ QString ImportField(const QString& raw) {
 }
 
 std::optional<StandardArea> ReadStandardArea(const QStringList& lines) {
-    if (lines.size() < 2) RaiseError(err::InputPastEndOfFile, "Input past end of file");
+    if (lines.size() < 2) RaiseNoAreaLine();
     QStringList fields = lines[1].split(',');
     for (QString& field : fields) field = ImportField(field);
-    if (Field(fields, 1) != "1") return std::nullopt;
+    if (fields.first() != "1") return std::nullopt;
     StandardArea area;
-    area.name = Field(fields, 2);
-    area.organization = Field(fields, 3);
-    area.dateTaken = Field(fields, 4);
-    area.slope = ImportNumber(Field(fields, 5));
-    area.takenBy = Field(fields, 6);
+    area.name = Field(fields, 2, 2);
+    area.organization = Field(fields, 3, 2);
+    area.dateTaken = Field(fields, 4, 2);
+    area.slope = ImportNumber(Field(fields, 5, 2), 5, "the slope");
+    area.takenBy = Field(fields, 6, 2);
     return area;
 }
 
-TreeRow ReadStandardTree(const QString& line, const TreeSpecies& species) {
+TreeRow ReadStandardTree(const QString& line, int lineNumber, const TreeSpecies& species) {
     QStringList fields = line.split(',');
     for (QString& field : fields) field = ImportField(field);
-    auto number = [&](int n) { return ImportNumber(Field(fields, n)); };
+    auto text = [&](int n) { return Field(fields, n, lineNumber); };
+    auto number = [&](int n, const QString& words) { return ImportNumber(text(n), n, words); };
     TreeRow row;
-    row.PlotID = Field(fields, 2);
-    row.TreeNum = number(3);
-    row.DBH = number(4);
-    row.SpeciesCode = Field(fields, 5).toUpper();
-    if (const Species* found = species.Item(Field(fields, 5).toStdString()))
+    row.PlotID = text(2);
+    row.TreeNum = number(3, "the tree number");
+    row.DBH = number(4, "the DBH");
+    row.SpeciesCode = text(5).toUpper();
+    if (const Species* found = species.Item(text(5).toStdString()))
         row.SpeciesText = QString::fromStdString(found->SpeciesName);
-    row.Height = number(6);
-    row.CrownDia = number(7);
-    row.CrownRatio = number(8);
-    row.TreesPerAcre = number(9);
-    row.TreeClass = number(10);
-    row.CrownClass = Field(fields, 11).toUpper();
-    for (int i = 0; i < 5; ++i) row.Canopy[i] = number(12 + i);
-    row.CutProportion = number(17);
-    for (int i = 0; i < 5; ++i) row.FuelBed[i] = number(18 + i);
-    row.BolesLeftProportion = number(23);
-    row.RottenProportion = number(24);
+    row.Height = number(6, "the height");
+    row.CrownDia = number(7, "the crown diameter");
+    row.CrownRatio = number(8, "the crown ratio");
+    row.TreesPerAcre = number(9, "the trees per acre");
+    row.TreeClass = number(10, "the tree class");
+    row.CrownClass = text(11).toUpper();
+    constexpr const char* kClassWords[] = {"needles", "1 hour", "10 hour", "100 hour", "1000 hour"};
+    for (int i = 0; i < 5; ++i)
+        row.Canopy[i] = number(12 + i, QString("the canopy %1 proportion").arg(kClassWords[i]));
+    row.CutProportion = number(17, "the cut proportion");
+    for (int i = 0; i < 5; ++i)
+        row.FuelBed[i] = number(18 + i, QString("the fuel bed %1 proportion").arg(kClassWords[i]));
+    row.BolesLeftProportion = number(23, "the boles left proportion");
+    row.RottenProportion = number(24, "the rotten proportion");
     return row;
 }
 

@@ -23,8 +23,9 @@ struct StandardCheck {
     int recordCount = 0;
 };
 
-// Raises (InputPastEndOfFile, SubscriptOutOfRange) when the header or the
-// area record lacks a line or a field the checks read.
+// Raises (InputPastEndOfFile, SubscriptOutOfRange), saying which line or
+// field is missing, when the file lacks the header or the area record, or
+// the header lacks a field.
 StandardCheck CheckStandardFile(const QStringList& lines, const TreeSpecies& species);
 
 // The error list as the report prints it: each error after a line break.
@@ -44,9 +45,10 @@ QString ImportField(const QString& raw);
 
 // Line 2 of a file that passed the checks; none when its record type is not 1.
 std::optional<StandardArea> ReadStandardArea(const QStringList& lines);
-// A tree record of a file that passed the checks; a tree number or crown
-// ratio that is not a number raises Type mismatch.
-TreeRow ReadStandardTree(const QString& line, const TreeSpecies& species);
+// A tree record (line `lineNumber`) of a file that passed the checks; a tree
+// number or crown ratio that is not a number raises Type mismatch naming
+// the field and its text.
+TreeRow ReadStandardTree(const QString& line, int lineNumber, const TreeSpecies& species);
 
 inline const QString NoAreaRecordWarning =
     QStringLiteral("Analysis Area information not found (Record type 1)");

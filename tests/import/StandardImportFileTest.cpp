@@ -56,10 +56,33 @@ TEST(StandardImportFileTest, AreaRecordErrorsAndRefusal) {
     EXPECT_TRUE(refused.errors.isEmpty());
 }
 
+// A missing line or header field is a read error that says which.
 TEST(StandardImportFileTest, MissingLinesOrFieldsAreReadErrors) {
-    EXPECT_THROW(Check({Header}), KavarinError);
-    EXPECT_THROW(Check({"KV,STD"}), KavarinError);
-    EXPECT_THROW(Check({Header, "1,North,Org"}), KavarinError);
+    const struct {
+        QStringList lines;
+        int number;
+        const char* description;
+    } cases[] = {
+        {{}, err::InputPastEndOfFile, "the file is empty: a Standard import file begins with the line KV,STD,03.01"},
+        {{"KV"}, err::SubscriptOutOfRange,
+         "line 1 has no field 2: a Standard import file begins with the line KV,STD,03.01"},
+        {{"KV,STD"}, err::SubscriptOutOfRange,
+         "line 1 has no field 3: a Standard import file begins with the line KV,STD,03.01"},
+        {{Header}, err::InputPastEndOfFile,
+         "the file ends after line 1: line 2 must hold the analysis area record (record type 1)"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Check(c.lines);
+            ADD_FAILURE() << c.description;
+        } catch (const KavarinError& e) {
+            EXPECT_EQ(e.Number(), c.number);
+            EXPECT_EQ(e.Description(), c.description);
+        }
+    }
+    // A short area record is listed as an error, not read past its end.
+    EXPECT_EQ(Check({Header, "1,North,Org"}).errors,
+              QStringList{"Line 2: Incorrect number of data fields for record type 1"});
 }
 
 TEST(StandardImportFileTest, EveryTreeErrorIsListedInFileOrder) {
@@ -95,14 +118,19 @@ TEST(StandardImportFileTest, EveryTreeErrorIsListedInFileOrder) {
 
 TEST(StandardImportFileTest, ImportPassDropsBlanksAndQuotes) {
     const TreeSpecies species;
-    const TreeRow row = ReadStandardTree(Tree({{2, " \"A1\" "}, {4, ""}, {5, "psme"}, {11, "cd"}}), species);
+    const TreeRow row = ReadStandardTree(Tree({{2, " \"A1\" "}, {4, ""}, {5, "psme"}, {11, "cd"}}), 3, species);
     EXPECT_EQ(row.PlotID, "A1");
     EXPECT_EQ(row.DBH, 0);
     EXPECT_EQ(row.SpeciesCode, "PSME");
     EXPECT_EQ(row.SpeciesText, "Douglas-fir");
     EXPECT_EQ(row.CrownClass, "CD");
     EXPECT_EQ(row.TreeNum, 7);
-    EXPECT_THROW(ReadStandardTree(Tree({{3, "seven"}}), species), KavarinError);
+    try {
+        ReadStandardTree(Tree({{8, "0.4.1"}}), 3, species);
+        ADD_FAILURE();
+    } catch (const KavarinError& e) {
+        EXPECT_EQ(e.Description(), "field 8 (the crown ratio) \"0.4.1\" is not a number");
+    }
 
     const auto area = ReadStandardArea({Header, "1, \"North\" ,Org,2024-05-01,,Doe"});
     ASSERT_TRUE(area);

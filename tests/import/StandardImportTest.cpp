@@ -112,8 +112,10 @@ TEST_F(StandardImportTest, ReadErrorInTheImportPassLeavesTheProjectAsItWas) {
     const QByteArray badTreeNumber = "2,1,seven,12,PSME,80,10,0.4,25,1,D,1,1,1,1,1,0,1,1,1,1,1,0,0\r\n";
     window.answers = {true};
     Import(WriteFile("trees.txt", head + Tree("1", 1, "PSME", 1, "D") + badTreeNumber));
-    EXPECT_EQ(window.messages, QStringList{"Error reading record 2, import stopped\n13 - Type mismatch (line 4 of " +
-                                           dir.filePath("trees.txt") + ")"});
+    EXPECT_EQ(window.messages,
+              QStringList{"Error reading record 2, import stopped\n13 - field 3 (the tree number) \"seven\" is not a "
+                          "number (line 4 of " +
+                          dir.filePath("trees.txt") + ")"});
     EXPECT_EQ(window.messageIcons.first(), MessageIcon::Critical);
     EXPECT_EQ(TreeCount(), 1);
     EXPECT_NE(AreaValue("Name").toString(), "North Ridge");
@@ -125,6 +127,13 @@ TEST_F(StandardImportTest, ReadErrorInTheImportPassLeavesTheProjectAsItWas) {
     Import(dir.filePath("missing.txt"));
     ASSERT_EQ(window.messages.size(), 1);
     EXPECT_TRUE(window.messages.first().startsWith("Error reading record 0, import stopped\n53 - File not found: "));
+
+    // A file cut short is named with what it lacks.
+    window.messages.clear();
+    Import(WriteFile("header.txt", "KV,STD,03.01\r\n"));
+    EXPECT_EQ(window.messages, QStringList{"Error reading record 0, import stopped\n62 - " + dir.filePath("header.txt") +
+                                           ": the file ends after line 1: line 2 must hold the analysis area record "
+                                           "(record type 1)"});
 }
 
 TEST_F(StandardImportTest, ProjectWithoutAnAreaRowIsNotWritten) {
