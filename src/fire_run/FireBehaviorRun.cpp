@@ -129,6 +129,26 @@ void TreeEffectsAndScorch(FireRunContext& run, ComputationPrompts& prompts) {
     if (scorch) run.result.scorchHeight = RoundToPattern(*scorch, "##0.0");
 }
 
+// Inputs without a range check of their own (the foliar moisture, the
+// hours, a density typed in Super User Mode) can carry a step beyond the
+// range of a double: the failure then names them, as their boxes do, with
+// their values.
+template <class Step>
+void NamingInputs(const std::string& inputs, Step step) {
+    try {
+        step();
+    } catch (const KavarinError& error) {
+        if (error.Number() != err::Overflow && error.Number() != err::DivisionByZero) throw;
+        RaiseError(error.Number(), "The fire cannot be computed from " + inputs + " (" + error.Description() + ")");
+    }
+}
+
+std::string CrownInputs(const FireRunContext& run) {
+    return "Foliar Moisture Content (%) " + GeneralNumberText(run.request.environment.foliarMoisture) +
+           ", canopy base height " + GeneralNumberText(Shown(run.baseHeightUsed)) + " ft and canopy bulk density " +
+           GeneralNumberText(run.bulkDensityUsed) + " lb/ft3";
+}
+
 void Run(FireRunContext& run, ComputationPrompts& prompts) {
     if (!InputsPass(run)) return;
     run.result.surfaceFireSpread = FireSpread{};
@@ -136,12 +156,12 @@ void Run(FireRunContext& run, ComputationPrompts& prompts) {
     if (!run.request.fuelModel) RaiseError(91, "Please Select Fuel Model");
     SurfaceSpreadRuns(run);
     if (run.FireOnly()) SelectFireOnlyCanopyOptions(run);
-    RunCrownFireSteps(run);
-    FireSizeForHours(run);
+    NamingInputs(CrownInputs(run), [&] { RunCrownFireSteps(run); });
+    NamingInputs("Hours Fire Has Been Growing " + GeneralNumberText(run.request.hours), [&] { FireSizeForHours(run); });
     if (run.request.spotting.calculate) SpottingAndIgnition(run);
     run.result.showDiagnostics = run.request.superUserMode;
     TreeEffectsAndScorch(run, prompts);
-    CrownFireThresholds(run);
+    NamingInputs(CrownInputs(run), [&] { CrownFireThresholds(run); });
     run.result.completed = true;
 }
 

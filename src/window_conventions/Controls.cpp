@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "window_conventions/BoxGuards.h"
 #include "window_conventions/QtColor.h"
 
 namespace kv::controls {
@@ -39,6 +40,7 @@ QLineEdit* Number(const QString& name, const QString& initial, const QString& to
     QLineEdit* box = Text(name, initial, tooltip);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setMaximumWidth(90);
+    RefuseNumbersBeyondRange(box);
     return box;
 }
 
@@ -68,7 +70,10 @@ QComboBox* Combo(const QString& name, bool editable, const QString& tooltip) {
     auto* combo = new QComboBox;
     combo->setObjectName(name);
     combo->setEditable(editable);
-    if (editable) combo->setInsertPolicy(QComboBox::NoInsert);
+    if (editable) {
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        RefuseNumbersBeyondRange(combo->lineEdit());
+    }
     if (!tooltip.isEmpty()) combo->setToolTip(tooltip);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(6);

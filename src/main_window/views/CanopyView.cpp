@@ -17,6 +17,7 @@
 #include "common/ReportText.h"
 #include "crown_run/PlotProfile.h"
 #include "crown_run/ui/CanopyProfileChart.h"
+#include "window_conventions/BoxGuards.h"
 #include "window_conventions/Controls.h"
 
 namespace kv {
@@ -78,8 +79,10 @@ void LayOutCanopyRows(QGroupBox* frame, const CanopyRows& rows) {
 
 // A bulk density box writes its kg/m3 twin on every change.
 void ConnectMetricTwin(QLineEdit* density, QLineEdit* metric) {
-    QObject::connect(density, &QLineEdit::textChanged, metric, [metric](const QString& text) {
-        metric->setText(Pattern(Leading(text) * kKgPerCubicMetre, "###0.0###"));
+    QObject::connect(density, &QLineEdit::textChanged, metric, [density, metric](const QString& text) {
+        GuardBoxHandler(*density, [&] {
+            metric->setText(Pattern(BoxLeadingValue(*density, text) * kKgPerCubicMetre, "###0.0###"));
+        });
     });
 }
 }  // namespace
@@ -139,8 +142,10 @@ void CanopyView::ConnectHandlers() {
     // Whatever is written shows two decimals; "N/C" stays.
     connect(txtAvgCrownFuel_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text == "N/C") return;
-        const QString shown = QString::fromStdString(FormatTwoDecimals(text.toStdString()));
-        if (shown != text) txtAvgCrownFuel_->setText(shown);
+        GuardBoxHandler(*txtAvgCrownFuel_, [&] {
+            const QString shown = QString::fromStdString(FormatTwoDecimals(text.toStdString()));
+            if (shown != text) txtAvgCrownFuel_->setText(shown);
+        });
     });
     connect(cboPlot_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0) emit plotChosen(index);

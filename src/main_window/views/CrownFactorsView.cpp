@@ -19,6 +19,7 @@
 #include "import/ui/ScenarioCombo.h"
 #include "main_window/CalcState.h"
 #include "main_window/views/ReportLists.h"
+#include "window_conventions/BoxGuards.h"
 #include "window_conventions/Controls.h"
 #include "window_conventions/NumberKeys.h"
 #include "window_conventions/StatusLine.h"
@@ -122,7 +123,9 @@ QWidget* CrownFactorsView::BuildFactorsFrame() {
     critical->addWidget(txtCBD_);
     critical->addWidget(cmdCCBD_);
     critical->addWidget(lblCBDkg3m_, 1);
-    cbdForm->addRow(Caption("Critical Canopy Bulk Density (lbs/ft3)"));
+    QLabel* criticalCaption = Caption("Critical Canopy Bulk Density (lbs/ft3)");
+    criticalCaption->setBuddy(txtCBD_);
+    cbdForm->addRow(criticalCaption);
     cbdForm->addRow(critical);
 
     // 10 hour depth assumptions.
@@ -174,9 +177,12 @@ QWidget* CrownFactorsView::BuildWeightsFrame() {
     cboFireCarry_ = Combo("cboFireCarry", false, "Select the fuel the ");
     cboFireCarry_->setMinimumContentsLength(14);
     auto* grid = new QGridLayout(weights);
-    grid->addWidget(Caption("Small (0\"-3\")"), 0, 0);
-    grid->addWidget(Caption("1 Hour"), 0, 1);
-    grid->addWidget(Caption("Depth"), 0, 2);
+    const QString captions[] = {"Small (0\"-3\")", "1 Hour", "Depth"};
+    QLineEdit* boxes[] = {txtWFSmall_, txtWF1Hour_, txtWFDepth_};
+    for (int column = 0; column < 3; ++column) {
+        grid->addWidget(Caption(captions[column]), 0, column);
+        boxes[column]->setAccessibleName("Weighting Factor " + captions[column]);
+    }
     grid->addWidget(txtWFSmall_, 1, 0);
     grid->addWidget(txtWF1Hour_, 1, 1);
     grid->addWidget(txtWFDepth_, 1, 2);
@@ -206,13 +212,15 @@ void CrownFactorsView::ConnectHandlers() {
         markOnChoice(list);
     for (QComboBox* list : {cboCBDAdjust_, cboCBHAdjust_})
         connect(list->lineEdit(), &QLineEdit::textEdited, &calc_, &CalcState::MarkCrownNeeded);
-    connect(txtCBD_, &QLineEdit::textChanged, this, &CrownFactorsView::CriticalDensityChanged);
+    connect(txtCBD_, &QLineEdit::textChanged, this,
+            [this] { GuardBoxHandler(*txtCBD_, [this] { CriticalDensityChanged(); }); });
     connect(cmdCCBD_, &QPushButton::clicked, this, &CrownFactorsView::criticalDensityTableRequested);
     connect(cmdReset_, &QPushButton::clicked, this, &CrownFactorsView::Reset);
     FilterNumberKeys(txtCBD_);
     for (QLineEdit* weight : {txtWFSmall_, txtWF1Hour_, txtWFDepth_}) {
         FilterNumberKeys(weight);
-        connect(weight, &QLineEdit::textChanged, this, &CrownFactorsView::WeightsChanged);
+        connect(weight, &QLineEdit::textChanged, this,
+                [this, weight] { GuardBoxHandler(*weight, [this] { WeightsChanged(); }); });
     }
     for (QLineEdit* box : {txtCBD_, txtWFSmall_, txtWF1Hour_, txtWFDepth_}) box->installEventFilter(this);
 
@@ -232,7 +240,7 @@ bool CrownFactorsView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CrownFactorsView::ShowCriticalDensityInMetric() {
-    const double metric = Leading(txtCBD_->text()) * kKilogramsPerCubicMetre;
+    const double metric = BoxLeadingValue(*txtCBD_, txtCBD_->text()) * kKilogramsPerCubicMetre;
     lblCBDkg3m_->setText(QString::fromStdString(FormatNumber(metric, "###0.0###")) + " (kg/m3)");
 }
 
@@ -363,9 +371,9 @@ void CrownFactorsView::Reset() {
 
 SuggestionWeights CrownFactorsView::ReadWeights() const {
     SuggestionWeights w;
-    w.small = Leading(txtWFSmall_->text());
-    w.oneHour = Leading(txtWF1Hour_->text());
-    w.depth = Leading(txtWFDepth_->text());
+    w.small = BoxLeadingValue(*txtWFSmall_, txtWFSmall_->text());
+    w.oneHour = BoxLeadingValue(*txtWF1Hour_, txtWF1Hour_->text());
+    w.depth = BoxLeadingValue(*txtWFDepth_, txtWFDepth_->text());
     return w;
 }
 

@@ -16,6 +16,7 @@
 #include "main_window/CalcState.h"
 #include "main_window/views/KeyFilters.h"
 #include "main_window/views/ReportLists.h"
+#include "window_conventions/BoxGuards.h"
 #include "window_conventions/Controls.h"
 
 namespace kv {
@@ -25,11 +26,16 @@ using namespace controls;
 namespace {
 
 // One input row: caption, box, range caption and an optional assistant.
+// The spotting frame repeats captions of the environment frame: its boxes
+// are named with the frame's word in front.
 struct InputRows {
     QGridLayout* grid;
     int row = 0;
+    QString namePrefix;
     void Add(const QString& caption, QWidget* box, const QString& range = QString(), QWidget* extra = nullptr) {
         auto* label = Caption(caption);
+        label->setBuddy(box);
+        box->setAccessibleName(namePrefix + caption.simplified());
         label->setWordWrap(true);
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1);
@@ -44,7 +50,7 @@ QString TextOf(const QWidget* control) {
     return static_cast<const QComboBox*>(control)->currentText();
 }
 
-double ValueOf(const QWidget* control) { return LeadingValue(TextOf(control).toStdString()); }
+double ValueOf(const QWidget* control) { return BoxLeadingValue(*control, TextOf(control)); }
 
 // The whole text as a number; raises naming the box when it is none.
 double NumberOf(const QWidget* control, const QString& what) {
@@ -53,6 +59,14 @@ double NumberOf(const QWidget* control, const QString& what) {
     RaiseError(err::TypeMismatch, QString("%1 (%2) does not hold a number: \"%3\"")
                                       .arg(what, control->objectName(), text)
                                       .toStdString());
+}
+
+// A box of the fire environment as the run reads it: empty reads 0 (and
+// fails the range check of a box that needs more); any other text must be a
+// number ("inf", "1.2.3" are none). Raises naming the box.
+double RunValueOf(const QWidget* control) {
+    if (TextOf(control).trimmed().isEmpty()) return 0;
+    return NumberOf(control, BoxCaption(*control));
 }
 
 QString PlainText(double value) { return QString::fromStdString(PlainNumberText(value)); }
@@ -168,7 +182,7 @@ QWidget* EnvironmentView::BuildSpottingFrame() {
 
     auto* grid = new QGridLayout(frame);
     grid->addWidget(chkCalcSpot_, 0, 0);
-    InputRows spot{grid, 1};
+    InputRows spot{grid, 1, "Spotting: "};
     spot.Add("1 Hour Reference Fuel Moisture (%)", txt1HrFMSpotIgniteRef_, "(1 - 60%)", cmd1HrRefAsstSpot_);
     spot.Add("1 Hour Fuel Moisture (%)", txt1HrFMSpotIgnite_, "(1 - 60%)", cmd1HrAsstSpot_);
     spot.Add("Temperature (F)", txtTempSpotIgnite_, "(-40 - 120 f)");
@@ -201,10 +215,10 @@ void EnvironmentView::Connect() {
     twin(txt1HrFM_, txt1HrFMSpotIgnite_);
     twin(txtWS_, txtWSSpotIgnite_);
     twin(txtTemp_, txtTempSpotIgnite_);
-    connect(txtWS_, &QLineEdit::textChanged, this, &EnvironmentView::ComputeMidflameWind);
+    connect(txtWS_, &QLineEdit::textChanged, this, [this] { GuardBoxHandler(*txtWS_, [this] { ComputeMidflameWind(); }); });
     connect(cboWindReduce_, &QComboBox::editTextChanged, this, [this] {
         MarkFireNeeded();
-        ComputeMidflameWind();
+        GuardBoxHandler(*cboWindReduce_, [this] { ComputeMidflameWind(); });
     });
     // A choice from a list and typing mark the calculation alike.
     for (QComboBox* combo : {cboSlope1_, cboMoistContent_, cboShading_})
@@ -238,7 +252,7 @@ void EnvironmentView::ShowAnalysisAreaSlope(const QString& slope) { txtAASlope_-
 
 FireEnvironment EnvironmentView::Environment(Reading reading) const {
     const bool project = reading == Reading::ForProject;
-    auto read = [project](const QWidget* box, const char* what) { return project ? NumberOf(box, what) : ValueOf(box); };
+    auto read = [project](const QWidget* box, const char* what) { return project ? NumberOf(box, what) : RunValueOf(box); };
     FireEnvironment e;
     e.referenceOneHourMoisture = read(txt1HrFMReference_, "The reference 1-hr fuel moisture");
     e.oneHourMoisture = read(txt1HrFM_, "The 1-hr fuel moisture");
@@ -255,6 +269,8 @@ FireEnvironment EnvironmentView::Environment(Reading reading) const {
     return e;
 }
 
+// The spotting boxes keep the leading-number rule: they are read even while
+// spotting is off, and the run's range checks name a text that reads 0.
 SpottingInputs EnvironmentView::Spotting(Reading reading) const {
     SpottingInputs s;
     s.calculate = chkCalcSpot_->isChecked();

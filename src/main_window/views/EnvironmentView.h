@@ -24,9 +24,10 @@ class EnvironmentView : public QWidget {
 public:
     explicit EnvironmentView(CalcState& calc, QWidget* parent = nullptr);
 
-    // How the boxes are read: as the fire behaviour run reads them (the
-    // leading number of a text; only the 20-ft wind and the foliar moisture
-    // must be whole numbers), or as a project keeps them (the values the
+    // How the boxes are read: as the fire behaviour run reads them (every
+    // box of the environment frame holds a number or nothing, the 20-ft wind
+    // and the foliar moisture a number; the spotting boxes give the number
+    // their text begins with), or as a project keeps them (the values the
     // project stores as numbers must be whole numbers).
     enum class Reading { ForRun, ForProject };
     // Raise KavarinError naming the box that must hold a number and does not.

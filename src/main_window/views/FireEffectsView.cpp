@@ -16,6 +16,7 @@
 #include "main_window/views/FireResultTexts.h"
 #include "main_window/views/KeyFilters.h"
 #include "main_window/views/ReportLists.h"
+#include "window_conventions/BoxGuards.h"
 #include "window_conventions/Controls.h"
 #include "window_conventions/FileHelpers.h"
 
@@ -26,7 +27,9 @@ using namespace controls;
 namespace {
 
 void AddRow(QGridLayout* grid, int row, const QString& caption, QWidget* box, QWidget* extra = nullptr) {
-    grid->addWidget(Caption(caption), row, 0);
+    QLabel* label = Caption(caption);
+    label->setBuddy(box);
+    grid->addWidget(label, row, 0);
     grid->addWidget(box, row, 1);
     if (extra) grid->addWidget(extra, row, 2);
 }
@@ -65,14 +68,15 @@ FireEffectsView::FireEffectsView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(lstTreeEffects_, 1);
     layout->addWidget(other);
 
-    connect(txtHours_, &QLineEdit::textChanged, this, &FireEffectsView::HoursEdited);
-    connect(txtHours_, &QLineEdit::editingFinished, this, &FireEffectsView::HoursFinished);
+    connect(txtHours_, &QLineEdit::textChanged, this, [this] { GuardBoxHandler(*txtHours_, [this] { HoursEdited(); }); });
+    connect(txtHours_, &QLineEdit::editingFinished, this,
+            [this] { GuardBoxHandler(*txtHours_, [this] { HoursFinished(); }); });
     FilterKeys(txtHours_, KeyRule::Decimal);
     SelectAllOnFocus(txtHours_);
     connect(txtAcresDE_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (reformatting_) return;
         reformatting_ = true;
-        txtAcresDE_->setText(FormatTwoDecimals(text));
+        GuardBoxHandler(*txtAcresDE_, [&] { txtAcresDE_->setText(FormatTwoDecimals(text)); });
         reformatting_ = false;
     });
 }
@@ -83,9 +87,10 @@ FireEffectsView::~FireEffectsView() = default;
 
 double FireEffectsView::HoursForRun() const {
     const std::string text = txtHours_->text().toStdString();
-    const double hours = LeadingValue(text);
-    if (hours < 1) return hours;
     if (const auto whole = TryStrictValue(text)) return *whole;
+    // Less than an hour ("", "0.") is the run's to raise to 1.
+    const double hours = BoxLeadingValue(*txtHours_, txtHours_->text());
+    if (hours < 1) return hours;
     RaiseError(err::TypeMismatch, std::string(kHoursCaption) + ": \"" + text + "\" is not a number");
 }
 
@@ -101,11 +106,11 @@ void FireEffectsView::SetHours(double hours) {
 // "0.", "") waits for the end of the edit, which puts 1 in its place.
 void FireEffectsView::HoursEdited() {
     if (loadingHours_) return;
-    if (LeadingValue(txtHours_->text().toStdString()) > 0) emit hoursChanged();
+    if (BoxLeadingValue(*txtHours_, txtHours_->text()) > 0) emit hoursChanged();
 }
 
 void FireEffectsView::HoursFinished() {
-    if (!(LeadingValue(txtHours_->text().toStdString()) > 0)) txtHours_->setText("1");
+    if (!(BoxLeadingValue(*txtHours_, txtHours_->text()) > 0)) txtHours_->setText("1");
 }
 
 // ---- Results ----

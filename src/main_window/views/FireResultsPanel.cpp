@@ -16,6 +16,7 @@
 #include "main_window/ProgramState.h"
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/KeyFilters.h"
+#include "window_conventions/BoxGuards.h"
 #include "window_conventions/FileHelpers.h"
 #include "window_conventions/StatusLine.h"
 
@@ -40,7 +41,8 @@ void FireResultsView::Connect() {
     connect(cboCBHPlay_, &QComboBox::activated, this, &FireResultsView::BaseHeightChosen);
     connect(cboCCHPlay_, &QComboBox::activated, this, &FireResultsView::CeilingHeightChosen);
     cboCBHPlay_->lineEdit()->installEventFilter(this);
-    connect(txtCBDUsed_, &QLineEdit::textChanged, this, &FireResultsView::BulkDensityUsedChanged);
+    connect(txtCBDUsed_, &QLineEdit::textChanged, this,
+            [this] { GuardBoxHandler(*txtCBDUsed_, [this] { BulkDensityUsedChanged(); }); });
     txtCBDUsed_->installEventFilter(this);
     connect(cmdCCBD1_, &QPushButton::clicked, this, [this] { emit criticalDensityTableRequested(); });
 
@@ -104,7 +106,7 @@ void FireResultsView::CeilingHeightChosen() {
 
 void FireResultsView::BulkDensityUsedChanged() {
     if (reformatting_) return;
-    const double density = ValueOf(txtCBDUsed_->text());
+    const double density = BoxLeadingValue(*txtCBDUsed_, txtCBDUsed_->text());
     if (!program_.FireOnlyMode) {
         Reformat(txtCBDUsed_, QString::fromStdString(FormatNumber(density, "###0.0###")));
     } else {

@@ -10,6 +10,7 @@
 #include "common/Format.h"
 #include "common/Numbers.h"
 #include "main_window/CalcState.h"
+#include "window_conventions/BoxGuards.h"
 #include "window_conventions/Controls.h"
 
 namespace kv {
@@ -38,10 +39,12 @@ RestrictedDefaultsView::RestrictedDefaultsView(CalcState& calc, QWidget* parent)
     // The box shows its density in its pattern; the reformatted text comes
     // back here once and finds nothing more to change.
     connect(txtAvgCBD_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const QString shown =
-            QString::fromStdString(FormatNumber(LeadingValue(text.toStdString()), kDensityPattern));
-        if (shown != text) txtAvgCBD_->setText(shown);
-        emit canopyValuesChanged();
+        GuardBoxHandler(*txtAvgCBD_, [&] {
+            const QString shown =
+                QString::fromStdString(FormatNumber(BoxLeadingValue(*txtAvgCBD_, text), kDensityPattern));
+            if (shown != text) txtAvgCBD_->setText(shown);
+            emit canopyValuesChanged();
+        });
     });
     // Only a user's click: choosing it from code goes through ChooseMaxDensityMethod.
     connect(optCBDMethod_, &QRadioButton::clicked, this, &RestrictedDefaultsView::MethodChosen);

@@ -19,6 +19,7 @@
 #include "main_window/views/KeyFilters.h"
 #include "main_window/views/ReportLists.h"
 #include "main_window/views/SurfaceFuelView.h"
+#include "window_conventions/BoxGuards.h"
 #include "window_conventions/FileHelpers.h"
 #include "window_conventions/StatusLine.h"
 
@@ -49,7 +50,7 @@ void SurfaceFuelView::ConnectTable() {
     for (auto* row : {&txtKVSurf_, &txtTotSurf_, &txtFMSurf_}) {
         for (QLineEdit* box : *row) {
             if (!box) continue;
-            connect(box, &QLineEdit::textChanged, this, [this, box] { Reformat(box); });
+            connect(box, &QLineEdit::textChanged, this, [this, box] { GuardBoxHandler(*box, [&] { Reformat(box); }); });
         }
     }
     for (QLineEdit* box : txtTotSurf_)
@@ -58,11 +59,15 @@ void SurfaceFuelView::ConnectTable() {
         if (!box) continue;
         SelectAllOnFocus(box);
         box->installEventFilter(this);
-        connect(box, &QLineEdit::textChanged, this, &SurfaceFuelView::profileChanged);
+        // The totals worked out from the profile can reach beyond what a
+        // double holds: that is reported here, naming the box.
+        connect(box, &QLineEdit::textChanged, this, [this, box] { GuardBoxHandler(*box, [this] { emit profileChanged(); }); });
         // Leaving a profile box shows its number with two decimals.
         connect(box, &QLineEdit::editingFinished, this, [box] {
             if (box->isReadOnly()) return;
-            box->setText(QString::fromStdString(FormatNumber(ValueOf(box->text()), "####0.00")));
+            GuardBoxHandler(*box, [box] {
+                box->setText(QString::fromStdString(FormatNumber(BoxLeadingValue(*box, box->text()), "####0.00")));
+            });
         });
     }
     connect(cmdClear_, &QPushButton::clicked, this, &SurfaceFuelView::Clear);

@@ -98,6 +98,7 @@ QWidget* SurfaceFuelView::BuildTable() {
             grid->addWidget(txtKVSurf_[index], 2, column);
         }
         txtDDWSurf_[index] = Number(ArrayName("txtDDWSurf", index));
+        txtDDWSurf_[index]->setAccessibleName(QString("Current Surface Fuel Profile: %1").arg(ColumnCaption(index)));
         if (index == 0 || index == 8) Lock(txtDDWSurf_[index]);
         grid->addWidget(txtDDWSurf_[index], 3, column);
         txtTotSurf_[index] = Display(ArrayName("txtTotSurf", index));

@@ -48,17 +48,25 @@ TEST_F(ShowFireRunResultTest, BoxesThatMustHoldNumbersAreNamed) {
         const char* text;
         const char* named;
     } const cases[] = {{"txtWS", "12/3", "20-Foot Wind Speed (mph) (txtWS) does not hold a number: \"12/3\""},
-                       {"txtHours", "2x", "Hours Fire Has Been Growing: \"2x\" is not a number"}};
+                       {"txtHours", "2x", "Hours Fire Has Been Growing: \"2x\" is not a number"},
+                       // Texts that once read as 0 or as their leading number.
+                       {"txtTemp", "inf", "Temperature (F) (txtTemp) does not hold a number: \"inf\""},
+                       {"cboSlope_1", "nan", "Slope Steepness (%) (cboSlope_1) does not hold a number: \"nan\""},
+                       {"txt1HrFM", "1.2.3", "1 Hour Fuel Moisture (%) (txt1HrFM) does not hold a number: \"1.2.3\""}};
+    auto edit = [this](const char* box) {
+        if (auto* list = qobject_cast<QComboBox*>(Control(box))) return list->lineEdit();
+        return qobject_cast<QLineEdit*>(Control(box));
+    };
     for (const Case& c : cases) {
         dialogs.messages.clear();
         qobject_cast<QLineEdit*>(Control("txtROS"))->setText("before");
-        const QString old = TextOf(c.box);
-        qobject_cast<QLineEdit*>(Control(c.box))->setText(c.text);
+        const QString old = edit(c.box)->text();
+        edit(c.box)->setText(c.text);
         commands.CalculateFireCommand();
         ASSERT_EQ(dialogs.messages.size(), 1u) << c.box;
         EXPECT_TRUE(dialogs.messages[0].text.contains(c.named)) << dialogs.messages[0].text.toStdString();
         EXPECT_EQ(TextOf("txtROS"), "before");
-        qobject_cast<QLineEdit*>(Control(c.box))->setText(old);
+        edit(c.box)->setText(old);
     }
 }
 

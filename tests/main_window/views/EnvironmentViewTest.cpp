@@ -179,7 +179,7 @@ TEST_F(EnvironmentViewTest, KeyFilters) {
 // must be numbers, and a project keeps its numbers whole.
 TEST_F(EnvironmentViewTest, ReadsItsValues) {
     Box("txt1HrFM")->setText("6");
-    Box("txt10hrFM")->setText("7x");
+    Box("txt10hrFM")->setText(" 7 ");
     Box("txtWS")->setText("20");
     List("cboWindReduce")->setEditText(".4");
     List("cboSlope_1")->setEditText("30");
@@ -191,7 +191,9 @@ TEST_F(EnvironmentViewTest, ReadsItsValues) {
     EXPECT_EQ(e.midflameWind, 8);
     EXPECT_EQ(e.slope, 30);
     EXPECT_EQ(e.foliarMoisture, 105);
+    Box("txt10hrFM")->setText("7x");
     EXPECT_THROW(view.Environment(EnvironmentView::Reading::ForProject), KavarinError);
+    Box("txt10hrFM")->setText("7");
     Box("txtWS")->setText("");
     try {
         view.Environment();
