@@ -28,7 +28,7 @@ TreeTableReading ComputeAnalysisArea(QSqlDatabase db, const AreaAssumptions& ass
 bool CheckInventory(QSqlDatabase db, const AreaAssumptions& assumptions, const TreeSpecies& species,
                     ComputationPrompts& prompts) {
     BoundaryUnit unit;
-    const TreeTableReading reading = ReadAnalysisArea(db, assumptions, species, unit);
+    const TreeTableReading reading = ReadAnalysisArea(db, assumptions, species, unit, HeightCap::None);
     if (!reading.Skipped.empty()) {
         const SkippedTreeRow& row = reading.Skipped.front();
         if (!row.PlotID.isNull() && row.PlotID.trimmed().isEmpty())

@@ -119,7 +119,7 @@ RowTree TreeOfRow(const std::array<QVariant, ColumnCount>& v) {
 }  // namespace
 
 TreeTableReading ReadAnalysisArea(QSqlDatabase workCopy, const AreaAssumptions& assumptions,
-                                  const TreeSpecies& species, BoundaryUnit& unit) {
+                                  const TreeSpecies& species, BoundaryUnit& unit, HeightCap cap) {
     unit = BoundaryUnit();
     SetAssumptions(unit, assumptions);
     RepairEmptyCells(workCopy);
@@ -161,7 +161,7 @@ TreeTableReading ReadAnalysisArea(QSqlDatabase workCopy, const AreaAssumptions& 
             } else {
                 try {
                     tree& added = unit.Plots.Item(plotCounter).Trees.Add(*made.made);
-                    if (added.Height > 200) added.Height = 200;
+                    if (cap == HeightCap::At200Feet && added.Height > 200) added.Height = 200;
                 } catch (const KavarinError& e) {
                     skip(QString::fromStdString(e.Description()));
                 }

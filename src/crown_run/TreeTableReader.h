@@ -35,7 +35,11 @@ struct TreeTableReading {
 // cannot become a tree is left out and listed in the result. Raises when an
 // assumption is not a number, the table cannot be read or repaired, or two
 // plots get the same identifier; `unit` then holds what was built so far.
+// The calculation takes a tree taller than 200 ft at 200 ft; a check of the
+// inventory takes the height as typed, so that it can name the tree.
+enum class HeightCap { At200Feet, None };
 TreeTableReading ReadAnalysisArea(QSqlDatabase workCopy, const AreaAssumptions& assumptions,
-                                  const TreeSpecies& species, BoundaryUnit& unit);
+                                  const TreeSpecies& species, BoundaryUnit& unit,
+                                  HeightCap cap = HeightCap::At200Feet);
 
 }  // namespace kv

@@ -42,6 +42,10 @@ frmCBDGraph::frmCBDGraph(QWidget* parent) : QDialog(parent) {
     connect(close, &QPushButton::clicked, this, &frmCBDGraph::cmdClose_Click);
 }
 
+void frmCBDGraph::ShowPlotName(const QString& plotNum) {
+    setWindowTitle("Kavarin - Bulk Density Graph - Plot: " + plotNum);
+}
+
 void frmCBDGraph::cmdClose_Click() {
     auto* close = findChild<QPushButton*>("cmdClose");
     if (!FlashButton(close, false)) return;

@@ -13,6 +13,8 @@ public:
 
     // The chart the plot's profile is drawn on.
     QChartView* gphGraph() const { return gphGraph_; }
+    // The title names the plot drawn.
+    void ShowPlotName(const QString& plotNum);
 
     // Flashes "Close", then closes the window.
     void cmdClose_Click();

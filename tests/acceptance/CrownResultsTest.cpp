@@ -3,10 +3,13 @@
 // the project, and the switch to fire-only mode. The state of the commands
 // is checked after every step.
 #include <QAbstractButton>
+#include <QChartView>
 #include <QCheckBox>
+#include <QDialog>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLegend>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -14,14 +17,17 @@
 #include <QTest>
 
 #include "ProgramUnderTest.h"
+#include "RealInput.h"
 #include "common/Format.h"
 #include "common/Numbers.h"
 #include "crown_run/EditTreesRow.h"
 #include "main_window/KeyedToolBar.h"
+#include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "project/Database.h"
 #include "project/ProjectDatabase.h"
+#include "reports/frmCBDGraph.h"
 
 namespace kv::test {
 namespace {
@@ -288,6 +294,95 @@ TEST_F(CrownResults, QuickResultsAndCanopyCharacteristicsAfterARun) {
     Choose("cboPlot", "2");
     EXPECT_EQ(Control<QGroupBox>("frePlotCRWN")->title(), "Calculated Plot 2 Canopy Values");
     EXPECT_EQ(window.mnuBulkDensityGraph->text(), "Print Bulk Density Graph for Plot: 2");
+}
+
+// The option already chosen, clicked again, stays chosen and changes
+// nothing: not the canopy values used, not the results, not their state.
+TEST_F(CrownResults, ClickingTheChosenDensityMethodChangesNothing) {
+    StartWithNewProject("Method.kv3", true);  // the restricted defaults shown
+    AddTrees("1", 4, 300);
+    auto* baseHeightAdjustment = Control<QComboBox>("cboCBHAdjust");
+    ClickTabsTo(baseHeightAdjustment);
+    PickEntry(baseHeightAdjustment, "0.500");
+    ClickToolbarKey(Window().barMain, Window().barMain->button("CalcCrown"));
+    ASSERT_EQ(Status(), "Completed Crown Weight and Surface Depostion Calculation");
+    CalculateFire();
+    const QString density = Text("txtCBDUsed"), height = Text("txtCBHUsed"), torching = Text("txtTorchingIndex");
+    ASSERT_NE(torching, "");
+
+    auto* method = Control<QRadioButton>("optCBDMethod_0");
+    ClickTabsTo(method);
+    for (int click = 0; click < 2; ++click) {
+        ClickOn(method);
+        EXPECT_TRUE(method->isChecked()) << "click " << click;
+        EXPECT_EQ(Text("txtCBDUsed").toStdString(), density.toStdString());
+        EXPECT_EQ(Text("txtCBHUsed").toStdString(), height.toStdString());
+        ExpectCommandState(true, true, "the chosen method clicked");
+        EXPECT_EQ(Text("txtTorchingIndex").toStdString(), torching.toStdString());
+    }
+}
+
+// Validate checks the heights as typed: up to 200 ft they pass; above, the
+// first such tree is named with the height message (the crown calculation
+// itself takes such a tree at 200 ft).
+TEST_F(CrownResults, ValidateNamesATreeTallerThan200Feet) {
+    StartWithNewProject("Tall.kv3");
+    AddTrees("1", 2, 100, {{"Height", 200.0}});
+    ChooseMenuItem(Window(), Window().mnuData, Window().mnuValidate);
+    EXPECT_EQ(Status().toStdString(), "Inventory OK");
+    for (double height : {201.0, 500.0}) {
+        Database(Home() + "/" + WorkCopyFileName).Exec(QString("UPDATE EditTrees SET Height = %1 WHERE TreeNum = 2").arg(height));
+        ChooseMenuItem(Window(), Window().mnuData, Window().mnuValidate);
+        EXPECT_EQ(Status().toStdString(),
+                  "Validate File: You have an error in Plot:1 Tree: 2, Height must be greater than 0 and less than 201")
+            << height;
+    }
+}
+
+// The large graph opens over the main window and closes again: the window
+// coming back to the front is no activation, so the fire pages stay where
+// they were and the results keep their state. The window shows its plot's chart
+// whole, with a title.
+TEST_F(CrownResults, TheVerticalGraphLeavesTheFirePagesAsTheyWere) {
+    StartWithNewProject("Graph.kv3");
+    AddTrees("1", 4, 300);
+    AddTrees("2", 3, 200, {{"Height", 70.0}});
+    CalculateCrown();
+    CalculateFire();
+    QWidget& window = Window();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    Pump();
+    auto* open = Control<QWidget>("cmdVertGraph");
+    ClickTabsTo(open);
+    ASSERT_EQ(Window().tabCrownFire->currentIndex(), 0);  // "Canopy Characteristics"
+    const bool fireNeeded = Window().Calc().FireCalculationNeeded();
+    QString title;
+    dialogs.modalSteps.push_back([&](QDialog& graph) {
+        // The window is the one the user looks at, and is closed by its key.
+        graph.resize(9795 / 15, 9855 / 15);
+        graph.activateWindow();
+        QApplication::setActiveWindow(&graph);
+        Pump();
+        title = graph.windowTitle();
+        auto* chart = graph.findChild<QChartView*>("gphGraph");
+        ASSERT_NE(chart, nullptr);
+        // The plot takes the chart's width; the series names stand under it.
+        const QRectF plot = chart->chart()->plotArea();
+        EXPECT_GE(plot.width(), chart->width() * 2 / 3);
+        EXPECT_GE(chart->chart()->legend()->geometry().top(), plot.bottom());
+        EXPECT_LE(chart->chart()->legend()->geometry().bottom(), chart->height());
+        Screenshot("vertical-graph.png", &graph);
+        ClickOn(graph.findChild<QWidget*>("cmdClose"));
+    });
+    ClickOn(open);
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    Pump(50);
+    EXPECT_EQ(title.toStdString(), "Kavarin - Bulk Density Graph - Plot: 1");
+    EXPECT_EQ(Window().tabCrownFire->currentIndex(), 0);
+    EXPECT_EQ(Window().Calc().FireCalculationNeeded(), fireNeeded);
+    EXPECT_FALSE(Window().CrownCalculationNeeded());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "ProgramUnderTest.h"
+#include "RealInput.h"
 #include "StandFixture.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/frmKV2.h"
@@ -19,23 +20,7 @@ namespace {
 
 class ProjectChange : public ProgramUnderTest {
 protected:
-    // The menu opened by a click on its title, the item clicked.
-    void ChooseMenuItem(QMenu* menu, QAction* item) {
-        QMenuBar* bar = Window().menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-        Pump();
-        ASSERT_TRUE(menu->isVisible()) << menu->objectName().toStdString() << " did not open";
-        ASSERT_TRUE(item->isEnabled()) << item->objectName().toStdString() << " is disabled";
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-        Pump();
-    }
-    void ClickToolbarKey(const QString& key) {
-        QWidget* button = Window().barMain->widgetForAction(Window().barMain->button(key));
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isEnabled()) << key.toStdString() << " is disabled";
-        QTest::mouseClick(button, Qt::LeftButton);
-        Pump();
-    }
+    void ClickToolbarKey(const QString& key) { kv::test::ClickToolbarKey(Window().barMain, Window().barMain->button(key)); }
 
     QString StandPath(const QString& name) {
         const QString path = DataFile(name);
@@ -85,17 +70,17 @@ TEST_F(ProjectChange, NewAndOpenShowNothingOfTheProjectBefore) {
 
     dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
     dialogs.files.push_back({DataFile("Empty.kv3"), QString()});
-    ChooseMenuItem(Window().mnuFile, Window().mnuNew);
+    ChooseMenuItem(Window(), Window().mnuFile, Window().mnuNew);
     ASSERT_TRUE(Window().windowTitle().contains("Empty.kv3")) << Window().windowTitle().toStdString();
     ExpectNoCrownResults("after New");
 
     dialogs.answers.push_back(MessageAnswer::No);
     dialogs.files.push_back({DataFile("First.kv3"), QString()});
-    ChooseMenuItem(Window().mnuFile, Window().mnuOpen);
+    ChooseMenuItem(Window(), Window().mnuFile, Window().mnuOpen);
     CalculateBoth();
     dialogs.answers.push_back(MessageAnswer::No);
     dialogs.files.push_back({second, QString()});
-    ChooseMenuItem(Window().mnuFile, Window().mnuOpen);
+    ChooseMenuItem(Window(), Window().mnuFile, Window().mnuOpen);
     ASSERT_TRUE(Window().windowTitle().contains("Second.kv3")) << Window().windowTitle().toStdString();
     ExpectNoCrownResults("after Open");
 }

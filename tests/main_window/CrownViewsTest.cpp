@@ -132,11 +132,10 @@ TEST_F(CrownViews, ChoosingTheChosenDensityMethodKeepsADensityTypedByHand) {
     window->RestrictedDefaults().ChooseMaxDensityMethod();  // chosen from the start
     EXPECT_EQ(window->findChild<QLineEdit*>("txtCBDUsed")->text(), "0.25");
 
-    // A click of the user works the values used out and leaves the list off.
-    window->SetFireCalcState(-1);
-    Get<QRadioButton>("optCBDMethod_0")->click();
-    EXPECT_TRUE(window->Calc().FireCalculationNeeded());
-    EXPECT_FALSE(Get<QComboBox>("cboCanopyBaseHeightPlay")->isEnabled());
+    // Nor does code that clears it: the method stays chosen.
+    Get<QRadioButton>("optCBDMethod_0")->setChecked(false);
+    EXPECT_TRUE(Get<QRadioButton>("optCBDMethod_0")->isChecked());
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtCBDUsed")->text(), "0.25");
 }
 
 TEST_F(CrownViews, TheCrownRowItsDepthAndTheTotalsOfTheSurfaceTable) {

@@ -135,6 +135,9 @@ void ReportCommandsImpl::ViewVerticalGraph() {
         const PlotProfile profile = ChosenPlotProfile(window_);
         frmCBDGraph graph(&window_);
         DrawPlotCanopyProfile(*graph.gphGraph(), profile, true);
+        graph.ShowPlotName(QString::fromStdString(profile.plotNum));
+        // Closing the graph is no activation of the main window.
+        window_.SkipNextActivate = true;
         Dialogs().RunModal(graph);
     });
 }

@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPalette>
 #include <QValueAxis>
@@ -33,6 +34,24 @@ QValueAxis* DensityAxis(double top, double step, const QString& title) {
     return axis;
 }
 
+// The large window gives the plot its whole width: the series names go in
+// rows under it, each whole, as many to a row as fit.
+void PutLegendUnderThePlot(QChart& chart) {
+    QLegend* legend = chart.legend();
+    legend->detachFromChart();
+    legend->setAlignment(Qt::AlignTop);  // detached: rows from the top of its band
+    // Two rows of names, with the legend's own margins around them.
+    const int band = 2 * (QFontMetrics(legend->font()).height() + 12) + 12;
+    chart.setMargins(QMargins(20, 20, 20, 20 + band));
+    auto place = [&chart, legend, band] {
+        const QSizeF size = chart.size();
+        legend->setGeometry(QRectF(20, size.height() - 10 - band, size.width() - 40, band));
+        legend->update();
+    };
+    QObject::connect(&chart, &QChart::geometryChanged, legend, place);
+    place();
+}
+
 }  // namespace
 
 void DrawPlotCanopyProfile(QChartView& view, const PlotProfile& profile, bool separateWindow) {
@@ -50,11 +69,11 @@ void DrawPlotCanopyProfile(QChartView& view, const PlotProfile& profile, bool se
     chart->legend()->setVisible(true);
     // Beside the chart: the four series names in full.
     chart->legend()->setAlignment(Qt::AlignRight);
+    if (separateWindow) PutLegendUnderThePlot(*chart);
     const QColor buttonFace = view.palette().color(QPalette::Button);
     chart->setBackgroundBrush(buttonFace);
     chart->setPlotAreaBackgroundBrush(buttonFace);
     chart->setPlotAreaBackgroundVisible(true);
-    if (separateWindow) chart->setMargins(QMargins(20, 20, 20, 20));
 
     auto* heightAxis = new QValueAxis;
     heightAxis->setTitleText("Height Above the Ground");

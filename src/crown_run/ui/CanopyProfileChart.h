@@ -9,7 +9,7 @@ namespace kv {
 struct PlotProfile;
 
 // `separateWindow` marks the large graph window's chart, whose bar series
-// has its own label and whose chart area has wider margins.
+// has its own label and whose series names stand under the plot.
 void DrawPlotCanopyProfile(QChartView& view, const PlotProfile& profile, bool separateWindow);
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "main_window/views/RestrictedDefaultsView.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -27,6 +28,11 @@ RestrictedDefaultsView::RestrictedDefaultsView(CalcState& calc, QWidget* parent)
     txtAvgCBD_ = Display("txtAvgCBD");
     optCBDMethod_ = Option(ArrayName("optCBDMethod", 0), "Max Canopy Bulk Density");
     optCBDMethod_->setChecked(true);
+    // The only method of its group: a click on it, chosen as it always is,
+    // cannot clear it (a lone option button would let it).
+    auto* methods = new QButtonGroup(this);
+    methods->setExclusive(true);
+    methods->addButton(optCBDMethod_, 0);
     cboCanopyBaseHeightPlay_ = Combo("cboCanopyBaseHeightPlay", false);
     cboCrownFireMOdel_ = Combo("cboCrownFireMOdel", true);
     auto* form = new QFormLayout(this);
@@ -46,8 +52,11 @@ RestrictedDefaultsView::RestrictedDefaultsView(CalcState& calc, QWidget* parent)
             emit canopyValuesChanged();
         });
     });
-    // Only a user's click: choosing it from code goes through ChooseMaxDensityMethod.
-    connect(optCBDMethod_, &QRadioButton::clicked, this, &RestrictedDefaultsView::MethodChosen);
+    // Choosing the method works the values used out again; a click on the
+    // method already chosen chooses nothing and changes nothing.
+    connect(optCBDMethod_, &QRadioButton::toggled, this, [this](bool chosen) {
+        if (chosen) MethodChosen();
+    });
     connect(cboCanopyBaseHeightPlay_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0) return;
         calc_.MarkFireNeeded();
@@ -81,9 +90,7 @@ void RestrictedDefaultsView::ShowWhatIfList(const std::vector<WhatIfEntry>& entr
 
 void RestrictedDefaultsView::ChooseMaxDensityMethod() {
     // Choosing what is chosen changes nothing, above all not a density typed by hand.
-    if (optCBDMethod_->isChecked()) return;
     optCBDMethod_->setChecked(true);
-    MethodChosen();
 }
 
 void RestrictedDefaultsView::ClearResults() {

@@ -8,6 +8,7 @@
 
 #include "FireRunWindowFixture.h"
 #include "main_window/ProgramState.h"
+#include "main_window/views/RestrictedDefaultsView.h"
 
 namespace kv::test {
 namespace {
@@ -19,7 +20,7 @@ using ShowFireRunResultTest = FireRunWindowTest;
 // usable only for a density other than 0.
 TEST_F(ShowFireRunResultTest, FireOnlyRunShowsTheDensityItPutsInUse) {
     SwitchToFireOnlyInputs();
-    MaxDensityMethod()->setChecked(false);
+    window->RestrictedDefaults().SetUpLists();  // as start-up leaves the what-if list: off
     Box("txtAvgCBD")->setText("0.0125");
     commands.RerunFireBehavior();
     EXPECT_TRUE(MaxDensityMethod()->isChecked());
@@ -31,7 +32,6 @@ TEST_F(ShowFireRunResultTest, FireOnlyRunShowsTheDensityItPutsInUse) {
     EXPECT_TRUE(NamedControl<QComboBox>(*window, "cboCCHPlay")->isEnabled());
     EXPECT_FALSE(window->findChild<QComboBox*>("cboCanopyBaseHeightPlay")->isEnabled());
 
-    MaxDensityMethod()->setChecked(false);
     Box("txtAvgCBD")->clear();
     commands.RerunFireBehavior();
     EXPECT_EQ(TextOf("txtCBDUsed"), "0");
