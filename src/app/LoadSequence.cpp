@@ -20,7 +20,7 @@ bool RunLoadSequence(StartupEnvironment& env, SingleInstance& instance, frmSplas
     env.services.CorrectCustomFuelModels();
     if (!instance.Claim()) {
         ShowMessage(nullptr, "Error: you alrady have Kavarin Running", MessageIcon::Critical,
-                    MessageButtons::Ok, kProgramTitle);
+                    MessageButtons::Ok, kDefaultMessageTitle);
         return false;
     }
     QCoreApplication::processEvents();

@@ -39,7 +39,7 @@ void OpenTreeClassLookup(const QString& path) {
     QSqlQuery sets(lookup);
     if (!opened || !sets.exec("Select * from Sets"))
         ShowMessage(nullptr, "Error unable to find file LUTreeClass3.mdb, Unable to start Kavarin3",
-                    MessageIcon::None, MessageButtons::Ok, kProgramTitle);
+                    MessageIcon::None, MessageButtons::Ok, kDefaultMessageTitle);
 }
 
 }  // namespace

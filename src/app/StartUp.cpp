@@ -39,7 +39,7 @@ public:
         } catch (const std::exception& error) {
             if (passOver_) return true;
             ShowMessage(nullptr, QString("Start up Error ") + error.what(), MessageIcon::None,
-                        MessageButtons::Ok, kProgramTitle);
+                        MessageButtons::Ok, kDefaultMessageTitle);
             return false;
         }
     }
@@ -117,7 +117,7 @@ StartupOutcome OpenFromCommandLine(StartupEnvironment& env, const QString& argum
 
 StartupOutcome StartUp(StartupEnvironment& env) {
     const bool superUser = ShowMessage(nullptr, "Enable Super User Mode?", MessageIcon::None,
-                                       MessageButtons::YesNo, kProgramTitle) == MessageAnswer::Yes;
+                                       MessageButtons::YesNo, kDefaultMessageTitle) == MessageAnswer::Yes;
     env.services.SetSuperUserMode(superUser);
 
     StepPolicy policy;

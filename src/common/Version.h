@@ -1,8 +1,12 @@
 #pragma once
-// The program's version, set once in the build from the project's version.
+// The program's title and version (the version set once in the build from
+// the project's version).
 #include <string>
 
 namespace kv {
+
+// The title of every message box and of the About box.
+inline constexpr const char* kApplicationTitle = "KV";
 
 struct VersionNumbers {
     int major, minor, revision;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/ComputationPrompts.h"
+#include "common/Version.h"
 #include "common/KavarinError.h"
 #include "common/TextCase.h"
 #include "crown/AreaStatistics.h"
@@ -18,7 +19,6 @@ namespace kv {
 namespace {
 
 constexpr double kBasalAreaFactor = 0.005454;  // ft2 per square inch of DBH
-constexpr const char* kProgramCaption = "Kavarin";
 
 // Per-plot sums of trees per acre and of height x trees per acre.
 struct HeightSums {
@@ -43,7 +43,7 @@ void CrownWeightsOf(const tree& t, const Species& entry, const BoundaryUnit& uni
     if (surrogate == "NTPA") return;
     CrownEquationContext context{species, unit.EastWest, unit.SuperUserMode, prompts};
     if (!sets.crown(surrogate, t, entry, context, weights))
-        prompts.Tell(kUnknownSurrogateNotice + surrogate, kProgramCaption);
+        prompts.Tell(kUnknownSurrogateNotice + surrogate, kApplicationTitle);
 }
 
 // Loads per acre of one tree from its weights per tree.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/ComputationPrompts.h"
+#include "common/Version.h"
 #include "common/KavarinError.h"
 #include "common/TextCase.h"
 #include "crown/DensityRatio.h"
@@ -12,8 +13,6 @@
 namespace kv {
 
 namespace {
-
-constexpr const char* kProgramCaption = "Kavarin";
 
 std::string TreeContext(const bplot& plot, const tree& t) {
     return "Plot:" + plot.PlotNum + " Tree: " + t.TreeNum;
@@ -55,7 +54,7 @@ void AskAboutDbh(const bplot& plot, const tree& t, ComputationPrompts& prompts) 
         "WARNING: DBH of less than .5 or greater than 99 detected.\r"
         "Do you wish to continue and ignore this message?\r"
         "Answering No will stop calculations.";
-    if (prompts.AskYesNo(question, kProgramCaption)) {
+    if (prompts.AskYesNo(question, kApplicationTitle)) {
         prompts.suppressed.insert(kIgnoreDbhWarning);
         return;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/ComputationPrompts.h"
+#include "common/Version.h"
 #include "fire_run/BarkFactors.h"
 
 namespace kv {
@@ -16,7 +17,7 @@ double BarkThickness(double dbh, std::string_view code, BarkWarningState& warnin
         const std::string text = "Could not find " + std::string(code) +
                                  " species code, using Other for bark thickness. \n"
                                  "Press Yes to ignore this warning or No to continue the warning.";
-        warning.silenced = prompts.AskYesNo(text, "KV");
+        warning.silenced = prompts.AskYesNo(text, kApplicationTitle);
     }
     return dbh * FallbackBarkFactor;
 }

@@ -41,6 +41,7 @@
 #include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
 #include "main_window/views/TreeListView.h"
+#include "project/ProjectFiles.h"
 #include "window_conventions/ButtonLooks.h"
 #include "window_conventions/Controls.h"
 #include "window_conventions/FlatBorders.h"
@@ -206,7 +207,7 @@ void frmKV2::ActivationSteps() {
     mnuImport->setEnabled(true);
     try {
         const QString project = Commands().project.CurrentProjectFile();
-        setWindowTitle("KV3 EXE (" + project + ")  Ver. " + ApplicationVersionText());
+        setWindowTitle(MainWindowCaption(project));
     } catch (...) {
         // Activation goes on without a new caption.
     }

@@ -152,7 +152,7 @@ QString ProjectFiles::ProposeNewFileName() const {
 
 int ProjectFiles::ConfirmReplaceFile(const QString& path) {
     if (!QFileInfo::exists(path)) return AnswerYes;
-    return dialogs_.AskYesNo(path + " exists. Do you wish to replace it?", QString(),
+    return dialogs_.AskYesNo(path + " exists. Do you wish to replace it?", ApplicationTitle,
                              MessageIcon::Exclamation)
                ? AnswerYes
                : AnswerNo;
@@ -214,7 +214,7 @@ bool ProjectFiles::NewProjectFile(const QString& path) {
     step([&] { window_.ForgetPreviousProject(); });
     step([&] { OpenWorkCopy(); });
     step([&] { window_.BindTreeTable(ProjectConnection()); });
-    step([&] { window_.SetCaption(ApplicationTitle + " (" + currentProjectFile_ + ")"); });
+    step([&] { window_.SetCaption(MainWindowCaption(currentProjectFile_)); });
     step([&] { window_.LoadSettings(ProjectConnection()); });
     step([&] { window_.ApplyNewProjectPreferences(); });
     return true;
@@ -329,7 +329,7 @@ bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) 
         window_.LoadSettings(ProjectConnection());
         TrimTreeTableTexts(*workCopy_);
         window_.BindTreeTable(ProjectConnection());
-        window_.SetCaption(ProductName + " (" + file + ")  Ver. " + ProgramVersion);
+        window_.SetCaption(MainWindowCaption(file));
         window_.ProjectOpened();
     } catch (...) {
         Failure failure = CurrentFailure();
@@ -364,7 +364,7 @@ void ProjectFiles::ReportSaveError(int number, const QString& description) {
 
 void ProjectFiles::RecordInFileList(const QString& path) {
     AddToFileList(programFolder_, path, "kv3", [this](const QString& message) {
-        dialogs_.ShowMessage(message, QString(), MessageIcon::None);
+        dialogs_.ShowMessage(message, ApplicationTitle, MessageIcon::None);
     });
 }
 

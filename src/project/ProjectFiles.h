@@ -26,9 +26,14 @@ constexpr int DialogCancelled = 32755;
 constexpr int AnswerYes = 6;
 constexpr int AnswerNo = 7;
 
-inline const QString ApplicationTitle = QStringLiteral("KV");
+inline const QString ApplicationTitle = QString(kApplicationTitle);
 inline const QString ProductName = QStringLiteral("KV3 EXE");
 inline const QString ProgramVersion = QString::fromStdString(ProgramVersionText());
+// The main window's caption while `projectFile` is open, whether it was just
+// created, opened or the window activated.
+inline QString MainWindowCaption(const QString& projectFile) {
+    return ProductName + " (" + projectFile + ")  Ver. " + ProgramVersion;
+}
 
 // The address the master-version message refers the user to: the setting
 // "Support Web Site" of section General under "Tamarok 3", by default the

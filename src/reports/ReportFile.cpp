@@ -29,7 +29,6 @@ bool ConfirmReplaceReportFile(QWidget* parent, const QString& path) {
     if (!QFileInfo::exists(path)) return true;
     MessageRequest request;
     request.text = path + " exists. Do you wish to replace it?";
-    request.title = QString();
     request.icon = MessageIcon::Exclamation;
     request.buttons = MessageButtons::YesNo;
     return Dialogs().Message(parent, request) == MessageAnswer::Yes;

@@ -47,7 +47,6 @@ void PrepareReportPage(bool landscape, QWidget* parent) {
     if (!reports.printerInstalled()) {
         MessageRequest request;
         request.text = "Printer is not connected";
-        request.title = QString();
         request.icon = MessageIcon::Exclamation;
         Dialogs().Message(parent, request);
     }

@@ -15,7 +15,9 @@ class QtDialogs : public UserDialogs {
 public:
     MessageAnswer Message(QWidget* parent, const MessageRequest& request) override {
         QMessageBox box(parent);
-        box.setWindowTitle(request.title);
+        // A box asked for without a title carries the program's, not the
+        // platform's name of the program.
+        box.setWindowTitle(request.title.isEmpty() ? QString(kDefaultMessageTitle) : request.title);
         box.setText(request.text);
         switch (request.icon) {
             case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "common/MessageIcon.h"
+#include "common/Version.h"
 
 class QDialog;
 class QWidget;
@@ -16,10 +17,8 @@ namespace kv {
 enum class MessageButtons { Ok, YesNo, OkCancel, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
-// The title every message box shows when it names none.
-inline const char* const kDefaultMessageTitle = "KV";
-// The program's own title, used for messages "under the program's title".
-inline const char* const kProgramTitle = "KV";
+// The title of every message box: the program's.
+inline const char* const kDefaultMessageTitle = kApplicationTitle;
 
 struct MessageRequest {
     QString text;

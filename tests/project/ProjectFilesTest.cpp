@@ -20,7 +20,7 @@ TEST_F(ProjectFilesTest, NewProjectIsWrittenByItsFirstSaveAndListed) {
     ASSERT_TRUE(files->NewProjectFile(path));
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(files->CurrentProjectFile(), path);
-    EXPECT_EQ(window.caption, "KV (" + path + ")");
+    EXPECT_EQ(window.caption, "KV3 EXE (" + path + ")  Ver. 3.0.58");
     EXPECT_EQ(window.loadedName, "Untitled");
     EXPECT_TRUE(window.bound);
 

@@ -35,7 +35,7 @@ TEST_F(ReportFrameTest, WithoutPrinterTheReportWarnsOnceAndIsStillComposed) {
     PrepareReportPage(true);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Printer is not connected");
-    EXPECT_EQ(dialogs.messages[0].title, "");
+    EXPECT_EQ(dialogs.messages[0].title, "KV");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::Ok);
     EXPECT_TRUE(Reports().surface.IsComposing());

@@ -59,7 +59,7 @@ void FireRunCommandsImpl::CalculateFireCommand() {
         }
         window_.tabMain->setCurrentIndex(kFireBehaviorAssessmentTab);
         ShowMessage(&window_, "Please correct the following environment values: \r\r" + window_.EnvironmentErrors,
-                    MessageIcon::Exclamation, MessageButtons::Ok, kProgramTitle);
+                    MessageIcon::Exclamation, MessageButtons::Ok, kDefaultMessageTitle);
         window_.tabCrownFire->setCurrentIndex(kEnvironmentTab);
     });
 }

@@ -1,5 +1,7 @@
 #include "crown/equations/EasternBole.h"
 
+#include "common/Version.h"
+
 #include "crown/equations/EquationMath.h"
 #include "crown/equations/StemFrustum.h"
 #include "crown/equations/WesternBoleAndTops.h"
@@ -78,7 +80,7 @@ void ComputeEasternHardwoodBole(const EquationTree& t, const std::string& s, dou
         if (!v) return;
         V = *v;
     } else {
-        prompts.Tell(kInvalidHardwoodNotice, kProgramCaption);
+        prompts.Tell(kInvalidHardwoodNotice, kApplicationTitle);
         V = 0;
     }
     SetBoleLeft(V, t, bole);

@@ -5,6 +5,7 @@
 
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
+#include "common/Version.h"
 #include "crown/equations/EquationMath.h"
 #include "crown/equations/StemFrustum.h"
 #include "crown/equations/TopVolumeTables.h"
@@ -79,7 +80,7 @@ void ComputeSmallTreeTops(const EquationTree& t, const std::string& surrogate, T
                           double& bole, ComputationPrompts& prompts) {
     bole = 0;
     if (t.DBH > 5) {
-        prompts.Tell(kSmallTreeNotice, kProgramCaption);
+        prompts.Tell(kSmallTreeNotice, kApplicationTitle);
         return;
     }
     if (!(t.DBH > 0)) return;  // no stem to weigh
@@ -115,7 +116,7 @@ void ComputeHardwoodBoleAndTops(const EquationTree& t, const std::string& surrog
     for (const auto& s : kHardwoodStems)
         if (surrogate == s.surrogate) k = &s;
     if (!k) {
-        prompts.Tell(kInvalidHardwoodNotice, kProgramCaption);
+        prompts.Tell(kInvalidHardwoodNotice, kApplicationTitle);
         return;
     }
     const double D = t.DBH;

@@ -13,8 +13,6 @@ namespace kv {
 
 inline constexpr const char* kSmallTreeNotice = "KV-SmallTree DBH greater then 5";
 inline constexpr const char* kInvalidHardwoodNotice = "Invalid Hardwood Species";
-// Notices of the bole methods carry the program's title.
-inline constexpr const char* kProgramCaption = "Kavarin";
 
 // `density` is the wood density of the tree's own species (lb/ft3);
 // `minimumTop` the top diameter in whole inches (2 to 8 in the tables).

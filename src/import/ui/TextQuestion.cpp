@@ -13,7 +13,7 @@ TextQuestion installed;
 std::optional<QString> AskForText(QWidget* parent, const QString& prompt) {
     if (installed) return installed(parent, prompt);
     bool ok = false;
-    const QString text = QInputDialog::getText(parent, kProgramTitle, prompt, QLineEdit::Normal, QString(), &ok);
+    const QString text = QInputDialog::getText(parent, kDefaultMessageTitle, prompt, QLineEdit::Normal, QString(), &ok);
     if (!ok) return std::nullopt;
     return text;
 }

@@ -162,7 +162,7 @@ void TreeListView::DeleteSelectedTrees() {
 
 void TreeListView::DeleteAllTrees() {
     if (!model_) return;
-    if (ShowMessage(this, "Delete all Plots and Trees?", MessageIcon::None, MessageButtons::YesNo, kProgramTitle) !=
+    if (ShowMessage(this, "Delete all Plots and Trees?", MessageIcon::None, MessageButtons::YesNo, kDefaultMessageTitle) !=
         MessageAnswer::Yes)
         return;
     if (RowCount() == 0) return;
