@@ -76,8 +76,7 @@ void frmKV2::ConnectFirePages() {
         Commands().surfaceFire.OpenCriticalDensityTable(SurfaceFireAssistants::CriticalDensityTarget::BulkDensityUsed);
     });
     // In fire-only mode the canopy page shows the ceiling chosen by hand.
-    connect(fireResults_, &FireResultsView::manualCeilingChosen, this,
-            [this](const QString& height) { canopy_->ShowCeilingHeightByHand(LeadingValue(height.toStdString())); });
+    connect(fireResults_, &FireResultsView::manualCeilingChosen, canopy_, &CanopyView::ShowCeilingHeightByHand);
     connect(fireEffects_, &FireEffectsView::hoursChanged, this, [this] {
         if (commands_) Commands().fireRun.UpdateFireSizeForHours();
     });

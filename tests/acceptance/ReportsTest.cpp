@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,6 +23,7 @@
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
 #include "reports/ReportView.h"
+#include "support/QtPrinters.h"
 #include "support/UnrtfReader.h"
 
 namespace kv::test {
@@ -187,6 +189,44 @@ TEST_F(ReportsFromTheMenus, ASavedReportHoldsWhatItsNameSays) {
     EXPECT_EQ(QFile::permissions(Out("a.pdf")), usual);
     EXPECT_EQ(QFile::permissions(Out("b.rtf")), usual);
     EXPECT_EQ(MessagesSince(), QStringList());
+}
+
+// Mended: after File > New the canopy values of the project before went
+// into the summary of a run without trees (its canopy fuel loading, its
+// base height in the override note). With no crown calculation the note
+// names 0 and the loading is not calculated.
+TEST_F(ReportsFromTheMenus, ANewProjectsSummaryPrintsNothingOfTheProjectBefore) {
+    OpenAndCalculate();
+    ASSERT_FALSE(Text("txtAvgCrownFuel").isEmpty());
+    dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
+    dialogs.files.push_back({DataFile("Empty.kv3"), QString()});
+    Trigger("mnuNew");
+    dialogs.answers.push_back(MessageAnswer::Yes);  // "... enter canopy values manually?"
+    Trigger("mnuCalculateCrown");
+    ASSERT_TRUE(Window().State().FireOnlyMode);
+    ShowPage("tabMain", 2);
+    ShowPage("tabCrownFire", 3);
+    auto* density = Control<QLineEdit>("txtCBDUsed");
+    QTest::mouseClick(density, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "0.01");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Pump();
+    ASSERT_EQ(density->text(), "0.01");
+    ASSERT_TRUE(Enabled("mnuFireBehaviorReports")) << Status().toStdString();
+    QStringList rows;
+    dialogs.modalSteps.push_back([&](QDialog& preview) {
+        const ReportTable& crownFuels = *Tables(PreviewedDocument()).at(1);
+        for (int row = 2; row <= 5; ++row) rows << RowTexts(crownFuels, row).join("|");
+        QTest::mouseClick(preview.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    });
+    Trigger("mnuFireBehaviorReports");
+    EXPECT_EQ(rows, (QStringList{
+                        "Crown Fire Model|Fixed - Van Wagner|Canopy Fuel Loading for Crowning (t/ac)|    N/C",
+                        "Canopy Base Height (ft)|     1|Canopy Ceiling Height (ft)|    2",
+                        "Basal Area (Sq ft)|N/A|Canopy Bulk Density (lbs/ft3)| 0.01000",
+                        " * The canopy base height of 0(ft) was overridden.|||"}));
 }
 
 TEST_F(ReportsFromTheMenus, GraphPrintoutsGoToThePrinter) {

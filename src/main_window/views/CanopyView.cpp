@@ -163,9 +163,7 @@ void CanopyView::ShowArea(const CanopyValues& area, double basalArea) {
     txtbasal_->setText(Pattern(basalArea, "###0.0"));
 }
 
-void CanopyView::ShowCeilingHeightByHand(double feet) {
-    txtCanopyHeight_[1]->setText(QString::fromStdString(PlainNumberText(feet)));
-}
+void CanopyView::ShowCeilingHeightByHand(const QString& chosen) { txtCanopyHeight_[1]->setText(chosen); }
 
 void CanopyView::ShowPlotList(const std::vector<QString>& plotNums) {
     cboPlot_->clear();

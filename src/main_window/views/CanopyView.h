@@ -27,8 +27,9 @@ public:
 
     // The area's values; the basal area goes to the hidden box the reports read.
     void ShowArea(const CanopyValues& area, double basalArea);
-    // Fire-only mode: the ceiling height chosen by hand, in whole feet.
-    void ShowCeilingHeightByHand(double feet);
+    // Fire-only mode: the ceiling height chosen by hand, as its list shows
+    // it (empty while none is chosen).
+    void ShowCeilingHeightByHand(const QString& chosen);
     // The plot list in plot order; its first entry is chosen (plotChosen).
     void ShowPlotList(const std::vector<QString>& plotNums);
     // The plot's profile on the chart and its values in the plot frame.

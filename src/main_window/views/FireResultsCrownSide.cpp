@@ -94,6 +94,9 @@ void FireResultsView::ShowFireOnlyMode(int16_t baseHeightPosition, double bulkDe
     lblManCBH_->show();
     optOverRideCBH_->hide();
     optCalcCBH_->hide();
+    // The canopy page, the next run and the reports take the ceiling now
+    // chosen, not one of a crown calculation or project before.
+    emit manualCeilingChosen(cboCCHPlay_->currentText());
 }
 
 void FireResultsView::ShowCrowningIndexNotComputed() { txtCrowingIndex_->setText("N/C"); }
