@@ -51,7 +51,7 @@ void frmKV2::ForgetResults() {
     restrictedDefaults_->ClearResults();
     detailedOutput_->ShowOutput(QString());
     fireResults_->ClearResults();
-    fireEffects_->ClearTreeEffects();
+    fireEffects_->ClearResults();
     surfaceFuel_->ClearCrownAndTotalRows();
     ShowBulkDensityGraphPlot(QString());
     SetCrownCalcState(0);

@@ -112,6 +112,11 @@ void frmKV2::ConnectFirePages() {
     // The surface fuel page: the applied model named on the results page, the
     // set and the categories loaded, the loading sources and the suggestions.
     connect(surfaceFuel_, &SurfaceFuelView::modelApplied, fireResults_, &FireResultsView::ShowAppliedFuelModel);
+    // Results are shown only under the model they were run in.
+    connect(surfaceFuel_, &SurfaceFuelView::modelWithdrawn, this, [this] {
+        fireResults_->ClearFigures();
+        fireEffects_->ClearResults();
+    });
     for (auto reload : {&SurfaceFuelView::setChosen, &SurfaceFuelView::categoriesChanged})
         connect(surfaceFuel_, reload, this, assistants([](SurfaceFireAssistants& a) { a.LoadChosenFuelModelSet(); }));
     connect(surfaceFuel_, &SurfaceFuelView::loadingSourcesRequested, this,

@@ -196,5 +196,36 @@ TEST_F(FireLists, TheKeyboardChoosesAModelAsTheMouseDoes) {
     EXPECT_EQ(RequestShown().fuelModel->FuelModelID, "TL05");
 }
 
+// Mended: a set without the applied model left "Please Select Fuel Model"
+// over the figures of the model run before, and the refused run kept them.
+TEST_F(FireLists, APageWithNoModelChosenShowsNoResults) {
+    OpenAndCalculateCrown();
+    Choose("cboFuelModelSet", FuelModelSet1982Name);
+    ClickModel("10");
+    CalculateFire();
+    ASSERT_FALSE(Text("txtROS").isEmpty());
+    ASSERT_GT(EffectsList()->topLevelItemCount(), 0);
+
+    Choose("cboFuelModelSet", FuelModelSet2005Name);  // no model "10"
+    ASSERT_EQ(Text("lblModelSelected_1"), "Please Select Fuel Model");
+    auto expectNoResults = [this](const char* step) {
+        SCOPED_TRACE(step);
+        for (const char* box : {"txtROS", "txtFLI_0", "txtFlameLen_0", "txtFLI_1", "txtFlameLen_1", "txtWSMet",
+                                "txtCriticalFLI", "txtCriticalFlameLen", "txtCrownFractBurnt", "txtMaxROS",
+                                "txtTorchingIndex", "txtCrowingIndex", "txtFireType", "txtFireROS",
+                                "txtCanopyFireFlameLen", "txtFirePower", "txtWindPower", "txtCritCBD",
+                                "txtTransRatio", "txtActRatio", "txtAcresSE", "txtAcresDE", "txtScorchHeight"})
+            EXPECT_EQ(Text(box), "") << box;
+        EXPECT_EQ(EffectsList()->topLevelItemCount(), 0);
+        // The canopy values the next run takes stay.
+        EXPECT_FALSE(Text("txtCBDUsed").isEmpty());
+    };
+    expectNoResults("the set changed");
+    ShowPage("tabCrownFire", kResultsPage);  // the run is refused
+    EXPECT_EQ(Status(), "Please Select Fuel Model");
+    expectNoResults("the run refused");
+    EXPECT_TRUE(FireNeeded());
+}
+
 }  // namespace
 }  // namespace kv::test

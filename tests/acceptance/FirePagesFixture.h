@@ -37,7 +37,6 @@
 #include "surface_fire/BuiltInFuelModelSets.h"
 #include "surface_fire/FuelModelList.h"
 #include "surface_fire/FuelModels.h"
-#include "support/QtPrinters.h"
 
 namespace kv::test {
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/KavarinProgram.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 
 class QAction;

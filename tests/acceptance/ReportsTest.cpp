@@ -23,7 +23,6 @@
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
 #include "reports/ReportView.h"
-#include "support/QtPrinters.h"
 #include "support/UnrtfReader.h"
 
 namespace kv::test {

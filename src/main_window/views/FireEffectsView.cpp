@@ -164,6 +164,14 @@ void FireEffectsView::ClearTreeEffects() {
     lstTreeEffects_->clear();
 }
 
+void FireEffectsView::ClearResults() {
+    ClearTreeEffects();
+    for (QLineEdit* box : {txtAcresSE_, txtAcresDE_, txtScorchHeight_}) ShowText(box, std::string());
+    lblROSUsed_->setText(" ");
+    acres_.reset();
+    scorchHeight_.reset();
+}
+
 // ---- The run log ----
 
 void FireEffectsView::FillShownRun(FireRunShown& s) const {

@@ -44,6 +44,9 @@ public:
     void ShowFireSize(double acres, const QString& rateUsed);
     // The tree effects list emptied (fire-only mode).
     void ClearTreeEffects();
+    // No run's effects: the list, the fire size and the scorch height empty;
+    // the hours stay.
+    void ClearResults();
 
     // What the page shows, for the reports: the trees in the list's order.
     std::vector<TreeEffect> TreeEffectsShown() const;

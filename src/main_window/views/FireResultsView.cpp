@@ -430,14 +430,14 @@ void FireResultsView::ShowSpottingNotComputed() {
     if (shown_) shown_->spotting.reset();
 }
 
-void FireResultsView::ClearResults() {
+void FireResultsView::ClearFigures() {
     reformatting_ = true;  // an empty box is not reformatted into a number
     for (QLineEdit* box : {txtROS_, txtFLI0_, txtFlameLen0_, txtWSMet_, txtHPUA_, txtROSSA_, txtROSInit_,
                            txtFireType_, txtFireROS_, txtCanopyFireFlameLen_, txtCanopyFLI_, txtFirePower_,
                            txtWindPower_, txtCrownFractBurnt_, txtFlameLen1_, txtFLI1_, txtCriticalFlameLen_,
-                           txtCriticalFLI_, txtCrownROS_, txtRateOfActiveCrowning_, txtMaxROS_, txtCBHUsed_,
-                           txtCBDUsed_, txtCritCBD_, txtTCBDmetric_, txtCritCBH_, txtTorchingIndex_,
-                           txtCrowingIndex_, txtTransRatio_, txtActRatio_})
+                           txtCriticalFLI_, txtCrownROS_, txtRateOfActiveCrowning_, txtMaxROS_, txtCritCBD_,
+                           txtTCBDmetric_, txtCritCBH_, txtTorchingIndex_, txtCrowingIndex_, txtTransRatio_,
+                           txtActRatio_})
         box->clear();
     reformatting_ = false;
     // The colours of a run's fire type and ratios go with its figures.
@@ -446,9 +446,16 @@ void FireResultsView::ClearResults() {
     txtFireType_->setToolTip(QString());
     txtCrownFractBurnt_->setToolTip(QString());
     for (QLabel* mark : {lblFl_, lblFli_, lblROS_}) mark->clear();
-    lblCBDkgFB_->setText("(kg/m3)");
     for (QLineEdit* box : {txtSpotDistSurf_, txtSpotDistTrees_, txtProbIgnite_}) ShowText(box, "N/C");
     shown_.reset();
+}
+
+void FireResultsView::ClearResults() {
+    ClearFigures();
+    reformatting_ = true;
+    for (QLineEdit* box : {txtCBHUsed_, txtCBDUsed_}) box->clear();
+    reformatting_ = false;
+    lblCBDkgFB_->setText("(kg/m3)");
 }
 
 // Fire-only mode runs with the manual base height and the maximum bulk

@@ -66,6 +66,8 @@ public:
     void ShowAppliedFuelModel(const QString& caption);
     // Spotting not computed: the three spotting results show "N/C".
     void ShowSpottingNotComputed();
+    // No run's figures (no model is applied); the canopy values used stay.
+    void ClearFigures();
     // No run's figures and no canopy values used, as before the first run.
     void ClearResults();
     // The adjusted base height in force, as an opened project starts.

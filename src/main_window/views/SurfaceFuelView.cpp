@@ -215,6 +215,7 @@ void SurfaceFuelView::ShowModels(const std::vector<FuelModelListRow>& rows) {
     for (QLineEdit* box : txtFMSurf_)
         if (box && box != txtFMSurf_[8]) box->clear();
     ShowAppliedCaption("Please Select Fuel Model");
+    emit modelWithdrawn();
 }
 
 bool SurfaceFuelView::HasModels() const { return lstView_->topLevelItemCount() > 0; }

@@ -144,6 +144,8 @@ public:
 signals:
     // A model was applied: its name for the results page.
     void modelApplied(const QString& caption);
+    // The list lost the applied model: none is applied now.
+    void modelWithdrawn();
     void setChosen();
     void categoriesChanged();
     void loadingSourcesRequested();
