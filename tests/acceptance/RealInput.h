@@ -78,7 +78,9 @@ inline void ClickToolbarKey(QToolBar* bar, QAction* key) {
     ClickOn(bar->widgetForAction(key));
 }
 
-// The list opened by a click on its arrow, the entry clicked.
+// The list opened by a click on its arrow, the entry reached by the arrow
+// keys and taken by Enter (a click right after the opening click would be
+// taken for its release).
 inline void PickEntry(QComboBox* list, const QString& entry) {
     ASSERT_NE(list, nullptr);
     const int row = list->findText(entry);
@@ -91,11 +93,13 @@ inline void PickEntry(QComboBox* list, const QString& entry) {
     ClickOn(list, arrow.center());
     QAbstractItemView* view = list->view();
     ASSERT_TRUE(view->isVisible()) << list->objectName().toStdString() << " did not open";
-    const QModelIndex index = view->model()->index(row, list->modelColumn());
-    view->scrollTo(index);
+    const int from = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+    for (int step = from; step < row; ++step) QTest::keyClick(view, Qt::Key_Down);
+    for (int step = from; step > row; --step) QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Return);
     Pump();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    Pump();
+    ASSERT_FALSE(view->isVisible()) << list->objectName().toStdString() << " stayed open";
+    EXPECT_EQ(list->currentText().toStdString(), entry.toStdString());
 }
 
 }  // namespace kv::test

@@ -5,7 +5,13 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include "RealInput.h"
 #include "TreeListPaths.h"
+#include "import/ui/frmImport.h"
 #include "import/LookupDatabases.h"
 #include "project/Database.h"
 
@@ -35,6 +41,67 @@ protected:
         return items;
     }
 };
+
+// Under "NONE" the tree class column stays hidden on every path that binds
+// the tree list again, and the cursor never stops in a class cell the user
+// cannot see: Tab goes from the trees per acre to the structural stage.
+TEST_F(TreeClassScenario, UnderNoneTheClassColumnNeverHoldsTheCursor) {
+    StartOnTheTreeList("None.kv3");
+    ClickOn(Control<QWidget>("cmdAdd"));
+    auto tabAcross = [&](const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_TRUE(Grid()->isColumnHidden(grid::TreeClass));
+        ClickCell(0, grid::TreesPerAcre);
+        QTest::keyClick(Grid(), Qt::Key_Tab);
+        Pump();
+        EXPECT_EQ(Grid()->currentIndex().column(), grid::CrownClass);
+        QTest::keyClick(Grid(), Qt::Key_Tab);
+        Pump();
+        EXPECT_EQ(Grid()->currentIndex().column(), grid::CanopyNeedlesProportion);
+        EXPECT_FALSE(Status().startsWith("Tree Class:")) << Status().toStdString();
+    };
+    tabAcross("a new tree");
+    ClickToolbarKey(Window().barMain, Window().barMain->button("Save"));
+    tabAcross("after Save");
+    ClickToolbarKey(Window().barMain, Window().barMain->button("CalcCrown"));  // the "?" species fails it
+    ASSERT_TRUE(Status().startsWith("Compute KV: You have an error in")) << Status().toStdString();
+    tabAcross("after a failed crown calculation");
+
+    // A Standard import binds the tree list again too.
+    const QString folder = QDir(Home()).filePath("Import");
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath("one.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("KV,STD,03.01\r\n1,Imported,Org,2024-05-01,0,Me\r\n"
+               "2,1,2,12.5,PSME,80,0,0.4,25,0,D,1,1,1,1,1,0,1,1,1,1,1,0,0\r\n");
+    file.close();
+    dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Yes};  // "import additional records?", "1 records ready"
+    dialogs.modalSteps.push_back([](QDialog& d) {
+        auto& dialog = static_cast<frmImport&>(d);
+        const QList<QListWidgetItem*> found = dialog.filDDW->findItems("one.txt", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        QTest::mouseClick(dialog.filDDW->viewport(), Qt::LeftButton, {},
+                          dialog.filDDW->visualItemRect(found.front()).center());
+        ClickOn(dialog.cmdImport);
+    });
+    ChooseMenuItem(Window(), Window().mnuFile, Window().mnuImport);
+    ASSERT_EQ(StoredRows(), 2);
+    tabAcross("after a Standard import");
+
+    // The cursor in a class cell when "NONE" is chosen: it leaves freely.
+    dialogs.answers = {MessageAnswer::No};  // the scenario not applied to the trees
+    ClickTabsTo(Control<QComboBox>("cboTreeClassSelected"));
+    PickEntry(Control<QComboBox>("cboTreeClassSelected"), "Dry");
+    ClickTabsTo(Grid());
+    ClickCell(0, grid::TreeClass);
+    ASSERT_EQ(Grid()->currentIndex().column(), grid::TreeClass);
+    ClickTabsTo(Control<QComboBox>("cboTreeClassSelected"));
+    PickEntry(Control<QComboBox>("cboTreeClassSelected"), "NONE");
+    ClickTabsTo(Grid());
+    ClickCell(0, grid::DBH);
+    EXPECT_EQ(Grid()->currentIndex().column(), grid::DBH);
+    EXPECT_FALSE(Status().startsWith("Tree Class:")) << Status().toStdString();
+}
 
 TEST_F(TreeClassScenario, TheColumnFollowsTheScenarioAndClassesBringTheirFractions) {
     StartOnTheTreeList("Classes.kv3");

@@ -134,7 +134,6 @@ void TreeListView::ConnectGrid() {
 
 void TreeListView::BindTreeTable(QSqlDatabase workCopy) {
     const bool crownDiaHidden = grid_->isColumnHidden(grid::CrownDia);
-    const bool treeClassHidden = grid_->isColumnHidden(grid::TreeClass);
     const bool bound = model_ != nullptr;
     ReleaseTreeTable();
     model_ = new TreeGridModel(nullptr, workCopy, program_.SpeciesCatalogue);
@@ -147,12 +146,11 @@ void TreeListView::BindTreeTable(QSqlDatabase workCopy) {
         chkViewAllCols_->setChecked(false);
         columnWidths_.clear();
     }
-    if (bound) {
-        grid_->setColumnHidden(grid::CrownDia, crownDiaHidden);
-        grid_->setColumnHidden(grid::TreeClass, treeClassHidden);
-    } else {
-        HideUnusedCrownDiaColumn();
-    }
+    // The tree class column follows the scenario on every binding (a save,
+    // an import, a project opened), not the layout's start.
+    grid_->setColumnHidden(grid::TreeClass, !treeClassShown_);
+    if (bound) grid_->setColumnHidden(grid::CrownDia, crownDiaHidden);
+    else HideUnusedCrownDiaColumn();
     RefreshRecordCount();
 }
 
@@ -243,7 +241,14 @@ void TreeListView::HideUnusedCrownDiaColumn() {
     grid_->setColumnHidden(grid::CrownDia, !TreeListNeedsCrownDiameter(model_->database(), program_.SpeciesCatalogue));
 }
 
-void TreeListView::ShowTreeClassColumn(bool shown) { grid_->setColumnHidden(grid::TreeClass, !shown); }
+void TreeListView::ShowTreeClassColumn(bool shown) {
+    treeClassShown_ = shown;
+    grid_->setColumnHidden(grid::TreeClass, !shown);
+    // A cursor in the column hidden moves on to the next cell shown.
+    const QModelIndex current = grid_->currentIndex();
+    if (!shown && model_ && current.isValid() && current.column() == grid::TreeClass)
+        grid_->setCurrentIndex(model_->index(current.row(), grid::CrownClass));
+}
 bool TreeListView::CrownDiaColumnShown() const { return !grid_->isColumnHidden(grid::CrownDia); }
 bool TreeListView::TreeClassColumnShown() const { return !grid_->isColumnHidden(grid::TreeClass); }
 void TreeListView::ShowGrid(bool shown) { grid_->setVisible(shown); }
@@ -289,7 +294,9 @@ void TreeListView::Deferred(int message) { ShowStatus(status::Information, treeg
 
 bool TreeListView::LeavingCell(const QModelIndex& from) {
     if (!model_) return true;
-    if (from.column() == grid::TreeClass) {
+    // A class cell holds the cursor only while the user can put it right:
+    // the column shown and classes to pick from.
+    if (from.column() == grid::TreeClass && treeClassShown_ && !pickers_->TreeClasses().isEmpty()) {
         const QString cellText = model_->data(from, Qt::EditRole).toString();
         if (!pickers_->TreeClasses().contains(cellText.trimmed())) {
             ShowStatus(status::Error, "Tree Class: " + cellText + " not found");

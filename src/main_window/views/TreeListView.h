@@ -34,9 +34,9 @@ public:
 
     // ---- The tree table ----
     // Binds the grid to the work copy's tree table, in plot and tree order.
-    // A grid bound before keeps the visibility its own rules gave the crown
-    // diameter and tree class columns, and its sort heading; a first binding
-    // applies the crown diameter rule.
+    // A grid bound before keeps the visibility its own rule gave the crown
+    // diameter column, and its sort heading; a first binding applies the
+    // crown diameter rule. The tree class column follows the scenario.
     void BindTreeTable(QSqlDatabase workCopy);
     // Every query on the work copy is let go (before it is closed).
     void ReleaseTreeTable();
@@ -160,6 +160,8 @@ private:
     // Set the first time a species excluded from the canopy calculations
     // (or one the catalogue lacks) is drawn; never cleared.
     bool excludedMark_ = false;
+    // The tree class column is shown while a scenario is in use.
+    bool treeClassShown_ = true;
     int scenarioPosition_ = -1;
     QString scenarioText_;
     std::vector<int> columnWidths_;  // before "Fit Columns"
