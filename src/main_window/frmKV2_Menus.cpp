@@ -136,7 +136,7 @@ void frmKV2::BuildMenus() {
     };
     for (const auto& [item, report] : reportItems)
         connect(item, &QAction::triggered, this,
-                [this, report] { Guarded([&] { (Commands().reports.*report)(); }); });
+                [this, report = report] { Guarded([&] { (Commands().reports.*report)(); }); });
     connect(mnuHelpContents, &QAction::triggered, this, [this] { RunToolbarKey("Help"); });
     connect(mnuWebHelp, &QAction::triggered, this,
             [this] { Guarded([this] { Commands().program.OpenSupportPage(); }); });

@@ -81,7 +81,7 @@ TEST_F(NotesTest, NotesBeingEditedAreKeptBySaveAndByClosingTheWindow) {
 }
 
 TEST_F(NotesTest, AnEditorLeftOpenShowsTheNotesOfANewOrOpenedProject) {
-    auto replaceProject = [this](const char* notes) {
+    auto replaceProject = [](const char* notes) {
         QSqlQuery query(QSqlDatabase::database(kConnection));
         query.prepare("UPDATE BoundaryUnit SET Notes = ?");
         query.addBindValue(notes ? QVariant(notes) : QVariant());

@@ -137,7 +137,7 @@ QWidget* EnvironmentView::BuildEnvironmentFrame() {
     cmdWoodFMAssist_ = PictureButton("cmdWoodFMAssist", "Open Woody  FM Wizard");
     cmdWindAdjustAsst_ = PictureButton("cmdWindAdjustAsst", "Open Wind Ajustment Factor Wizard");
 
-    InputRows env{new QGridLayout(frame)};
+    InputRows env{new QGridLayout(frame), 0, QString()};
     env.Add("1 Hour Reference Fuel Moisture (%)", txt1HrFMReference_, "(1-60%)", cmd1HrRefAsst_);
     env.Add("1 Hour Fuel Moisture (%)", txt1HrFM_, "(1-60%)", cmd1HrAsst_);
     env.Add("10 Hour Fuel Moisture (%)", txt10hrFM_, "(1-60%)");
@@ -203,7 +203,7 @@ void EnvironmentView::MarkFireNeeded() { calc_.MarkFireNeeded(); }
 
 void EnvironmentView::Connect() {
     auto marks = [this](QLineEdit* box) { connect(box, &QLineEdit::textChanged, this, &EnvironmentView::MarkFireNeeded); };
-    auto twin = [this](QLineEdit* source, QLineEdit* target) {
+    auto twin = [](QLineEdit* source, QLineEdit* target) {
         connect(source, &QLineEdit::textChanged, target, &QLineEdit::setText);
     };
     for (QLineEdit* box : {txt1HrFMReference_, txt1HrFM_, txt10hrFM_, txt100hrFM_, txtHerbFM_, txtWoodyFM_,

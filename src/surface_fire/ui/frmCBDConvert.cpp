@@ -15,7 +15,6 @@ namespace kv {
 namespace {
 
 constexpr int kColumnWidth = 900 / 15;  // twips to pixels
-const char* const kMark = "X";
 
 QString Formatted(double value, const char* pattern) {
     return QString::fromStdString(FormatNumber(value, pattern));
