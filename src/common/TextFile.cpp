@@ -1,5 +1,8 @@
 #include "common/TextFile.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -26,24 +29,30 @@ void ReplaceTextFile(const std::filesystem::path& path, std::string_view content
     std::filesystem::path temporary = path;
     std::string digits = std::to_string(random() % 1000000);
     temporary += ".kvtmp-" + std::string(6 - digits.size(), '0') + digits;
-    auto discardTemporary = [&] {
+    auto fail = [&](const std::string& what) {
+        // The system's reason, as the failing call left it.
+        const std::string reason = std::strerror(errno);
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
+        RaiseError(err::FileAccess, what + path.string() + ": " + reason);
     };
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.close();
-        if (!out) {
-            discardTemporary();
-            RaiseError(err::FileAccess, "Cannot write the file " + path.string());
-        }
+    // Every byte written, flushed and closed without an error before the
+    // rename: a full disk shows as a short count, or only at the flush.
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out) {
+        fail("Cannot write the file ");
+        return;
     }
+    const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size();
+    const bool flushed = written && std::fflush(out) == 0;
+    const bool closed = std::fclose(out) == 0;
+    if (!written || !flushed || !closed) fail("Cannot write the file ");
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error) {
-        discardTemporary();
-        RaiseError(err::FileAccess, "Cannot replace the file " + path.string() + ": " + error.message());
+        const std::string reason = error.message();
+        std::filesystem::remove(temporary, error);
+        RaiseError(err::FileAccess, "Cannot replace the file " + path.string() + ": " + reason);
     }
 }
 

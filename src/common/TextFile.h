@@ -10,8 +10,10 @@ namespace kv {
 std::string ReadTextFile(const std::filesystem::path& path);
 
 // Replaces (or creates) the file: writes a temporary file in the same folder
-// and renames it over the old one, so a failed write leaves the old file as it
-// was. FileAccess when the file cannot be written.
+// and renames it over the old one once every byte is written, flushed and
+// closed, so a failed write (a full disk) leaves the old file as it was.
+// FileAccess, naming the file and the system's reason, when it cannot be
+// written.
 void ReplaceTextFile(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -17,6 +18,8 @@
 namespace kv {
 
 namespace {
+
+QString SystemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 [[noreturn]] void WriteFailed(const QString& target, const QString& why) {
     RaiseStorageError(err::FileFailure, QString("Unable to write %1: %2").arg(target, why));
@@ -34,6 +37,10 @@ void SyncFolder(const QString& folder) {
 }  // namespace
 
 AtomicFile::AtomicFile(QString target) : target_(std::move(target)) {
+    // The rename needs only the folder to be writable: a file the user may
+    // not write would be replaced all the same.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(target_).constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        WriteFailed(target_, SystemReason());
     const QFileInfo info(target_);
     file_ = std::make_unique<QTemporaryFile>(
         info.absoluteDir().filePath(info.fileName() + TemporaryNameMark + "XXXXXX"));
@@ -44,21 +51,37 @@ AtomicFile::~AtomicFile() = default;  // QTemporaryFile removes an uncommitted f
 
 QString AtomicFile::TemporaryPath() const { return file_->fileName(); }
 
+// Straight to the descriptor: a full disk first shows as a short count, and
+// only the write after it fails, with the system's reason in errno ("No space
+// left on device"). Qt's own writing takes a short count without a reason.
 void AtomicFile::Write(const QByteArray& bytes) {
-    if (file_->write(bytes) != bytes.size()) WriteFailed(target_, file_->errorString());
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(file_->handle(), data, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) WriteFailed(target_, SystemReason());
+        if (written == 0) WriteFailed(target_, QStringLiteral("the system took no more bytes"));
+        data += written;
+        left -= written;
+    }
 }
 
 void AtomicFile::Commit() {
-    if (!file_->flush()) WriteFailed(target_, file_->errorString());
-    if (::fsync(file_->handle()) != 0) WriteFailed(target_, QString::fromLocal8Bit(std::strerror(errno)));
-    // A replaced file keeps its permissions; a new one is an ordinary file of
-    // the user's (the temporary file starts readable by its owner only).
+    if (::fsync(file_->handle()) != 0) WriteFailed(target_, SystemReason());
+    // A replaced file keeps its permissions; a new one gets the modes the
+    // user's umask gives (the temporary file starts readable by its owner only).
     const QFileInfo old(target_);
-    file_->setPermissions(old.exists() ? old.permissions()
-                                       : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (old.exists()) {
+        file_->setPermissions(old.permissions());
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(file_->handle(), 0666 & ~mask);
+    }
     const QString temporary = file_->fileName();
     file_->close();
+    if (file_->error() != QFileDevice::NoError) WriteFailed(target_, file_->errorString());
     RenameOver(temporary, target_);
     file_->setAutoRemove(false);
     SyncFolder(QFileInfo(target_).absolutePath());
@@ -67,7 +90,7 @@ void AtomicFile::Commit() {
 void RenameOver(const QString& from, const QString& to) {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         RaiseStorageError(err::FileFailure, QString("Unable to rename %1 to %2: %3")
-                                                .arg(from, to, QString::fromLocal8Bit(std::strerror(errno))));
+                                                .arg(from, to, SystemReason()));
 }
 
 void WriteFileAtomically(const QString& target, const QByteArray& bytes) {

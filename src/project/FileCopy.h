@@ -29,8 +29,10 @@ enum class SaveStep {
 using SaveStepHook = std::function<void(SaveStep)>;
 
 // One file replaced in one rename. Failures raise FileFailure naming the
-// target; until Commit the target is untouched, and an uncommitted
-// temporary file is removed when the object goes.
+// target and giving the system's reason; until Commit the target is
+// untouched, and an uncommitted temporary file is removed when the object
+// goes. A target the user may not write (read-only) is refused before
+// anything is written.
 class AtomicFile {
 public:
     explicit AtomicFile(QString target);

@@ -1,5 +1,6 @@
 #pragma once
 // Saving the previewed report as an RTF or PDF file chosen by the user.
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -16,8 +17,8 @@ bool ConfirmReplaceReportFile(QWidget* parent, const QString& path);
 
 // What the report preview can write.
 struct ReportWriters {
-    // Writes the current report as PDF to the given path; throws on failure.
-    std::function<void(const QString& path)> writePdf;
+    // The current report as a complete PDF; throws on failure.
+    std::function<QByteArray()> pdf;
     // The RTF copy of the current report (tmp_TMK3.rtf in the program folder
     // unless given).
     QString rtfCopyPath;
@@ -30,10 +31,12 @@ enum class ReportFormat { Rtf, Pdf };
 ReportFormat ReportFormatFor(const QString& path);
 
 // Saves the previewed report to `path` after asking before replacing a file.
-// The new file is written in full before it takes the old one's place, so a
-// failure leaves the old report as it was; failures throw KavarinError. A
-// new file gets the modes the user's umask gives, a replaced one keeps its
-// own. Returns false when the user declined to replace the file.
+// The new file is written in full, flushed and closed before it takes the
+// old one's place, so a failure (a full disk, a file the user may not write)
+// leaves the old report as it was; failures throw KavarinError naming the
+// file and the system's reason. A new file gets the modes the user's umask
+// gives, a replaced one keeps its own. Returns false when the user declined
+// to replace the file.
 bool SaveReportFile(QWidget* parent, const QString& path, const ReportWriters& writers);
 
 }  // namespace kv

@@ -1,9 +1,9 @@
 #include "reports/ReportFrame.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "common/KavarinError.h"
+#include "project/FileCopy.h"
 #include "project/ProgramFolder.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportModule.h"
@@ -27,13 +27,6 @@ QString HeaderText(const QString& title, const ReportSite& site, const QString& 
                        "Date Taken:\t" + site.dateTaken.trimmed(),
                        QString(90, '_')}
         .join('\r');
-}
-
-// Writes the file in full before it takes the old one's place.
-void WriteWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        RaiseError(err::FileAccess, QString("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
 }
 
 }  // namespace
@@ -77,8 +70,8 @@ void EndReportAndPreview(QWidget* parent) {
     ReportSurface& surface = Reports().surface;
     surface.EndDocument();
     const QByteArray rtf = ReportRtf(surface.Document());
-    WriteWhole(ProgramFile(kReportExportFile), rtf);
-    WriteWhole(ProgramFile(kReportRtfCopy), rtf);
+    WriteFileAtomically(ProgramFile(kReportExportFile), rtf);
+    WriteFileAtomically(ProgramFile(kReportRtfCopy), rtf);
     PreviewReport(parent, true);
     surface.DiscardDocument();
 }

@@ -1,5 +1,6 @@
 #include "reports/ReportPaginator.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "common/KavarinError.h"
+#include "project/FileCopy.h"
 #include "reports/ReportFonts.h"
 #include "reports/ReportTextLayout.h"
 #include "reports/TableGeometry.h"
@@ -191,15 +193,28 @@ void ReportPaginator::SetUpPrinter(QPrinter& printer) const {
     printer.setPageOrientation(page_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-void WriteReportPdf(const ReportDocument& document, const QString& path) {
+QByteArray ReportPdf(const ReportDocument& document) {
     const ReportPaginator paginator(document);
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setCreator("Kavarin");
-    writer.setPageLayout(QPageLayout(PaperSize(document.page),
-                                     document.page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
-    paginator.PaintAll(writer);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setCreator("Kavarin");
+        writer.setPageLayout(QPageLayout(PaperSize(document.page),
+                                         document.page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0)));
+        paginator.PaintAll(writer);
+    }
+    // A whole PDF begins with its header and ends with its end-of-file mark.
+    if (!bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF"))
+        RaiseError(err::FileAccess, "The PDF of the report was not drawn whole");
+    return bytes;
+}
+
+void WriteReportPdf(const ReportDocument& document, const QString& path) {
+    WriteFileAtomically(path, ReportPdf(document));
 }
 
 }  // namespace kv

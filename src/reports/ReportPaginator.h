@@ -1,6 +1,7 @@
 #pragma once
 // Lays a report document out on pages and draws them with a QPainter: the
 // one drawing of a report for the preview, the printer and PDF files.
+#include <QByteArray>
 #include <QFont>
 #include <QImage>
 #include <QRectF>
@@ -73,8 +74,11 @@ private:
     qreal y_ = 0;
 };
 
-// Writes the document as a PDF file at `path`; throws KavarinError when the
-// file cannot be written.
+// The document as a whole PDF; throws KavarinError when it was not drawn whole.
+QByteArray ReportPdf(const ReportDocument& document);
+// Writes the document as a PDF file at `path`, whole before it replaces an
+// older one; throws KavarinError naming the file and the reason when it
+// cannot be written.
 void WriteReportPdf(const ReportDocument& document, const QString& path);
 
 }  // namespace kv

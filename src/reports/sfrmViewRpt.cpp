@@ -74,7 +74,7 @@ void sfrmViewRpt::cmdSave_Click() {
     const FileChoice choice = Dialogs().SaveFileName(this, request);
     if (choice.Cancelled()) return;
     ReportWriters writers;
-    writers.writePdf = [this](const QString& path) { WriteReportPdf(document_, path); };
+    writers.pdf = [this] { return ReportPdf(document_); };
     try {
         SaveReportFile(this, choice.path, writers);
     } catch (const KavarinError& error) {

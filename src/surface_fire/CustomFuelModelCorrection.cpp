@@ -93,18 +93,7 @@ void CorrectCustomFuelModels(const std::filesystem::path& programFolder, const s
     const std::string corrected = CorrectedText(user);
 
     // The user's file is replaced only by a whole corrected copy.
-    const std::filesystem::path temporary = programFolder / CustomCorrectionTemporaryFileName;
-    std::filesystem::remove(temporary, ec);
-    try {
-        WriteSetFile(temporary, corrected);
-        std::filesystem::rename(temporary, user);
-    } catch (const std::filesystem::filesystem_error& e) {
-        std::filesystem::remove(temporary, ec);
-        RaiseError(err::FileAccess, user.string() + ": the corrected file cannot replace it (" + e.what() + ")");
-    } catch (...) {
-        std::filesystem::remove(temporary, ec);
-        throw;
-    }
+    ReplaceTextFile(user, corrected);
 
     ReplaceTextFile(marker,
                     RecordLine({"Custom models based on 2005 Models corrected at: " + correctedAt}) +

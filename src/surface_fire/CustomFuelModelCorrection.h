@@ -8,7 +8,6 @@
 namespace kv {
 
 inline constexpr const char* CustomCorrectionMarkerFileName = "_2005CustomModelScanDone";
-inline constexpr const char* CustomCorrectionTemporaryFileName = "tmp_custom_correction.tmp";
 
 // Corrects MyFuelModels.TMX in the program folder once: nothing happens when
 // the marker file exists, or when there is no user file (the correction then

@@ -1,7 +1,6 @@
 #include "surface_fire/FuelModelSetFile.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
@@ -76,12 +75,6 @@ std::string FuelModelRecordLine(const FuelModelRecord& model) {
 
 // --- the field stream -------------------------------------------------------
 
-void WriteSetFile(const std::filesystem::path& path, std::string_view content) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << content;
-    file.close();
-    if (!file) RaiseError(err::FileAccess, path.string() + ": the file cannot be written");
-}
 
 std::vector<std::string_view> SetFileLines(std::string_view text) {
     std::vector<std::string_view> lines;

@@ -38,9 +38,6 @@ std::string FuelModelSetHeaderLine(std::string_view name, std::size_t count,
 std::string FuelModelRecordLine(const FuelModelRecord& model);
 Record FuelModelRecordFields(const FuelModelRecord& model);
 
-// Writes the whole file as it is given, over any file of that name;
-// FileAccess naming the file when it cannot be written.
-void WriteSetFile(const std::filesystem::path& path, std::string_view content);
 
 // The lines of a text, without their line ends (CR LF or LF).
 std::vector<std::string_view> SetFileLines(std::string_view text);

@@ -39,13 +39,13 @@ FuelModelSetFields WorkingSetFields(const std::filesystem::path& programFolder) 
     FuelModelSetFields fields;
     if (std::filesystem::exists(user, ec)) {
         const std::string text = ReadTextFile(user);
-        WriteSetFile(merge, MergedSetText(builtIn, text));
+        ReplaceTextFile(merge, MergedSetText(builtIn, text));
         std::filesystem::copy_file(merge, working, std::filesystem::copy_options::overwrite_existing, ec);
         if (ec) RaiseError(err::FileAccess, working.string() + ": the working set file cannot be written");
         fields.Append(BuiltInSource, builtIn, /*dropEndLines=*/true);
         fields.Append(user.string(), text);
     } else {
-        WriteSetFile(working, builtIn);
+        ReplaceTextFile(working, builtIn);
         fields.Append(BuiltInSource, builtIn);
     }
     return fields;

@@ -2,10 +2,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <QUrl>
 
@@ -63,15 +61,6 @@ RunOutcome RunAndWait(const QString& program, const QStringList& arguments) {
     process.waitForFinished(-1);
     outcome.exitCode = process.exitCode();
     return outcome;
-}
-
-int ExtractResourceToFile(const QString& resourcePath, const QString& path) {
-    QFile resource(resourcePath);
-    if (!resource.open(QIODevice::ReadOnly)) return 53;  // file not found
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return 75;  // path/file access error
-    if (out.write(resource.readAll()) < 0 || !out.commit()) return 75;
-    return 0;
 }
 
 }  // namespace kv

@@ -34,9 +34,4 @@ struct RunOutcome {
 // waits for it to end.
 RunOutcome RunAndWait(const QString& program, const QStringList& arguments);
 
-// Writes an embedded resource (a Qt resource path such as ":/x/y") to
-// `path`, replacing the file only once it is written. 0, or the number of the
-// failure.
-int ExtractResourceToFile(const QString& resourcePath, const QString& path);
-
 }  // namespace kv

@@ -7,6 +7,7 @@
 
 #include "common/KavarinError.h"
 #include "common/RecordFile.h"
+#include "support/FileSizeLimit.h"
 
 namespace kv {
 namespace {
@@ -154,6 +155,26 @@ TEST_F(RecordFileTest, AFailedWriteLeavesTheOldFile) {
               err::FileAccess);
     EXPECT_FALSE(fs::exists(folder_ / "missing"));
     EXPECT_EQ(ErrorNumberOf([&] { ReadRecordFile(folder_ / "none.txt"); }), err::FileNotFound);
+}
+
+// A disk that fills during the write: the write comes up short (here past a
+// file size limit, as on a full disk). The old file stays, no part of the new
+// one is left, and the failure gives the file and the system's reason.
+TEST_F(RecordFileTest, AWriteThatComesUpShortLeavesTheOldFile) {
+    const fs::path path = folder_ / "addspecies3.txt";
+    WriteRecordFile(path, {kSpecies});
+    const std::vector<Record> many(2000, kSpecies);
+    try {
+        test::FileSizeLimit full(4096);
+        WriteRecordFile(path, many);
+        ADD_FAILURE() << "the list was written";
+    } catch (const KavarinError& e) {
+        EXPECT_EQ(e.Number(), err::FileAccess);
+        EXPECT_NE(e.Description().find(path.string()), std::string::npos) << e.Description();
+        EXPECT_NE(e.Description().find("File too large"), std::string::npos) << e.Description();
+    }
+    EXPECT_EQ(FileBytes(path), "\"ABC\",\"My Fir\",\"PSME\",30.5,#FALSE#\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
 }  // namespace

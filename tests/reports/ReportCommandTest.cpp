@@ -65,7 +65,10 @@ TEST_F(ReportCommandTest, ExportThatCannotBeWrittenEndsTheReportBeforeThePreview
                                   [&] { ReportFuelLoadingOutputs(*unit, area); }));
     EXPECT_FALSE(previewed);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.startsWith("The Fuel Loading Outputs report could not be made:\nCannot write "));
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("The Fuel Loading Outputs report could not be made:\n"))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.contains(ProgramFile(kReportExportFile)));
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith("Is a directory")) << dialogs.messages[0].text.toStdString();
     EXPECT_FALSE(Reports().surface.HasDocument());
     EXPECT_EQ(KeptCopy(), "{\\rtf1 earlier report}");
 }

@@ -6,7 +6,9 @@
 
 #include "common/KavarinError.h"
 #include "reports/ReportFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SmallFileSystem.h"
 
 namespace kv {
 namespace {
@@ -28,9 +30,9 @@ protected:
         rtfCopy = dir.filePath("tmp_TMK3.rtf");
         Write(rtfCopy, "{\\rtf1 new}");
         writers.rtfCopyPath = rtfCopy;
-        writers.writePdf = [this](const QString& path) {
+        writers.pdf = [this] {
             if (failPdf) RaiseError(75, "printer gone");
-            Write(path, "%PDF new");
+            return pdf;
         };
     }
     static void Write(const QString& path, const QByteArray& bytes) {
@@ -47,6 +49,7 @@ protected:
     QTemporaryDir dir;
     QString rtfCopy;
     ReportWriters writers;
+    QByteArray pdf = "%PDF new";
     bool failPdf = false;
 };
 
@@ -96,6 +99,50 @@ TEST_F(SaveReportTest, ReplacingAsksOnceAndNoKeepsTheOldFile) {
     dialogs.answers = {MessageAnswer::Yes};
     EXPECT_TRUE(SaveReportFile(nullptr, path, writers));
     EXPECT_EQ(Read(path), "%PDF new");
+}
+
+// A disk that fills while the report is written: the write comes up short.
+// The earlier report stays whole, no part of the new one is left, and the
+// failure names the file and the system's reason.
+TEST_F(SaveReportTest, AReportThatDoesNotFitLeavesTheEarlierOne) {
+    const QByteArray old(16020, 'o');
+    pdf = "%PDF-" + QByteArray(20000, 'p') + "%%EOF";
+    Write(rtfCopy, "{\\rtf1 " + QByteArray(20000, 'r') + "}");
+    for (const char* name : {"earlier.rtf", "earlier.pdf"}) {
+        const QString path = dir.filePath(name);
+        Write(path, old);
+        dialogs.answers = {MessageAnswer::Yes};
+        try {
+            test::FileSizeLimit full(4096);
+            SaveReportFile(nullptr, path, writers);
+            ADD_FAILURE() << name << " was saved";
+        } catch (const KavarinError& e) {
+            EXPECT_NE(e.Description().find(path.toStdString()), std::string::npos) << e.Description();
+            EXPECT_NE(e.Description().find("File too large"), std::string::npos) << e.Description();
+        }
+        EXPECT_EQ(Read(path), old) << name;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"earlier.pdf", "earlier.rtf", "tmp_TMK3.rtf"}));
+}
+
+// The same on a file system that is really full (root only: it is mounted).
+TEST_F(SaveReportTest, AReportOnAFullDiskLeavesTheEarlierOne) {
+    test::SmallFileSystem small;
+    if (const std::optional<QString> reason = small.Mount(64 * 1024)) GTEST_SKIP() << reason->toStdString();
+    const QString path = small.FilePath("earlier.pdf");
+    Write(path, QByteArray(16020, 'o'));
+    pdf = "%PDF-" + QByteArray(100 * 1024, 'p') + "%%EOF";
+    dialogs.answers = {MessageAnswer::Yes};
+    try {
+        SaveReportFile(nullptr, path, writers);
+        ADD_FAILURE() << "saved";
+    } catch (const KavarinError& e) {
+        EXPECT_NE(e.Description().find(path.toStdString()), std::string::npos) << e.Description();
+        EXPECT_NE(e.Description().find("No space left on device"), std::string::npos) << e.Description();
+    }
+    EXPECT_EQ(Read(path), QByteArray(16020, 'o'));
+    EXPECT_EQ(QDir(small.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier.pdf"});
 }
 
 TEST_F(SaveReportTest, FailedWriteLeavesTheOldReport) {

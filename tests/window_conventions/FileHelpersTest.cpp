@@ -44,11 +44,5 @@ TEST(RunAndWait, ArgumentsReachTheProgramUnchanged) {
     EXPECT_FALSE(QFile::exists(dir.filePath("injected")));
 }
 
-TEST(ExtractResource, MissingResourceGivesAFailureNumber) {
-    QTemporaryDir dir;
-    EXPECT_NE(ExtractResourceToFile(":/no/such/resource", dir.filePath("x")), 0);
-    EXPECT_FALSE(QFile::exists(dir.filePath("x")));
-}
-
 }  // namespace
 }  // namespace kv

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 #include "common/Format.h"
 #include "common/KavarinError.h"
@@ -13,6 +12,7 @@
 #include "crown_run/ui/AreaTotals.h"
 #include "crown_run/ui/WindowText.h"
 #include "model/BoundaryUnit.h"
+#include "project/FileCopy.h"
 
 namespace kv {
 
@@ -212,12 +212,11 @@ DiagnosticDump WriteDiagnosticDump(const BoundaryUnit& unit, bool withSegments, 
                               locale.toString(now.time(), QLocale::LongFormat).toStdString();
     const std::string text = DiagnosticDumpText(unit, withSegments, stamp);
     // The new dump takes the old one's place only once it is written whole.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(text.data(), static_cast<qint64>(text.size())) ==
-                             static_cast<qint64>(text.size()) &&
-                         file.commit();
-    if (!written) return {false, QString(), file.errorString()};
+    try {
+        WriteFileAtomically(path, QByteArray::fromStdString(text));
+    } catch (const KavarinError& error) {
+        return {false, QString(), QString::fromStdString(error.Description())};
+    }
     return {true, QString::fromStdString(text), QString()};
 }
 
