@@ -203,6 +203,8 @@ bool ProjectFiles::NewProjectFile(const QString& path) {
         return false;
     }
     currentProjectFile_ = path;
+    // A file of that name is one the user agreed to replace.
+    fileAsKnown_ = FileIdentity::Of(path);
     // From here each step goes on when one before it failed: the work copy
     // already is the new project.
     auto step = [](auto&& action) {
@@ -344,6 +346,7 @@ bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) 
         return false;
     }
     currentProjectFile_ = file;
+    fileAsKnown_ = FileIdentity::Of(file);
     QFile::remove(PreviousWorkCopyPath());
     return true;
 }
@@ -402,18 +405,36 @@ bool ProjectFiles::ReopenAfterSave(const QString& savedPath) {
     return reopened;
 }
 
-bool ProjectFiles::SaveProjectFile() {
-    BusyPointer busy(window_);
-    if (!WriteSettingsForSave()) return false;
+bool ProjectFiles::ConfirmReplacingChangedFile(const QString& target) {
+    const std::optional<FileIdentity> now = FileIdentity::Of(target);
+    if (!now || now == fileAsKnown_) return true;
+    if (dialogs_.AskYesNo(target + " has been changed since it was opened or last saved here: another user or "
+                                   "program has saved it.\rReplace it with this project, losing what was saved "
+                                   "there?\r(No keeps it; Save As keeps this project under another name.)",
+                          ApplicationTitle, MessageIcon::Exclamation))
+        return true;
+    window_.ShowStatus(0, "The project was not saved: " + target + " keeps what was saved there");
+    return false;
+}
 
+bool ProjectFiles::SaveProjectFile() {
     QString target = currentProjectFile_;
     if (IsVersion2File(target)) target = WithKv3Ending(target);  // never write a version-2 file
+    if (workCopy_ && !ConfirmReplacingChangedFile(target)) return false;
+
+    BusyPointer busy(window_);
+    if (!WriteSettingsForSave()) return false;
     bool saved = false;
     window_.ReleaseTreeTable();
     CloseWorkCopy();
     try {
         Hook(SaveStep::ConnectionClosed);
-        CopyFileAtomically(WorkCopyPath(), target, saveHook_);
+        // The file is ours from the moment the copy is renamed over it,
+        // whatever fails after.
+        CopyFileAtomically(WorkCopyPath(), target, [&](SaveStep step) {
+            if (step == SaveStep::CopyRenamed) fileAsKnown_ = FileIdentity::Of(target);
+            Hook(step);
+        });
         saved = true;
         currentProjectFile_ = target;
     } catch (...) {

@@ -14,6 +14,7 @@
 
 #include "common/Version.h"
 #include "project/FileCopy.h"
+#include "project/FileIdentity.h"
 #include "project/ProjectDialogs.h"
 #include "project/ProjectWindow.h"
 
@@ -81,6 +82,8 @@ public:
     bool OpenProjectFile(const QString& path);
     // Writes the window's settings into the work copy and the work copy over
     // the project file. A failure is reported and leaves the file as it was.
+    // A project file that changed since it was opened or last saved here
+    // (another program saved it) is replaced only when the user agrees.
     bool SaveProjectFile();
     // Saves to `target` (already confirmed) and opens it afresh.
     bool SaveProjectFileAs(const QString& target);
@@ -116,6 +119,9 @@ private:
     // when the work copy could not be opened again.
     bool ReopenAfterSave(const QString& savedPath);
     void ReportSaveError(int number, const QString& description);
+    // True when `target` is as this program last opened or saved it, or gone,
+    // or the user agrees to replace what another program saved in it.
+    bool ConfirmReplacingChangedFile(const QString& target);
     void RecordInFileList(const QString& path);
     void Hook(SaveStep step);
 
@@ -123,6 +129,8 @@ private:
     ProjectDialogs& dialogs_;
     ProjectWindow& window_;
     QString currentProjectFile_;
+    // The project file as this program last opened, chose or saved it.
+    std::optional<FileIdentity> fileAsKnown_;
     std::unique_ptr<Database> workCopy_;
     SaveStepHook saveHook_;
 };
