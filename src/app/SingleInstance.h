@@ -1,6 +1,6 @@
 #pragma once
-// Tells whether another instance of the program already runs for this
-// user's program folder.
+// Tells whether another instance of the program already runs on this
+// program folder.
 #include <QString>
 #include <memory>
 
@@ -10,16 +10,17 @@ namespace kv {
 
 class SingleInstance {
 public:
-    // The lock is named after the program folder and kept in the temporary
-    // folder, so that a refused second start creates nothing in the program
-    // folder.
     explicit SingleInstance(const QString& programFolder);
     ~SingleInstance();
 
-    // True when this is the only instance; the claim lasts while the object lives.
+    // True when this is the only instance on the program folder, however the
+    // folder is named; the claim lasts while the object lives. The lock is a
+    // file in the folder (made when missing), found by the folder's canonical
+    // path.
     bool Claim();
 
 private:
+    QString programFolder_;
     std::unique_ptr<QLockFile> lock_;
 };
 

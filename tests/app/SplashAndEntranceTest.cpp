@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -133,6 +134,22 @@ TEST_F(LoadSequenceTest, LeftoversOfAKilledRunGoAtStartAndNothingElse) {
     for (const QString& name : kept) EXPECT_TRUE(QFile::exists(env.programFolder + name)) << name.toStdString();
 }
 
+// The folder is one however it is named: through a symbolic link, and with
+// another temporary folder, a second start on it is refused all the same.
+TEST_F(LoadSequenceTest, SecondInstanceIsRefusedHoweverTheFolderIsNamed) {
+    SingleInstance first(env.programFolder);
+    ASSERT_TRUE(first.Claim());
+    QTemporaryDir elsewhere;
+    const QString link = elsewhere.filePath("linked");
+    ASSERT_TRUE(QFile::link(env.programFolder, link));
+    const QByteArray temporaryBefore = qgetenv("TMPDIR");
+    qputenv("TMPDIR", elsewhere.path().toUtf8());
+    SingleInstance second(link + "/");
+    EXPECT_FALSE(second.Claim());
+    qputenv("TMPDIR", temporaryBefore);
+    if (temporaryBefore.isNull()) qunsetenv("TMPDIR");
+}
+
 TEST_F(LoadSequenceTest, SecondInstanceIsRefusedAndCreatesNothing) {
     SingleInstance first(env.programFolder);
     ASSERT_TRUE(first.Claim());
@@ -142,7 +159,9 @@ TEST_F(LoadSequenceTest, SecondInstanceIsRefusedAndCreatesNothing) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Error: you alrady have Kavarin Running");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
-    EXPECT_FALSE(QDir(env.programFolder).exists());
+    // The folder holds the first instance's lock and nothing else.
+    EXPECT_EQ(QDir(env.programFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{".kavarin.lock"});
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(mainWindowLoads, 0);
     // The one-time fuel model correction comes before the check.
