@@ -109,6 +109,23 @@ void ImportFvsStand(const ImportRequest& request, ImportContext& context) {
         window.ShowMessage(UnreadableLinesMessage(request.path, stand.unreadableLines), MessageIcon::Critical);
         return;
     }
+    // Nothing to import, or trees without a plot to go to: nothing is written.
+    if (stand.treeLines.isEmpty()) {
+        window.ShowMessage("The FVS tree list " + request.path + " holds no tree of the stand \"" +
+                               request.chosenStand + "\".\nNothing has been imported.",
+                           MessageIcon::Exclamation);
+        return;
+    }
+    if (request.plotId.trimmed().isEmpty()) {
+        window.ShowMessage(QString("The trees of the stand \"%1\" (lines %2 to %3 of %4) need a plot identifier: "
+                                   "type it into \"Plot ID\".\nNothing has been imported.")
+                               .arg(request.chosenStand)
+                               .arg(stand.treeLines.first().lineNumber)
+                               .arg(stand.treeLines.last().lineNumber)
+                               .arg(request.path),
+                           MessageIcon::Exclamation);
+        return;
+    }
     if (!window.AskYesNo(QString::number(stand.treeLines.size()) +
                              "  FVS records ready for import.\nDo you wish to add them to the tree list? ",
                          MessageIcon::Question))
@@ -121,6 +138,7 @@ void ImportFvsStand(const ImportRequest& request, ImportContext& context) {
     try {
         const FvsTranslateTable table = FvsTranslateTable::Read(FvsTranslationPath(context.programFolder));
         table.RequireColumn(request.fvsColumn);
+        if (request.applyScenario) request.applyScenario();
         classStep.emplace(context.project, window.ScenarioInUse());
         InTransaction(context.project, [&] {
             for (const FvsTreeLine& treeLine : stand.treeLines) {

@@ -32,6 +32,10 @@ struct ImportRequest {
     QString plotId;       // FVSImport: the PlotID of every tree
     QString fvsColumn;    // FVSImport: "FVS" + the variant
     QString chosenStand;  // FVSImport: the stand label chosen after a scan
+    // FVSImport: puts the scenario chosen for the import into the project;
+    // run once the user has accepted the records, before any is written, so
+    // that a declined import leaves the project's classes as they were.
+    std::function<void()> applyScenario;
 };
 
 struct ImportResult {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QMainWindow>
@@ -44,6 +45,16 @@ inline void ClickOn(QWidget* control, QPoint at = QPoint()) {
     ASSERT_TRUE(control->isEnabled()) << control->objectName().toStdString() << " is disabled";
     QTest::mouseClick(control, Qt::LeftButton, {}, at.isNull() ? ClickPoint(control) : at);
     Pump();
+}
+
+// The entry of a list clicked.
+inline void ClickListItem(QListWidget* list, const QString& text) {
+    ASSERT_NE(list, nullptr);
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << list->objectName().toStdString() << " has no entry " << text.toStdString();
+    list->scrollToItem(found.front());
+    Pump();
+    ClickOn(list->viewport(), list->visualItemRect(found.front()).center());
 }
 
 // The tab clicked on its tab bar.

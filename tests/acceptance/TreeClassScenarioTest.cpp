@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "RealInput.h"
@@ -101,6 +102,82 @@ TEST_F(TreeClassScenario, UnderNoneTheClassColumnNeverHoldsTheCursor) {
     ClickCell(0, grid::DBH);
     EXPECT_EQ(Grid()->currentIndex().column(), grid::DBH);
     EXPECT_FALSE(Status().startsWith("Tree Class:")) << Status().toStdString();
+}
+
+// An FVS import declined at its last question leaves the project's tree
+// classes as they were; with no stand to import (a file without one,
+// another file chosen after a scan) Import is off.
+TEST_F(TreeClassScenario, AnFvsImportDeclinedOrOfNothingChangesNothing) {
+    StartOnTheTreeList("Fvs.kv3");
+    auto* scenario = Control<QComboBox>("cboTreeClassSelected");
+    ClickTabsTo(scenario);
+    PickEntry(scenario, "Wet");
+    auto classes = [this] {
+        QSqlQuery rows(Window().TreeList().Database());
+        return rows.exec("SELECT COUNT(*) FROM TreeClass") && rows.next() ? rows.value(0).toInt() : -1;
+    };
+    ASSERT_EQ(classes(), 1);
+    const QString folder = QDir(Home()).filePath("Import");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(IMPORT_SAMPLES "/Example4DBS.trl.save"), folder + "/stands.trl"));
+    QFile none(folder + "/none.trl");
+    ASSERT_TRUE(none.open(QIODevice::WriteOnly));
+    none.write("no stand in here\n");
+    none.close();
+
+    // "... holds no FVS stand", "You have not selected a Tree Class Scenario.", "16 FVS records ready".
+    dialogs.answers = {MessageAnswer::Ok, MessageAnswer::Yes, MessageAnswer::No};
+    dialogs.modalSteps.push_back([](QDialog& d) {
+        auto& dialog = static_cast<frmImport&>(d);
+        ClickOn(dialog.optType[1]);
+        ClickListItem(dialog.filDDW, "none.trl");
+        ClickOn(dialog.cmdScan);
+        EXPECT_FALSE(dialog.cmdImport->isEnabled()) << "a file without stands";
+        ClickListItem(dialog.filDDW, "stands.trl");
+        ClickOn(dialog.cmdScan);
+        EXPECT_TRUE(dialog.cmdImport->isEnabled());
+        ClickListItem(dialog.filDDW, "none.trl");
+        EXPECT_FALSE(dialog.cmdImport->isEnabled()) << "another file, not scanned";
+        ClickListItem(dialog.filDDW, "stands.trl");
+        ClickOn(dialog.cmdScan);
+        PickEntry(dialog.cboTreeClassSelected, "NONE");
+        ClickOn(dialog.cmdImport);
+    });
+    ChooseMenuItem(Window(), Window().mnuFile, Window().mnuImport);
+    EXPECT_TRUE(dialogs.modalSteps.empty());
+    ASSERT_EQ(dialogs.messages.size(), 4u);  // "Enable Super User Mode?" first
+    EXPECT_TRUE(dialogs.messages.back().text.contains("FVS records ready for import")) << dialogs.messages.back().text.toStdString();
+    EXPECT_EQ(classes(), 1);
+    EXPECT_EQ(StoredRows(), 0);
+}
+
+// A stand imported without a plot identifier would give trees of no plot:
+// the import is refused, naming the stand's lines and the file.
+TEST_F(TreeClassScenario, AnFvsStandWithoutAPlotIdentifierIsRefused) {
+    StartOnTheTreeList("NoPlot.kv3");
+    const QString folder = QDir(Home()).filePath("Import");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(IMPORT_SAMPLES "/Example4DBS.trl.save"), folder + "/stands.trl"));
+    dialogs.answers = {MessageAnswer::Yes};  // "You have not selected a Tree Class Scenario."
+    dialogs.modalSteps.push_back([](QDialog& d) {
+        auto& dialog = static_cast<frmImport&>(d);
+        ClickOn(dialog.optType[1]);
+        ClickListItem(dialog.filDDW, "stands.trl");
+        ClickOn(dialog.cmdScan);
+        ClickOn(dialog.txtPLot);
+        QTest::keyClick(dialog.txtPLot, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(dialog.txtPLot, Qt::Key_Delete);
+        ASSERT_EQ(dialog.txtPLot->text(), "");
+        ClickOn(dialog.cmdImport);
+    });
+    ChooseMenuItem(Window(), Window().mnuFile, Window().mnuImport);
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().text.toStdString(),
+              "The trees of the stand \"Example_4  2004  (run 1, 05-09-2013 16:01:13)\" (lines 7 to 22 of " +
+                  (folder + "/stands.trl").toStdString() +
+                  ") need a plot identifier: type it into \"Plot ID\".\nNothing has been imported.");
+    EXPECT_EQ(StoredRows(), 0);
+    EXPECT_NE(Text("txtName"), "FVS Example_4  2004  (run 1, 05-09-2013 16:01:13)");
 }
 
 TEST_F(TreeClassScenario, TheColumnFollowsTheScenarioAndClassesBringTheirFractions) {

@@ -179,13 +179,24 @@ TEST_F(FvsImportTest, RefusedOrDeclinedImportsChangeNothing) {
     EXPECT_EQ(window.calcNeeded, 0);
 }
 
-TEST_F(FvsImportTest, StandNotInTheFileWritesOnlyTheArea) {
-    window.answers = {true};
-    Import(SamplePath("Example4DBS.trl.save"), "Elsewhere  1999");
-    EXPECT_EQ(window.questions.first().left(3), "0  ");
+// Zero records, or trees without a plot identifier: the user is told why,
+// and nothing is written or saved.
+TEST_F(FvsImportTest, NoTreesOrNoPlotIdentifierImportNothing) {
+    window.answers = {true, true};
+    const QString sample = SamplePath("Example4DBS.trl.save");
+    Import(sample, "Elsewhere  1999");
+    ImportContext context = Context();
+    ImportTreeList({sample, "fvsimport", "  ", "FVSIE", "Example_4  2004  (run 1, 05-09-2013 16:01:13)"}, context);
+    EXPECT_EQ(window.messages,
+              (QStringList{"The FVS tree list " + sample +
+                               " holds no tree of the stand \"Elsewhere  1999\".\nNothing has been imported.",
+                           "The trees of the stand \"Example_4  2004  (run 1, 05-09-2013 16:01:13)\" (lines 7 to "
+                           "22 of " + sample + ") need a plot identifier: type it into \"Plot ID\".\nNothing has "
+                           "been imported."}));
+    EXPECT_TRUE(window.questions.isEmpty());
     EXPECT_EQ(TreeCount(), 0);
-    EXPECT_EQ(AreaValue("Name").toString(), "FVS Elsewhere  1999");
-    EXPECT_EQ(saves, 1);
+    EXPECT_NE(AreaValue("Name").toString(), "FVS Elsewhere  1999");
+    EXPECT_EQ(saves, 0);
 }
 
 TEST_F(FvsImportTest, TranslationTableOfEveryVariant) {

@@ -192,7 +192,7 @@ void frmImport::TypeSwitched(bool fvs) {
         freFVS->setEnabled(true);
         cboTreeClassSelected->setEnabled(true);
         cmdTreeClasses->setEnabled(true);
-        cmdImport->setEnabled(false);  // until a scan has run
+        cmdImport->setEnabled(false);  // until a scan has found a stand
     } else {
         cmdImport->setText("Import");
         cmdImport->setEnabled(true);
@@ -205,6 +205,7 @@ void frmImport::FileChosen() {
     if (!StandardMode()) {
         cboFVS->clear();
         cboFVS->setPlaceholderText(QString());
+        cmdImport->setEnabled(false);  // until a scan finds a stand of this file
     }
 }
 
@@ -247,7 +248,8 @@ void frmImport::Scan() {
         cmdImport->setText("Import");
         cboFVS->setCurrentIndex(0);
     }
-    cmdImport->setEnabled(true);
+    // Import is off while there is no stand to import.
+    cmdImport->setEnabled(!result.stands.isEmpty());
 }
 
 void frmImport::Import() {
@@ -271,10 +273,12 @@ void frmImport::Import() {
     }
     if (CurrentScenarioId(cboTreeClassSelected) == 0 && !window.AskYesNo(NoScenarioQuestion, MessageIcon::Information))
         return;
-    if (const std::optional<QStringList> picker =
-            LoadTreeClassScenario(session_.Project(), session_.Lookup(), CurrentScenarioId(cboTreeClassSelected),
-                                  main.SelectedScenario().text))
-        main.FillTreeClassPicker(*picker);
+    request.applyScenario = [this, &main] {
+        if (const std::optional<QStringList> picker =
+                LoadTreeClassScenario(session_.Project(), session_.Lookup(), CurrentScenarioId(cboTreeClassSelected),
+                                      main.SelectedScenario().text))
+            main.FillTreeClassPicker(*picker);
+    };
     request.mode = "FVSImport";
     request.plotId = txtPLot->text();
     request.fvsColumn = FvsColumnName(cboFVSArea->currentText());

@@ -155,7 +155,7 @@ TEST_F(ImportDialogTest, FvsStandIsScannedAndImportedUnderThePlotId) {
         d.cmdScan->click();
         EXPECT_EQ(d.cboFVS->count(), 0);
         EXPECT_EQ(d.cboFVS->placeholderText(), "No FVS Stands Found");
-        EXPECT_TRUE(d.cmdImport->isEnabled());
+        EXPECT_FALSE(d.cmdImport->isEnabled());  // no stand to import
 
         ChooseFile(d, "stands.trl");
         d.cmdScan->click();
@@ -199,7 +199,7 @@ TEST_F(ImportDialogTest, ChoosingAnotherFileClearsTheStands) {
         EXPECT_EQ(d.cboFVS->count(), 4);
         ChooseFile(d, "b.trl");
         EXPECT_EQ(d.cboFVS->count(), 0);
-        EXPECT_TRUE(d.cmdImport->isEnabled());
+        EXPECT_FALSE(d.cmdImport->isEnabled());  // until b.trl is scanned
         d.cmdCancel->click();
     });
 }
