@@ -79,7 +79,6 @@ void EndReportAndPreview(QWidget* parent) {
 void PreviewReport(QWidget* parent, bool offerSave) {
     sfrmViewRpt window(Reports().surface.Document(), parent);
     window.SetSaveOffered(offerSave);
-    window.setWindowState(window.windowState() | Qt::WindowMaximized);
     Dialogs().RunModal(window);
 }
 

@@ -1,6 +1,8 @@
 #include "reports/sfrmViewRpt.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -32,7 +34,12 @@ sfrmViewRpt::sfrmViewRpt(const ReportDocument& document, QWidget* parent)
     setObjectName("sfrmViewRpt");
     setWindowTitle(QString());
     setModal(true);
-    resize(10650 / kTwipsPerPixel, 6795 / kTwipsPerPixel);
+    // Maximised, and the screen's size given as well: without a window
+    // manager to honour the state, the window would open at its design size
+    // (10650 x 6795 twips).
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    setGeometry(screen->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
 
     auto* surfacePanel = Named(new QWidget, "ElasticOne2");
     view_ = Named(new ReportView(document, surfacePanel), "vspView");

@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QScreen>
 #include <QLineEdit>
 #include <QFile>
 #include <QPrintDialog>
@@ -226,6 +227,25 @@ TEST_F(ReportsFromTheMenus, ANewProjectsSummaryPrintsNothingOfTheProjectBefore) 
                         "Canopy Base Height (ft)|     1|Canopy Ceiling Height (ft)|    2",
                         "Basal Area (Sq ft)|N/A|Canopy Bulk Density (lbs/ft3)| 0.01000",
                         " * The canopy base height of 0(ft) was overridden.|||"}));
+}
+
+// Mended: where no window manager honours the maximised state (an X server
+// on its own) the preview opened at its design size, 710 x 453.
+TEST_F(ReportsFromTheMenus, ThePreviewOpensMaximised) {
+    OpenAndCalculate();
+    QSize shown;
+    bool maximised = false;
+    dialogs.modalSteps.push_back([&](QDialog& preview) {
+        Pump();
+        maximised = preview.isMaximized();
+        shown = preview.size();
+        QTest::mouseClick(preview.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    });
+    Trigger("mnuFireBehaviorReports");
+    EXPECT_TRUE(maximised);
+    const QSize screen = QApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_GE(shown.width(), screen.width() * 9 / 10) << shown.width() << " of " << screen.width();
+    EXPECT_GE(shown.height(), screen.height() * 8 / 10) << shown.height() << " of " << screen.height();
 }
 
 TEST_F(ReportsFromTheMenus, GraphPrintoutsGoToThePrinter) {
