@@ -166,11 +166,14 @@ void ReportPaginator::PaintPage(QPainter& painter, int index) const {
 void ReportPaginator::PaintAll(QPagedPaintDevice& device) const {
     QPainter painter;
     if (!painter.begin(&device)) RaiseError(err::FileAccess, "The report cannot be drawn on this device");
-    const qreal scale = device.logicalDpiX() / 1440.0;
+    // Each page fitted into the paper's area within its margins: at the
+    // report's own size on the report's paper without margins.
+    const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const qreal scale = std::min(area.width() / qreal(page_.PageWidth()), area.height() / qreal(page_.PageHeight()));
     for (int i = 0; i < PageCount(); ++i) {
         if (i > 0) device.newPage();
         painter.save();
-        painter.scale(scale, device.logicalDpiY() / 1440.0);
+        painter.scale(scale, scale);
         PaintPage(painter, i);
         painter.restore();
     }

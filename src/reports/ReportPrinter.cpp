@@ -4,6 +4,8 @@
 #include <QPrinter>
 
 #include "reports/ReportPaginator.h"
+#include "reports/ReportPrintSetup.h"
+#include "reports/frmPrinterSetup.h"
 #include "window_conventions/UserDialogs.h"
 
 namespace kv {
@@ -13,24 +15,23 @@ QPrinter& ReportPrinter() {
     return printer;
 }
 
+// The printer goes where the set-up says, with its paper, orientation and
+// margins; what the print dialog changes holds for this print.
 bool PrintReport(QWidget* parent, const ReportDocument& document, bool showDialog) {
     const ReportPaginator paginator(document);
     QPrinter& printer = ReportPrinter();
-    paginator.SetUpPrinter(printer);
+    ApplyPrintSetup(printer, CurrentReportPrintSetup(), document.page.landscape);
     if (showDialog) {
         QPrintDialog dialog(&printer, parent);
         if (Dialogs().RunModal(dialog) != QDialog::Accepted) return false;
-        // The dialog may change the paper; the report keeps its own.
-        paginator.SetUpPrinter(printer);
     }
     paginator.PaintAll(printer);
     return true;
 }
 
 void ShowPrinterSetup(QWidget* parent) {
-    QPrintDialog dialog(&ReportPrinter(), parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    Dialogs().RunModal(dialog);
+    frmPrinterSetup dialog(CurrentReportPrintSetup(), parent);
+    if (Dialogs().RunModal(dialog) == QDialog::Accepted) CurrentReportPrintSetup() = dialog.Chosen();
 }
 
 }  // namespace kv

@@ -10,11 +10,12 @@ namespace kv {
 
 QPrinter& ReportPrinter();
 
-// Prints the document; with `showDialog` the print dialog comes first and
-// may cancel. True when the document was printed.
+// Prints the document as the printer set-up says; with `showDialog` the
+// print dialog comes first and may cancel. True when the document was printed.
 bool PrintReport(QWidget* parent, const ReportDocument& document, bool showDialog);
 
-// Lets the user choose and set up the printer.
+// "Printer Setup": the printer or a PDF file, the paper, the orientation
+// and the margins that every report printed afterwards uses.
 void ShowPrinterSetup(QWidget* parent);
 
 }  // namespace kv

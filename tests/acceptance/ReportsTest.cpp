@@ -6,7 +6,11 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDir>
+#include <QRadioButton>
+#include <QToolBar>
 #include <QScreen>
 #include <QLineEdit>
 #include <QFile>
@@ -121,6 +125,18 @@ protected:
 
     // The PDF's pages drawn as pictures; the number of pages.
     int DrawPages(const QString& pdf, const QString& name) const { return DrawPdfPages(pdf, name, Home() + "/pages"); }
+
+    // The box's text replaced by typing, the box taken by a click.
+    static void TypeInto(QWidget* box, const QString& text) {
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(box->hasFocus() || box->isAncestorOf(QApplication::focusWidget()))
+            << "the box did not take the focus";
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused, Qt::Key_End);
+        QTest::keyClick(focused, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(focused, text);
+    }
 
     std::size_t messagesBefore = 0;
 };
@@ -294,14 +310,64 @@ TEST_F(ReportsFromTheMenus, ListWindowsAndTheLargePlotGraph) {
     });
     Click("cmdVertGraph");
     EXPECT_TRUE(title.startsWith("Canopy Mean Window for CBH/CCH is ")) << title.toStdString();
+    EXPECT_EQ(MessagesSince(), QStringList());
+}
 
-    bool setUp = false;
-    dialogs.modalSteps.push_back([&](QDialog& print) {
-        setUp = qobject_cast<QPrintDialog*>(&print) != nullptr;
-        print.reject();
+// Mended: "Printer Setup" opened a print dialog with an empty printer list
+// and a "Print" button. It sets up where and how reports print: here a PDF
+// file, A4, landscape, half-inch margins, which the next print takes.
+TEST_F(ReportsFromTheMenus, PrinterSetupChoosesWhereAndHowTheNextReportPrints) {
+    OpenAndCalculate();
+    const QString printed = Out("set-up.pdf");
+    dialogs.modalSteps.push_back([&](QDialog& setup) {
+        ASSERT_EQ(setup.objectName(), "frmPrinterSetup");
+        setup.activateWindow();  // as the window manager activates a dialog that opens
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+        Pump(50);
+        Screenshot("printer-setup.png", &setup);
+        auto* printer = setup.findChild<QComboBox*>("cboPrinter");
+        ASSERT_EQ(printer->findText("PDF file"), printer->count() - 1);  // after the installed printers
+        if (printer->currentText() != "PDF file") {
+            QTest::mouseClick(printer, Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        ASSERT_EQ(printer->currentText(), "PDF file");
+        TypeInto(setup.findChild<QLineEdit*>("txtPdfFile"), printed);
+        auto* paper = setup.findChild<QComboBox*>("cboPaper");
+        QTest::mouseClick(paper, Qt::LeftButton);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the paper list did not open";
+        QTest::keyClicks(QApplication::focusWidget(), "A4");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(paper->currentText(), "A4");
+        auto* landscape = setup.findChild<QRadioButton*>("optLandscape");
+        QTest::mouseClick(landscape, Qt::LeftButton, {}, QPoint(8, landscape->height() / 2));
+        for (const char* margin : {"txtMarginLeft", "txtMarginRight", "txtMarginTop", "txtMarginBottom"})
+            TypeInto(setup.findChild<QAbstractSpinBox*>(margin), "0.5");
+        QTest::mouseClick(setup.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        EXPECT_EQ(setup.result(), QDialog::Accepted);
     });
     Trigger("mnuPrinterSetup");
-    EXPECT_TRUE(setUp);
+    ASSERT_TRUE(dialogs.modalSteps.empty());
+
+    // The print dialog opens on the set-up and is accepted as it stands.
+    QPageLayout offered;
+    dialogs.modalSteps.push_back([&](QDialog& preview) {
+        dialogs.modalSteps.push_front([&](QDialog& print) {
+            auto& dialog = dynamic_cast<QPrintDialog&>(print);
+            offered = dialog.printer()->pageLayout();
+            EXPECT_EQ(dialog.printer()->outputFileName(), printed);
+            dialog.accept();
+        });
+        auto* tools = preview.findChild<QToolBar*>("vspTools");
+        QTest::mouseClick(tools->widgetForAction(preview.findChild<QAction*>("actPrint")), Qt::LeftButton);
+        QTest::mouseClick(preview.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    });
+    Trigger("mnuFireBehaviorReports");
+    EXPECT_EQ(offered.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(offered.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(offered.margins(QPageLayout::Inch), QMarginsF(0.5, 0.5, 0.5, 0.5));
+    EXPECT_EQ(DrawPages(printed, "set-up-printed"), 2);
     EXPECT_EQ(MessagesSince(), QStringList());
 }
 
