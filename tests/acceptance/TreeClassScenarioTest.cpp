@@ -12,7 +12,9 @@
 
 #include "RealInput.h"
 #include "TreeListPaths.h"
+#include "import/ui/TreeClassGrid.h"
 #include "import/ui/frmImport.h"
+#include "import/ui/frmTreeClassTable.h"
 #include "import/LookupDatabases.h"
 #include "project/Database.h"
 
@@ -178,6 +180,53 @@ TEST_F(TreeClassScenario, AnFvsStandWithoutAPlotIdentifierIsRefused) {
                   ") need a plot identifier: type it into \"Plot ID\".\nNothing has been imported.");
     EXPECT_EQ(StoredRows(), 0);
     EXPECT_NE(Text("txtName"), "FVS Example_4  2004  (run 1, 05-09-2013 16:01:13)");
+}
+
+// The scenario manager as a user works it: the stage and fraction cells show
+// a drop-down button that opens their pick list; opening the fraction list
+// on a value above 1 changes nothing; deleting a scenario asks first.
+TEST_F(TreeClassScenario, TheManagersPickListsOpenFromTheirButtonsAndDeletingAsks) {
+    Database(EnsureTreeClassLookup(Home())).Exec("UPDATE Classes SET PropFoliage = 1.5 WHERE StructStage = 'D'");
+    StartOnTheTreeList("Manager.kv3");
+    auto* open = Control<QPushButton>("cmdTreeClasses");
+    ClickTabsTo(open);
+    dialogs.answers = {MessageAnswer::No};  // "Delete the tree class scenario "Wet" ...?"
+    dialogs.modalSteps.push_back([](QDialog& d) {
+        auto& manager = static_cast<frmTreeClassTable&>(d);
+        ClickListItem(manager.lstSet, "Wet");
+        TreeClassGridView* grid = manager.grdTreeClass;
+        auto openPickList = [grid](int column) {
+            const QModelIndex cell = grid->model()->index(0, column);
+            const QRect rect = grid->visualRect(cell);
+            ClickOn(grid->viewport(), rect.center());
+            // Where the button shows, at the right end of the cell.
+            ClickOn(grid->viewport(), QPoint(rect.right() - 6, rect.center().y()));
+        };
+        openPickList(class_column::StructStage);
+        ASSERT_TRUE(manager.lstCrownClass->isVisible());
+        ClickListItem(manager.lstCrownClass, "CD - Co-dominant");
+        EXPECT_EQ(grid->model()->index(0, class_column::StructStage).data().toString(), "CD");
+
+        openPickList(class_column::PropFoliage);
+        ASSERT_TRUE(manager.lstPropCrwn->isVisible());
+        EXPECT_EQ(manager.lstPropCrwn->currentItem()->text(), "1.50");
+        EXPECT_DOUBLE_EQ(grid->model()->index(0, class_column::PropFoliage).data(Qt::EditRole).toDouble(), 1.5);
+        ClickListItem(manager.lstPropCrwn, "1.50");
+
+        ClickOn(manager.cmdDeleteSet);
+        EXPECT_EQ(manager.lstSet->findItems("Wet", Qt::MatchExactly).size(), 1) << "deleted without asking";
+        ClickOn(manager.cmdSaveClose);
+    });
+    ClickOn(open);
+    EXPECT_TRUE(dialogs.modalSteps.empty());
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().text.toStdString(), "Delete the tree class scenario \"Wet\" and its 1 tree class(es)?");
+    Database lookup(EnsureTreeClassLookup(Home()));
+    QSqlQuery wet = lookup.Exec("SELECT StructStage, PropFoliage FROM Classes c JOIN Sets s ON s.ID = c.SetID "
+                                "WHERE s.SetName = 'Wet'");
+    ASSERT_TRUE(wet.next());
+    EXPECT_EQ(wet.value(0).toString().trimmed(), "CD");
+    EXPECT_DOUBLE_EQ(wet.value(1).toDouble(), 1.5);
 }
 
 TEST_F(TreeClassScenario, TheColumnFollowsTheScenarioAndClassesBringTheirFractions) {

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "import/ui/WindowLayout.h"
+#include "window_conventions/CellDropDown.h"
 #include "window_conventions/NumberKeys.h"
 
 namespace kv {
@@ -74,6 +75,20 @@ Qt::ItemFlags TreeClassModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
+namespace {
+bool HasPickList(const QModelIndex& index) {
+    return index.isValid() && (index.column() == class_column::StructStage || IsFractionColumn(index.column()));
+}
+}  // namespace
+
+TreeClassDelegate::TreeClassDelegate(TreeClassGridView* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+void TreeClassDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QRect button = grid_->DropDownRect(index);
+    if (button.isEmpty()) QStyledItemDelegate::paint(painter, option, index);
+    else PaintCellWithDropDown(*this, painter, option, index, button, grid_);
+}
+
 QWidget* TreeClassDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                          const QModelIndex& index) const {
     // The stage is chosen from its pick list only.
@@ -109,6 +124,25 @@ void TreeClassGridView::CommitPendingEdit() {
 QPoint TreeClassGridView::CellOffset(int row, int column) const {
     return {verticalHeader()->width() + columnViewportPosition(column) + frameWidth(),
             horizontalHeader()->height() + rowViewportPosition(row) + frameWidth()};
+}
+
+QRect TreeClassGridView::DropDownRect(const QModelIndex& index) const {
+    if (!HasPickList(index) || index != currentIndex() || state() == QAbstractItemView::EditingState) return QRect();
+    return CellDropDownRect(visualRect(index));
+}
+
+void TreeClassGridView::mousePressEvent(QMouseEvent* event) {
+    if (DropDownRect(currentIndex()).contains(event->position().toPoint())) {
+        emit cellButtonClicked(currentIndex());
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void TreeClassGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (previous.isValid()) viewport()->update(visualRect(previous));
+    if (current.isValid()) viewport()->update(visualRect(current));
 }
 
 void TreeClassGridView::keyPressEvent(QKeyEvent* event) {

@@ -30,15 +30,20 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 };
 
+class TreeClassGridView;
+
 class TreeClassDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit TreeClassDelegate(TreeClassGridView* grid);
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    // The current cell of a column with a pick list shows its drop-down button.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QLineEdit* OpenEditor() const { return editor_; }
 
 private:
+    TreeClassGridView* grid_;
     mutable QPointer<QLineEdit> editor_;
 };
 
@@ -50,14 +55,19 @@ public:
     void CommitPendingEdit();
     // Left and top of a cell within the grid (headings included).
     QPoint CellOffset(int row, int column) const;
+    // The drop-down button of the current cell of the stage and fraction
+    // columns, in the viewport; empty for other cells and while typing.
+    QRect DropDownRect(const QModelIndex& index) const;
 
 signals:
-    // The cell's drop-down (Alt+Down, F4 or a double click).
+    // The cell's drop-down (its button, Alt+Down, F4 or a double click).
     void cellButtonClicked(const QModelIndex& index);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 };
 
 // The column layout: ID hidden, SetID hidden, the seven columns with their

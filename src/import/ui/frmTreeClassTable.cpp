@@ -170,11 +170,9 @@ void frmTreeClassTable::ShowPicker(QListWidget* picker, const QModelIndex& index
 void frmTreeClassTable::CellButtonClicked(const QModelIndex& index) {
     if (!index.isValid()) return;
     if (IsFractionColumn(index.column())) {
-        double value = classes_->data(index, Qt::EditRole).toDouble();
-        if (value > 1) {
-            value = 1;
-            classes_->setData(index, 1.0);
-        }
+        // Opening the list changes no value: it shows the entry nearest the
+        // cell's, the last one for a value beyond it.
+        const double value = classes_->data(index, Qt::EditRole).toDouble();
         lstPropCrwn->setCurrentRow(std::clamp(qRound(value * 20), 0, lstPropCrwn->count() - 1));
         lstPropCrwn->resize(grdTreeClass->columnWidth(index.column()), lstPropCrwn->height());
         ShowPicker(lstPropCrwn, index);
@@ -216,6 +214,13 @@ void frmTreeClassTable::AddSet() {
 
 void frmTreeClassTable::DeleteSet() {
     if (NoneSelected()) return;
+    // A misclick must not lose a scenario and its classes.
+    if (ShowMessage(this,
+                    QString("Delete the tree class scenario \"%1\" and its %2 tree class(es)?")
+                        .arg(lstSet->currentItem()->text())
+                        .arg(classes_->rowCount()),
+                    MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
+        return;
     classes_->revertAll();  // the scenario's classes go with it
     DeleteScenario(session_.Lookup(), SelectedSetId());
     RefreshSet(QString());

@@ -10,6 +10,7 @@
 #include "common/Numbers.h"
 #include "model/TreeSpecies.h"
 #include "startup/SpeciesList.h"
+#include "window_conventions/CellDropDown.h"
 
 namespace kv {
 namespace {
@@ -124,7 +125,7 @@ int TreeGridColumnWidth(const QTableView* grid, int column) {
     int width = c.widthTwips / kTwipsPerPixel;
     for (const QString& line : c.captionLines) width = std::max(width, captions.horizontalAdvance(line) + kPadding);
     // The current cell of a picker column shows a drop-down button beside its value.
-    const int button = c.pickerKey.isEmpty() ? 0 : grid::kDropDownButtonWidth;
+    const int button = c.pickerKey.isEmpty() ? 0 : kCellDropDownWidth;
     const QString widest = WidestValue(c);
     if (!widest.isEmpty()) width = std::max(width, cells.horizontalAdvance(widest) + kPadding + button);
     return width;

@@ -48,8 +48,6 @@ constexpr int ID = 0, PlotID = 1, TreeNum = 2, DBH = 3, SpeciesCode = 4, Species
               FuelBed100HourProportion = 21, FuelBed1000HourProportion = 22, BolesLeftProportion = 23,
               RottenProportion = 24;
 constexpr int ColumnCount = 25;
-// The drop-down button in the current cell of a picker column, in pixels.
-constexpr int kDropDownButtonWidth = 16;
 // Data role carrying a column's picker key (on the header).
 constexpr int PickerKeyRole = Qt::UserRole + 1;
 }  // namespace grid

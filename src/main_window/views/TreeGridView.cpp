@@ -11,6 +11,7 @@
 
 #include "common/Numbers.h"
 #include "main_window/views/TreeGridLayout.h"
+#include "window_conventions/CellDropDown.h"
 
 namespace kv {
 
@@ -64,20 +65,7 @@ public:
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
-        // The value keeps its place beside the button.
-        QStyleOptionViewItem text = option;
-        text.rect.setRight(button.left() - 1);
-        painter->fillRect(button, option.palette.base());
-        QStyledItemDelegate::paint(painter, text, index);
-        QStyleOptionButton face;
-        face.rect = button;
-        face.state = QStyle::State_Enabled | QStyle::State_Raised;
-        view_->style()->drawControl(QStyle::CE_PushButtonBevel, &face, painter, view_);
-        QStyleOption arrow;
-        arrow.rect = button.adjusted(3, 3, -3, -3);
-        arrow.state = QStyle::State_Enabled;
-        arrow.palette = option.palette;
-        view_->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, view_);
+        PaintCellWithDropDown(*this, painter, option, index, button, view_);
     }
 
 private:
@@ -102,8 +90,7 @@ TreeGridView::TreeGridView(QWidget* parent) : QTableView(parent) {
 
 QRect TreeGridView::DropDownRect(const QModelIndex& index) const {
     if (!HasPicker(index) || index != currentIndex() || editor_) return QRect();
-    const QRect cell = visualRect(index);
-    return QRect(cell.right() - grid::kDropDownButtonWidth + 1, cell.top(), grid::kDropDownButtonWidth, cell.height());
+    return CellDropDownRect(visualRect(index));
 }
 
 void TreeGridView::EditorCreated(QLineEdit* editor, const QModelIndex& index) {

@@ -105,13 +105,20 @@ TEST_F(ScenarioManagerTest, ScenariosAndClassesAreAddedAndDeleted) {
         EXPECT_EQ(Column(*lookup, "SELECT treeclassid FROM Classes WHERE SetID = 2 ORDER BY ID"),
                   (QStringList{"1", "3", "4"}));
 
+        // Deleting asks first: No keeps the scenario and its classes.
+        dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
+        m.cmdDeleteSet->click();
+        EXPECT_EQ(Items(m.lstSet), (QStringList{"NONE", "Thin", "  Spruce "}));
         m.cmdDeleteSet->click();
         EXPECT_EQ(Items(m.lstSet), (QStringList{"NONE", "Thin"}));
         EXPECT_EQ(m.lstSet->currentRow(), 0);
         m.reject();
     });
     EXPECT_EQ(prompts, QStringList(4, "Enter Name of Tree Class Scenario"));
-    EXPECT_EQ(MessageTexts(), QStringList(2, "Scenario name already exists"));
+    EXPECT_EQ(MessageTexts(),
+              (QStringList{"Scenario name already exists", "Scenario name already exists",
+                           "Delete the tree class scenario \"  Spruce \" and its 3 tree class(es)?",
+                           "Delete the tree class scenario \"  Spruce \" and its 3 tree class(es)?"}));
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(Count(*lookup, "Classes"), 1);
 }
@@ -124,9 +131,9 @@ TEST_F(ScenarioManagerTest, PickListsAndTypingWriteTheCells) {
         const QModelIndex foliage = classes->index(0, class_column::PropFoliage);
         m.grdTreeClass->setCurrentIndex(foliage);
         m.CellButtonClicked(foliage);
-        EXPECT_EQ(foliage.data(Qt::EditRole).toDouble(), 1);
+        EXPECT_EQ(foliage.data(Qt::EditRole).toDouble(), 1.5);  // opening the list writes nothing
         EXPECT_TRUE(m.lstPropCrwn->isVisible());
-        EXPECT_EQ(m.lstPropCrwn->currentItem()->text(), "1.00");
+        EXPECT_EQ(m.lstPropCrwn->currentItem()->text(), "1.50");
         m.FractionChosen(7);
         EXPECT_FALSE(m.lstPropCrwn->isVisible());
         EXPECT_EQ(foliage.data().toString(), "0.35");
