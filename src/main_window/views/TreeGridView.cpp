@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
-#include <QTimer>
 
 #include "common/Numbers.h"
 #include "main_window/views/TreeGridLayout.h"
@@ -192,11 +191,10 @@ void TreeGridView::keyPressEvent(QKeyEvent* event) {
 
 void TreeGridView::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
-    // The focus going into the grid's own editor is no loss of focus.
-    QTimer::singleShot(0, this, [this] {
-        QWidget* focus = QApplication::focusWidget();
-        if (focus != this && !isAncestorOf(focus)) emit focusLeft();
-    });
+    // The focus going into the grid's own editor is no loss of focus. The
+    // row is kept before the control that took the focus acts on its click.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != this && !isAncestorOf(focus)) emit focusLeft();
 }
 
 void TreeGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
