@@ -353,7 +353,9 @@ void frmKV2::OnMainTabSwitching(int /*oldTab*/, int newTab, bool* cancel) {
         const bool calculated = Commands().crownRun.CalculateCrownWeights();
         treeList_->RestoreSort();
         if (!calculated) {
-            *cancel = true;
+            // Canopy values to be entered by hand: the switch to fire-only
+            // mode has brought the fire pages to the front, and they stay.
+            if (!state_.FireOnlyMode) *cancel = true;
             return;
         }
     }
