@@ -47,8 +47,10 @@ function(kavarin_test name)
   else()
     target_link_libraries(${name} PRIVATE ${KT_DEPS} GTest::gtest_main GTest::gmock)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # Windows show offscreen unless QT_QPA_PLATFORM names another platform
+  # (the test main sees to it), so that the same tests also run on a display;
+  # each test carries its program's name as a label (ctest -L).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()
 
 # kavarin_benchmark(<name> <source> [QT] [DEPS <targets...>])

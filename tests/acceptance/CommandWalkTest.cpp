@@ -29,6 +29,7 @@
 #include "main_window/CalcState.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/frmKV2.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -53,7 +54,8 @@ protected:
         Window().resize(1280, 860);
         Trigger("mnuCalculateCrown");
         ASSERT_FALSE(Window().Calc().CrownCalculationNeeded()) << Status().toStdString();
-        Control<QTreeWidget>("lstView")->setCurrentItem(Control<QTreeWidget>("lstView")->topLevelItem(0));
+        ShowPagesOf("lstView");
+        ClickRow("lstView", 0);
         Trigger("mnuCalculateFire");
         ASSERT_FALSE(Window().Calc().FireCalculationNeeded()) << Status().toStdString();
     }
@@ -62,8 +64,10 @@ protected:
     void Recalculate() {
         if (Window().Calc().CrownCalculationNeeded()) Trigger("mnuCalculateCrown");
         if (Window().Calc().FireCalculationNeeded()) {
-            auto* models = Control<QTreeWidget>("lstView");
-            if (!models->currentItem()) models->setCurrentItem(models->topLevelItem(0));
+            if (!Control<QTreeWidget>("lstView")->currentItem()) {
+                ShowPagesOf("lstView");
+                ClickRow("lstView", 0);
+            }
             Trigger("mnuCalculateFire");
         }
         Pump();
@@ -72,14 +76,14 @@ protected:
     // A crown factor changed: both calculations are needed again.
     void MakeResultsStale() {
         auto* list = Control<QComboBox>("cboRunMean");
-        ShowPagesOf(list);
+        ShowPagesOf("cboRunMean");
         Choose("cboRunMean", list->itemText(list->currentIndex() == 1 ? 0 : 1));
     }
 
     QTableView* TreeGrid() const { return Control<QTableView>("grdinput"); }
     void SelectFirstTree() {
-        ShowPagesOf(TreeGrid());
-        TreeGrid()->selectRow(0);
+        ShowPagesOf("grdinput");
+        ClickHeading("grdinput", 0, Qt::Vertical);
     }
 
     // What a user could notice of the whole program.
@@ -121,7 +125,6 @@ protected:
             add(action->objectName() + action->text() + action->toolTip() + (action->isEnabled() ? "e" : "d"));
         const QFileInfo project(DataFile("Walk.kv3"));
         add(QString::number(project.size()) + "@" + QString::number(project.lastModified().toMSecsSinceEpoch()));
-        add(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
         return hash.result();
     }
 
@@ -132,24 +135,18 @@ protected:
         Pump();
     }
 
-    // Runs `trigger` and tells whether anything a user could notice changed.
-    bool DoesSomething(const std::function<void()>& trigger) {
+    // Runs `act` on `control` and tells whether anything a user could
+    // notice changed. The focus counts where it went elsewhere than to the
+    // control clicked, which takes it with every click.
+    bool DoesSomething(QObject* control, const std::function<void()>& act) {
         const QByteArray before = Observable();
-        trigger();
+        QWidget* focusBefore = QApplication::focusWidget();
+        act();
         Pump(5);
-        const bool changed = Observable() != before;
+        QWidget* focusAfter = QApplication::focusWidget();
+        const bool changed = Observable() != before || (focusAfter != focusBefore && focusAfter != control);
         CloseOtherWindows();
         return changed;
-    }
-
-    // Shows the pages that hold `w`, as a user would before clicking it.
-    static void ShowPagesOf(QWidget* w) {
-        for (; w; w = w->parentWidget()) {
-            QWidget* stack = w->parentWidget();
-            if (auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
-                tabs->setCurrentWidget(w);
-        }
-        Pump();
     }
 };
 
@@ -157,27 +154,29 @@ TEST_F(CommandWalk, EveryActionAndCommandButtonOfTheMainWindowDoesSomething) {
     OpenCalculatedProject();
     frmKV2& window = Window();
     // The window has the keyboard, so that a command's focus shows.
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    Pump();
+    Activate(&window);
 
     // Some commands act on a state a user makes first: a value to clear or
     // reset, a list sorted another way, a change to save.
     const QMap<QString, std::function<void()>> before = {
-        {"cmdReset", [&] { ShowPagesOf(Control<QWidget>("cmdReset")); Type("txtWFSmall", ".3"); }},
-        {"cmdClear", [&] { ShowPagesOf(Control<QWidget>("cmdClear")); Type("txtDDWSurf_0", "2"); }},
+        {"cmdReset", [&] { ShowPagesOf("cmdReset"); Type("txtWFSmall", ".3"); }},
+        {"cmdClear", [&] { ShowPagesOf("cmdClear"); Type("txtDDWSurf_1", "2"); }},
         {"cmdDelete", [&] { SelectFirstTree(); }},
         {"cmdSort",
          [&] {
-             // It draws the cells again and gives the grid the keyboard.
-             ShowPagesOf(TreeGrid());
-             QApplication::setActiveWindow(&Window());
-             Control<QWidget>("cmdAdd")->setFocus();
+             // It draws the cells again and gives the grid the keyboard,
+             // which is elsewhere before: on a box ticked twice.
+             ShowPagesOf("chkAutoDupSD");
+             Click("chkAutoDupSD");
+             Click("chkAutoDupSD");
          }},
         {"cmdDefaultSort",
-         [&] { Control<QTreeWidget>("lstView")->sortByColumn(3, Qt::DescendingOrder); }},
-        {"mnuSave", [&] { Type("txtName", "Walked"); }},
-        {"barMain_Save", [&] { Type("txtName", "Walked again"); }},
+         [&] {
+             ShowPagesOf("lstView");
+             ClickHeading("lstView", 3);
+         }},
+        {"mnuSave", [&] { ShowPagesOf("txtName"); Type("txtName", "Walked"); }},
+        {"barMain_Save", [&] { ShowPagesOf("txtName"); Type("txtName", "Walked again"); }},
     };
 
     QList<QAction*> actions;
@@ -188,15 +187,15 @@ TEST_F(CommandWalk, EveryActionAndCommandButtonOfTheMainWindowDoesSomething) {
     for (QAction* key : window.barMain->actions())
         if (!key->isSeparator() && !key->data().toString().trimmed().isEmpty()) actions << key;
 
-    QStringList inert, disabled;
-    auto walk = [&](const QString& name, QWidget* holder, const std::function<bool()>& enabled,
-                    const std::function<void()>& trigger) {
+    QStringList inert, disabled, hidden;
+    auto walk = [&](const QString& name, QObject* control, QWidget* holder, const std::function<bool()>& enabled,
+                    const std::function<void()>& act) {
         // Every question gets the answer that keeps the program where it is.
         dialogs.answers.clear();
         if (name.endsWith("Exit")) dialogs.answers = {MessageAnswer::Cancel};
         dialogs.files.clear();
         if (before.contains(name)) before[name]();
-        if (holder) ShowPagesOf(holder);
+        if (holder) kv::test::ShowPagesOf(holder);
         // A command off only because an earlier one made results stale is
         // walked with the results current again.
         if (!enabled()) Recalculate();
@@ -205,16 +204,20 @@ TEST_F(CommandWalk, EveryActionAndCommandButtonOfTheMainWindowDoesSomething) {
             disabled << name;
             return;
         }
-        if (!DoesSomething(trigger)) inert << name;
+        if (holder && !holder->isVisible()) {
+            hidden << name;
+            return;
+        }
+        if (!DoesSomething(control, act)) inert << name;
     };
     for (QAction* action : actions) {
         const QString name = action->objectName().isEmpty() ? action->data().toString() : action->objectName();
-        walk(name, nullptr, [action] { return action->isEnabled(); }, [action] { action->trigger(); });
+        walk(name, action, nullptr, [action] { return action->isEnabled(); }, [action] { ChooseMenuItem(action); });
     }
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
         const QString name = button->objectName();
         if (name.isEmpty() || name.startsWith("qt_")) continue;
-        walk(name, button, [button] { return button->isEnabled(); }, [button] { button->click(); });
+        walk(name, button, button, [button] { return button->isEnabled(); }, [button] { kv::test::Click(button); });
     }
     EXPECT_TRUE(inert.isEmpty()) << "do nothing: " << inert.join(", ").toStdString();
     // Off by the state tables in every state this walk can reach; their own
@@ -225,6 +228,8 @@ TEST_F(CommandWalk, EveryActionAndCommandButtonOfTheMainWindowDoesSomething) {
     };
     for (const QString& name : offHere) disabled.removeAll(name);
     EXPECT_TRUE(disabled.isEmpty()) << "never enabled: " << disabled.join(", ").toStdString();
+    // Shown only in a state this walk does not reach; its own path clicks it.
+    EXPECT_EQ(hidden, QStringList{"cmdSuggestFBD"}) << "never shown: " << hidden.join(", ").toStdString();
 }
 
 }  // namespace

@@ -19,8 +19,10 @@ protected:
         ShowPage("tabMain", 0);
         ShowPage("tabBU", 0);
     }
-    // Another row of the list than the one it shows, chosen as the user does.
+    // Another row of the list than the one it shows, chosen as the user does
+    // on the page that holds it.
     void ChooseAnother(const QString& list) {
+        ShowPagesOf(list);
         auto* combo = Control<QComboBox>(list);
         const int row = combo->currentIndex() == 1 ? 0 : 1;
         Choose(list, combo->itemText(row));
@@ -38,11 +40,13 @@ TEST_F(CrownFactors, EveryFactorMarksTheCrownCalculationNeeded) {
         EXPECT_TRUE(CrownNeeded()) << list;
     }
     MarkCrownCurrent();
+    OnAssumptions();
     Type("txtCBD", "0.01");
     EXPECT_TRUE(CrownNeeded());
     // A factor typed into an adjustment box, or a slope typed, marks it too.
     for (auto [box, typed] : {std::pair{"cboCBDAdjust", "1.25"}, {"cboCBHAdjust", "0.8"}, {"cboSlope_0", "35"}}) {
         MarkCrownCurrent();
+        ShowPagesOf(box);
         Type(box, typed);
         EXPECT_TRUE(CrownNeeded()) << box;
     }
@@ -57,6 +61,7 @@ TEST_F(CrownFactors, ResetPutsTheDefaultsBackAndLeavesTheCanopyAdjustments) {
                              "cboRunMeanCBD", "cboRunMean", "cboCrownProp", "cboPreDomSpecies", "cboActivity",
                              "cboTip", "cboEastWest"})
         ChooseAnother(list);
+    OnAssumptions();
     Type("txtCBD", "0.02");
     Type("txtWFSmall", ".3");
     Type("txtWFDepth", ".3");

@@ -80,10 +80,7 @@ protected:
         ShowPage("tabCrownFire", 1);
         auto* list = Control<QTreeWidget>("lstView");
         ASSERT_GT(list->topLevelItemCount(), 0);
-        QTreeWidgetItem* first = list->topLevelItem(0);
-        list->scrollToItem(first);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(first).center());
-        Pump();
+        ClickRow("lstView", 0);
         ASSERT_EQ(list->selectedItems().size(), 1);
     }
     void CalculateFire() {
@@ -154,6 +151,7 @@ TEST_F(CrownResults, AnOverrideBaseHeightChangesTheNextFireRunsCriticalIntensity
     ASSERT_GT(Number("txtCBHUsed"), 2);
 
     // A lower base height chosen by hand: the fire runs again at once with it.
+    ShowPagesOf("optOverRideCBH");
     Click("optOverRideCBH");
     Choose("cboCBHPlay", " 2");
     ExpectCommandState(true, true, "override chosen and run");
@@ -169,6 +167,7 @@ TEST_F(CrownResults, TheOverrideHeightSurvivesCrownRunSaveAndReopen) {
     CalculateCrown();
     ASSERT_EQ(Status(), "Completed Crown Weight and Surface Depostion Calculation");
     ASSERT_TRUE(Enabled("cboCBHPlay"));
+    ShowPagesOf("optOverRideCBH");
     Click("optOverRideCBH");
     Choose("cboCBHPlay", " 5");
     ASSERT_EQ(Text("cboCBHPlay"), " 5");
@@ -217,14 +216,15 @@ QStringList WindowState(QWidget& window) {
 }
 
 TEST_F(CrownResults, TheFireOnlySwitchOfTheCrownRunIsTheWholeSwitch) {
-    // The window switched by its own operation, with the spotting defaults the run sets.
+    // The window switched by its own operation, with the spotting defaults the
+    // run sets: a reference made by the window's calls, not a user's path.
     frmKV2& reference = StartWithNewProject("Reference.kv3");
     Control<QLineEdit>("txtTreeHeightSpotIgnite")->setText("10");
     Control<QLineEdit>("txtCoverHeightSpot")->setText("10");
     Control<QLineEdit>("txtDBHSpot")->setText("5");
     Control<QLineEdit>("txtTreesTorch")->setText("1");
     Control<QLineEdit>("txtCrowingIndex")->setText("N/C");
-    Control<QCheckBox>("chkCalcSpot")->setChecked(false);
+    ASSERT_FALSE(Control<QCheckBox>("chkCalcSpot")->isChecked());  // as the run leaves it
     reference.SetFireOnlyMode(true);
     Pump();
     const QStringList expected = WindowState(reference);
@@ -250,6 +250,7 @@ TEST_F(CrownResults, AReopenedFireOnlyProjectCanRunTheFireCalculation) {
     dialogs.answers.push_back(MessageAnswer::Yes);
     CalculateCrown();
     ASSERT_TRUE(Window().State().FireOnlyMode);
+    ShowPagesOf("txtCBDUsed");
     Type("txtCBDUsed", "0.05");
     Choose("cboCBHPlay", "5");
     Choose("cboCCHPlay", "30");

@@ -107,15 +107,11 @@ protected:
         ShowFirePage(kSurfaceFuelPage);
         QTreeWidgetItem* row = ModelRow(id);
         ASSERT_NE(row, nullptr) << "the list has no model " << id.toStdString();
-        ModelList()->scrollToItem(row);
-        Pump();
-        QTest::mouseClick(ModelList()->viewport(), Qt::LeftButton, {}, ModelList()->visualItemRect(row).center());
-        Pump();
+        ClickRow("lstView", ModelList()->indexOfTopLevelItem(row));
     }
     void Tick(const QString& box, bool ticked) {
         auto* check = Control<QCheckBox>(box);
-        if (check && check->isChecked() != ticked) QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
-        Pump();
+        if (check && check->isChecked() != ticked) Click(check);
     }
 
     bool FireNeeded() const {

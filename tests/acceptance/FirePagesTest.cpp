@@ -154,8 +154,7 @@ TEST_F(FirePages, HoursRecomputeTheFireSize) {
 
     Type("txtHours", "");
     EXPECT_EQ(Text("txtHours"), "");
-    QTest::keyClick(Control<QLineEdit>("txtHours"), Qt::Key_Return);
-    Pump();
+    PressIn(Control<QLineEdit>("txtHours"), Qt::Key_Return);
     EXPECT_EQ(Text("txtHours"), "1");
     EXPECT_EQ(Text("txtAcresSE"), oneHour);
 }
@@ -178,6 +177,7 @@ TEST_F(FirePages, TheSuggestionAppliesTheClosestModel) {
     ASSERT_GT(small, 0);
     ASSERT_TRUE(Enabled("cmdSmartFind"));
     // Weights that do not add up to 1 stop the suggestion until they do.
+    ShowPagesOf("txtWFDepth");
     Type("txtWFDepth", ".6");
     EXPECT_FALSE(Enabled("cmdSmartFind"));
     EXPECT_EQ(Text("cmdSmartFind"), "Fix Weighting Factors");
@@ -185,6 +185,7 @@ TEST_F(FirePages, TheSuggestionAppliesTheClosestModel) {
     Type("txtWFDepth", ".7");
     ASSERT_TRUE(Enabled("cmdSmartFind"));
     EXPECT_EQ(Text("cmdSmartFind"), "Suggest Fuel Models");
+    ShowFirePage(kSurfaceFuelPage);
     Click("cmdSmartFind");
 
     // The ranking, worked out from the Part's formula for each listed model.
@@ -210,9 +211,8 @@ TEST_F(FirePages, TheSuggestionAppliesTheClosestModel) {
 }
 
 // Entering a results page with a value out of range shows the command's
-// message and leaves the Environment page in front, nothing run. The crown
-// fire panel's choices wait as well while the value is out of range (mended:
-// they ran on it), and rerun at once when it is mended.
+// message and leaves the Environment page in front, nothing run; mended, the
+// page is entered and the crown fire panel's choices rerun at once.
 TEST_F(FirePages, AValueOutOfRangeKeepsTheResultsWaiting) {
     OpenAndCalculateCrown();
     ClickModel("TU03");
@@ -230,11 +230,12 @@ TEST_F(FirePages, AValueOutOfRangeKeepsTheResultsWaiting) {
     EXPECT_TRUE(FireNeeded());
     EXPECT_EQ(Figures(Shown()), before);
 
-    // The crown fraction burned method waits for the moisture.
-    Choose("cboCFBMethod", "RMRS RP-4");
-    EXPECT_TRUE(FireNeeded());
-    EXPECT_EQ(Figures(Shown()), before);
+    // Mended, the results page takes the switch and runs; the crown fraction
+    // burned method reruns at once.
     Type("txt1HrFM", "6");
+    ShowFirePage(kResultsPage);
+    EXPECT_FALSE(FireNeeded());
+    Choose("cboCFBMethod", "RMRS RP-4");
     FireRunRequest expected = RequestShown();
     expected.crownFractionMethod = CrownFractionMethod::Linear;
     Choose("cboCFBMethod", "RMRS RP-29");
@@ -273,8 +274,8 @@ TEST_F(FirePages, ALoggedRunRecordsTheAppliedModel) {
     dialogs.modalSteps.push_back([&](QDialog& settings) {
         ASSERT_EQ(settings.objectName(), "frmFBRuns");
         dialogs.files.push_back({log, QString()});
-        settings.findChild<QPushButton*>("cmdNew")->click();
-        settings.findChild<QPushButton*>("cmdClose")->click();
+        Click(settings.findChild<QPushButton*>("cmdNew"));
+        Click(settings.findChild<QPushButton*>("cmdClose"));
     });
     Trigger("mnuLog");
     ASSERT_EQ(Text("lblStatus_0"), "Logging is turned on");
@@ -299,6 +300,7 @@ TEST_F(FirePages, ALoggedRunRecordsTheAppliedModel) {
 TEST_F(FirePages, PagesAfterARun) {
     OpenAndCalculateCrown();
     ClickModel("TU03");
+    ShowFirePage(kEnvironmentPage);
     Tick("chkCalcSpot", true);
     Type("txtDBHSpot", "20");
     CalculateFire();

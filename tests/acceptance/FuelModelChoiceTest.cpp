@@ -12,6 +12,7 @@
 #include "main_window/ProgramState.h"
 #include "main_window/commands/CrownRunCommands.h"
 #include "main_window/commands/MainWindowCommands.h"
+#include "support/UserInput.h"
 #include "surface_fire/ui/frmDDWSelect.h"
 
 namespace kv::test {
@@ -42,6 +43,7 @@ TEST_F(FuelModelChoice, ANewProjectRunsInItsFirstModel) {
     dialogs.answers.push_back(MessageAnswer::Yes);  // "... enter canopy values manually?"
     Trigger("mnuCalculateCrown");
     ASSERT_TRUE(Window().State().FireOnlyMode);
+    ShowPagesOf("txtCBDUsed");
     Type("txtCBDUsed", "0.01");
     CalculateFire();
     EXPECT_EQ(Status(), "");
@@ -103,15 +105,15 @@ TEST_F(FuelModelChoice, TheLoadingSourcesFillTheCurrentProfile) {
     ShowFirePage(kSurfaceFuelPage);
     const double crownTenHour = Text("txtKVSurf_4").toDouble();
     bool opened = false;
-    dialogs.modalSteps.push_back([&opened](QDialog& d) {
+    dialogs.modalSteps.push_back([this, &opened](QDialog& d) {
         auto* dialog = qobject_cast<frmDDWSelect*>(&d);
         ASSERT_NE(dialog, nullptr) << "not the loading sources";
         opened = true;
-        dialog->cboType->setCurrentIndex(dialog->cboType->findText(FuelModelSet1982Name));
+        Choose(dialog->cboType, FuelModelSet1982Name);
         const QList<QListWidgetItem*> found = dialog->lstModels->findItems("8 - Closed timber litter", Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
-        dialog->lstModels->setCurrentItem(found.front());
-        dialog->cmdAccept->click();
+        ClickItem(dialog->lstModels, dialog->lstModels->model()->index(dialog->lstModels->row(found.front()), 0));
+        Click(dialog->cmdAccept);
     });
     Click("cmdDDW");
     ASSERT_TRUE(opened);

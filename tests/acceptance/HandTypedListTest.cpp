@@ -74,7 +74,7 @@ TEST_F(HandTyped, ThreePlotsTypedByHandAreCalculatedLikeTheSameTreesImported) {
     TypeTree(kPlotThree);
     Click("cmdAdd");       // one too many: deleted again
     ASSERT_EQ(Rows(), 6);
-    Grid()->selectRow(5);
+    ClickHeading("grdinput", 5, Qt::Vertical);
     Click("cmdDelete");
     ASSERT_EQ(StoredRows(), 5);
 
@@ -108,12 +108,12 @@ TEST_F(HandTyped, ThreePlotsTypedByHandAreCalculatedLikeTheSameTreesImported) {
     Trigger("mnuNew");
     ASSERT_EQ(StoredRows(), 0);
     dialogs.answers = {MessageAnswer::Yes};  // "5 records ready for import."
-    dialogs.modalSteps.push_back([](QDialog& d) {
+    dialogs.modalSteps.push_back([this](QDialog& d) {
         auto& dialog = static_cast<frmImport&>(d);
         const QList<QListWidgetItem*> found = dialog.filDDW->findItems("same.txt", Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
-        dialog.filDDW->setCurrentItem(found.front());
-        dialog.cmdImport->click();
+        ClickItem(dialog.filDDW, dialog.filDDW->model()->index(dialog.filDDW->row(found.front()), 0));
+        Click(dialog.cmdImport);
     });
     Trigger("mnuImport");
     ASSERT_EQ(StoredRows(), 5);

@@ -1,22 +1,25 @@
 #include "ProgramUnderTest.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QTabWidget>
 #include <QPushButton>
-#include <QTest>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeView>
 
 #include "main_window/KeyedToolBar.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "startup/frmEntrance.h"
 #include "startup/frmSplash.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 
@@ -44,8 +47,8 @@ frmKV2& ProgramUnderTest::Start(const QStringList& arguments, bool superUser) {
     EXPECT_TRUE(program->Start());
     // A key on the splash hands over at once.
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* splash = qobject_cast<frmSplash*>(w); splash && splash->isVisible())
-            QTest::keyClick(splash, Qt::Key_Space);
+        if (auto* splash = qobject_cast<frmSplash*>(w); splash && splash->isVisible() && Activate(splash))
+            PressKey(Qt::Key_Space);
     Pump();
     return Window();
 }
@@ -56,16 +59,19 @@ frmKV2& ProgramUnderTest::StartWithNewProject(const QString& fileName, bool supe
     auto* entrance = FindControl<frmEntrance>("frmEntrance");
     EXPECT_NE(entrance, nullptr) << "the start dialog did not show";
     if (entrance) {
-        QTest::mouseClick(entrance->cmdContinue, Qt::LeftButton);
-        Pump();
+        Click(entrance->cmdContinue);
     }
     EXPECT_TRUE(window.isVisible()) << "the main window did not show";
+    // A window manager gives a new window the keyboard; offscreen does too.
+    if (window.isVisible()) Activate(&window);
     return window;
 }
 
 frmKV2& ProgramUnderTest::StartWithProject(const QString& path, bool superUser) {
     frmKV2& window = Start({path}, superUser);
     EXPECT_TRUE(window.isVisible()) << "the main window did not show";
+    // A window manager gives a new window the keyboard; offscreen does too.
+    if (window.isVisible()) Activate(&window);
     return window;
 }
 
@@ -81,56 +87,81 @@ frmKV2& ProgramUnderTest::Window() const {
     return *window;
 }
 
-void ProgramUnderTest::Click(const QString& button) {
-    if (auto* b = Control<QAbstractButton>(button)) {
-        EXPECT_TRUE(b->isEnabled()) << button.toStdString() << " is disabled";
-        b->click();
-    }
+void ProgramUnderTest::Click(const QString& control) { Click(Control<QWidget>(control)); }
+
+void ProgramUnderTest::Click(QWidget* control) {
+    kv::test::Click(control);
     Pump();
 }
 
 void ProgramUnderTest::Type(const QString& box, const QString& text) {
-    QWidget* target = nullptr;
-    if (auto* combo = FindControl<QComboBox>(box); combo && combo->isEditable()) target = combo->lineEdit();
-    if (!target) target = Control<QLineEdit>(box);
-    if (!target) return;
-    target->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->selectAll();
-    QTest::keyClick(target, Qt::Key_Delete);
-    QTest::keyClicks(target, text);
+    TypeInto(Control<QWidget>(box), text);
     Pump();
 }
 
-void ProgramUnderTest::Choose(const QString& list, const QString& entry) {
-    auto* combo = Control<QComboBox>(list);
-    if (!combo) return;
-    const int index = combo->findText(entry);
-    EXPECT_GE(index, 0) << list.toStdString() << " has no entry " << entry.toStdString();
-    if (index < 0) return;
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
+void ProgramUnderTest::Choose(const QString& list, const QString& entry) { Choose(Control<QComboBox>(list), entry); }
+
+void ProgramUnderTest::Choose(QComboBox* list, const QString& entry) {
+    ChooseEntry(list, entry);
     Pump();
 }
 
 void ProgramUnderTest::Trigger(const QString& menuItem) {
-    auto* action = Window().findChild<QAction*>(menuItem);
-    ASSERT_NE(action, nullptr) << "no menu item " << menuItem.toStdString();
-    EXPECT_TRUE(action->isEnabled()) << menuItem.toStdString() << " is disabled";
-    action->trigger();
+    auto* item = Window().findChild<QAction*>(menuItem);
+    EXPECT_NE(item, nullptr) << "no menu item " << menuItem.toStdString();
+    ChooseMenuItem(item);
     Pump();
 }
 
 void ProgramUnderTest::Key(const QString& toolbarKey) {
     QAction* key = Window().barMain->button(toolbarKey);
-    ASSERT_NE(key, nullptr) << "no toolbar key " << toolbarKey.toStdString();
-    EXPECT_TRUE(key->isEnabled()) << toolbarKey.toStdString() << " is disabled";
-    key->trigger();
+    EXPECT_NE(key, nullptr) << "no toolbar key " << toolbarKey.toStdString();
+    ClickToolbarKey(key);
     Pump();
 }
 
 void ProgramUnderTest::ShowPage(const QString& tabs, int page) {
-    if (auto* widget = Control<QTabWidget>(tabs)) widget->setCurrentIndex(page);
+    ClickTab(Control<QTabWidget>(tabs), page);
     Pump();
+}
+
+void ProgramUnderTest::ShowPagesOf(const QString& control) {
+    kv::test::ShowPagesOf(Control<QWidget>(control));
+    Pump();
+}
+
+void ProgramUnderTest::ClickCell(const QString& list, int row, int column) {
+    auto* view = Control<QAbstractItemView>(list);
+    if (view && view->model()) ClickItem(view, view->model()->index(row, column, view->rootIndex()));
+    Pump();
+}
+
+void ProgramUnderTest::ClickRow(const QString& list, int row) {
+    kv::test::ClickRow(Control<QAbstractItemView>(list), row);
+    Pump();
+}
+
+void ProgramUnderTest::ClickHeading(const QString& list, int section, Qt::Orientation orientation) {
+    QHeaderView* header = nullptr;
+    if (auto* tree = FindControl<QTreeView>(list)) header = tree->header();
+    else if (auto* table = Control<QTableView>(list))
+        header = orientation == Qt::Horizontal ? table->horizontalHeader() : table->verticalHeader();
+    kv::test::ClickHeading(header, section);
+    Pump();
+}
+
+void ProgramUnderTest::Press(int key, int times) {
+    PressKey(key, {}, times);
+    Pump();
+}
+
+void ProgramUnderTest::PressIn(QWidget* holder, int key, int times) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!holder || (focus != holder && !holder->isAncestorOf(focus)))
+        ADD_FAILURE() << "the key meant for " << (holder ? holder->objectName().toStdString() : "nothing")
+                      << " would go to " << FocusHolder().toStdString();
+    else
+        Press(key, times);
 }
 
 QString ProgramUnderTest::Text(const QString& control) const {

@@ -15,6 +15,7 @@
 #include "support/ScriptedDialogs.h"
 
 class QAction;
+class QComboBox;
 
 namespace kv {
 class frmKV2;
@@ -56,14 +57,30 @@ protected:
         return nullptr;
     }
 
-    // What a user does: click a button, type into a box (replacing its
-    // text), choose a list entry, trigger a menu item or toolbar key.
-    void Click(const QString& button);
+    // What a user does, through the mouse and the keyboard (see
+    // support/UserInput.h): click a control where it is drawn, click into a
+    // box and type (replacing its text), open a list and pick an entry by
+    // keys, choose a menu item from its opened menu, click a toolbar key or
+    // a tab. Each fails the test, saying why, when a user could not do it.
+    void Click(const QString& control);
+    void Click(QWidget* control);
     void Type(const QString& box, const QString& text);
     void Choose(const QString& list, const QString& entry);
+    void Choose(QComboBox* list, const QString& entry);
     void Trigger(const QString& menuItem);
     void Key(const QString& toolbarKey);
     void ShowPage(const QString& tabs, int page);
+    // The tabs of the pages that hold the control clicked, the outermost first.
+    void ShowPagesOf(const QString& control);
+    // Lists, grids and their headings: a click on a cell, on the first shown
+    // cell of a row, on the heading of a section.
+    void ClickCell(const QString& list, int row, int column);
+    void ClickRow(const QString& list, int row);
+    void ClickHeading(const QString& list, int section, Qt::Orientation = Qt::Horizontal);
+    // A key pressed `times` times; it goes where the user's keys go. With a
+    // control named, the control must hold the focus.
+    void Press(int key, int times = 1);
+    void PressIn(QWidget* holder, int key, int times = 1);
     // The text a box, label or list shows.
     QString Text(const QString& control) const;
     bool Enabled(const QString& control) const;

@@ -4,12 +4,12 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QPlainTextEdit>
-#include <QTest>
 
 #include "ProgramUnderTest.h"
 #include "main_window/frmKV2.h"
 #include "main_window/frmNotes.h"
 #include "StandFixture.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -30,7 +30,7 @@ TEST_F(ProjectPaths, NotesTypedAreKeptBySaveAndShownWhenTheProjectIsOpenedAgain)
     auto* notes = Control<QPlainTextEdit>("txtNotes");
     ASSERT_NE(notes, nullptr);
     EXPECT_EQ(notes->toPlainText(), "");  // a new project has no notes
-    QTest::keyClicks(notes, "Thinned in 2019; {burn} plan");
+    Type("txtNotes", "Thinned in 2019; {burn} plan");
     Key("Save");
     EXPECT_TRUE(QFileInfo::exists(DataFile("Notes.kv3")));
     CloseMainWindow(MessageAnswer::No);
@@ -51,7 +51,11 @@ TEST_F(ProjectPaths, OneVersionInTheSplashTheCaptionAndTheAboutBox) {
 
     StartWithNewProject("Version.kv3");
     Trigger("mnuSaveAs");  // cancelled: only the caption matters here
-    Window().FormActivate();
+    // The user goes to another program's window and comes back.
+    QWidget other;
+    other.show();
+    Activate(&other);
+    Activate(&Window());
     EXPECT_TRUE(Window().windowTitle().endsWith("  Ver. 3.0.58")) << Window().windowTitle().toStdString();
     Trigger("mnuAbout");
     EXPECT_EQ(Text("lblVersion"), "Version: 3.0.58");
@@ -81,11 +85,11 @@ TEST_F(ProjectPaths, AVersion2ProjectWithOldDepositionValuesOpensThroughTheNotic
         EXPECT_FALSE(cont->isEnabled());  // only after the inputs were shown
         dialogs.modalSteps.push_front([&](QDialog& preview) {
             previewed = preview.objectName() == "sfrmViewRpt";
-            preview.findChild<QPushButton*>("cmdCancel")->click();
+            Click(preview.findChild<QPushButton*>("cmdCancel"));
         });
-        notice.findChild<QPushButton*>("cmdView")->click();
-        notice.findChild<QRadioButton*>("optLeave")->setChecked(true);
-        cont->click();
+        Click(notice.findChild<QPushButton*>("cmdView"));
+        Click(notice.findChild<QRadioButton*>("optLeave"));
+        Click(cont);
     });
     dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
     dialogs.files.push_back({old, QString()});

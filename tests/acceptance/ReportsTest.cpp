@@ -4,6 +4,7 @@
 // is previewed, printed, saved as RTF and PDF, read back and its pages drawn.
 #include <sys/stat.h>
 
+#include <QAction>
 #include <QChart>
 #include <QChartView>
 #include <QAbstractSpinBox>
@@ -29,6 +30,7 @@
 #include "project/MasterDatabases.h"
 #include "reports/ReportView.h"
 #include "support/UnrtfReader.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -74,7 +76,8 @@ protected:
         Trigger("mnuCalculateCrown");
         ASSERT_TRUE(Enabled("mnuKavarinReportsOutputs")) << Status().toStdString();
         EXPECT_FALSE(Enabled("mnuFireBehaviorReports"));
-        Control<QTreeWidget>("lstView")->topLevelItem(0)->setSelected(true);  // a fuel model chosen
+        ShowPagesOf("lstView");
+        ClickRow("lstView", 0);  // a fuel model chosen
         Trigger("mnuCalculateFire");
         ASSERT_TRUE(Enabled("mnuFireBehaviorReports")) << Status().toStdString();
         messagesBefore = dialogs.messages.size();
@@ -104,10 +107,10 @@ protected:
             if (!view) return;
             pages = view->PageCount();
             Screenshot(name + "-preview.png", &preview);
-            for (int i = 0; i < 2; ++i) preview.findChild<QPushButton*>("cmdSave")->click();
+            for (int i = 0; i < 2; ++i) Click(preview.findChild<QPushButton*>("cmdSave"));
             dialogs.modalSteps.push_front([&](QDialog& print) { PrintToPdf(print, Out(name + "-printed.pdf")); });
-            view->Print();
-            preview.findChild<QPushButton*>("cmdCancel")->click();
+            ClickToolbarKey(view->findChild<QAction*>("actPrint"));
+            Click(preview.findChild<QPushButton*>("cmdCancel"));
         });
         Trigger(menu);
         EXPECT_TRUE(dialogs.modalSteps.empty()) << menu.toStdString() << ": no preview";
@@ -285,7 +288,7 @@ TEST_F(ReportsFromTheMenus, ListWindowsAndTheLargePlotGraph) {
         EXPECT_EQ(list.windowTitle(), "Tree Species");
         species = list.findChild<QTreeWidget*>("lstView")->topLevelItemCount();
         Screenshot("species-list.png", &list);
-        list.findChild<QPushButton*>("cmdClose")->click();
+        Click(list.findChild<QPushButton*>("cmdClose"));
     });
     Trigger("mnuViewTreeSpecies");
     EXPECT_GT(species, 20);
@@ -295,9 +298,8 @@ TEST_F(ReportsFromTheMenus, ListWindowsAndTheLargePlotGraph) {
         EXPECT_EQ(list.windowTitle(), "Tree Class Scenario used for this analysis: Thinning {A}");
         auto* rows = list.findChild<QTreeWidget*>("lstView");
         for (int i = 0; i < rows->topLevelItemCount(); ++i) classes << rows->topLevelItem(i)->text(0);
-        list.findChild<QPushButton*>("cmdClose")->click();
+        Click(list.findChild<QPushButton*>("cmdClose"));
     });
-    Window().mnuViewTreeClass->setEnabled(true);  // as the project's scenario in use enables it
     Trigger("mnuViewTreeClass");
     EXPECT_EQ(classes, (QStringList{"1", "10", "2"}));
 
@@ -306,8 +308,9 @@ TEST_F(ReportsFromTheMenus, ListWindowsAndTheLargePlotGraph) {
         EXPECT_EQ(graph.objectName(), "frmCBDGraph");
         title = graph.findChild<QChartView*>("gphGraph")->chart()->title();
         Screenshot("plot-graph.png", &graph);
-        graph.findChild<QPushButton*>("cmdClose")->click();
+        Click(graph.findChild<QPushButton*>("cmdClose"));
     });
+    ShowPagesOf("cmdVertGraph");
     Click("cmdVertGraph");
     EXPECT_TRUE(title.startsWith("Canopy Mean Window for CBH/CCH is ")) << title.toStdString();
     EXPECT_EQ(MessagesSince(), QStringList());
@@ -387,7 +390,7 @@ TEST_F(ReportsFromTheMenus, AReportThatCannotBeMadeSaysSoAndChangesNothing) {
 TEST_F(ReportsFromTheMenus, ReportsFollowTheCalculationState) {
     OpenAndCalculate();
     // Closing the preferences asks for the crown calculation again.
-    dialogs.modalSteps.push_back([](QDialog& preferences) { preferences.reject(); });
+    dialogs.modalSteps.push_back([this](QDialog& preferences) { Click(preferences.findChild<QPushButton*>("cmdClose")); });
     Trigger("mnuPreferences");
     for (const char* menu : {"mnuKavarinReportsInput", "mnuKavarinReportsOutputs", "mnuLoadingGraph",
                              "mnuBulkDensityGraph", "mnuFireBehaviorReports"})

@@ -99,7 +99,11 @@ TEST_F(StartUpPaths, ANewInventoryFromTheStartDialogOpensTheMainWindowOnTheTreeL
 TEST_F(StartUpPaths, SavedSettingsComeBackWhenTheProjectIsOpened) {
     StartWithNewProject("Ridge.kv3");
     Type("txtName", "North Ridge");
+    ShowPagesOf("cboEastWest");
     Choose("cboEastWest", "Northwest Pacific Coast");
+    // Without trees the fire pages open with the canopy entered by hand.
+    dialogs.answers.push_back(MessageAnswer::Yes);
+    ShowPagesOf("txtWS");
     Type("txtWS", "23");
     Key("Save");
     CloseMainWindow(MessageAnswer::No);
@@ -138,6 +142,8 @@ TEST_F(StartUpPaths, ARefusedOpenLeavesTheWindowAndTheProjectAsTheyWere) {
     const QString chosen = DataFile("Ridge.kv3");
     frmKV2& window = StartWithNewProject("Ridge.kv3");
     Type("txtName", "North Ridge");
+    dialogs.answers.push_back(MessageAnswer::Yes);  // the canopy entered by hand
+    ShowPagesOf("txtWS");
     Type("txtWS", "23");
     Key("Save");
 
@@ -153,7 +159,9 @@ TEST_F(StartUpPaths, ARefusedOpenLeavesTheWindowAndTheProjectAsTheyWere) {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     const QString caption = window.windowTitle();
+    ShowPagesOf("txtName");
     Type("txtName", "Typed, not saved");
+    ShowPagesOf("txtWS");
     Type("txtWS", "7");
 
     dialogs.messages.clear();

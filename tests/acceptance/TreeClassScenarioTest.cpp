@@ -237,7 +237,9 @@ TEST_F(TreeClassScenario, TheColumnFollowsTheScenarioAndClassesBringTheirFractio
 
     MarkCrownCurrent();
     dialogs.answers = {MessageAnswer::No};  // not applied to the tree already listed
+    ShowPagesOf("cboTreeClassSelected");
     Choose("cboTreeClassSelected", "Dry");
+    ShowPagesOf("grdinput");
     EXPECT_FALSE(Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_TRUE(Enabled("mnuViewTreeClass"));
     EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "10012"}));
@@ -275,6 +277,7 @@ TEST_F(TreeClassScenario, TheColumnFollowsTheScenarioAndClassesBringTheirFractio
     // "NONE" hides the column and the menu and needs the crown calculation,
     // but keeps the project's classes and what the tree took from them.
     MarkCrownCurrent();
+    ShowPagesOf("cboTreeClassSelected");
     Choose("cboTreeClassSelected", "NONE");
     EXPECT_TRUE(Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_FALSE(Enabled("mnuViewTreeClass"));
@@ -293,6 +296,7 @@ TEST_F(TreeClassScenario, OpeningAProjectShowsTheScenarioItKeeps) {
     program.reset();
 
     StartOnTheTreeList("Wet.kv3");
+    ShowPagesOf("cboTreeClassSelected");
     Choose("cboTreeClassSelected", "Wet");
     EXPECT_TRUE(Enabled("mnuViewTreeClass"));
     Key("Save");
@@ -316,6 +320,7 @@ TEST_F(TreeClassScenario, OpeningAProjectShowsTheScenarioItKeeps) {
 
 TEST_F(TreeClassScenario, AScenarioTheLookupLacksNeverEmptiesTheProjectsClasses) {
     StartOnTheTreeList("Kept.kv3");
+    ShowPagesOf("cboTreeClassSelected");
     Choose("cboTreeClassSelected", "Dry");
     Key("Save");
     CloseMainWindow(MessageAnswer::No);
@@ -329,6 +334,7 @@ TEST_F(TreeClassScenario, AScenarioTheLookupLacksNeverEmptiesTheProjectsClasses)
     auto* list = Control<QComboBox>("cboTreeClassSelected");
     EXPECT_EQ(Text("cboTreeClassSelected"), "Dry");
     EXPECT_EQ(list->itemData(list->count() - 1).toInt(), -99);
+    ShowPagesOf("cboTreeClassSelected");
     Choose("cboTreeClassSelected", "Dry");  // the user chooses it again
     QSqlQuery classes(Window().TreeList().Database());
     ASSERT_TRUE(classes.exec("SELECT COUNT(*) FROM TreeClass") && classes.next());

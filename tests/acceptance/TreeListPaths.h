@@ -3,8 +3,8 @@
 // them, pressing their drop-down buttons and picking from the pop-up lists;
 // what the grid stored is read back from the work copy.
 #include <QListWidget>
+#include <QPushButton>
 #include <QSqlQuery>
-#include <QTest>
 
 #include "ProgramUnderTest.h"
 #include "main_window/KeyedToolBar.h"
@@ -12,7 +12,7 @@
 #include "main_window/views/TreeGridLayout.h"
 #include "main_window/views/TreeGridView.h"
 #include "main_window/views/TreeListView.h"
-#include "startup/UserSettings.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 
@@ -33,19 +33,17 @@ protected:
 
     // A click on the cell (the rules may keep the cursor where it was).
     void ClickCell(int row, int column) {
-        TreeGridView* grid = Grid();
-        grid->scrollTo(Cell(row, column));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(Cell(row, column)).center());
+        ClickItem(Grid(), Cell(row, column));
         Pump();
     }
     // Keys typed into the current cell; the first opens its editor. Tab ends the edit.
     void TypeKeys(const QString& keys, bool finish = true) {
-        TreeGridView* grid = Grid();
-        for (const QChar key : keys) {
-            QWidget* target = grid->OpenEditor() ? static_cast<QWidget*>(grid->OpenEditor()) : grid;
-            QTest::keyClicks(target, QString(key));
-        }
-        if (finish && grid->OpenEditor()) QTest::keyClick(grid->OpenEditor(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != Grid() && !Grid()->isAncestorOf(focus))
+            ADD_FAILURE() << "the keys meant for the grid would go to " << FocusHolder().toStdString();
+        else
+            kv::test::TypeKeys(keys);
+        if (finish && Grid()->OpenEditor()) PressIn(Grid(), Qt::Key_Tab);
         Pump();
     }
     void TypeInto(int row, int column, const QString& keys, bool finish = true) {
@@ -59,7 +57,7 @@ protected:
         TreeGridView* grid = Grid();
         const QRect button = grid->DropDownRect(Cell(row, column));
         EXPECT_FALSE(button.isEmpty()) << "no drop-down button in column " << column;
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, button.center());
+        ClickAt(grid->viewport(), button.center());
         Pump();
         for (const char* name : {"lstSpecies", "lstTreeClass", "lstCrownClass", "lstProp", "lstPropCrwn"})
             if (auto* list = FindControl<QListWidget>(name); list && list->isVisible()) return list;
@@ -70,9 +68,7 @@ protected:
         ASSERT_NE(list, nullptr) << "no picker opened in column " << column;
         const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << entry.toStdString();
-        list->scrollToItem(found.front());
-        Pump();  // the list lays out its items once shown
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+        ClickItem(list, list->model()->index(list->row(found.front()), 0));
         Pump();
     }
 
@@ -91,10 +87,23 @@ protected:
         return query.exec("SELECT COUNT(*) FROM EditTrees") && query.next() ? query.value(0).toInt() : -1;
     }
 
-    // Pinyon and juniper are listed in the species picker (as the preferences list them).
+    // Pinyon ticked in the species list of the preferences: the picker lists
+    // it once they close.
     void OfferPinyonAndJuniper() {
-        SaveSetting(settings::Species, "PIED", "True");
-        Window().TreeList().RefillSpeciesPicker(Window().State().SpeciesCatalogue, false);
+        dialogs.modalSteps.push_back([this](QDialog& preferences) {
+            auto* species = preferences.findChild<QListWidget*>("lstSpecies");
+            ASSERT_NE(species, nullptr);
+            kv::test::ShowPagesOf(species);
+            const QList<QListWidgetItem*> found = species->findItems("Pinyon, Twonneedle, PIED", Qt::MatchStartsWith);
+            ASSERT_EQ(found.size(), 1);
+            if (found.front()->checkState() != Qt::Checked) {
+                ClickItem(species, species->model()->index(species->row(found.front()), 0));
+                PressIn(species, Qt::Key_Space);
+            }
+            Click(preferences.findChild<QPushButton*>("cmdClose"));
+        });
+        Trigger("mnuPreferences");
+        EXPECT_TRUE(dialogs.modalSteps.empty()) << "the preferences did not open";
     }
 
     // The crown results are made current, so that an edit must mark them stale.

@@ -70,7 +70,7 @@ TEST_F(TreeList, EachTypingRuleStoresWhatItSays) {
     for (const Case& c : cases) {
         TypeInto(0, c.column, c.keys, false);
         if (c.status) EXPECT_EQ(Status(), c.status) << c.keys;  // while typing: the next key clears it
-        QTest::keyClick(Grid()->OpenEditor(), Qt::Key_Tab);
+        PressIn(Grid(), Qt::Key_Tab);
         Pump();
         for (const auto& [column, value] : c.stored) EXPECT_DOUBLE_EQ(Stored(0, column).toDouble(), value)
             << c.keys << " into column " << c.column << ", column " << column;
@@ -101,7 +101,7 @@ TEST_F(TreeList, FractionsAboveTheirLimitAreRefusedAndTheCellStaysInEdit) {
         EXPECT_EQ(Status(), c.message);
         if (c.column != grid::DBH) EXPECT_EQ(dialogs.beeps, beeps + 1);
         EXPECT_EQ(Stored(0, c.column).toDouble(), before) << c.keys;
-        QTest::keyClick(Grid()->OpenEditor(), Qt::Key_Escape);
+        PressIn(Grid(), Qt::Key_Escape);
         Pump();
         EXPECT_EQ(Grid()->OpenEditor(), nullptr);
     }
@@ -132,14 +132,14 @@ TEST_F(TreeList, WritesTheWorkCopyRefusesAreReported) {
 TEST_F(TreeList, AutomaticCopiesFromFoliageWhileTyping) {
     StartOnTheTreeList();
     Click("cmdAdd");
-    Control<QCheckBox>("chkAutoDup")->setChecked(true);
-    Control<QCheckBox>("chkAutoDupSD")->setChecked(true);
+    Click("chkAutoDup");
+    Click("chkAutoDupSD");
     TypeInto(0, grid::CanopyNeedlesProportion, "0.5");
     for (int c = grid::CanopyNeedlesProportion; c <= grid::Canopy1000HourProportion; ++c)
         EXPECT_EQ(Stored(0, c).toDouble(), 0.5) << c;
     // 2.5 is refused; the copies keep the last text that did not exceed 2.
     TypeInto(0, grid::CanopyNeedlesProportion, "2.5");
-    QTest::keyClick(Grid()->OpenEditor(), Qt::Key_Escape);
+    PressIn(Grid(), Qt::Key_Escape);
     Click("cmdSort");  // the row is saved when the grid is left
     ClickCell(0, grid::DBH);
     EXPECT_EQ(Stored(0, grid::CanopyNeedlesProportion).toDouble(), 0.5);
@@ -167,7 +167,7 @@ TEST_F(TreeList, PickersWriteTheChosenValues) {
     // A click beside the grid hides an open picker and writes nothing.
     QListWidget* open = OpenPicker(0, grid::CrownClass);
     ASSERT_NE(open, nullptr);
-    QTest::mouseClick(Control<QWidget>("vse1_3"), Qt::LeftButton, {}, QPoint(2, 2));
+    ClickAt(Control<QWidget>("vse1_3"), QPoint(2, 2));
     EXPECT_FALSE(open->isVisible());
     EXPECT_EQ(Stored(0, grid::CrownClass).toString(), "S ");
 
@@ -186,14 +186,14 @@ TEST_F(TreeList, PickersWriteTheChosenValues) {
         ASSERT_NE(list, nullptr) << o.typed;
         EXPECT_EQ(list->objectName(), o.list);
         EXPECT_EQ(list->currentRow(), o.preselected) << o.typed;
-        QTest::keyClick(list, Qt::Key_Escape);  // writes nothing
+        PressIn(list, Qt::Key_Escape);  // writes nothing
         EXPECT_FALSE(list->isVisible());
     }
     EXPECT_EQ(Stored(0, grid::Canopy10HourProportion).toDouble(), 1.5);
 
     // A canopy fraction picked with the automatic copy goes into all five;
     // into another column only there.
-    Control<QCheckBox>("chkAutoDup")->setChecked(true);
+    Click("chkAutoDup");
     Pick(0, grid::Canopy10HourProportion, "0.40");
     EXPECT_EQ(Stored(0, grid::Canopy10HourProportion).toDouble(), 0.4);
     EXPECT_EQ(Stored(0, grid::Canopy1HourProportion).toDouble(), 1);
@@ -249,7 +249,7 @@ TEST_F(TreeList, PinyonAndJuniperShowTheCrownDiameterColumn) {
     TypeInto(0, grid::CrownDia, "8.5");
     EXPECT_EQ(Stored(0, grid::CrownDia).toDouble(), 8.5);
     // A new species list (after the preferences or the species editor) keeps it shown.
-    Window().TreeList().RefillSpeciesPicker(Window().State().SpeciesCatalogue, false);
+    OfferPinyonAndJuniper();
     EXPECT_FALSE(Grid()->isColumnHidden(grid::CrownDia));
     // On a row of another species the cursor moves on past the crown diameter.
     Click("cmdAdd");
@@ -283,7 +283,7 @@ TEST_F(TreeList, DuplicateDeleteAndDeleteAll) {
     EXPECT_EQ(Stored(2, grid::PlotID).toString(), "3");
 
     // Delete removes the rows chosen through the row headings, without a question.
-    Grid()->selectRow(1);
+    ClickHeading("grdinput", 1, Qt::Vertical);
     Click("cmdDelete");
     EXPECT_EQ(StoredRows(), 2);
     EXPECT_EQ(Rows(), 2);
@@ -309,12 +309,7 @@ TEST_F(TreeList, HeadingClicksSortAscendingThenDescendingInOneAlternation) {
         Click("cmdAdd");
         TypeInto(Rows() - 1, grid::DBH, dbh);
     }
-    QHeaderView* header = Grid()->horizontalHeader();
-    auto click = [&](int column) {
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column) + 5, 5));
-        Pump();
-    };
+    auto click = [&](int column) { ClickHeading("grdinput", column); };
     auto dbhs = [&] {
         QStringList shown;
         for (int row = 0; row < Rows(); ++row) shown << Shown(row, grid::DBH);
@@ -357,10 +352,10 @@ TEST_F(TreeList, EveryEditOfATreeMarksTheCrownCalculationNeeded) {
         if (TreeGridColumns()[column].locked) {
             QListWidget* list = OpenPicker(0, column);
             ASSERT_NE(list, nullptr) << column;
-            QTest::keyClick(list, Qt::Key_Escape);
+            PressIn(list, Qt::Key_Escape);
         } else {
             TypeKeys("1", false);
-            if (Grid()->OpenEditor()) QTest::keyClick(Grid()->OpenEditor(), Qt::Key_Escape);
+            if (Grid()->OpenEditor()) PressIn(Grid(), Qt::Key_Escape);
         }
         Pump();
         EXPECT_TRUE(CrownNeeded()) << "column " << column;
@@ -372,14 +367,14 @@ TEST_F(TreeList, EveryEditOfATreeMarksTheCrownCalculationNeeded) {
         EXPECT_TRUE(CrownNeeded()) << key;
     }
     MarkCrownCurrent();
-    Grid()->selectRow(0);
+    ClickHeading("grdinput", 0, Qt::Vertical);
     Click("cmdDelete");
     EXPECT_TRUE(CrownNeeded());
 }
 
 TEST_F(TreeList, LongValuesAreShownWhole) {
     StartOnTheTreeList("Long.kv3");
-    Control<QCheckBox>("chkAutoDup")->setChecked(true);
+    Click("chkAutoDup");
     Click("cmdAdd");
     TypeInto(0, grid::PlotID, "A12B");
     TypeInto(0, grid::TreeNum, "999");
