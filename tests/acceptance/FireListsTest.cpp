@@ -2,7 +2,6 @@
 // mouse click on a heading sorts by the column's hidden key and flips the
 // order, however the list was filled; the keyboard moves the chosen model as
 // the mouse does, and the page, the next run and the report follow it.
-#include <QScrollBar>
 
 #include "FirePagesFixture.h"
 #include "ReportPreview.h"
@@ -15,16 +14,7 @@ protected:
     // A mouse click on the heading of `column`, scrolled into view first as
     // a user scrolls to it.
     void ClickHeading(QTreeWidget* list, int column) {
-        QHeaderView* header = list->header();
-        ASSERT_GT(header->sectionSize(column), 0) << "column " << column << " is hidden";
-        int x = header->sectionViewportPosition(column);
-        if (x < 0 || x + header->sectionSize(column) > header->viewport()->width()) {
-            list->horizontalScrollBar()->setValue(header->sectionPosition(column));
-            Pump();
-            x = header->sectionViewportPosition(column);
-        }
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(x + header->sectionSize(column) / 2, header->height() / 2));
+        kv::test::ClickHeading(list->header(), column);
         Pump();
     }
 
@@ -60,15 +50,11 @@ protected:
 
     QTreeWidget* EffectsList() const { return Control<QTreeWidget>("lstTreeEffects"); }
 
-    // A key pressed where the keyboard focus is, which must be the list.
-    void KeyIntoList(QTreeWidget* list, Qt::Key key) {
-        ASSERT_EQ(QApplication::focusWidget(), list) << "the list does not have the keyboard focus";
-        QTest::keyClick(QApplication::focusWidget(), key);
-        Pump();
-    }
+    // A key pressed, or keys typed, where the keyboard focus is, which must be the list.
+    void KeyIntoList(QTreeWidget* list, Qt::Key key) { PressIn(list, key); }
     void TypeIntoList(QTreeWidget* list, const QString& keys) {
         ASSERT_EQ(QApplication::focusWidget(), list) << "the list does not have the keyboard focus";
-        QTest::keyClicks(QApplication::focusWidget(), keys);
+        TypeKeys(keys);
         Pump();
     }
 
@@ -108,14 +94,15 @@ TEST_F(FireLists, HeadingClicksSortTheFuelModelListHoweverItWasFilled) {
     TotalHeadingSortsBothWays("a set chosen");
     Tick("chkFMDisplay_4", false);
     TotalHeadingSortsBothWays("a category unticked");
-    QTest::mouseClick(Control<QPushButton>("cmdDefaultSort"), Qt::LeftButton);
-    Pump();
+    Click("cmdDefaultSort");
     EXPECT_EQ(Texts(ModelList(), 37).front(), "00001");
     TotalHeadingSortsBothWays("the default sort");
 
     dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
     dialogs.files.push_back({DataFile("Next.kv3"), QString()});
     Trigger("mnuNew");
+    // No trees: the fire pages open with the canopy entered by hand.
+    dialogs.answers.push_back(MessageAnswer::Yes);
     ShowFirePage(kSurfaceFuelPage);
     TotalHeadingSortsBothWays("a new project");
 }
@@ -173,7 +160,7 @@ TEST_F(FireLists, TheKeyboardChoosesAModelAsTheMouseDoes) {
         loads = RowTexts(*tables[1], 3);
         results = RowTexts(*tables[2], 20) + RowTexts(*tables[2], 21);
         SaveFromPreview(preview, dialogs, pdf, "Portable Document Format (*.pdf)");
-        QTest::mouseClick(preview.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        Click(preview.findChild<QPushButton*>("cmdCancel"));
     });
     Trigger("mnuFireBehaviorReports");
     ASSERT_FALSE(model.isEmpty()) << "no preview";
@@ -185,10 +172,8 @@ TEST_F(FireLists, TheKeyboardChoosesAModelAsTheMouseDoes) {
     EXPECT_EQ(results[5].trimmed(), Text("txtFlameLen_0"));
     EXPECT_EQ(DrawPdfPages(pdf, "keyboard-choice-summary", Home() + "/pages"), 2);
 
-    // Back into the list after the preview, the main window active again as
-    // the window manager makes it when a dialog closes.
-    Window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    // Back into the list after the preview: the click makes the main window
+    // active again.
     ClickModel("TU04");
     TypeIntoList(ModelList(), "TL05");
     ExpectApplied("TL05");

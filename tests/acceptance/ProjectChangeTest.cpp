@@ -1,16 +1,9 @@
 // Changing project through File > New and File > Open: nothing of the
 // project before is shown afterwards, on any page or in any menu.
-#include <QAction>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QTest>
-#include <QToolButton>
 #include <QTreeWidget>
 
 #include "ProgramUnderTest.h"
-#include "RealInput.h"
 #include "StandFixture.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/frmKV2.h"
@@ -20,8 +13,6 @@ namespace {
 
 class ProjectChange : public ProgramUnderTest {
 protected:
-    void ClickToolbarKey(const QString& key) { kv::test::ClickToolbarKey(Window().barMain, Window().barMain->button(key)); }
-
     QString StandPath(const QString& name) {
         const QString path = DataFile(name);
         CreateProjectWithTrees(path, {StandTree("1", 1, "PSME", 14.2, 80, 160, "D"),
@@ -45,7 +36,7 @@ protected:
         EXPECT_TRUE(Window().CrownCalculationNeeded());
     }
     void CalculateBoth() {
-        ClickToolbarKey("CalcCrown");
+        Key("CalcCrown");
         ASSERT_FALSE(Window().CrownCalculationNeeded()) << Status().toStdString();
         ASSERT_NE(Text("txtAvgCBD"), "");
         ASSERT_GT(Control<QComboBox>("cboCanopyBaseHeightPlay")->count(), 0);
@@ -53,12 +44,9 @@ protected:
         // A fuel model clicked on its page, then the fire calculation.
         ShowPage("tabMain", 2);
         ShowPage("tabCrownFire", 1);
-        auto* models = Control<QTreeWidget>("lstView");
-        ASSERT_GT(models->topLevelItemCount(), 0);
-        QTest::mouseClick(models->viewport(), Qt::LeftButton, {},
-                          models->visualItemRect(models->topLevelItem(0)).center());
-        Pump();
-        ClickToolbarKey("CalcFire");
+        ASSERT_GT(Control<QTreeWidget>("lstView")->topLevelItemCount(), 0);
+        ClickRow("lstView", 0);
+        Key("CalcFire");
         ASSERT_NE(Text("txtROS"), "") << Status().toStdString();
     }
 };
@@ -70,17 +58,17 @@ TEST_F(ProjectChange, NewAndOpenShowNothingOfTheProjectBefore) {
 
     dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
     dialogs.files.push_back({DataFile("Empty.kv3"), QString()});
-    ChooseMenuItem(Window(), Window().mnuFile, Window().mnuNew);
+    Trigger("mnuNew");
     ASSERT_TRUE(Window().windowTitle().contains("Empty.kv3")) << Window().windowTitle().toStdString();
     ExpectNoCrownResults("after New");
 
     dialogs.answers.push_back(MessageAnswer::No);
     dialogs.files.push_back({DataFile("First.kv3"), QString()});
-    ChooseMenuItem(Window(), Window().mnuFile, Window().mnuOpen);
+    Trigger("mnuOpen");
     CalculateBoth();
     dialogs.answers.push_back(MessageAnswer::No);
     dialogs.files.push_back({second, QString()});
-    ChooseMenuItem(Window(), Window().mnuFile, Window().mnuOpen);
+    Trigger("mnuOpen");
     ASSERT_TRUE(Window().windowTitle().contains("Second.kv3")) << Window().windowTitle().toStdString();
     ExpectNoCrownResults("after Open");
 }

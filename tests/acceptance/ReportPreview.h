@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QProcess>
 #include <QPushButton>
-#include <QTest>
 
 #include "ProgramUnderTest.h"
 #include "reports/DocumentContents.h"
 #include "reports/ReportModule.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 
@@ -22,10 +22,7 @@ inline const ReportDocument& PreviewedDocument() { return Reports().surface.Docu
 inline void SaveFromPreview(QDialog& preview, ScriptedDialogs& dialogs, const QString& path,
                             const QString& filter) {
     dialogs.files.push_back({path, filter});
-    auto* save = preview.findChild<QPushButton*>("cmdSave");
-    ASSERT_NE(save, nullptr);
-    ASSERT_TRUE(save->isVisible() && save->isEnabled());
-    QTest::mouseClick(save, Qt::LeftButton);
+    Click(preview.findChild<QPushButton*>("cmdSave"));
 }
 
 // The PDF's pages drawn as pictures (pdftoppm) into the screenshot folder

@@ -193,7 +193,7 @@ TEST_F(ReportsFromTheMenus, ASavedReportHoldsWhatItsNameSays) {
     dialogs.modalSteps.push_back([this](QDialog& preview) {
         SaveFromPreview(preview, dialogs, Out("a.pdf"), "WORD Richtext (*.rtf)");
         SaveFromPreview(preview, dialogs, Out("b.rtf"), "Portable Document Format (*.pdf)");
-        QTest::mouseClick(preview.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        Click(preview.findChild<QPushButton*>("cmdCancel"));
     });
     Trigger("mnuFireBehaviorReports");
     ::umask(mask);
