@@ -14,10 +14,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QTest>
 
 #include "ProgramUnderTest.h"
-#include "RealInput.h"
 #include "common/Format.h"
 #include "common/Numbers.h"
 #include "crown_run/EditTreesRow.h"
@@ -28,6 +26,7 @@
 #include "project/Database.h"
 #include "project/ProjectDatabase.h"
 #include "reports/frmCBDGraph.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -302,19 +301,18 @@ TEST_F(CrownResults, QuickResultsAndCanopyCharacteristicsAfterARun) {
 TEST_F(CrownResults, ClickingTheChosenDensityMethodChangesNothing) {
     StartWithNewProject("Method.kv3", true);  // the restricted defaults shown
     AddTrees("1", 4, 300);
-    auto* baseHeightAdjustment = Control<QComboBox>("cboCBHAdjust");
-    ClickTabsTo(baseHeightAdjustment);
-    PickEntry(baseHeightAdjustment, "0.500");
-    ClickToolbarKey(Window().barMain, Window().barMain->button("CalcCrown"));
+    ShowPagesOf("cboCBHAdjust");
+    Choose("cboCBHAdjust", "0.500");
+    Key("CalcCrown");
     ASSERT_EQ(Status(), "Completed Crown Weight and Surface Depostion Calculation");
     CalculateFire();
     const QString density = Text("txtCBDUsed"), height = Text("txtCBHUsed"), torching = Text("txtTorchingIndex");
     ASSERT_NE(torching, "");
 
     auto* method = Control<QRadioButton>("optCBDMethod_0");
-    ClickTabsTo(method);
+    ShowPagesOf("optCBDMethod_0");
     for (int click = 0; click < 2; ++click) {
-        ClickOn(method);
+        Click(method);
         EXPECT_TRUE(method->isChecked()) << "click " << click;
         EXPECT_EQ(Text("txtCBDUsed").toStdString(), density.toStdString());
         EXPECT_EQ(Text("txtCBHUsed").toStdString(), height.toStdString());
@@ -329,11 +327,11 @@ TEST_F(CrownResults, ClickingTheChosenDensityMethodChangesNothing) {
 TEST_F(CrownResults, ValidateNamesATreeTallerThan200Feet) {
     StartWithNewProject("Tall.kv3");
     AddTrees("1", 2, 100, {{"Height", 200.0}});
-    ChooseMenuItem(Window(), Window().mnuData, Window().mnuValidate);
+    Trigger("mnuValidate");
     EXPECT_EQ(Status().toStdString(), "Inventory OK");
     for (double height : {201.0, 500.0}) {
         Database(Home() + "/" + WorkCopyFileName).Exec(QString("UPDATE EditTrees SET Height = %1 WHERE TreeNum = 2").arg(height));
-        ChooseMenuItem(Window(), Window().mnuData, Window().mnuValidate);
+        Trigger("mnuValidate");
         EXPECT_EQ(Status().toStdString(),
                   "Validate File: You have an error in Plot:1 Tree: 2, Height must be greater than 0 and less than 201")
             << height;
@@ -350,21 +348,14 @@ TEST_F(CrownResults, TheVerticalGraphLeavesTheFirePagesAsTheyWere) {
     AddTrees("2", 3, 200, {{"Height", 70.0}});
     CalculateCrown();
     CalculateFire();
-    QWidget& window = Window();
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    Pump();
-    auto* open = Control<QWidget>("cmdVertGraph");
-    ClickTabsTo(open);
+    ShowPagesOf("cmdVertGraph");
     ASSERT_EQ(Window().tabCrownFire->currentIndex(), 0);  // "Canopy Characteristics"
     const bool fireNeeded = Window().Calc().FireCalculationNeeded();
     QString title;
     dialogs.modalSteps.push_back([&](QDialog& graph) {
         // The window is the one the user looks at, and is closed by its key.
         graph.resize(9795 / 15, 9855 / 15);
-        graph.activateWindow();
-        QApplication::setActiveWindow(&graph);
-        Pump();
+        Activate(&graph);
         title = graph.windowTitle();
         auto* chart = graph.findChild<QChartView*>("gphGraph");
         ASSERT_NE(chart, nullptr);
@@ -374,11 +365,12 @@ TEST_F(CrownResults, TheVerticalGraphLeavesTheFirePagesAsTheyWere) {
         EXPECT_GE(chart->chart()->legend()->geometry().top(), plot.bottom());
         EXPECT_LE(chart->chart()->legend()->geometry().bottom(), chart->height());
         Screenshot("vertical-graph.png", &graph);
-        ClickOn(graph.findChild<QWidget*>("cmdClose"));
+        Click(graph.findChild<QWidget*>("cmdClose"));
     });
-    ClickOn(open);
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
+    Click("cmdVertGraph");
+    // The main window active again, as the window manager makes it when
+    // the graph closes.
+    Activate(&Window());
     Pump(50);
     EXPECT_EQ(title.toStdString(), "Kavarin - Bulk Density Graph - Plot: 1");
     EXPECT_EQ(Window().tabCrownFire->currentIndex(), 0);

@@ -185,6 +185,7 @@ TEST_F(FireLists, TheKeyboardChoosesAModelAsTheMouseDoes) {
 // over the figures of the model run before, and the refused run kept them.
 TEST_F(FireLists, APageWithNoModelChosenShowsNoResults) {
     OpenAndCalculateCrown();
+    ShowFirePage(kSurfaceFuelPage);
     Choose("cboFuelModelSet", FuelModelSet1982Name);
     ClickModel("10");
     CalculateFire();

@@ -5,6 +5,7 @@
 
 #include "FirePagesFixture.h"
 #include "ReportPreview.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -23,13 +24,8 @@ protected:
     QWidget* Focused() const { return QApplication::focusWidget(); }
     // What the focused box holds selected, by End and Shift+Home.
     void SelectAll() {
-        QTest::keyClick(Focused(), Qt::Key_End);
-        QTest::keyClick(Focused(), Qt::Key_Home, Qt::ShiftModifier);
-    }
-    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        ASSERT_NE(Focused(), nullptr) << "nothing has the keyboard focus";
-        QTest::keyClick(Focused(), key, modifiers);
-        Pump();
+        Press(Qt::Key_End);
+        Press(Qt::Key_Home, Qt::ShiftModifier);
     }
 };
 
@@ -43,11 +39,10 @@ TEST_F(FireOnlyCanopy, TheBulkDensityIsTypedAfterAClickOrTabAndTheHeightsFollowI
     EXPECT_FALSE(Enabled("cboCCHPlay"));
     const QString method = Text("cboCFBMethod");
 
-    QTest::mouseClick(density, Qt::LeftButton);
-    Pump();
+    Click(density);
     ASSERT_EQ(Focused(), density) << "a click does not give the box the focus";
     SelectAll();
-    QTest::keyClicks(Focused(), "0.012");
+    TypeKeys("0.012");
     Pump();
     EXPECT_EQ(Text("txtCBDUsed"), "0.012");
     EXPECT_EQ(Text("cboCFBMethod"), method);
@@ -55,17 +50,17 @@ TEST_F(FireOnlyCanopy, TheBulkDensityIsTypedAfterAClickOrTabAndTheHeightsFollowI
     EXPECT_TRUE(Enabled("cboCBHPlay"));
     EXPECT_TRUE(Enabled("cboCCHPlay"));
     EXPECT_TRUE(FireNeeded());
-    PressKey(Qt::Key_Return);  // reruns at once and keeps the focus
+    Press(Qt::Key_Return);  // reruns at once and keeps the focus
     EXPECT_FALSE(FireNeeded());
     EXPECT_EQ(Focused(), density);
 
     // Away by Tab and back by Shift+Tab.
-    PressKey(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
     ASSERT_NE(Focused(), density);
-    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(Focused(), density) << "Tab does not reach the box";
     SelectAll();
-    QTest::keyClicks(Focused(), "0");
+    TypeKeys("0");
     Pump();
     EXPECT_EQ(Text("txtCBDUsed"), "0");
     EXPECT_FALSE(Enabled("cboCBHPlay"));
@@ -76,9 +71,8 @@ TEST_F(FireOnlyCanopy, TheBulkDensityIsTypedAfterAClickOrTabAndTheHeightsFollowI
 // crowning index, the crown rates) printed as numbers in the summary.
 TEST_F(FireOnlyCanopy, WhatThePageShowsAsNotCalculatedTheSummaryPrintsAsNoNumber) {
     StartFireOnly();
-    QTest::mouseClick(Control<QLineEdit>("txtCBDUsed"), Qt::LeftButton);
-    Pump();
-    PressKey(Qt::Key_Return);  // density 0: the run at once
+    Click("txtCBDUsed");
+    PressIn(Control<QLineEdit>("txtCBDUsed"), Qt::Key_Return);  // density 0: the run at once
     ASSERT_FALSE(FireNeeded()) << Status().toStdString();
     // The page's boxes and the cells of the crown fuels and fire behaviour
     // table that print them (row, column).
@@ -98,7 +92,7 @@ TEST_F(FireOnlyCanopy, WhatThePageShowsAsNotCalculatedTheSummaryPrintsAsNoNumber
             const QString printed = table.At(row, column).text.trimmed();
             EXPECT_TRUE(printed == "N/C" || printed == "N/A") << box << " prints " << printed.toStdString();
         }
-        QTest::mouseClick(preview.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        Click(preview.findChild<QPushButton*>("cmdCancel"));
     });
     Trigger("mnuFireBehaviorReports");
     EXPECT_TRUE(dialogs.modalSteps.empty()) << "no preview";

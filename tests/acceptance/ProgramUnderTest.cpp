@@ -150,18 +150,18 @@ void ProgramUnderTest::ClickHeading(const QString& list, int section, Qt::Orient
     Pump();
 }
 
-void ProgramUnderTest::Press(int key, int times) {
-    PressKey(key, {}, times);
+void ProgramUnderTest::Press(int key, Qt::KeyboardModifiers modifiers, int times) {
+    PressKey(key, modifiers, times);
     Pump();
 }
 
-void ProgramUnderTest::PressIn(QWidget* holder, int key, int times) {
+void ProgramUnderTest::PressIn(QWidget* holder, int key, Qt::KeyboardModifiers modifiers, int times) {
     QWidget* focus = QApplication::focusWidget();
     if (!holder || (focus != holder && !holder->isAncestorOf(focus)))
         ADD_FAILURE() << "the key meant for " << (holder ? holder->objectName().toStdString() : "nothing")
                       << " would go to " << FocusHolder().toStdString();
     else
-        Press(key, times);
+        Press(key, modifiers, times);
 }
 
 QString ProgramUnderTest::Text(const QString& control) const {

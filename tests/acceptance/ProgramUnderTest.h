@@ -79,8 +79,8 @@ protected:
     void ClickHeading(const QString& list, int section, Qt::Orientation = Qt::Horizontal);
     // A key pressed `times` times; it goes where the user's keys go. With a
     // control named, the control must hold the focus.
-    void Press(int key, int times = 1);
-    void PressIn(QWidget* holder, int key, int times = 1);
+    void Press(int key, Qt::KeyboardModifiers modifiers = {}, int times = 1);
+    void PressIn(QWidget* holder, int key, Qt::KeyboardModifiers modifiers = {}, int times = 1);
     // The text a box, label or list shows.
     QString Text(const QString& control) const;
     bool Enabled(const QString& control) const;

@@ -129,18 +129,6 @@ protected:
     // The PDF's pages drawn as pictures; the number of pages.
     int DrawPages(const QString& pdf, const QString& name) const { return DrawPdfPages(pdf, name, Home() + "/pages"); }
 
-    // The box's text replaced by typing, the box taken by a click.
-    static void TypeInto(QWidget* box, const QString& text) {
-        ASSERT_NE(box, nullptr);
-        QTest::mouseClick(box, Qt::LeftButton);
-        ASSERT_TRUE(box->hasFocus() || box->isAncestorOf(QApplication::focusWidget()))
-            << "the box did not take the focus";
-        QWidget* focused = QApplication::focusWidget();
-        QTest::keyClick(focused, Qt::Key_End);
-        QTest::keyClick(focused, Qt::Key_Home, Qt::ShiftModifier);
-        QTest::keyClicks(focused, text);
-    }
-
     std::size_t messagesBefore = 0;
 };
 
@@ -226,19 +214,15 @@ TEST_F(ReportsFromTheMenus, ANewProjectsSummaryPrintsNothingOfTheProjectBefore) 
     ShowPage("tabMain", 2);
     ShowPage("tabCrownFire", 3);
     auto* density = Control<QLineEdit>("txtCBDUsed");
-    QTest::mouseClick(density, Qt::LeftButton);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(QApplication::focusWidget(), "0.01");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    Pump();
+    Type("txtCBDUsed", "0.01");
+    PressIn(density, Qt::Key_Return);
     ASSERT_EQ(density->text(), "0.01");
     ASSERT_TRUE(Enabled("mnuFireBehaviorReports")) << Status().toStdString();
     QStringList rows;
     dialogs.modalSteps.push_back([&](QDialog& preview) {
         const ReportTable& crownFuels = *Tables(PreviewedDocument()).at(1);
         for (int row = 2; row <= 5; ++row) rows << RowTexts(crownFuels, row).join("|");
-        QTest::mouseClick(preview.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        Click(preview.findChild<QPushButton*>("cmdCancel"));
     });
     Trigger("mnuFireBehaviorReports");
     EXPECT_EQ(rows, (QStringList{
@@ -258,7 +242,7 @@ TEST_F(ReportsFromTheMenus, ThePreviewOpensMaximised) {
         Pump();
         maximised = preview.isMaximized();
         shown = preview.size();
-        QTest::mouseClick(preview.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        Click(preview.findChild<QPushButton*>("cmdCancel"));
     });
     Trigger("mnuFireBehaviorReports");
     EXPECT_TRUE(maximised);
@@ -324,30 +308,22 @@ TEST_F(ReportsFromTheMenus, PrinterSetupChoosesWhereAndHowTheNextReportPrints) {
     const QString printed = Out("set-up.pdf");
     dialogs.modalSteps.push_back([&](QDialog& setup) {
         ASSERT_EQ(setup.objectName(), "frmPrinterSetup");
-        setup.activateWindow();  // as the window manager activates a dialog that opens
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+        Activate(&setup);  // as the window manager activates a dialog that opens
         Pump(50);
         Screenshot("printer-setup.png", &setup);
         auto* printer = setup.findChild<QComboBox*>("cboPrinter");
         ASSERT_EQ(printer->findText("PDF file"), printer->count() - 1);  // after the installed printers
-        if (printer->currentText() != "PDF file") {
-            QTest::mouseClick(printer, Qt::LeftButton);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        }
+        if (printer->currentText() != "PDF file") Choose(printer, "PDF file");
         ASSERT_EQ(printer->currentText(), "PDF file");
         TypeInto(setup.findChild<QLineEdit*>("txtPdfFile"), printed);
         auto* paper = setup.findChild<QComboBox*>("cboPaper");
-        QTest::mouseClick(paper, Qt::LeftButton);
-        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the paper list did not open";
-        QTest::keyClicks(QApplication::focusWidget(), "A4");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Choose(paper, "A4");
         ASSERT_EQ(paper->currentText(), "A4");
         auto* landscape = setup.findChild<QRadioButton*>("optLandscape");
-        QTest::mouseClick(landscape, Qt::LeftButton, {}, QPoint(8, landscape->height() / 2));
+        Click(landscape);
         for (const char* margin : {"txtMarginLeft", "txtMarginRight", "txtMarginTop", "txtMarginBottom"})
             TypeInto(setup.findChild<QAbstractSpinBox*>(margin), "0.5");
-        QTest::mouseClick(setup.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        Click(setup.findChild<QPushButton*>("cmdOK"));
         EXPECT_EQ(setup.result(), QDialog::Accepted);
     });
     Trigger("mnuPrinterSetup");
@@ -362,9 +338,8 @@ TEST_F(ReportsFromTheMenus, PrinterSetupChoosesWhereAndHowTheNextReportPrints) {
             EXPECT_EQ(dialog.printer()->outputFileName(), printed);
             dialog.accept();
         });
-        auto* tools = preview.findChild<QToolBar*>("vspTools");
-        QTest::mouseClick(tools->widgetForAction(preview.findChild<QAction*>("actPrint")), Qt::LeftButton);
-        QTest::mouseClick(preview.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+        ClickToolbarKey(preview.findChild<QAction*>("actPrint"));
+        Click(preview.findChild<QPushButton*>("cmdCancel"));
     });
     Trigger("mnuFireBehaviorReports");
     EXPECT_EQ(offered.pageSize().id(), QPageSize::A4);

@@ -1,13 +1,11 @@
 // The titles a user reads: the main window's caption has one form whether a
 // project was just created, opened or the window activated; every message
 // box carries the program's title.
-#include <QApplication>
-
 #include "ProgramUnderTest.h"
-#include "RealInput.h"
 #include "StandFixture.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/frmKV2.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -22,24 +20,22 @@ TEST_F(Titles, OneCaptionForTheMainWindowAndOneTitleForEveryMessage) {
     CreateProjectWithTrees(wide, {StandTree("1", 1, "PSME", 120, 80, 10, "D")});
     frmKV2& window = StartWithNewProject("Titled.kv3");
     EXPECT_EQ(window.windowTitle().toStdString(), CaptionFor(DataFile("Titled.kv3")).toStdString());
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    Pump(20);
+    Activate(&window);
     EXPECT_EQ(window.windowTitle().toStdString(), CaptionFor(DataFile("Titled.kv3")).toStdString());
 
     // New over an existing file: "Save Changes?", then "... exists. Do you wish to replace it?".
     dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
     dialogs.files.push_back({wide, QString()});
-    ChooseMenuItem(window, window.mnuFile, window.mnuNew);
+    Trigger("mnuNew");
     EXPECT_EQ(window.windowTitle().toStdString(), CaptionFor(wide).toStdString());
 
     dialogs.answers = {MessageAnswer::No};
     dialogs.files.push_back({wide, QString()});
-    ChooseMenuItem(window, window.mnuFile, window.mnuOpen);
+    Trigger("mnuOpen");
     EXPECT_EQ(window.windowTitle().toStdString(), CaptionFor(wide).toStdString());
     dialogs.answers = {MessageAnswer::Yes};  // the DBH warning: go on
-    ClickToolbarKey(window.barMain, window.barMain->button("CalcCrown"));
-    ChooseMenuItem(window, window.mnuReports, window.mnuLoadingGraph);  // no printer: a notice
+    Key("CalcCrown");
+    Trigger("mnuLoadingGraph");  // no printer: a notice
 
     ASSERT_GE(dialogs.messages.size(), 4u);
     for (const MessageRequest& message : dialogs.messages)

@@ -4,13 +4,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
+#include <QRadioButton>
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "RealInput.h"
 #include "TreeListPaths.h"
 #include "import/ui/TreeClassGrid.h"
 #include "import/ui/frmImport.h"
@@ -50,23 +50,21 @@ protected:
 // cannot see: Tab goes from the trees per acre to the structural stage.
 TEST_F(TreeClassScenario, UnderNoneTheClassColumnNeverHoldsTheCursor) {
     StartOnTheTreeList("None.kv3");
-    ClickOn(Control<QWidget>("cmdAdd"));
+    Click("cmdAdd");
     auto tabAcross = [&](const char* step) {
         SCOPED_TRACE(step);
         EXPECT_TRUE(Grid()->isColumnHidden(grid::TreeClass));
         ClickCell(0, grid::TreesPerAcre);
-        QTest::keyClick(Grid(), Qt::Key_Tab);
-        Pump();
+        PressIn(Grid(), Qt::Key_Tab);
         EXPECT_EQ(Grid()->currentIndex().column(), grid::CrownClass);
-        QTest::keyClick(Grid(), Qt::Key_Tab);
-        Pump();
+        PressIn(Grid(), Qt::Key_Tab);
         EXPECT_EQ(Grid()->currentIndex().column(), grid::CanopyNeedlesProportion);
         EXPECT_FALSE(Status().startsWith("Tree Class:")) << Status().toStdString();
     };
     tabAcross("a new tree");
-    ClickToolbarKey(Window().barMain, Window().barMain->button("Save"));
+    Key("Save");
     tabAcross("after Save");
-    ClickToolbarKey(Window().barMain, Window().barMain->button("CalcCrown"));  // the "?" species fails it
+    Key("CalcCrown");  // the "?" species fails it
     ASSERT_TRUE(Status().startsWith("Compute KV: You have an error in")) << Status().toStdString();
     tabAcross("after a failed crown calculation");
 
@@ -79,28 +77,27 @@ TEST_F(TreeClassScenario, UnderNoneTheClassColumnNeverHoldsTheCursor) {
                "2,1,2,12.5,PSME,80,0,0.4,25,0,D,1,1,1,1,1,0,1,1,1,1,1,0,0\r\n");
     file.close();
     dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Yes};  // "import additional records?", "1 records ready"
-    dialogs.modalSteps.push_back([](QDialog& d) {
+    dialogs.modalSteps.push_back([this](QDialog& d) {
         auto& dialog = static_cast<frmImport&>(d);
         const QList<QListWidgetItem*> found = dialog.filDDW->findItems("one.txt", Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
-        QTest::mouseClick(dialog.filDDW->viewport(), Qt::LeftButton, {},
-                          dialog.filDDW->visualItemRect(found.front()).center());
-        ClickOn(dialog.cmdImport);
+        ClickItem(dialog.filDDW, dialog.filDDW->model()->index(dialog.filDDW->row(found.front()), 0));
+        Click(dialog.cmdImport);
     });
-    ChooseMenuItem(Window(), Window().mnuFile, Window().mnuImport);
+    Trigger("mnuImport");
     ASSERT_EQ(StoredRows(), 2);
     tabAcross("after a Standard import");
 
     // The cursor in a class cell when "NONE" is chosen: it leaves freely.
     dialogs.answers = {MessageAnswer::No};  // the scenario not applied to the trees
-    ClickTabsTo(Control<QComboBox>("cboTreeClassSelected"));
-    PickEntry(Control<QComboBox>("cboTreeClassSelected"), "Dry");
-    ClickTabsTo(Grid());
+    ShowPagesOf("cboTreeClassSelected");
+    Choose("cboTreeClassSelected", "Dry");
+    ShowPagesOf("grdinput");
     ClickCell(0, grid::TreeClass);
     ASSERT_EQ(Grid()->currentIndex().column(), grid::TreeClass);
-    ClickTabsTo(Control<QComboBox>("cboTreeClassSelected"));
-    PickEntry(Control<QComboBox>("cboTreeClassSelected"), "NONE");
-    ClickTabsTo(Grid());
+    ShowPagesOf("cboTreeClassSelected");
+    Choose("cboTreeClassSelected", "NONE");
+    ShowPagesOf("grdinput");
     ClickCell(0, grid::DBH);
     EXPECT_EQ(Grid()->currentIndex().column(), grid::DBH);
     EXPECT_FALSE(Status().startsWith("Tree Class:")) << Status().toStdString();
@@ -111,9 +108,8 @@ TEST_F(TreeClassScenario, UnderNoneTheClassColumnNeverHoldsTheCursor) {
 // another file chosen after a scan) Import is off.
 TEST_F(TreeClassScenario, AnFvsImportDeclinedOrOfNothingChangesNothing) {
     StartOnTheTreeList("Fvs.kv3");
-    auto* scenario = Control<QComboBox>("cboTreeClassSelected");
-    ClickTabsTo(scenario);
-    PickEntry(scenario, "Wet");
+    ShowPagesOf("cboTreeClassSelected");
+    Choose("cboTreeClassSelected", "Wet");
     auto classes = [this] {
         QSqlQuery rows(Window().TreeList().Database());
         return rows.exec("SELECT COUNT(*) FROM TreeClass") && rows.next() ? rows.value(0).toInt() : -1;
@@ -129,23 +125,23 @@ TEST_F(TreeClassScenario, AnFvsImportDeclinedOrOfNothingChangesNothing) {
 
     // "... holds no FVS stand", "You have not selected a Tree Class Scenario.", "16 FVS records ready".
     dialogs.answers = {MessageAnswer::Ok, MessageAnswer::Yes, MessageAnswer::No};
-    dialogs.modalSteps.push_back([](QDialog& d) {
+    dialogs.modalSteps.push_back([this](QDialog& d) {
         auto& dialog = static_cast<frmImport&>(d);
-        ClickOn(dialog.optType[1]);
+        Click(dialog.optType[1]);
         ClickListItem(dialog.filDDW, "none.trl");
-        ClickOn(dialog.cmdScan);
+        Click(dialog.cmdScan);
         EXPECT_FALSE(dialog.cmdImport->isEnabled()) << "a file without stands";
         ClickListItem(dialog.filDDW, "stands.trl");
-        ClickOn(dialog.cmdScan);
+        Click(dialog.cmdScan);
         EXPECT_TRUE(dialog.cmdImport->isEnabled());
         ClickListItem(dialog.filDDW, "none.trl");
         EXPECT_FALSE(dialog.cmdImport->isEnabled()) << "another file, not scanned";
         ClickListItem(dialog.filDDW, "stands.trl");
-        ClickOn(dialog.cmdScan);
-        PickEntry(dialog.cboTreeClassSelected, "NONE");
-        ClickOn(dialog.cmdImport);
+        Click(dialog.cmdScan);
+        Choose(dialog.cboTreeClassSelected, "NONE");
+        Click(dialog.cmdImport);
     });
-    ChooseMenuItem(Window(), Window().mnuFile, Window().mnuImport);
+    Trigger("mnuImport");
     EXPECT_TRUE(dialogs.modalSteps.empty());
     ASSERT_EQ(dialogs.messages.size(), 4u);  // "Enable Super User Mode?" first
     EXPECT_TRUE(dialogs.messages.back().text.contains("FVS records ready for import")) << dialogs.messages.back().text.toStdString();
@@ -161,18 +157,16 @@ TEST_F(TreeClassScenario, AnFvsStandWithoutAPlotIdentifierIsRefused) {
     QDir().mkpath(folder);
     ASSERT_TRUE(QFile::copy(QStringLiteral(IMPORT_SAMPLES "/Example4DBS.trl.save"), folder + "/stands.trl"));
     dialogs.answers = {MessageAnswer::Yes};  // "You have not selected a Tree Class Scenario."
-    dialogs.modalSteps.push_back([](QDialog& d) {
+    dialogs.modalSteps.push_back([this](QDialog& d) {
         auto& dialog = static_cast<frmImport&>(d);
-        ClickOn(dialog.optType[1]);
+        Click(dialog.optType[1]);
         ClickListItem(dialog.filDDW, "stands.trl");
-        ClickOn(dialog.cmdScan);
-        ClickOn(dialog.txtPLot);
-        QTest::keyClick(dialog.txtPLot, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(dialog.txtPLot, Qt::Key_Delete);
+        Click(dialog.cmdScan);
+        kv::test::TypeInto(dialog.txtPLot, "");
         ASSERT_EQ(dialog.txtPLot->text(), "");
-        ClickOn(dialog.cmdImport);
+        Click(dialog.cmdImport);
     });
-    ChooseMenuItem(Window(), Window().mnuFile, Window().mnuImport);
+    Trigger("mnuImport");
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.messages.back().text.toStdString(),
               "The trees of the stand \"Example_4  2004  (run 1, 05-09-2013 16:01:13)\" (lines 7 to 22 of " +
@@ -188,19 +182,18 @@ TEST_F(TreeClassScenario, AnFvsStandWithoutAPlotIdentifierIsRefused) {
 TEST_F(TreeClassScenario, TheManagersPickListsOpenFromTheirButtonsAndDeletingAsks) {
     Database(EnsureTreeClassLookup(Home())).Exec("UPDATE Classes SET PropFoliage = 1.5 WHERE StructStage = 'D'");
     StartOnTheTreeList("Manager.kv3");
-    auto* open = Control<QPushButton>("cmdTreeClasses");
-    ClickTabsTo(open);
+    ShowPagesOf("cmdTreeClasses");
     dialogs.answers = {MessageAnswer::No};  // "Delete the tree class scenario "Wet" ...?"
-    dialogs.modalSteps.push_back([](QDialog& d) {
+    dialogs.modalSteps.push_back([this](QDialog& d) {
         auto& manager = static_cast<frmTreeClassTable&>(d);
         ClickListItem(manager.lstSet, "Wet");
         TreeClassGridView* grid = manager.grdTreeClass;
         auto openPickList = [grid](int column) {
             const QModelIndex cell = grid->model()->index(0, column);
             const QRect rect = grid->visualRect(cell);
-            ClickOn(grid->viewport(), rect.center());
+            ClickAt(grid->viewport(), rect.center());
             // Where the button shows, at the right end of the cell.
-            ClickOn(grid->viewport(), QPoint(rect.right() - 6, rect.center().y()));
+            ClickAt(grid->viewport(), QPoint(rect.right() - 6, rect.center().y()));
         };
         openPickList(class_column::StructStage);
         ASSERT_TRUE(manager.lstCrownClass->isVisible());
@@ -213,11 +206,11 @@ TEST_F(TreeClassScenario, TheManagersPickListsOpenFromTheirButtonsAndDeletingAsk
         EXPECT_DOUBLE_EQ(grid->model()->index(0, class_column::PropFoliage).data(Qt::EditRole).toDouble(), 1.5);
         ClickListItem(manager.lstPropCrwn, "1.50");
 
-        ClickOn(manager.cmdDeleteSet);
+        Click(manager.cmdDeleteSet);
         EXPECT_EQ(manager.lstSet->findItems("Wet", Qt::MatchExactly).size(), 1) << "deleted without asking";
-        ClickOn(manager.cmdSaveClose);
+        Click(manager.cmdSaveClose);
     });
-    ClickOn(open);
+    Click("cmdTreeClasses");
     EXPECT_TRUE(dialogs.modalSteps.empty());
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.messages.back().text.toStdString(), "Delete the tree class scenario \"Wet\" and its 1 tree class(es)?");

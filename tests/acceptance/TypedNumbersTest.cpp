@@ -6,12 +6,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QStackedWidget>
-#include <QTabBar>
-#include <QToolButton>
 
 #include "FirePagesFixture.h"
 #include "common/Numbers.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -23,39 +21,30 @@ protected:
         if (auto* list = FindControl<QComboBox>(name)) return list->lineEdit();
         return Control<QLineEdit>(name);
     }
-    // Brings the box's page to the front by clicking the tabs above it.
-    void ClickTabsTo(QWidget* box) {
-        QList<QPair<QTabWidget*, int>> path;
-        for (QWidget* w = box; w; w = w->parentWidget())
-            if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
-                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) path.prepend({tabs, tabs->indexOf(w)});
-        for (const auto& [tabs, index] : path) {
-            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-            Pump();
-        }
-    }
-    // Clicks into the box and selects its text with Ctrl+A, as X sends it.
+    // Clicks into the box, on its page, and selects its text with Ctrl+A, as
+    // X sends it.
     QLineEdit* ClickInto(const QString& name) {
         QLineEdit* edit = Edit(name);
         if (!edit) return nullptr;
-        ClickTabsTo(edit);
-        EXPECT_TRUE(edit->isVisible()) << name.toStdString();
-        QTest::mouseClick(edit, Qt::LeftButton);
+        kv::test::ShowPagesOf(edit);
+        ClickAt(edit, edit->rect().center());
         Pump();
         EXPECT_TRUE(edit->hasFocus()) << name.toStdString();
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_A, QString(QChar(0x01)), Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_A, QString(QChar(0x01)),
+                            Qt::ControlModifier);
         return edit;
     }
     // Ctrl+V as X sends it: the key with its control character.
-    void Paste(QLineEdit* edit, const QString& text) {
+    void Paste(const QString& text) {
         QApplication::clipboard()->setText(text);
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_V, QString(QChar(0x16)),
+                            Qt::ControlModifier);
         Pump();
     }
-    void ClickToolbarKey(const QString& key) {
-        auto* button = qobject_cast<QToolButton*>(Window().barMain->widgetForAction(Window().barMain->button(key)));
-        ASSERT_NE(button, nullptr) << key.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
+    // Keys typed into the box, its text selected first.
+    void TypeOver(const QString& name, const QString& text) {
+        ASSERT_NE(ClickInto(name), nullptr) << name.toStdString();
+        TypeKeys(text);
         Pump();
     }
 };
@@ -92,10 +81,8 @@ TEST_F(TypedNumbers, ANumberTooLargeIsRefusedAtTheKeyNamingTheBox) {
     CalculateFire();  // the fire effects page shows a run
     const QString largest = "1" + QString(308, '0');
     for (const auto& c : kOnceFatal) {
-        QLineEdit* edit = ClickInto(c.box);
-        ASSERT_NE(edit, nullptr) << c.box;
-        QTest::keyClicks(edit, largest + "0");
-        Pump();
+        TypeOver(c.box, largest + "0");
+        QLineEdit* edit = Edit(c.box);
         // An empty profile box puts a 0 in front of what is typed.
         EXPECT_EQ(TryStrictValue(edit->text().toStdString()), 1e308) << c.box;
         EXPECT_TRUE(Status().startsWith(QString(c.caption) + ": the number is too large"))
@@ -113,7 +100,7 @@ TEST_F(TypedNumbers, APastedNumberTooLargeLeavesTheBoxAsItWas) {
         QLineEdit* edit = ClickInto(c.box);
         ASSERT_NE(edit, nullptr) << c.box;
         const QString before = edit->text();
-        Paste(edit, "1e999");
+        Paste("1e999");
         EXPECT_EQ(edit->text(), before) << c.box;
         EXPECT_EQ(Status(), QString(c.caption) + ": the number is too large to be used; the box keeps its text");
     }
@@ -126,13 +113,12 @@ TEST_F(TypedNumbers, AResultTooLargeNamesTheBoxItCameFrom) {
     OpenAndCalculateCrown();
     CalculateFire();
     const QString largest = "1" + QString(308, '0');
-    QTest::keyClicks(ClickInto("txtHours"), largest);
-    QTest::keyClicks(ClickInto("txtTemp"), "71");  // the fire is to be calculated again
-    ClickToolbarKey("CalcFire");
+    TypeOver("txtHours", largest);
+    TypeOver("txtTemp", "71");  // the fire is to be calculated again
+    Key("CalcFire");
     EXPECT_EQ(Status(), "The fire cannot be computed from Hours Fire Has Been Growing 1E+308 (Overflow)");
 
-    QTest::keyClicks(ClickInto("txtCBD"), largest);
-    Pump();
+    TypeOver("txtCBD", largest);
     EXPECT_EQ(Status(), "Critical Canopy Bulk Density (lbs/ft3): the number is too large to compute with");
 }
 
@@ -153,14 +139,14 @@ TEST_F(TypedNumbers, APastedTextThatIsNoNumberStopsTheRunNamingTheBox) {
         QLineEdit* edit = ClickInto(c.box);
         ASSERT_NE(edit, nullptr) << c.box;
         const QString before = edit->text();
-        Paste(edit, c.text);
+        Paste(c.text);
         EXPECT_EQ(edit->text(), c.text);
         dialogs.messages.clear();
-        ClickToolbarKey("CalcFire");
+        Key("CalcFire");
         ASSERT_EQ(dialogs.messages.size(), 1u) << c.box;
         EXPECT_TRUE(dialogs.messages[0].text.contains(c.named)) << dialogs.messages[0].text.toStdString();
         EXPECT_EQ(Text("txtROS"), rateBefore);
-        QTest::keyClicks(ClickInto(c.box), before);
+        TypeOver(c.box, before);
     }
     CalculateFire();
     EXPECT_EQ(Text("txtROS"), rateBefore);

@@ -5,12 +5,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -208,6 +210,13 @@ bool ClickItem(QAbstractItemView* view, const QModelIndex& index, Qt::KeyboardMo
     return ClickAt(view->viewport(), cell.center(), modifiers);
 }
 
+bool ClickListItem(QListWidget* list, const QString& text) {
+    if (!list) return Fail("cannot click an entry: there is no such list");
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    if (found.size() != 1) return Fail(Name(list) + " has no entry \"" + text + "\"");
+    return ClickItem(list, list->model()->index(list->row(found.front()), 0));
+}
+
 bool ClickRow(QAbstractItemView* view, int row, Qt::KeyboardModifiers modifiers) {
     if (!view || !view->model()) return Fail("cannot click a row: there is no such list");
     QHeaderView* header = nullptr;
@@ -282,7 +291,8 @@ bool TypeInto(QWidget* box, const QString& text) {
     if (!box) return Fail("cannot type: there is no such box");
     auto* list = qobject_cast<QComboBox*>(box);
     if (list && !list->isEditable()) return Fail(Name(box) + " is a list that takes no typing");
-    QLineEdit* line = list ? list->lineEdit() : qobject_cast<QLineEdit*>(box);
+    auto* spin = qobject_cast<QAbstractSpinBox*>(box);
+    QLineEdit* line = list ? list->lineEdit() : spin ? spin->findChild<QLineEdit*>() : qobject_cast<QLineEdit*>(box);
     auto* plain = qobject_cast<QPlainTextEdit*>(box);
     auto* rich = qobject_cast<QTextEdit*>(box);
     if (!line && !plain && !rich) return Fail(Name(box) + " is no box to type into");
@@ -297,7 +307,7 @@ bool TypeInto(QWidget* box, const QString& text) {
     if (focus != box && !box->isAncestorOf(focus))
         return Fail("a click into " + Name(box) + " left the keyboard focus on " + FocusHolder() +
                     ": the box takes no focus");
-    if (line ? line->isReadOnly() : plain ? plain->isReadOnly() : rich->isReadOnly())
+    if (spin ? spin->isReadOnly() : line ? line->isReadOnly() : plain ? plain->isReadOnly() : rich->isReadOnly())
         return Fail(Name(box) + " is read-only: the keys typed change nothing");
 
     KeyCounter counter(box);

@@ -12,6 +12,7 @@ class QAbstractItemView;
 class QAction;
 class QComboBox;
 class QHeaderView;
+class QListWidget;
 class QModelIndex;
 class QTabWidget;
 class QWidget;
@@ -39,6 +40,8 @@ bool ClickTab(QTabWidget* tabs, int page);
 bool ShowPagesOf(QWidget* control);
 // The cell of `index` clicked (scrolled into view first, as a user scrolls).
 bool ClickItem(QAbstractItemView* view, const QModelIndex& index, Qt::KeyboardModifiers modifiers = {});
+// The entry of a list with this text clicked; fails when the list has none.
+bool ClickListItem(QListWidget* list, const QString& text);
 // The first shown cell of `row`.
 bool ClickRow(QAbstractItemView* view, int row, Qt::KeyboardModifiers modifiers = {});
 // The heading of `section` clicked on the header's viewport; fails when the
@@ -53,7 +56,7 @@ bool TypeKeys(const QString& text);
 // The control that has the keyboard focus, for messages.
 QString FocusHolder();
 
-// The box (line edit, editable list, text area) clicked into, its text
+// The box (line edit, editable list, spin box, text area) clicked into, its text
 // selected by keys and deleted, and `text` typed. Fails when the click leaves
 // the focus elsewhere, the box is read-only, or a key typed reaches another
 // control.
