@@ -266,8 +266,11 @@ bool RunFuelModelProgram(QWidget* parent) {
     return true;
 }
 
+// The sets are read again whatever became of the program: the user may
+// have changed the set file by other means.
 void frmPrefer::ManageFuelModels() {
-    if (RunFuelModelProgram(this) && context_.reloadFuelModelSets) context_.reloadFuelModelSets();
+    RunFuelModelProgram(this);
+    if (context_.reloadFuelModelSets) context_.reloadFuelModelSets();
 }
 
 void frmPrefer::AddSpecies() {

@@ -33,7 +33,8 @@ struct PreferencesContext {
 };
 
 // Starts the fuel model program and waits for it to end. Tells the user when
-// none is installed or it could not be started; true when it ran.
+// none is installed or it could not be started; true when it ran. Either
+// way the caller reads the sets again.
 bool RunFuelModelProgram(QWidget* parent);
 
 class frmPrefer : public QDialog {

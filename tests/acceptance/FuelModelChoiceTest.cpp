@@ -3,6 +3,7 @@
 // categories fill the list, and a reload keeps the applied model while the
 // list holds it; the loading sources fill the current surface fuel profile;
 // without a tree list the fuel-bed depth is offered.
+#include <QFile>
 #include <QListWidget>
 #include <QComboBox>
 #include <QPushButton>
@@ -160,6 +161,45 @@ TEST_F(FuelModelChoice, TheSuggestedFuelbedDepthIsOfferedWithoutATreeList) {
     dialogs.answers.push_back(MessageAnswer::Yes);
     Click("cmdSuggestFBD");
     EXPECT_EQ(Text("txtTotSurf_1"), QString::fromStdString(FormatNumber(suggested, "####0.00")));
+}
+
+// Mended: without the fuel model program, "Manage Fuel Models" said so and
+// left the set list as it was, so a set the user had added to the file was
+// not offered until a project was opened again. The sets are read again
+// whatever the program's outcome, from the menu and from the preferences.
+TEST_F(FuelModelChoice, ManageFuelModelsReadsTheSetsAgainWithoutTheProgram) {
+    OpenAndCalculateCrown();
+    auto writeUserSet = [this](const QString& name) {
+        QFile file(Home() + "/MyFuelModels.TMX");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(("\"[FuelModelSet:" + name + ",Count:1]\"\r\n"
+                    "\"M1\",\"Mine\",1,1,0,0,0,0,2000,0,0,.25,8000,8000,8000,3,1\r\n"
+                    "\"[End]\"\r\n").toLatin1());
+    };
+    auto setNames = [this] {
+        QStringList names;
+        auto* sets = Control<QComboBox>("cboFuelModelSet");
+        for (int i = 0; i < sets->count(); ++i) names << sets->itemText(i);
+        return names;
+    };
+    writeUserSet("Ridge Sets");
+    Trigger("mnuManageFM");
+    EXPECT_EQ(dialogs.messages.back().text, "No fuel model program is installed.");
+    EXPECT_TRUE(setNames().contains("Ridge Sets")) << setNames().join(", ").toStdString();
+
+    writeUserSet("Valley Sets");
+    QStringList namesAfter;
+    dialogs.modalSteps.push_back([&](QDialog& preferences) {
+        ASSERT_EQ(preferences.objectName(), "frmPrefer");
+        QTest::mouseClick(preferences.findChild<QPushButton*>("cmdManageFMs"), Qt::LeftButton);
+        Pump();
+        namesAfter = setNames();
+        QTest::mouseClick(preferences.findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+    });
+    Trigger("mnuPreferences");
+    EXPECT_EQ(dialogs.messages.back().text, "No fuel model program is installed.");
+    EXPECT_TRUE(namesAfter.contains("Valley Sets")) << namesAfter.join(", ").toStdString();
+    EXPECT_FALSE(namesAfter.contains("Ridge Sets"));
 }
 
 }  // namespace

@@ -321,7 +321,7 @@ TEST_F(PreferTest, UserSpeciesAreAddedAndRemovedThroughTheEditor) {
     EXPECT_EQ(Row(dialog.lstSpecies, "New Tree, NEW"), nullptr);
 }
 
-TEST_F(PreferTest, ManagingFuelModelsWithoutTheProgramSaysSo) {
+TEST_F(PreferTest, ManagingFuelModelsWithoutTheProgramSaysSoAndReadsTheSetsAgain) {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");
     bool reloaded = false;
@@ -331,7 +331,7 @@ TEST_F(PreferTest, ManagingFuelModelsWithoutTheProgramSaysSo) {
     dialog.cmdManageFMs->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "No fuel model program is installed.");
-    EXPECT_FALSE(reloaded);
+    EXPECT_TRUE(reloaded);
     qputenv("PATH", path);
 }
 

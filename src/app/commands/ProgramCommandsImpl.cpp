@@ -27,8 +27,10 @@ void ProgramCommandsImpl::ShowPreferences() {
     Dialogs().RunModal(dialog);
 }
 
+// The sets are read again whatever became of the program.
 void ProgramCommandsImpl::ManageFuelModels() {
-    if (RunFuelModelProgram(&window_)) ReloadFuelModelSetsAfterTheirProgram(window_);
+    RunFuelModelProgram(&window_);
+    ReloadFuelModelSetsAfterTheirProgram(window_);
 }
 
 // The help file in the program folder's help folder, opened with the
