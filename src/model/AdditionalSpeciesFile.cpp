@@ -96,11 +96,13 @@ std::optional<std::string> AdditionalSpeciesProblem(const TreeSpecies& catalogue
     if (used->SType != "N")
         return "the surrogate " + surrogate + " of species " + code +
                " has no crown weight equations of its own (only a core species can be a surrogate)";
-    if (!(used->PoundsPerCubicFeet > 0))
+    if (!CanBeSurrogate(*used))
         return "the surrogate " + surrogate + " (" + Trim(used->SpeciesName) + ") of species " + code +
                " has no wood density to scale the weights by";
     return std::nullopt;
 }
+
+bool CanBeSurrogate(const Species& species) { return species.SType == "N" && species.PoundsPerCubicFeet > 0; }
 
 void TreeSpecies::ImportFile(const std::filesystem::path& FilePath) {
     std::string content;

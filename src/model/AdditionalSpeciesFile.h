@@ -8,7 +8,12 @@
 
 namespace kv {
 
+class Species;
 class TreeSpecies;
+
+// Whether a species can lend its equations to an additional species: a core
+// species (type "N") with a wood density above 0 to scale the weights by.
+bool CanBeSurrogate(const Species& species);
 
 // What is wrong with a species of this code, name, surrogate code and wood
 // density, in words for the user; none when it can be kept. The code must

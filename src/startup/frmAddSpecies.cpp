@@ -60,13 +60,16 @@ frmAddSpecies::frmAddSpecies(TreeSpecies& catalogue, const Species* edited, QWid
     canopyLayout->addWidget(optExclude);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(lblMessage, 1);
+    buttons->addStretch(1);
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
+    // The message wraps within the dialog's width instead of widening it.
+    lblMessage->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(canopy);
+    layout->addWidget(lblMessage);
     layout->addLayout(buttons);
 
     // Load: flat boxes, the surrogate list with its first row chosen.
@@ -98,7 +101,8 @@ void frmAddSpecies::FillSurrogates() {
     long position = 0;
     for (const Species& species : catalogue_) {
         ++position;
-        if (species.SType == "N")
+        // Only species an addition can be saved with: "No Trees" has no wood density.
+        if (CanBeSurrogate(species))
             cboNativeSpecies->addItem(Text(species.SpeciesName), static_cast<qlonglong>(position));
     }
     cboNativeSpecies->model()->sort(0);

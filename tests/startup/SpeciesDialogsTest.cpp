@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/RecordFile.h"
+#include "model/AdditionalSpeciesFile.h"
 #include "model/TreeSpecies.h"
 #include "startup/AdditionalSpecies.h"
 #include "startup/SpeciesList.h"
@@ -130,19 +131,20 @@ TEST_F(AddSpeciesTest, AddingKeepsTheSurrogateAndEmptiesTheBoxes) {
     EXPECT_TRUE(FieldBoolean(records[1][4]));
 }
 
-// The first surrogate of the list, " No Trees", has no equations to lend:
-// the editor refuses it, as the next start's reader would, and what it saves
-// the reader takes without a word.
-TEST_F(AddSpeciesTest, EditorRefusesWhatTheReaderWouldRefuse) {
+// The surrogate list offers only species an addition can be saved with
+// (" No Trees" has no wood density to lend), and what the editor saves the
+// next start's reader takes without a word.
+TEST_F(AddSpeciesTest, EditorOffersOnlySurrogatesTheReaderTakes) {
     frmAddSpecies dialog(catalogue, nullptr);
     dialog.show();
-    ASSERT_EQ(dialog.cboNativeSpecies->currentText(), " No Trees");
-    Fill(dialog, "AB", "My fir", "30");
-    dialog.cmdOK->click();
-    EXPECT_EQ(dialog.lblMessage->text(),
-              "Not saved - the surrogate NTPA (No Trees) of species AB has no wood density to scale the weights by");
-    EXPECT_EQ(catalogue.Item("AB"), nullptr);
-    EXPECT_FALSE(QFile::exists(AdditionalSpeciesPath()));
+    EXPECT_EQ(dialog.cboNativeSpecies->findText(" No Trees"), -1);
+    ASSERT_GT(dialog.cboNativeSpecies->count(), 0);
+    for (int row = 0; row < dialog.cboNativeSpecies->count(); ++row) {
+        const Species* offered = catalogue.Item(dialog.cboNativeSpecies->itemData(row).toLongLong());
+        ASSERT_NE(offered, nullptr);
+        EXPECT_FALSE(AdditionalSpeciesProblem(catalogue, "AB", "My fir", offered->SpeciesCode, 30).has_value())
+            << offered->SpeciesCode;
+    }
 
     dialog.cboNativeSpecies->setCurrentIndex(dialog.cboNativeSpecies->findText("Pine, Ponderosa"));
     Fill(dialog, "AB", "My fir", "30");
