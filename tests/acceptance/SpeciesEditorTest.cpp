@@ -7,10 +7,10 @@
 #include <QTabWidget>
 
 #include "ProgramUnderTest.h"
-#include "RealInput.h"
 #include "main_window/frmKV2.h"
 #include "startup/frmAddSpecies.h"
 #include "startup/frmPrefer.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -18,13 +18,13 @@ namespace {
 using SpeciesEditor = ProgramUnderTest;
 
 TEST_F(SpeciesEditor, OffersOnlySurrogatesItCanSaveAndKeepsItsWidth) {
-    frmKV2& window = StartWithNewProject("Species.kv3");
-    dialogs.modalSteps.push_back([](QDialog& d) {
+    StartWithNewProject("Species.kv3");
+    dialogs.modalSteps.push_back([this](QDialog& d) {
         auto& preferences = static_cast<frmPrefer&>(d);
         auto* add = preferences.findChild<QPushButton*>("cmdAddSpecies");
-        ClickTabsTo(add);
-        ClickOn(add);
-        ClickOn(preferences.cmdClose);
+        kv::test::ShowPagesOf(add);
+        Click(add);
+        Click(preferences.cmdClose);
     });
     dialogs.modalSteps.push_back([this](QDialog& d) {
         auto& editor = static_cast<frmAddSpecies&>(d);
@@ -36,22 +36,20 @@ TEST_F(SpeciesEditor, OffersOnlySurrogatesItCanSaveAndKeepsItsWidth) {
         EXPECT_EQ(editor.cboNativeSpecies->findText("No Trees"), -1);
 
         // The surrogate first offered saves; a refusal's message fits the dialog.
-        ClickOn(editor.txtSpeciesCode);
-        QTest::keyClicks(editor.txtSpeciesCode, "zq1");
-        ClickOn(editor.cmdOK);
+        TypeInto(editor.txtSpeciesCode, "zq1");
+        Click(editor.cmdOK);
         EXPECT_EQ(editor.lblMessage->text().toStdString(), "Not saved - Specific Gravity not numeric");
         EXPECT_EQ(editor.width(), width);
         EXPECT_LE(editor.lblMessage->geometry().right(), editor.width());
         EXPECT_GE(editor.lblMessage->height(), editor.lblMessage->heightForWidth(editor.lblMessage->width()));
         Screenshot("species-editor.png", &editor);
-        ClickOn(editor.txtPoundsPerCubicFoot);
-        QTest::keyClicks(editor.txtPoundsPerCubicFoot, "30");
-        ClickOn(editor.cmdOK);
+        TypeInto(editor.txtPoundsPerCubicFoot, "30");
+        Click(editor.cmdOK);
         EXPECT_EQ(editor.lblMessage->text().toStdString(), "  Added");  // the name box starts with a blank
         EXPECT_EQ(editor.width(), width);
-        ClickOn(editor.cmdCancel);
+        Click(editor.cmdCancel);
     });
-    ChooseMenuItem(window, window.mnuFile, window.mnuPreferences);
+    Trigger("mnuPreferences");
     EXPECT_TRUE(dialogs.modalSteps.empty());
 }
 
