@@ -1,5 +1,6 @@
-// Crown computation of whole analysis areas: 100 trees a plot, species of
-// every equation family, heights up to 150 ft, some trees cut.
+// Crown computation of whole analysis areas of 10,000 to 1,000,000 trees:
+// 100 trees a plot, species of every equation family, heights up to 150 ft,
+// some trees cut. The peak memory counter includes the area itself.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -65,7 +66,7 @@ double PeakMegabytes() {
 }
 
 void BM_ComputeArea(benchmark::State& state) {
-    const int plots = static_cast<int>(state.range(0));
+    const int plots = static_cast<int>(state.range(0) / 100);
     kv::TreeSpecies species;
     kv::SilentPrompts prompts;
     for (auto _ : state) {
@@ -80,7 +81,8 @@ void BM_ComputeArea(benchmark::State& state) {
     }
     state.counters["trees"] = plots * 100.0;
     state.counters["peak_MB"] = PeakMegabytes();
+    state.SetItemsProcessed(state.iterations() * plots * 100);
 }
-BENCHMARK(BM_ComputeArea)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeArea)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -74,7 +74,7 @@ void BuildCanopyProfile(const BoundaryUnit& unit, bplot& plot, int tallest,
     out.Segments.Reserve(out.Segments.Count() + n);
     for (std::size_t l = 1; l <= n; ++l) {
         Segment& layer = out.Segments.Add(0, 0, 0, 0, 0);
-        layer.SegmentNumber = static_cast<double>(l - 1);
+        layer.SegmentNumber = static_cast<int32_t>(l - 1);
         layer.WeightPerAcreFoliageand1Hour = loads[l - 1];
         layer.BulkDensityFoliageAnd1Hour = loads[l - 1] / kSquareFeetPerAcre;
         densities[l - 1] = layer.BulkDensityFoliageAnd1Hour;

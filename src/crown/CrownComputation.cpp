@@ -5,10 +5,10 @@
 #include "common/ComputationPrompts.h"
 #include "common/Version.h"
 #include "common/KavarinError.h"
-#include "common/TextCase.h"
 #include "crown/AreaStatistics.h"
 #include "crown/CanopyProfile.h"
-#include "crown/DensityRatio.h"
+#include "crown/CrownClass.h"
+#include "crown/TreeSpeciesFacts.h"
 #include "crown/Validation.h"
 #include "crown/equations/CrownEquations.h"
 #include "model/BoundaryUnit.h"
@@ -30,35 +30,36 @@ struct HeightSums {
     }
 };
 
-const Species& EntryOf(const tree& t, const TreeSpecies& species) {
-    const Species* entry = species.Item(Trim(t.SpeciesCode));
-    if (!entry) RaiseError(err::SpeciesNotInCatalogue, "Compute: , Invalid Species Code: " + t.SpeciesCode);
-    return *entry;
+const Species& EntryOf(const tree& t, const TreeSpeciesFacts& facts) {
+    if (!facts.entry) RaiseError(err::SpeciesNotInCatalogue, "Compute: , Invalid Species Code: " + t.SpeciesCode);
+    return *facts.entry;
 }
 
-void CrownWeightsOf(const tree& t, const Species& entry, const BoundaryUnit& unit,
-                    const TreeSpecies& species, ComputationPrompts& prompts,
-                    const EquationSets& sets, CrownWeights& weights) {
-    const std::string surrogate = Trim(entry.Surrogate);
-    if (surrogate == "NTPA") return;
+void CrownWeightsOf(const EquationTree& t, const TreeSpeciesFacts& facts, const BoundaryUnit& unit,
+                    const TreeSpecies& species, ComputationPrompts& prompts, CrownWeights& weights) {
+    if (facts.noTreesSurrogate) return;
+    if (!facts.equations) {
+        prompts.Tell(kUnknownSurrogateNotice + facts.surrogate, kApplicationTitle);
+        return;
+    }
     CrownEquationContext context{species, unit.EastWest, unit.SuperUserMode, prompts};
-    if (!sets.crown(surrogate, t, entry, context, weights))
-        prompts.Tell(kUnknownSurrogateNotice + surrogate, kApplicationTitle);
+    RunCrownEquations(*facts.equations, facts.surrogate, t, *facts.entry, context, weights);
 }
 
 // Loads per acre of one tree from its weights per tree.
 void WriteTreeLoads(tree& t, const Species& entry, const BoundaryUnit& unit, double r,
                     const CrownWeights& cw, const TopWeights& tops, double bole) {
     TreeOutput& out = t.TreeOutput;
-    const double cut = t.CutProportion;
+    const TreeShares& shares = t.Shares();
+    const double cut = shares.CutProportion;
     const double tpa = t.TreesPerAcre;
     const double f = CrownClassAdjustment(t.CrownClass, unit);
-    const double canopy[5] = {t.CanopyNeedlesProportion, t.Canopy1HourProportion,
-                              t.Canopy10HourProportion, t.Canopy100HourProportion,
-                              t.Canopy1000HourProportion};
-    const double fuelBed[5] = {t.FuelBedNeedlesProportion, t.FuelBed1HourProportion,
-                               t.FuelBed10HourProportion, t.FuelBed100HourProportion,
-                               t.FuelBed1000HourProportion};
+    const double canopy[5] = {shares.CanopyNeedlesProportion, shares.Canopy1HourProportion,
+                              shares.Canopy10HourProportion, shares.Canopy100HourProportion,
+                              shares.Canopy1000HourProportion};
+    const double fuelBed[5] = {shares.FuelBedNeedlesProportion, shares.FuelBed1HourProportion,
+                               shares.FuelBed10HourProportion, shares.FuelBed100HourProportion,
+                               shares.FuelBed1000HourProportion};
     double net[5], surface[5];
     for (int k = 0; k < 5; ++k) {
         const double woody = k == Foliage ? 1 : r;  // foliage is not scaled by wood density
@@ -70,16 +71,17 @@ void WriteTreeLoads(tree& t, const Species& entry, const BoundaryUnit& unit, dou
     out.WeightNetCrownPerAcre10Hour = net[TenHour];
     out.WeightNetCrownPerAcre100Hour = net[HundredHour];
     out.WeightNetCrownPerAcre1000Hour = net[ThousandHour];
-    out.WeightCrownSurfacePerAcreFoliage = surface[Foliage];
-    out.WeightCrownSurfacePerAcre1Hour = surface[OneHour];
-    out.WeightCrownSurfacePerAcre10Hour = surface[TenHour];
-    out.WeightCrownSurfacePerAcre100Hour = surface[HundredHour];
-    out.WeightCrownSurfacePerAcre1000Hour = surface[ThousandHour];
-
-    out.WeightBolePerAcre1000Hour = cut * bole * tpa * r;
-    out.WeightTopPerAcre10Hour = cut * tops[0] * tpa * r;
-    out.WeightTopPerAcre100Hour = cut * tops[1] * tpa * r;
-    out.WeightTopPerAcre1000Hour = cut * tops[2] * tpa * r;
+    CutTreeLoads left = out.Cut();
+    left.WeightCrownSurfacePerAcreFoliage = surface[Foliage];
+    left.WeightCrownSurfacePerAcre1Hour = surface[OneHour];
+    left.WeightCrownSurfacePerAcre10Hour = surface[TenHour];
+    left.WeightCrownSurfacePerAcre100Hour = surface[HundredHour];
+    left.WeightCrownSurfacePerAcre1000Hour = surface[ThousandHour];
+    left.WeightBolePerAcre1000Hour = cut * bole * tpa * r;
+    left.WeightTopPerAcre10Hour = cut * tops[0] * tpa * r;
+    left.WeightTopPerAcre100Hour = cut * tops[1] * tpa * r;
+    left.WeightTopPerAcre1000Hour = cut * tops[2] * tpa * r;
+    out.SetCut(left);
 
     // Loads per foot of live crown, for the canopy profile. A crown of no
     // length (an "NTPA" line of height 0) has none.
@@ -94,6 +96,7 @@ void WriteTreeLoads(tree& t, const Species& entry, const BoundaryUnit& unit, dou
 }
 
 void AddTreeToPlot(const TreeOutput& t, bool excluded, PlotOutput& p) {
+    const CutTreeLoads& cut = t.Cut();
     if (!excluded) {
         p.WeightNetCrownPerAcreFoliage += t.WeightNetCrownPerAcreFoliage;
         p.WeightNetCrownPerAcre1Hour += t.WeightNetCrownPerAcre1Hour;
@@ -103,15 +106,15 @@ void AddTreeToPlot(const TreeOutput& t, bool excluded, PlotOutput& p) {
         p.WeightNetPerAcreFoliageSegment += t.WeightNetPerAcreFoliageSegment;
         p.WeightNetPerAcre1HourSegment += t.WeightNetPerAcre1HourSegment;
     }
-    p.WeightCrownSurfacePerAcreFoliage += t.WeightCrownSurfacePerAcreFoliage;
-    p.WeightCrownSurfacePerAcre1Hour += t.WeightCrownSurfacePerAcre1Hour;
-    p.WeightCrownSurfacePerAcre10Hour += t.WeightCrownSurfacePerAcre10Hour;
-    p.WeightCrownSurfacePerAcre100Hour += t.WeightCrownSurfacePerAcre100Hour;
-    p.WeightCrownSurfacePerAcre1000Hour += t.WeightCrownSurfacePerAcre1000Hour;
-    p.WeightBolePerAcre1000Hour += t.WeightBolePerAcre1000Hour;
-    p.WeightTopPerAcre10Hour += t.WeightTopPerAcre10Hour;
-    p.WeightTopPerAcre100Hour += t.WeightTopPerAcre100Hour;
-    p.WeightTopPerAcre1000Hour += t.WeightTopPerAcre1000Hour;
+    p.WeightCrownSurfacePerAcreFoliage += cut.WeightCrownSurfacePerAcreFoliage;
+    p.WeightCrownSurfacePerAcre1Hour += cut.WeightCrownSurfacePerAcre1Hour;
+    p.WeightCrownSurfacePerAcre10Hour += cut.WeightCrownSurfacePerAcre10Hour;
+    p.WeightCrownSurfacePerAcre100Hour += cut.WeightCrownSurfacePerAcre100Hour;
+    p.WeightCrownSurfacePerAcre1000Hour += cut.WeightCrownSurfacePerAcre1000Hour;
+    p.WeightBolePerAcre1000Hour += cut.WeightBolePerAcre1000Hour;
+    p.WeightTopPerAcre10Hour += cut.WeightTopPerAcre10Hour;
+    p.WeightTopPerAcre100Hour += cut.WeightTopPerAcre100Hour;
+    p.WeightTopPerAcre1000Hour += cut.WeightTopPerAcre1000Hour;
     p.BasalArea += t.BasalArea;
 }
 
@@ -148,27 +151,29 @@ void DivideAreaSums(BoundaryUnitOutput& a, double n) {
         *v /= n;
 }
 
-void ComputePlot(BoundaryUnit& unit, bplot& plot, const TreeSpecies& species,
+void ComputePlot(BoundaryUnit& unit, bplot& plot, const TreeSpecies& species, SpeciesFactsOfTrees& speciesFacts,
                  ComputationPrompts& prompts, const EquationSets& sets) {
     if (plot.Trees.Count() < 1) RaiseError(err::PlotWithoutTrees, PlotWithoutTreesText(plot));
     int tallest = 0;
     HeightSums all, included;
     for (tree& t : plot.Trees) {
-        ValidateTree(plot, t, species, prompts);
+        const TreeSpeciesFacts& facts = speciesFacts.Of(t.SpeciesCode);
+        ValidateTree(plot, t, facts, prompts);
         TreeOutput& out = t.TreeOutput;
-        out.BasalArea = t.DBH * t.DBH * kBasalAreaFactor * t.TreesPerAcre * (1 - t.CutProportion);
+        out.BasalArea = t.DBH * t.DBH * kBasalAreaFactor * t.TreesPerAcre * (1 - t.Shares().CutProportion);
         out.CrownBaseHeight = t.Height - t.Height * t.CrownRatio;
         tallest = std::max(tallest, static_cast<int>(t.Height));
 
         CrownWeights weights{0, 0, 0, 0, 0};
         TopWeights tops{0, 0, 0};
         double bole = 0;
-        const Species& entry = EntryOf(t, species);
-        CrownWeightsOf(t, entry, unit, species, prompts, sets, weights);
-        sets.boleAndTops(t, tops, bole, species, unit.MinimumTopDIB, unit.FoldTopsIntoBole,
-                                 weights, prompts);
-        const double r = DensityRatio(t.SpeciesCode, entry, species);
-        WriteTreeLoads(t, entry, unit, r, weights, tops, bole);
+        const Species& entry = EntryOf(t, facts);
+        const EquationTree measures = EquationTreeOf(t);
+        CrownWeightsOf(measures, facts, unit, species, prompts, weights);
+        sets.boleAndTops(measures, facts.bole, unit.MinimumTopDIB, unit.FoldTopsIntoBole, weights, prompts,
+                         tops, bole);
+        if (facts.densityFailure) RaiseError(err::SpeciesNotInCatalogue, *facts.densityFailure);
+        WriteTreeLoads(t, entry, unit, facts.densityRatio, weights, tops, bole);
 
         AddTreeToPlot(out, entry.exclude, plot.PlotOutput);
         if (!entry.exclude) included.Add(t.Height, t.TreesPerAcre);
@@ -183,12 +188,15 @@ void ComputePlot(BoundaryUnit& unit, bplot& plot, const TreeSpecies& species,
 
 }  // namespace
 
-double CrownClassAdjustment(const std::string& crownClass, const BoundaryUnit& unit) {
-    const std::string code = UpperCase(Trim(crownClass));
-    if (code == "D") return unit.DominantBiomassAdjust;
-    if (code == "CD") return unit.CoDominantBiomassAdjust;
-    if (code == "I") return unit.IntermediateBiomassAdjust;
-    if (code == "S") return unit.SuppressedBiomassAdjust;
+double CrownClassAdjustment(std::string_view crownClass, const BoundaryUnit& unit) {
+    const std::optional<CrownClassCode> code = CrownClassOf(crownClass);
+    if (!code) return 1.0;
+    switch (*code) {
+    case CrownClassCode::Dominant: return unit.DominantBiomassAdjust;
+    case CrownClassCode::CoDominant: return unit.CoDominantBiomassAdjust;
+    case CrownClassCode::Intermediate: return unit.IntermediateBiomassAdjust;
+    case CrownClassCode::Suppressed: return unit.SuppressedBiomassAdjust;
+    }
     return 1.0;
 }
 
@@ -197,7 +205,8 @@ void ComputeCrownWeights(BoundaryUnit& unit, const TreeSpecies& species,
     ValidateBoundaryUnitFactors(unit);
     if (unit.Plots.Count() == 0) RaiseError(err::NoPlots, NoPlotsText());
     if (species.Count() == 0) RaiseError(err::EmptySpeciesCatalogue, NoSpeciesText());
-    for (bplot& plot : unit.Plots) ComputePlot(unit, plot, species, prompts, sets);
+    SpeciesFactsOfTrees speciesFacts(species, sets.crown);
+    for (bplot& plot : unit.Plots) ComputePlot(unit, plot, species, speciesFacts, prompts, sets);
 
     BoundaryUnitOutput& area = unit.BoundaryUnitOutput;
     DivideAreaSums(area, static_cast<double>(unit.Plots.Count()));

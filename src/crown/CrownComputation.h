@@ -4,7 +4,9 @@
 // and statistics.
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "crown/equations/BoleAndTopMethods.h"
 #include "crown/equations/CrownEquations.h"
 
 namespace kv {
@@ -14,15 +16,14 @@ class TreeSpecies;
 class ComputationPrompts;
 
 // Where the weights per tree come from: the species equation sets, or a
-// stand-in with known weights when the computation itself is checked.
+// stand-in with known weights when the computation itself is checked. The
+// crown equations of a surrogate are asked for once for all its trees.
 struct EquationSets {
-    std::function<bool(const std::string& surrogate, const tree&, const Species& entry,
-                       CrownEquationContext&, CrownWeights&)>
-        crown = ComputeCrownBySurrogate;
-    std::function<void(const tree&, TopWeights&, double& bole, const TreeSpecies&,
-                       int16_t minimumTopDIB, bool foldTopsIntoBole, const CrownWeights&,
-                       ComputationPrompts&)>
-        boleAndTops = ComputeBoleAndTopWeights;
+    // The crown equations of a surrogate (trimmed); nullptr when it has none.
+    std::function<const CrownEquations*(const std::string& surrogate)> crown = FindCrownEquations;
+    std::function<void(const EquationTree&, const BoleSpecies&, int minimumTop, bool foldTopsIntoBole,
+                       const CrownWeights&, ComputationPrompts&, TopWeights&, double& bole)>
+        boleAndTops = ComputeBoleAndTops;
 };
 
 // Raises on the first failing check; the trees and plots before it keep
@@ -32,7 +33,7 @@ void ComputeCrownWeights(BoundaryUnit& unit, const TreeSpecies& species,
 
 // Crown weight factor of a crown class ("D", "CD", "I", "S", trimmed, any
 // case); 1.0 for any other text.
-double CrownClassAdjustment(const std::string& crownClass, const BoundaryUnit& unit);
+double CrownClassAdjustment(std::string_view crownClass, const BoundaryUnit& unit);
 
 // Notice shown for a surrogate that has no equation set.
 inline constexpr const char* kUnknownSurrogateNotice = "KV - Unknown Species Code: ";

@@ -1,6 +1,5 @@
 #include "crown/DensityRatio.h"
 
-#include "common/KavarinError.h"
 #include "model/TreeSpecies.h"
 
 namespace kv {
@@ -16,13 +15,8 @@ std::optional<std::string> SurrogateProblem(const Species& entry, const TreeSpec
     return std::nullopt;
 }
 
-double DensityRatio(const std::string& treeSpeciesCode, const Species& entry,
-                    const TreeSpecies& species) {
-    if (treeSpeciesCode == "NTPA") return 0;
-    const Species* surrogate = species.Item(entry.Surrogate);
-    if (!surrogate || !(surrogate->PoundsPerCubicFeet > 0))
-        RaiseError(err::SpeciesNotInCatalogue, "Compute: , " + *SurrogateProblem(entry, species));
-    return entry.PoundsPerCubicFeet / surrogate->PoundsPerCubicFeet;
+double DensityRatio(const Species& entry, const TreeSpecies& species) {
+    return entry.PoundsPerCubicFeet / species.Item(entry.Surrogate)->PoundsPerCubicFeet;
 }
 
 }  // namespace kv

@@ -13,9 +13,8 @@ class TreeSpecies;
 // (it is not in the catalogue, or has no wood density above 0); none when it can.
 std::optional<std::string> SurrogateProblem(const Species& entry, const TreeSpecies& species);
 
-// Density ratio of a tree of species `entry` (0 for "NTPA"). Raises 30005
-// naming the species when the surrogate cannot give one.
-double DensityRatio(const std::string& treeSpeciesCode, const Species& entry,
-                    const TreeSpecies& species);
+// Density ratio of a tree of species `entry` whose surrogate can give one
+// (SurrogateProblem gives none).
+double DensityRatio(const Species& entry, const TreeSpecies& species);
 
 }  // namespace kv

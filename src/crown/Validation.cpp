@@ -1,12 +1,11 @@
 #include "crown/Validation.h"
 
-#include <array>
 
 #include "common/ComputationPrompts.h"
 #include "common/Version.h"
 #include "common/KavarinError.h"
-#include "common/TextCase.h"
-#include "crown/DensityRatio.h"
+#include "crown/CrownClass.h"
+#include "crown/TreeSpeciesFacts.h"
 #include "model/BoundaryUnit.h"
 #include "model/TreeSpecies.h"
 
@@ -18,29 +17,41 @@ std::string TreeContext(const bplot& plot, const tree& t) {
     return "Plot:" + plot.PlotNum + " Tree: " + t.TreeNum;
 }
 
-bool IsCrownClass(const std::string& code) {
-    static const std::array<const char*, 4> kClasses = {"D", "CD", "I", "S"};
-    const std::string folded = UpperCase(Trim(code));
-    for (const char* c : kClasses)
-        if (folded == c) return true;
-    return false;
-}
-
-// Whether some species' code is exactly the trimmed code; `keyed` is the
-// species under that key (the one the computation uses), or none.
-bool SpeciesListed(const TreeSpecies& species, const std::string& trimmed, const Species* keyed) {
-    // The key of a species is its code, so the keyed look-up settles most trees.
-    if (keyed && keyed->SpeciesCode == trimmed) return true;
-    for (const Species& entry : species)
-        if (entry.SpeciesCode == trimmed) return true;
-    return false;
-}
-
 struct ProportionCheck {
-    double value;
+    double TreeShares::*value;
     double upper;
     const char* aboveText;
     const char* belowText;
+};
+
+// In the order they are checked.
+constexpr ProportionCheck kProportionChecks[] = {
+    {&TreeShares::BolesLeftProportion, 1, "Boles Left can't be greater than 1 ",
+     "Boles Left can't be less than 0 "},
+    {&TreeShares::CutProportion, 1, " Cut Proportion can't be greater than 1 ",
+     " Cut Proportion can't be less than 0 "},
+    {&TreeShares::RottenProportion, 1, " Rotten Proportion can't be greater than 1 ",
+     " Rotten Proportion can't be less than 0 "},
+    {&TreeShares::FuelBed1000HourProportion, 1, " 1000 Hour Deposited Proportion can't be greater than 1 ",
+     " 1000 Hour Deposited Proportion can't be less than 0 "},
+    {&TreeShares::FuelBed100HourProportion, 1, " 100 Hour Deposited Proportion can't be greater than 1 ",
+     " 100 Hour Deposited Proportion can't be less than 0 "},
+    {&TreeShares::FuelBed10HourProportion, 1, " 10 Hour Deposited Proportion can't be greater than 1 ",
+     " 10 Hour Deposited Proportion can't be less than 0 "},
+    {&TreeShares::FuelBed1HourProportion, 1, " 1 Hour Deposited Proportion can't be greater than 1 ",
+     " 1 Hour Deposited Proportion can't be less than 0 "},
+    {&TreeShares::FuelBedNeedlesProportion, 1, " Foliage Deposited Proportion can't be greater than 1 ",
+     " Foliage Deposited Proportion can't be less than 0 "},
+    {&TreeShares::CanopyNeedlesProportion, 2, " Foliage Canopy Proportion can't be greater than 2 ",
+     " Foliage Canopy Proportion can't be less than 0 "},
+    {&TreeShares::Canopy1HourProportion, 2, " 1 Hour Canopy Proportion can't be greater than 2 ",
+     " 1 Hour Canopy Proportion can't be less than 0 "},
+    {&TreeShares::Canopy10HourProportion, 2, " 10 Hour Canopy Proportion can't be greater than 2 ",
+     " 10 Hour Canopy Proportion can't be less than 0 "},
+    {&TreeShares::Canopy100HourProportion, 2, " 100 Hour Canopy Proportion can't be greater than 2 ",
+     " 100 Hour Canopy Proportion can't be less than 0 "},
+    {&TreeShares::Canopy1000HourProportion, 2, " 1000 Hour Canopy Proportion can't be greater than 2 ",
+     " 1000 Hour Canopy Proportion can't be less than 0 "},
 };
 
 void CheckFactor(double value, double low, double high, const char* text) {
@@ -62,19 +73,16 @@ void AskAboutDbh(const bplot& plot, const tree& t, ComputationPrompts& prompts) 
                                        ", DBH less than .5 or greater than 99");
 }
 
-void CheckTreeValues(const bplot& plot, const tree& t, const TreeSpecies& species,
+void CheckTreeValues(const bplot& plot, const tree& t, const TreeSpeciesFacts& facts,
                      ComputationPrompts& prompts) {
     auto fail = [&](int32_t number, const std::string& text) {
         RaiseError(number, TreeContext(plot, t) + text);
     };
 
     if (t.SpeciesCode.empty()) fail(err::SpeciesNotGiven, ", Species not specified");
-    const std::string code = Trim(t.SpeciesCode);
-    const Species* keyed = species.Item(code);
-    if (!SpeciesListed(species, code, keyed))
-        fail(err::SpeciesNotInCatalogue, ", Invalid Species Code: " + t.SpeciesCode);
+    if (!facts.listed) fail(err::SpeciesNotInCatalogue, ", Invalid Species Code: " + t.SpeciesCode);
     if (!(t.CrownRatio >= 0 && t.CrownRatio <= 1)) fail(err::ValueOutOfRange, ", Crown Ratio Out of Range");
-    if (!IsCrownClass(t.CrownClass)) fail(err::BadCrownClass, ", Invalid Crown Class Code");
+    if (!CrownClassOf(t.CrownClass)) fail(err::BadCrownClass, ", Invalid Crown Class Code");
     if (!(t.CrownDia >= 0 && t.CrownDia <= 100))
         fail(err::TreeDimensionOutOfRange, ", Crown Dia must be greater than 0 and less than 100");
     AskAboutDbh(plot, t, prompts);
@@ -83,43 +91,15 @@ void CheckTreeValues(const bplot& plot, const tree& t, const TreeSpecies& specie
     if (!(t.TreesPerAcre > 0))
         fail(err::TreeDimensionOutOfRange, ", Trees per Acre must be greater than 0");
 
-    const ProportionCheck proportions[] = {
-        {t.BolesLeftProportion, 1, "Boles Left can't be greater than 1 ",
-         "Boles Left can't be less than 0 "},
-        {t.CutProportion, 1, " Cut Proportion can't be greater than 1 ",
-         " Cut Proportion can't be less than 0 "},
-        {t.RottenProportion, 1, " Rotten Proportion can't be greater than 1 ",
-         " Rotten Proportion can't be less than 0 "},
-        {t.FuelBed1000HourProportion, 1, " 1000 Hour Deposited Proportion can't be greater than 1 ",
-         " 1000 Hour Deposited Proportion can't be less than 0 "},
-        {t.FuelBed100HourProportion, 1, " 100 Hour Deposited Proportion can't be greater than 1 ",
-         " 100 Hour Deposited Proportion can't be less than 0 "},
-        {t.FuelBed10HourProportion, 1, " 10 Hour Deposited Proportion can't be greater than 1 ",
-         " 10 Hour Deposited Proportion can't be less than 0 "},
-        {t.FuelBed1HourProportion, 1, " 1 Hour Deposited Proportion can't be greater than 1 ",
-         " 1 Hour Deposited Proportion can't be less than 0 "},
-        {t.FuelBedNeedlesProportion, 1, " Foliage Deposited Proportion can't be greater than 1 ",
-         " Foliage Deposited Proportion can't be less than 0 "},
-        {t.CanopyNeedlesProportion, 2, " Foliage Canopy Proportion can't be greater than 2 ",
-         " Foliage Canopy Proportion can't be less than 0 "},
-        {t.Canopy1HourProportion, 2, " 1 Hour Canopy Proportion can't be greater than 2 ",
-         " 1 Hour Canopy Proportion can't be less than 0 "},
-        {t.Canopy10HourProportion, 2, " 10 Hour Canopy Proportion can't be greater than 2 ",
-         " 10 Hour Canopy Proportion can't be less than 0 "},
-        {t.Canopy100HourProportion, 2, " 100 Hour Canopy Proportion can't be greater than 2 ",
-         " 100 Hour Canopy Proportion can't be less than 0 "},
-        {t.Canopy1000HourProportion, 2, " 1000 Hour Canopy Proportion can't be greater than 2 ",
-         " 1000 Hour Canopy Proportion can't be less than 0 "},
-    };
-    for (const auto& check : proportions) {
-        if (check.value > check.upper || check.value != check.value) fail(err::ValueOutOfRange, check.aboveText);
-        if (check.value < 0) fail(err::ValueOutOfRange, check.belowText);
+    const TreeShares& shares = t.Shares();
+    for (const ProportionCheck& check : kProportionChecks) {
+        const double value = shares.*check.value;
+        if (value > check.upper || value != value) fail(err::ValueOutOfRange, check.aboveText);
+        if (value < 0) fail(err::ValueOutOfRange, check.belowText);
     }
     // A surrogate that cannot scale the tree's woody weights would divide by
     // zero in the computation.
-    if (keyed)
-        if (auto problem = SurrogateProblem(*keyed, species))
-            fail(err::SpeciesNotInCatalogue, ", " + *problem);
+    if (facts.surrogateProblem) fail(err::SpeciesNotInCatalogue, ", " + *facts.surrogateProblem);
 }
 
 }  // namespace
@@ -132,9 +112,15 @@ std::string PlotWithoutTreesText(const bplot& plot) {
 
 void ValidateTree(const bplot& plot, const tree& t, const TreeSpecies& species,
                   ComputationPrompts& prompts) {
-    if (t.SpeciesCode == "NTPA") return;
+    SpeciesFactsOfTrees facts(species, FindCrownEquations);
+    ValidateTree(plot, t, facts.Of(t.SpeciesCode), prompts);
+}
+
+void ValidateTree(const bplot& plot, const tree& t, const TreeSpeciesFacts& facts,
+                  ComputationPrompts& prompts) {
+    if (facts.noTreesLine) return;
     try {
-        CheckTreeValues(plot, t, species, prompts);
+        CheckTreeValues(plot, t, facts, prompts);
     } catch (const KavarinError&) {
         throw;  // the checks' own texts already carry the plot and tree
     } catch (const std::exception& e) {
@@ -163,9 +149,10 @@ bool ValidateInputs(BoundaryUnit& unit, const TreeSpecies& species, ComputationP
     ValidateBoundaryUnitFactors(unit);
     if (species.Count() < 1) RaiseError(err::EmptySpeciesCatalogue, NoSpeciesText());
     if (unit.Plots.Count() < 1) RaiseError(err::NoPlots, NoPlotsText());
+    SpeciesFactsOfTrees facts(species, FindCrownEquations);
     for (const bplot& plot : unit.Plots) {
         if (plot.Trees.Count() < 1) RaiseError(err::PlotWithoutTrees, PlotWithoutTreesText(plot));
-        for (const tree& t : plot.Trees) ValidateTree(plot, t, species, prompts);
+        for (const tree& t : plot.Trees) ValidateTree(plot, t, facts.Of(t.SpeciesCode), prompts);
     }
     return true;
 }

@@ -10,6 +10,7 @@ class bplot;
 class tree;
 class TreeSpecies;
 class ComputationPrompts;
+struct TreeSpeciesFacts;
 
 // Key under which a Yes to the DBH warning is remembered for the session.
 inline constexpr const char* kIgnoreDbhWarning = "IgnoreDBHWarning";
@@ -17,6 +18,9 @@ inline constexpr const char* kIgnoreDbhWarning = "IgnoreDBHWarning";
 // Checks one tree; trees coded "NTPA" (a plot without trees) are not checked.
 // Out-of-range DBH asks the user whether to go on; No raises 9999.
 void ValidateTree(const bplot& plot, const tree& t, const TreeSpecies& species,
+                  ComputationPrompts& prompts);
+// The same with the facts of the tree's species code already looked up.
+void ValidateTree(const bplot& plot, const tree& t, const TreeSpeciesFacts& facts,
                   ComputationPrompts& prompts);
 
 // Checks the area's factors. A MinimumTopDIB of 0 or less becomes 4 and sets

@@ -1,5 +1,7 @@
 #include "crown_run/ResultsStore.h"
 
+#include <array>
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -43,17 +45,23 @@ const char* const ValueColumns =
     "WeightBolePerAcre1000Hour, WeightTopPerAcre1000Hour, WeightTopPerAcre100Hour, "
     "WeightTopPerAcre10Hour";
 
-template <typename Output>
-void BindValues(QSqlQuery& query, int first, const Output& o, double baseHeight) {
-    const double values[18] = {
-        o.WeightCrownSurfacePerAcreFoliage, o.WeightCrownSurfacePerAcre1Hour,
-        o.WeightCrownSurfacePerAcre10Hour, o.WeightCrownSurfacePerAcre100Hour,
-        o.WeightCrownSurfacePerAcre1000Hour, baseHeight, o.BasalArea,
-        o.WeightNetPerAcreFoliageSegment, o.WeightNetCrownPerAcreFoliage,
-        o.WeightNetPerAcre1HourSegment, o.WeightNetCrownPerAcre1Hour,
-        o.WeightNetCrownPerAcre10Hour, o.WeightNetCrownPerAcre100Hour,
-        o.WeightNetCrownPerAcre1000Hour, o.WeightBolePerAcre1000Hour,
-        o.WeightTopPerAcre1000Hour, o.WeightTopPerAcre100Hour, o.WeightTopPerAcre10Hour};
+using ResultValues = std::array<double, 18>;
+
+// The values of the shared result columns, from a plot's or a tree's
+// standing loads and the loads of its cut part; a plot holds both itself.
+template <typename Standing, typename CutLoads>
+ResultValues ValuesOf(const Standing& o, const CutLoads& cut, double baseHeight) {
+    return {cut.WeightCrownSurfacePerAcreFoliage, cut.WeightCrownSurfacePerAcre1Hour,
+            cut.WeightCrownSurfacePerAcre10Hour, cut.WeightCrownSurfacePerAcre100Hour,
+            cut.WeightCrownSurfacePerAcre1000Hour, baseHeight, o.BasalArea,
+            o.WeightNetPerAcreFoliageSegment, o.WeightNetCrownPerAcreFoliage,
+            o.WeightNetPerAcre1HourSegment, o.WeightNetCrownPerAcre1Hour,
+            o.WeightNetCrownPerAcre10Hour, o.WeightNetCrownPerAcre100Hour,
+            o.WeightNetCrownPerAcre1000Hour, cut.WeightBolePerAcre1000Hour,
+            cut.WeightTopPerAcre1000Hour, cut.WeightTopPerAcre100Hour, cut.WeightTopPerAcre10Hour};
+}
+
+void BindValues(QSqlQuery& query, int first, const ResultValues& values) {
     for (int i = 0; i < 18; ++i) query.bindValue(first + i, values[i]);
 }
 
@@ -117,21 +125,23 @@ void SaveAll(QSqlDatabase& db, const BoundaryUnit& unit, const QString& cbhAdjus
 
     for (const bplot& plot : unit.Plots) {
         plots.bindValue(0, QString::fromStdString(plot.PlotNum));
-        BindValues(plots, 1, plot.PlotOutput, plot.PlotOutput.CanopyBaseHeight);
+        const PlotOutput& p = plot.PlotOutput;
+        BindValues(plots, 1, ValuesOf(p, p, p.CanopyBaseHeight));
         Run(plots, "Plots");
         // The database's own key, whatever its size.
         const qint64 key = plots.lastInsertId().toLongLong();
 
         for (const tree& t : plot.Trees) {
             trees.bindValue(0, key);
-            BindValues(trees, 1, t.TreeOutput, t.TreeOutput.CrownBaseHeight);
+            const TreeOutput& o = t.TreeOutput;
+            BindValues(trees, 1, ValuesOf(o, o.Cut(), o.CrownBaseHeight));
             Run(trees, "Trees");
         }
         for (const Segment& layer : plot.PlotOutput.Segments) {
             segments.bindValue(0, key);
             segments.bindValue(1, layer.RunningMean);
-            segments.bindValue(2, layer.BulkDensityFoliage);
-            segments.bindValue(3, layer.BulkDensity1Hour);
+            segments.bindValue(2, layer.BulkDensityFoliage());
+            segments.bindValue(3, layer.BulkDensity1Hour());
             segments.bindValue(4, layer.WeightPerAcreFoliageand1Hour);
             segments.bindValue(5, layer.BulkDensityFoliageAnd1Hour);
             segments.bindValue(6, layer.MaxCrownBulkDensityFlag ? 1 : 0);

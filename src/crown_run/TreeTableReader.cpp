@@ -85,17 +85,18 @@ RowTree TreeOfRow(const std::array<QVariant, ColumnCount>& v) {
     t.TreeNum = v[TreeNum].toString().toStdString();
     t.SpeciesCode = v[SpeciesCode].isNull() ? std::string() : v[SpeciesCode].toString().toStdString();
     t.CrownClass = v[CrownClass].isNull() ? std::string() : v[CrownClass].toString().toStdString();
+    TreeShares shares;
     struct Target { Column column; double* member; };
     const std::array<Target, 20> numbers = {{
         {DBH, &t.DBH}, {CrownDia, &t.CrownDia}, {CrownRatio, &t.CrownRatio},
-        {TreesPerAcre, &t.TreesPerAcre}, {TreeClass, &t.TreeClass},
-        {CanopyNeedles, &t.CanopyNeedlesProportion}, {Canopy1Hour, &t.Canopy1HourProportion},
-        {Canopy10Hour, &t.Canopy10HourProportion}, {Canopy100Hour, &t.Canopy100HourProportion},
-        {Canopy1000Hour, &t.Canopy1000HourProportion}, {Cut, &t.CutProportion},
-        {FuelBedNeedles, &t.FuelBedNeedlesProportion}, {FuelBed1Hour, &t.FuelBed1HourProportion},
-        {FuelBed10Hour, &t.FuelBed10HourProportion}, {FuelBed100Hour, &t.FuelBed100HourProportion},
-        {FuelBed1000Hour, &t.FuelBed1000HourProportion}, {BolesLeft, &t.BolesLeftProportion},
-        {Rotten, &t.RottenProportion}, {Height, nullptr}, {TreeNum, nullptr}}};
+        {TreesPerAcre, &t.TreesPerAcre}, {TreeClass, &shares.TreeClass},
+        {CanopyNeedles, &shares.CanopyNeedlesProportion}, {Canopy1Hour, &shares.Canopy1HourProportion},
+        {Canopy10Hour, &shares.Canopy10HourProportion}, {Canopy100Hour, &shares.Canopy100HourProportion},
+        {Canopy1000Hour, &shares.Canopy1000HourProportion}, {Cut, &shares.CutProportion},
+        {FuelBedNeedles, &shares.FuelBedNeedlesProportion}, {FuelBed1Hour, &shares.FuelBed1HourProportion},
+        {FuelBed10Hour, &shares.FuelBed10HourProportion}, {FuelBed100Hour, &shares.FuelBed100HourProportion},
+        {FuelBed1000Hour, &shares.FuelBed1000HourProportion}, {BolesLeft, &shares.BolesLeftProportion},
+        {Rotten, &shares.RottenProportion}, {Height, nullptr}, {TreeNum, nullptr}}};
     for (const Target& target : numbers) {
         if (!target.member) continue;
         const auto number = NumberOf(v[target.column]);
@@ -113,6 +114,7 @@ RowTree TreeOfRow(const std::array<QVariant, ColumnCount>& v) {
     } catch (const KavarinError&) {
         return {std::nullopt, "Height is out of range"};
     }
+    t.SetShares(shares);
     return {t, QString()};
 }
 

@@ -9,8 +9,8 @@ std::vector<TreeEffectsTree> TreeEffectsTreesOf(const BoundaryUnit& unit) {
     std::vector<TreeEffectsTree> trees;
     for (const bplot& plot : unit.Plots) {
         for (const tree& t : plot.Trees) {
-            trees.push_back({plot.PlotNum, t.TreeNum, t.SpeciesCode, t.DBH, t.Height, t.CrownRatio,
-                             t.TreesPerAcre, t.CutProportion, t.CrownClass,
+            trees.push_back({plot.PlotNum, t.TreeNum.str(), t.SpeciesCode.str(), t.DBH, t.Height, t.CrownRatio,
+                             t.TreesPerAcre, t.Shares().CutProportion, t.CrownClass.str(),
                              t.TreeOutput.CrownBaseHeight});
         }
     }

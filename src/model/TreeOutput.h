@@ -1,18 +1,34 @@
 #pragma once
 // Results of one tree record: loads per acre (the weight of all the trees the
 // record stands for on one acre), basal area and crown base height.
+#include <memory>
+
 #include "model/NonNegative.h"
 
 namespace kv {
 
-class TreeOutput {
-public:
-    // Tops and boles of the cut trees, lb/acre.
+// What cutting a tree leaves, lb/acre: the crown fuel deposited on the
+// surface, the tops and the bole.
+struct CutTreeLoads {
+    NonNegative WeightCrownSurfacePerAcre1000Hour;
+    NonNegative WeightCrownSurfacePerAcre100Hour;
+    NonNegative WeightCrownSurfacePerAcre10Hour;
+    NonNegative WeightCrownSurfacePerAcre1Hour;
+    NonNegative WeightCrownSurfacePerAcreFoliage;
     double WeightTopPerAcre1000Hour = 0;
     double WeightTopPerAcre100Hour = 0;
     double WeightTopPerAcre10Hour = 0;
     double WeightBolePerAcre1000Hour = 0;
     double WeightCrownSurfacePerAcreBole = 0;  // never computed; kept for the result tables
+};
+
+class TreeOutput {
+public:
+    TreeOutput() = default;
+    TreeOutput(const TreeOutput& other) { *this = other; }
+    TreeOutput& operator=(const TreeOutput& other);
+    TreeOutput(TreeOutput&&) noexcept = default;
+    TreeOutput& operator=(TreeOutput&&) noexcept = default;
 
     // Crown fuel left standing, lb/acre.
     NonNegative WeightNetCrownPerAcre1000Hour;
@@ -27,12 +43,13 @@ public:
     NonNegative BasalArea;        // ft2/acre of the trees left standing
     NonNegative CrownBaseHeight;  // ft
 
-    // Crown fuel of the cut trees deposited on the surface, lb/acre.
-    NonNegative WeightCrownSurfacePerAcre1000Hour;
-    NonNegative WeightCrownSurfacePerAcre100Hour;
-    NonNegative WeightCrownSurfacePerAcre10Hour;
-    NonNegative WeightCrownSurfacePerAcre1Hour;
-    NonNegative WeightCrownSurfacePerAcreFoliage;
+    // The loads of the cut part. Most trees of an inventory are not cut, so
+    // they are held only when one of them is not 0.
+    const CutTreeLoads& Cut() const;
+    void SetCut(const CutTreeLoads& loads);
+
+private:
+    std::unique_ptr<CutTreeLoads> cut_;
 };
 
 }  // namespace kv

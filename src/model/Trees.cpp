@@ -1,8 +1,14 @@
 #include "model/Trees.h"
 
-#include <memory>
+#include <algorithm>
 
 namespace kv {
+
+namespace {
+// Trees of a plot that share their shares mostly follow each other (a tree
+// class applied to a run of rows); a few recent blocks find nearly all.
+constexpr std::size_t kRecentShares = 8;
+}  // namespace
 
 tree& Trees::Add(const std::string& TreeNumA, double DBH, const std::string& SpeciesCode,
                  int16_t Height, double CrownDia, double CrownRatio, double TreesPerAcre,
@@ -13,32 +19,52 @@ tree& Trees::Add(const std::string& TreeNumA, double DBH, const std::string& Spe
                  double FuelBed1HourProportion, double FuelBed10HourProportion,
                  double FuelBed100HourProportion, double FuelBed1000HourProportion,
                  double BolesLeftProportion, double RottenProportion) {
-    auto t = std::make_shared<tree>();
-    t->TreeNum = TreeNumA;
-    t->SpeciesCode = SpeciesCode;
-    t->DBH = DBH;
-    t->CrownDia = CrownDia;
-    t->Height = Height;
-    t->CrownRatio = CrownRatio;
-    t->TreesPerAcre = TreesPerAcre;
-    t->TreeClass = TreeClass;
-    t->CrownClass = CrownClass;
-    t->CanopyNeedlesProportion = CanopyNeedlesProportion;
-    t->Canopy1HourProportion = Canopy1HourProportion;
-    t->Canopy10HourProportion = Canopy10HourProportion;
-    t->Canopy100HourProportion = Canopy100HourProportion;
-    t->Canopy1000HourProportion = Canopy1000HourProportion;
-    t->FuelBedNeedlesProportion = FuelBedNeedlesProportion;
-    t->FuelBed1HourProportion = FuelBed1HourProportion;
-    t->FuelBed10HourProportion = FuelBed10HourProportion;
-    t->FuelBed100HourProportion = FuelBed100HourProportion;
-    t->FuelBed1000HourProportion = FuelBed1000HourProportion;
-    t->CutProportion = CutProportion;
-    t->RottenProportion = RottenProportion;
-    t->BolesLeftProportion = BolesLeftProportion;
-    return list_.Add(std::move(t));
+    tree t;
+    t.TreeNum = TreeNumA;
+    t.SpeciesCode = SpeciesCode;
+    t.DBH = DBH;
+    t.CrownDia = CrownDia;
+    t.Height = Height;
+    t.CrownRatio = CrownRatio;
+    t.TreesPerAcre = TreesPerAcre;
+    t.CrownClass = CrownClass;
+    TreeShares shares;
+    shares.TreeClass = TreeClass;
+    shares.CanopyNeedlesProportion = CanopyNeedlesProportion;
+    shares.Canopy1HourProportion = Canopy1HourProportion;
+    shares.Canopy10HourProportion = Canopy10HourProportion;
+    shares.Canopy100HourProportion = Canopy100HourProportion;
+    shares.Canopy1000HourProportion = Canopy1000HourProportion;
+    shares.FuelBedNeedlesProportion = FuelBedNeedlesProportion;
+    shares.FuelBed1HourProportion = FuelBed1HourProportion;
+    shares.FuelBed10HourProportion = FuelBed10HourProportion;
+    shares.FuelBed100HourProportion = FuelBed100HourProportion;
+    shares.FuelBed1000HourProportion = FuelBed1000HourProportion;
+    shares.CutProportion = CutProportion;
+    shares.RottenProportion = RottenProportion;
+    shares.BolesLeftProportion = BolesLeftProportion;
+    t.ShareShares(Held(shares));
+    return trees_.emplace_back(std::move(t));
 }
 
-tree& Trees::Add(const tree& filled) { return list_.Add(std::make_shared<tree>(filled)); }
+tree& Trees::Add(const tree& filled) {
+    tree& added = trees_.push_back(filled);
+    added.ShareShares(Held(filled.Shares()));
+    return added;
+}
+
+void Trees::Remove(std::size_t position) {
+    Item(position);
+    trees_.erase(position - 1);
+}
+
+std::shared_ptr<TreeShares> Trees::Held(const TreeShares& shares) {
+    for (auto it = recentShares_.rbegin(); it != recentShares_.rend(); ++it)
+        if ((*it)->SameAs(shares)) return *it;
+    auto block = std::make_shared<TreeShares>(shares);
+    if (recentShares_.size() == kRecentShares) recentShares_.erase(recentShares_.begin());
+    recentShares_.push_back(block);
+    return block;
+}
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "model/tree.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
@@ -21,7 +22,21 @@ void SetNamingTree(const tree& t, Set&& set) {
     }
 }
 
+const TreeShares kNoShares;
+
 }  // namespace
+
+bool TreeShares::SameAs(const TreeShares& other) const { return std::memcmp(this, &other, sizeof other) == 0; }
+
+const TreeShares& tree::Shares() const { return shares_ ? *shares_ : kNoShares; }
+
+TreeShares& tree::EditShares() {
+    // A block held with other trees is copied first.
+    if (!shares_ || shares_.use_count() > 1) shares_ = std::make_shared<TreeShares>(Shares());
+    return *shares_;
+}
+
+void tree::SetShares(const TreeShares& shares) { shares_ = std::make_shared<TreeShares>(shares); }
 
 std::string tree::CrownDiaText() const { return GeneralNumberText(CrownDia); }
 

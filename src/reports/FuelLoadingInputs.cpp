@@ -35,12 +35,12 @@ constexpr ReportColumn kTreeColumns[kColumns] = {
 };
 
 const Species& SpeciesOf(const TreeSpecies& catalogue, const bplot& plot, const tree& t) {
-    const QString code = QString::fromStdString(t.SpeciesCode).trimmed();
+    const QString code = QString::fromStdString(t.SpeciesCode.str()).trimmed();
     const Species* found = catalogue.Item(code.toStdString());
     if (!found)
         RaiseError(err::SpeciesNotInCatalogue,
                    QString("Plot %1, tree %2: the species code \"%3\" is not in the species list")
-                       .arg(QString::fromStdString(plot.PlotNum).trimmed(), QString::fromStdString(t.TreeNum), code)
+                       .arg(QString::fromStdString(plot.PlotNum).trimmed(), QString::fromStdString(t.TreeNum.str()), code)
                        .toStdString());
     return *found;
 }
@@ -50,29 +50,30 @@ std::array<QString, kColumns> TreeCells(const bplot& plot, const tree& t, const 
     QString name = QString::fromStdString(species.SpeciesName);
     if (species.exclude) name += " (x)";
     auto fraction = [](double value) { return Fixed(value, 1, 2); };
+    const TreeShares& s = t.Shares();
     return {Left(QString::fromStdString(plot.PlotNum).trimmed(), 4),
-            Fixed(QString::fromStdString(t.TreeNum), 4, 0),
+            Fixed(QString::fromStdString(t.TreeNum.str()), 4, 0),
             Fixed(t.DBH, 3, 1),
             Left(name, 25),
             Fixed(t.Height, 3, 0),
             Fixed(t.CrownDia, 2, 0),
             fraction(t.CrownRatio),
             Fixed(t.TreesPerAcre, 4, 3),
-            Fixed(t.TreeClass, 3, 0),
-            Left(QString::fromStdString(t.CrownClass).trimmed(), 2),
-            fraction(t.CanopyNeedlesProportion),
-            fraction(t.Canopy1HourProportion),
-            fraction(t.Canopy10HourProportion),
-            fraction(t.Canopy100HourProportion),
-            fraction(t.Canopy1000HourProportion),
-            fraction(t.CutProportion),
-            fraction(t.FuelBedNeedlesProportion),
-            fraction(t.FuelBed1HourProportion),
-            fraction(t.FuelBed10HourProportion),
-            fraction(t.FuelBed100HourProportion),
-            fraction(t.FuelBed1000HourProportion),
-            fraction(t.BolesLeftProportion),
-            fraction(t.RottenProportion)};
+            Fixed(s.TreeClass, 3, 0),
+            Left(QString::fromStdString(t.CrownClass.str()).trimmed(), 2),
+            fraction(s.CanopyNeedlesProportion),
+            fraction(s.Canopy1HourProportion),
+            fraction(s.Canopy10HourProportion),
+            fraction(s.Canopy100HourProportion),
+            fraction(s.Canopy1000HourProportion),
+            fraction(s.CutProportion),
+            fraction(s.FuelBedNeedlesProportion),
+            fraction(s.FuelBed1HourProportion),
+            fraction(s.FuelBed10HourProportion),
+            fraction(s.FuelBed100HourProportion),
+            fraction(s.FuelBed1000HourProportion),
+            fraction(s.BolesLeftProportion),
+            fraction(s.RottenProportion)};
 }
 
 int TreeCount(const BoundaryUnit& unit) {

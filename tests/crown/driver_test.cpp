@@ -19,17 +19,17 @@ struct StandIn {
     std::vector<std::string> surrogatesAsked;
     std::string withoutSet = "NOSET";
 
+    CrownEquations equations = [this](const EquationTree&, const Species&, CrownEquationContext&,
+                                      CrownWeights& w) { w = crown; };
+
     EquationSets Sets() {
         EquationSets sets;
-        sets.crown = [this](const std::string& surrogate, const tree&, const Species&,
-                            CrownEquationContext&, CrownWeights& w) {
+        sets.crown = [this](const std::string& surrogate) -> const CrownEquations* {
             surrogatesAsked.push_back(surrogate);
-            if (surrogate == withoutSet) return false;
-            w = crown;
-            return true;
+            return surrogate == withoutSet ? nullptr : &equations;
         };
-        sets.boleAndTops = [this](const tree& t, TopWeights& tp, double& b, const TreeSpecies&,
-                                  int16_t, bool, const CrownWeights&, ComputationPrompts&) {
+        sets.boleAndTops = [this](const EquationTree& t, const BoleSpecies&, int, bool, const CrownWeights&,
+                                  ComputationPrompts&, TopWeights& tp, double& b) {
             tp = t.CutProportion > 0 ? tops : TopWeights{0, 0, 0};
             b = t.CutProportion > 0 ? bole : 0;
         };
@@ -51,9 +51,9 @@ TEST_F(Driver, LoadsPerAcreOfACutTreeOnADenserSpecies) {
     species.Add("ABCD", "Test pine", "PIPO", 35, "I", "ABCD", false);
     bplot& plot = unit.Plots.Add("1");
     tree& t = AddTree(plot, "ABCD", 40, 0.5, 100, 10, "CD");
-    t.CutProportion = 0.25;
-    t.FuelBedNeedlesProportion = t.FuelBed1HourProportion = t.FuelBed10HourProportion =
-        t.FuelBed100HourProportion = t.FuelBed1000HourProportion = 0.5;
+    t.EditShares().CutProportion = 0.25;
+    t.EditShares().FuelBedNeedlesProportion = t.EditShares().FuelBed1HourProportion = t.EditShares().FuelBed10HourProportion =
+        t.EditShares().FuelBed100HourProportion = t.EditShares().FuelBed1000HourProportion = 0.5;
     Compute();
 
     const TreeOutput& out = t.TreeOutput;
@@ -67,12 +67,12 @@ TEST_F(Driver, LoadsPerAcreOfACutTreeOnADenserSpecies) {
     EXPECT_NEAR(out.WeightNetCrownPerAcre100Hour, 3360, 1e-9);
     EXPECT_NEAR(out.WeightNetCrownPerAcre1000Hour, 4200, 1e-9);
     // surface = 0.25 x 100 x CW x 0.8 x 0.5 (x 1.4)
-    EXPECT_NEAR(out.WeightCrownSurfacePerAcreFoliage, 100, 1e-9);
-    EXPECT_NEAR(out.WeightCrownSurfacePerAcre1Hour, 280, 1e-9);
-    EXPECT_NEAR(out.WeightCrownSurfacePerAcre1000Hour, 700, 1e-9);
-    EXPECT_NEAR(out.WeightBolePerAcre1000Hour, 7000, 1e-9);
-    EXPECT_NEAR(out.WeightTopPerAcre10Hour, 35, 1e-9);
-    EXPECT_NEAR(out.WeightTopPerAcre1000Hour, 105, 1e-9);
+    EXPECT_NEAR(out.Cut().WeightCrownSurfacePerAcreFoliage, 100, 1e-9);
+    EXPECT_NEAR(out.Cut().WeightCrownSurfacePerAcre1Hour, 280, 1e-9);
+    EXPECT_NEAR(out.Cut().WeightCrownSurfacePerAcre1000Hour, 700, 1e-9);
+    EXPECT_NEAR(out.Cut().WeightBolePerAcre1000Hour, 7000, 1e-9);
+    EXPECT_NEAR(out.Cut().WeightTopPerAcre10Hour, 35, 1e-9);
+    EXPECT_NEAR(out.Cut().WeightTopPerAcre1000Hour, 105, 1e-9);
     // Per foot of the 20-ft crown; half the 1-hr load counts for crowning.
     EXPECT_NEAR(out.WeightNetPerAcreFoliageSegment, 30, 1e-9);
     EXPECT_NEAR(out.WeightNetPerAcre1HourSegment, 42, 1e-9);
@@ -92,24 +92,24 @@ TEST_F(Driver, UncutAndWhollyCutTrees) {
     bplot& plot = unit.Plots.Add("1");
     tree& standing = AddTree(plot, "PIPO", 30, 0.5, 10);
     tree& felled = AddTree(plot, "PIPO", 30, 0.5, 10);
-    felled.CutProportion = 1;
-    felled.FuelBed1HourProportion = 1;
+    felled.EditShares().CutProportion = 1;
+    felled.EditShares().FuelBed1HourProportion = 1;
     Compute();
     EXPECT_GT(standing.TreeOutput.WeightNetCrownPerAcre1Hour, 0);
-    EXPECT_EQ(standing.TreeOutput.WeightCrownSurfacePerAcre1Hour, 0);
-    EXPECT_EQ(standing.TreeOutput.WeightBolePerAcre1000Hour, 0);
+    EXPECT_EQ(standing.TreeOutput.Cut().WeightCrownSurfacePerAcre1Hour, 0);
+    EXPECT_EQ(standing.TreeOutput.Cut().WeightBolePerAcre1000Hour, 0);
     EXPECT_EQ(felled.TreeOutput.WeightNetCrownPerAcre1Hour, 0);
     EXPECT_EQ(felled.TreeOutput.BasalArea, 0);
-    EXPECT_GT(felled.TreeOutput.WeightCrownSurfacePerAcre1Hour, 0);
-    EXPECT_GT(felled.TreeOutput.WeightBolePerAcre1000Hour, 0);
+    EXPECT_GT(felled.TreeOutput.Cut().WeightCrownSurfacePerAcre1Hour, 0);
+    EXPECT_GT(felled.TreeOutput.Cut().WeightBolePerAcre1000Hour, 0);
 }
 
 TEST_F(Driver, NoTreesLinesAndExcludedSpeciesStayOutOfTheStandingCanopy) {
     bplot& plot = unit.Plots.Add("1");
     tree& none = AddTree(plot, "NTPA", 60, 0.5, 50);
     tree& hardwood = AddTree(plot, "ARME", 20, 0.5, 10);  // excluded species
-    hardwood.CutProportion = 0.5;
-    hardwood.FuelBed1HourProportion = 1;
+    hardwood.EditShares().CutProportion = 0.5;
+    hardwood.EditShares().FuelBed1HourProportion = 1;
     tree& pine = AddTree(plot, "PIPO", 40, 0.5, 10);
     Compute();
 
@@ -119,7 +119,7 @@ TEST_F(Driver, NoTreesLinesAndExcludedSpeciesStayOutOfTheStandingCanopy) {
     EXPECT_EQ(hardwood.TreeOutput.WeightNetPerAcreFoliageSegment, 0);
     const PlotOutput& p = plot.PlotOutput;
     EXPECT_EQ(p.WeightNetCrownPerAcreFoliage, pine.TreeOutput.WeightNetCrownPerAcreFoliage);
-    EXPECT_EQ(p.WeightCrownSurfacePerAcre1Hour, hardwood.TreeOutput.WeightCrownSurfacePerAcre1Hour);
+    EXPECT_EQ(p.WeightCrownSurfacePerAcre1Hour, hardwood.TreeOutput.Cut().WeightCrownSurfacePerAcre1Hour);
     EXPECT_EQ(p.Segments.Count(), 60u);  // the NTPA line's height still counts
     EXPECT_DOUBLE_EQ(p.StandHeight, (60 * 50 + 20 * 10 + 40 * 10) / 70.0);
     EXPECT_EQ(p.SpottingStandHeight, 40);

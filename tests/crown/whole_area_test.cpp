@@ -28,11 +28,11 @@ TEST(WholeArea, EverySpeciesAndSizeGivesFiniteResults) {
             tree& t = AddTree(plot, s.SpeciesCode, heights[i % std::size(heights)], 0.1 + 0.1 * (i % 9),
                               10 + i, diameters[i]);
             t.CrownDia = 1 + 3 * static_cast<double>(i);
-            t.CutProportion = i % 2 ? 0.5 : 0;
-            t.FuelBed1HourProportion = t.FuelBed10HourProportion = t.FuelBed100HourProportion =
-                t.FuelBed1000HourProportion = 0.5;
-            t.BolesLeftProportion = 0.5;
-            t.RottenProportion = 0.2;
+            t.EditShares().CutProportion = i % 2 ? 0.5 : 0;
+            t.EditShares().FuelBed1HourProportion = t.EditShares().FuelBed10HourProportion = t.EditShares().FuelBed100HourProportion =
+                t.EditShares().FuelBed1000HourProportion = 0.5;
+            t.EditShares().BolesLeftProportion = 0.5;
+            t.EditShares().RottenProportion = 0.2;
         }
     }
     unit.Compute(species, prompts);
@@ -47,9 +47,9 @@ TEST(WholeArea, EverySpeciesAndSizeGivesFiniteResults) {
             const TreeOutput& o = t.TreeOutput;
             EXPECT_TRUE(finite({o.WeightNetCrownPerAcreFoliage, o.WeightNetCrownPerAcre1Hour,
                                 o.WeightNetCrownPerAcre10Hour, o.WeightNetCrownPerAcre100Hour,
-                                o.WeightNetCrownPerAcre1000Hour, o.WeightCrownSurfacePerAcre1Hour,
-                                o.WeightBolePerAcre1000Hour, o.WeightTopPerAcre10Hour,
-                                o.WeightTopPerAcre100Hour, o.WeightTopPerAcre1000Hour,
+                                o.WeightNetCrownPerAcre1000Hour, o.Cut().WeightCrownSurfacePerAcre1Hour,
+                                o.Cut().WeightBolePerAcre1000Hour, o.Cut().WeightTopPerAcre10Hour,
+                                o.Cut().WeightTopPerAcre100Hour, o.Cut().WeightTopPerAcre1000Hour,
                                 o.WeightNetPerAcreFoliageSegment, o.WeightNetPerAcre1HourSegment}))
                 << t.SpeciesCode << " DBH " << t.DBH;
         }

@@ -70,8 +70,32 @@ TEST(Trees, AreReachedByPositionInTheOrderAdded) {
     EXPECT_EQ(first->CrownDiaText(), "12.5");
     EXPECT_EQ(ErrorNumberOf([&] { first->SetCrownDiaText("abc"); }), err::TypeMismatch);
     EXPECT_EQ(first->CrownDiaText(), "12.5");
-    EXPECT_EQ(first->TreeClass, 3);
+    EXPECT_EQ(first->Shares().TreeClass, 3);
     EXPECT_EQ(tree().CrownDiaText(), "0");
+}
+
+// Trees added with the same shares hold them once; changing one tree's
+// shares leaves the others as they were.
+TEST(Trees, TreesOfEqualSharesKeepTheirOwnWhenOneChanges) {
+    Trees trees;
+    auto add = [&](double cut) {
+        return &trees.Add("1", 10, "PSME", 50, 12.5, 0.5, 100, 3, "D", 1, 1, 1, 1, 1, cut, 0.5, 0.5, 0.5, 0.5,
+                          0.5, 0.2, 0.1);
+    };
+    tree* first = add(0.25);
+    tree* second = add(0.25);
+    tree* third = add(0);
+    EXPECT_EQ(first->SharesBlock(), second->SharesBlock());
+    EXPECT_NE(first->SharesBlock(), third->SharesBlock());
+    second->EditShares().CutProportion = 0.75;
+    tree copy = *first;
+    copy.EditShares().RottenProportion = 0.9;
+    EXPECT_EQ(first->Shares().CutProportion, 0.25);
+    EXPECT_EQ(first->Shares().RottenProportion, 0.1);
+    EXPECT_EQ(second->Shares().CutProportion, 0.75);
+    EXPECT_EQ(second->Shares().FuelBed10HourProportion, 0.5);
+    EXPECT_EQ(third->Shares().CutProportion, 0);
+    EXPECT_EQ(copy.Shares().CutProportion, 0.25);
 }
 
 TEST(Tree, CrownRatioAndSpeciesCodeSetsNameTheTreeWhenTheyFail) {
@@ -111,10 +135,14 @@ TEST(TreeOutput, NegativeAndNotANumberStoreAsZeroWhereResultsAreClamped) {
     TreeOutput out;
     out.CrownBaseHeight = -2.5;
     out.WeightNetCrownPerAcre1Hour = std::nan("");
-    out.WeightBolePerAcre1000Hour = -2.5;
+    CutTreeLoads cut;
+    cut.WeightBolePerAcre1000Hour = -2.5;
+    cut.WeightCrownSurfacePerAcre1Hour = -2.5;
+    out.SetCut(cut);
     EXPECT_EQ(out.CrownBaseHeight, 0);
     EXPECT_EQ(out.WeightNetCrownPerAcre1Hour, 0);
-    EXPECT_EQ(out.WeightBolePerAcre1000Hour, -2.5);
+    EXPECT_EQ(out.Cut().WeightBolePerAcre1000Hour, -2.5);
+    EXPECT_EQ(out.Cut().WeightCrownSurfacePerAcre1Hour, 0);
     PlotOutput plot;
     plot.CanopyBaseHeight = -999;
     EXPECT_EQ(plot.CanopyBaseHeight, -999);

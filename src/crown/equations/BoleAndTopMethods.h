@@ -10,11 +10,17 @@
 
 namespace kv {
 
+class Species;
+class TreeSpecies;
+
 struct BoleSpecies {
     std::string surrogate;         // trimmed
     double density = 0;            // lb/ft3 of the tree's own species
     std::string pinyonJuniperSet;  // catalogue surrogate of the surrogate (PIMO, JUOS)
 };
+
+// The bole species of a tree of the catalogue entry `entry`.
+BoleSpecies BoleSpeciesOf(const Species& entry, const TreeSpecies& species);
 
 // Leaves tops and bole at 0 when nothing of the tree is cut.
 void ComputeBoleAndTops(const EquationTree& t, const BoleSpecies& species, int minimumTop,

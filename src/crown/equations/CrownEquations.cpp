@@ -22,47 +22,25 @@ namespace kv {
 
 namespace {
 
-EquationTree EquationTreeOf(const tree& t) {
-    EquationTree e;
-    e.DBH = t.DBH;
-    e.Height = t.Height;
-    e.TreeNum = t.TreeNum;
-    e.CutProportion = t.CutProportion;
-    e.RottenProportion = t.RottenProportion;
-    e.BolesLeftProportion = t.BolesLeftProportion;
-    e.FuelBed10HourProportion = t.FuelBed10HourProportion;
-    e.FuelBed100HourProportion = t.FuelBed100HourProportion;
-    e.FuelBed1000HourProportion = t.FuelBed1000HourProportion;
-    return e;
+CrownEquations WithSide(void (*set)(const EquationTree&, CrownWeights&, int)) {
+    return [set](const EquationTree& t, const Species&, CrownEquationContext& c, CrownWeights& w) {
+        set(t, w, c.side);
+    };
 }
-
-// What a set is given besides the tree and the weights.
-struct SetCall {
-    const EquationTree& tree;
-    const Species& entry;
-    CrownEquationContext& context;
-    CrownWeights& weights;
-};
-using EquationSet = std::function<void(const SetCall&)>;
-
-EquationSet WithSide(void (*set)(const EquationTree&, CrownWeights&, int)) {
-    return [set](const SetCall& c) { set(c.tree, c.weights, c.context.side); };
+CrownEquations Plain(void (*set)(const EquationTree&, CrownWeights&)) {
+    return [set](const EquationTree& t, const Species&, CrownEquationContext&, CrownWeights& w) { set(t, w); };
 }
-EquationSet Plain(void (*set)(const EquationTree&, CrownWeights&)) {
-    return [set](const SetCall& c) { set(c.tree, c.weights); };
-}
-EquationSet WoodlandSet(void (*set)(const EquationTree&, CrownWeights&, bool,
-                                    ComputationPrompts&)) {
-    return [set](const SetCall& c) {
-        set(c.tree, c.weights, c.context.superUserMode, c.context.prompts);
+CrownEquations WoodlandSet(void (*set)(const EquationTree&, CrownWeights&, bool, ComputationPrompts&)) {
+    return [set](const EquationTree& t, const Species&, CrownEquationContext& c, CrownWeights& w) {
+        set(t, w, c.superUserMode, c.prompts);
     };
 }
 
 // Every surrogate with an equation set. The surrogates are distinct, so the
 // order in which they are tested changes nothing.
-const std::map<std::string, EquationSet>& EquationSets() {
-    static const std::map<std::string, EquationSet> sets = [] {
-        std::map<std::string, EquationSet> m;
+const std::map<std::string, CrownEquations, std::less<>>& EquationSets() {
+    static const std::map<std::string, CrownEquations, std::less<>> sets = [] {
+        std::map<std::string, CrownEquations, std::less<>> m;
         // Western conifers; the side picks the Intermountain or coastal variant.
         m["PIEN"] = WithSide(ComputeCrownPIEN);
         m["ABGR"] = WithSide(ComputeCrownABGR);
@@ -72,17 +50,17 @@ const std::map<std::string, EquationSet>& EquationSets() {
         m["TSHE"] = WithSide(ComputeCrownTSHE);
         m["THPL"] = WithSide(ComputeCrownTHPL);
         // Giant sequoia and coast redwood always take the coastal Douglas-fir.
-        m["PSME"] = [](const SetCall& c) {
-            bool coastal = c.entry.SpeciesCode == "SEGI2" || c.entry.SpeciesCode == "SESE3";
-            ComputeCrownPSME(c.tree, c.weights, coastal ? 1 : c.context.side);
+        m["PSME"] = [](const EquationTree& t, const Species& entry, CrownEquationContext& c, CrownWeights& w) {
+            bool coastal = entry.SpeciesCode == "SEGI2" || entry.SpeciesCode == "SESE3";
+            ComputeCrownPSME(t, w, coastal ? 1 : c.side);
         };
         m["ABLA"] = Plain(ComputeCrownABLA);
         m["LAOC"] = Plain(ComputeCrownLAOC);
         m["PIAL"] = Plain(ComputeCrownPIAL);
         // Western hardwoods pick their set from the surrogate as stored.
         for (const char* s : {"LIDE3", "ACMA3", "CACH6", "ALRU2", "ARME"})
-            m[s] = [](const SetCall& c) {
-                ComputeCrownWesternHardwood(c.tree, c.entry.Surrogate, c.weights);
+            m[s] = [](const EquationTree& t, const Species& entry, CrownEquationContext&, CrownWeights& w) {
+                ComputeCrownWesternHardwood(t, entry.Surrogate, w);
             };
         // Southern pines.
         m["PIPA2"] = Plain(ComputeCrownPIPA2);
@@ -124,18 +102,50 @@ const std::map<std::string, EquationSet>& EquationSets() {
 
 }  // namespace
 
-bool HasCrownEquationSet(const std::string& surrogate) {
-    return EquationSets().count(Trim(surrogate)) > 0;
+const CrownEquations* FindCrownEquations(std::string_view surrogate) {
+    const auto& sets = EquationSets();
+    auto it = sets.find(surrogate);
+    return it == sets.end() ? nullptr : &it->second;
 }
+
+EquationTree EquationTreeOf(const tree& t) {
+    EquationTree e;
+    e.DBH = t.DBH;
+    e.Height = t.Height;
+    e.TreeNum = t.TreeNum;
+    const TreeShares& s = t.Shares();
+    e.CutProportion = s.CutProportion;
+    e.RottenProportion = s.RottenProportion;
+    e.BolesLeftProportion = s.BolesLeftProportion;
+    e.FuelBed10HourProportion = s.FuelBed10HourProportion;
+    e.FuelBed100HourProportion = s.FuelBed100HourProportion;
+    e.FuelBed1000HourProportion = s.FuelBed1000HourProportion;
+    return e;
+}
+
+void RunCrownEquations(const CrownEquations& equations, std::string_view surrogate, const EquationTree& t,
+                       const Species& entry, CrownEquationContext& context, CrownWeights& weights) {
+    equations(t, entry, context, weights);
+    RequireFiniteWeights(weights, surrogate);
+}
+
+bool HasCrownEquationSet(const std::string& surrogate) { return FindCrownEquations(Trim(surrogate)) != nullptr; }
 
 bool ComputeCrownBySurrogate(const std::string& surrogate, const tree& t, const Species& entry,
                              CrownEquationContext& context, CrownWeights& weights) {
-    auto it = EquationSets().find(Trim(surrogate));
-    if (it == EquationSets().end()) return false;
-    EquationTree e = EquationTreeOf(t);
-    it->second(SetCall{e, entry, context, weights});
-    RequireFiniteWeights(weights, Trim(surrogate));
+    const std::string trimmed = Trim(surrogate);
+    const CrownEquations* equations = FindCrownEquations(trimmed);
+    if (!equations) return false;
+    RunCrownEquations(*equations, trimmed, EquationTreeOf(t), entry, context, weights);
     return true;
+}
+
+BoleSpecies BoleSpeciesOf(const Species& entry, const TreeSpecies& species) {
+    BoleSpecies sp;
+    sp.surrogate = Trim(entry.Surrogate);
+    sp.density = entry.PoundsPerCubicFeet;
+    if (const Species* set = species.Item(sp.surrogate)) sp.pinyonJuniperSet = Trim(set->Surrogate);
+    return sp;
 }
 
 void ComputeBoleAndTopWeights(const tree& t, TopWeights& tops, double& bole,
@@ -144,16 +154,12 @@ void ComputeBoleAndTopWeights(const tree& t, TopWeights& tops, double& bole,
                               ComputationPrompts& prompts) {
     tops = {0, 0, 0};
     bole = 0;
-    if (t.CutProportion == 0) return;
+    if (t.Shares().CutProportion == 0) return;
     const Species* entry = species.Item(Trim(t.SpeciesCode));
     if (!entry)
         RaiseError(err::SpeciesNotInCatalogue, "Invalid Species Code: " + Trim(t.SpeciesCode));
-    BoleSpecies sp;
-    sp.surrogate = Trim(entry->Surrogate);
-    sp.density = entry->PoundsPerCubicFeet;
-    if (const Species* set = species.Item(sp.surrogate)) sp.pinyonJuniperSet = Trim(set->Surrogate);
-    ComputeBoleAndTops(EquationTreeOf(t), sp, minimumTopDIB, foldTopsIntoBole, crownWeights,
-                       prompts, tops, bole);
+    ComputeBoleAndTops(EquationTreeOf(t), BoleSpeciesOf(*entry, species), minimumTopDIB, foldTopsIntoBole,
+                       crownWeights, prompts, tops, bole);
 }
 
 }  // namespace kv

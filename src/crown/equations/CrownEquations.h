@@ -4,9 +4,12 @@
 // weights of its cut part.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/ComputationPrompts.h"
+#include "crown/equations/EquationTree.h"
 
 namespace kv {
 
@@ -29,6 +32,24 @@ struct CrownEquationContext {
     bool superUserMode = false;   // shows the diagnostic notices of some sets
     ComputationPrompts& prompts;
 };
+
+// The crown equations of one surrogate: they fill the weights of a tree
+// whose species (the catalogue entry `entry`) takes that surrogate.
+using CrownEquations =
+    std::function<void(const EquationTree&, const Species& entry, CrownEquationContext&, CrownWeights&)>;
+
+// The crown equations of `surrogate` (trimmed, compared case-sensitively);
+// nullptr when it has none ("NTPA" included). Found once for all the trees
+// of a species.
+const CrownEquations* FindCrownEquations(std::string_view surrogate);
+
+// What the equation sets and the bole methods read of a tree.
+EquationTree EquationTreeOf(const tree& t);
+
+// Fills `weights` through `equations`; raises, naming the set by its
+// `surrogate`, when a weight comes out no finite number.
+void RunCrownEquations(const CrownEquations& equations, std::string_view surrogate, const EquationTree& t,
+                       const Species& entry, CrownEquationContext& context, CrownWeights& weights);
 
 // Fills `weights` for the tree through the equation set of `surrogate`
 // (trimmed, compared case-sensitively). `entry` is the catalogue entry of

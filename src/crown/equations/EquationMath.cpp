@@ -42,11 +42,11 @@ void RequirePositiveDbh(double dbh, const std::string& setName) {
                                              PlainNumberText(dbh) + " in");
 }
 
-void RequireFiniteWeights(const CrownWeights& weights, const std::string& setName) {
+void RequireFiniteWeights(const CrownWeights& weights, std::string_view setName) {
     for (double w : weights)
         if (!std::isfinite(w))
             RaiseError(err::InvalidArgument,
-                       "The crown equations of " + setName + " gave no finite weight");
+                       "The crown equations of " + std::string(setName) + " gave no finite weight");
 }
 
 }  // namespace kv

@@ -27,6 +27,6 @@ int OneInchClass(double dbh);
 void RequirePositiveDbh(double dbh, const std::string& setName);
 
 // Raises when any weight is not a finite number (a last guard).
-void RequireFiniteWeights(const CrownWeights& weights, const std::string& setName);
+void RequireFiniteWeights(const CrownWeights& weights, std::string_view setName);
 
 }  // namespace kv

@@ -2,14 +2,14 @@
 // The values of one tree record that the equation sets and the bole methods
 // read, taken from the tree once so that the sets stay plain functions.
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace kv {
 
 struct EquationTree {
     double DBH = 0;          // inches
     int16_t Height = 0;      // feet
-    std::string TreeNum;     // shown by the diagnostic notices
+    std::string_view TreeNum;  // shown by the diagnostic notices; the tree's own text
     double CutProportion = 0;
     double RottenProportion = 0;
     double BolesLeftProportion = 0;

@@ -20,9 +20,13 @@ double Weight(const Coefficients& k, double x, double cd) {
     return kPoundsPerKilogram * Exp(k.a * lnX - k.b + k.c * lnCD - k.d * lnCD * lnX);
 }
 
-void ShowDiagnostics(bool superUserMode, ComputationPrompts& prompts, const char* key,
-                     const std::vector<std::string>& lines) {
-    if (!superUserMode || prompts.suppressed.count(key)) return;
+// Whether the diagnostics of a set are shown: in Super User Mode, until the
+// user has answered No. Their texts are written only then.
+bool ShowsDiagnostics(bool superUserMode, const ComputationPrompts& prompts, const char* key) {
+    return superUserMode && !prompts.suppressed.count(key);
+}
+
+void ShowDiagnostics(ComputationPrompts& prompts, const char* key, const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i) text += '\r';
@@ -61,8 +65,9 @@ void ComputeCrownPIMO(const EquationTree& t, CrownWeights& w, bool superUserMode
                                       {2.46, 6.843, 4.013, 0.742}};
     for (int i = 0; i < 4; ++i) w[i] = Weight(k[i], dsh, cd);
     w[ThousandHour] = 0;
-    ShowDiagnostics(superUserMode, prompts, kPinyonDiagnosticsKey,
-                    {"Singleleaf Pinyon", "Tree: " + t.TreeNum,
+    if (!ShowsDiagnostics(superUserMode, prompts, kPinyonDiagnosticsKey)) return;
+    ShowDiagnostics(prompts, kPinyonDiagnosticsKey,
+                    {"Singleleaf Pinyon", "Tree: " + std::string(t.TreeNum),
                      " DSH(cm) = " + PlainNumberText(dsh), " DBH(cm) = " + PlainNumberText(D),
                      " Height(m) = " + PlainNumberText(Hm),
                      " Crown Dia(m) = " + PlainNumberText(cd), " Continue to show this box? "});
@@ -80,8 +85,9 @@ void ComputeCrownJUOS(const EquationTree& t, CrownWeights& w, bool superUserMode
         {1.251, 3.388, 3.071, 0.553}, {1.185, 3.182, 3.072, 0.451}, {1.293, 3.467, 3.693, 0.552}};
     for (int i = 0; i < 3; ++i) w[i + 1] = Weight(k[i], D, cd);
     w[ThousandHour] = 0;
-    ShowDiagnostics(superUserMode, prompts, kJuniperDiagnosticsKey,
-                    {"Utah Juniper", "Tree: " + t.TreeNum, " DBH(cm) = " + PlainNumberText(D),
+    if (!ShowsDiagnostics(superUserMode, prompts, kJuniperDiagnosticsKey)) return;
+    ShowDiagnostics(prompts, kJuniperDiagnosticsKey,
+                    {"Utah Juniper", "Tree: " + std::string(t.TreeNum), " DBH(cm) = " + PlainNumberText(D),
                      " Height(m) = " + PlainNumberText(Hm),
                      " Crown Dia(m) = " + PlainNumberText(cd), " Continue to show this box? "});
 }

@@ -53,17 +53,19 @@ void WriteTree(DumpLines& out, const tree& t) {
     PrintFormWriter inputs;
     inputs.Number(t.DBH).Tab(7).Text(t.SpeciesCode).Tab(18).Number(t.Height).Tab(28)
         .Text(t.CrownDiaText()).Text("  ").Number(t.CrownRatio).Text("  ").Number(t.TreesPerAcre)
-        .Text("  ").Number(t.TreeClass).Text("  ").Text(t.CrownClass + kTab);
-    const double proportions[10] = {t.CanopyNeedlesProportion, t.Canopy1HourProportion,
-                                    t.Canopy10HourProportion, t.Canopy100HourProportion,
-                                    t.Canopy1000HourProportion, t.FuelBedNeedlesProportion,
-                                    t.FuelBed1HourProportion, t.FuelBed10HourProportion,
-                                    t.FuelBed100HourProportion, t.FuelBed1000HourProportion};
+        .Text("  ").Number(t.Shares().TreeClass).Text("  ").Text(t.CrownClass + kTab);
+    const TreeShares& s = t.Shares();
+    const double proportions[10] = {s.CanopyNeedlesProportion, s.Canopy1HourProportion,
+                                    s.Canopy10HourProportion, s.Canopy100HourProportion,
+                                    s.Canopy1000HourProportion, s.FuelBedNeedlesProportion,
+                                    s.FuelBed1HourProportion, s.FuelBed10HourProportion,
+                                    s.FuelBed100HourProportion, s.FuelBed1000HourProportion};
     for (int i = 0; i < 10; ++i) inputs.Text((i ? kTab : "") + GeneralNumberText(proportions[i]));
     inputs.Text("\r").EndLine();
     out.Append(inputs.Content());
     out.Line();
     const TreeOutput& r = t.TreeOutput;
+    const CutTreeLoads& cut = r.Cut();
     const char* p = "#####0.0##";
     out.Value("Crown Base Height: \t\t\t", r.CrownBaseHeight, "##0.0##")
         .Value("Basal Area: \t\t", r.BasalArea, p)
@@ -77,15 +79,15 @@ void WriteTree(DumpLines& out, const tree& t) {
         .Value("Total Net Crown: \t\t",
                r.WeightNetCrownPerAcre1000Hour + r.WeightNetCrownPerAcre100Hour + r.WeightNetCrownPerAcre10Hour +
                    r.WeightNetCrownPerAcre1Hour + r.WeightNetCrownPerAcreFoliage, p)
-        .Value("Surface Weight Needles: \t", r.WeightCrownSurfacePerAcreFoliage, p)
-        .Value("Surface Weight 1-hr: \t", r.WeightCrownSurfacePerAcre1Hour, p)
-        .Value("Surface Weight 10-hr: \t", r.WeightCrownSurfacePerAcre10Hour, p)
-        .Value("Surface Weight 100-hr: \t", r.WeightCrownSurfacePerAcre100Hour, p)
-        .Value("Surface Weight 1000-hr: \t", r.WeightCrownSurfacePerAcre1000Hour, p)
-        .Value("Boles PA 1000-hr: \t\t", r.WeightBolePerAcre1000Hour, "###0.0###")
-        .Value("Tops PA 10-hr: \t\t", r.WeightTopPerAcre10Hour, "###0.0###")
-        .Value("Tops PA 100-hr: \t\t", r.WeightTopPerAcre100Hour, "###0.0###")
-        .Value("Tops PA 1000-hr: \t\t", r.WeightTopPerAcre1000Hour, "###0.0###")
+        .Value("Surface Weight Needles: \t", cut.WeightCrownSurfacePerAcreFoliage, p)
+        .Value("Surface Weight 1-hr: \t", cut.WeightCrownSurfacePerAcre1Hour, p)
+        .Value("Surface Weight 10-hr: \t", cut.WeightCrownSurfacePerAcre10Hour, p)
+        .Value("Surface Weight 100-hr: \t", cut.WeightCrownSurfacePerAcre100Hour, p)
+        .Value("Surface Weight 1000-hr: \t", cut.WeightCrownSurfacePerAcre1000Hour, p)
+        .Value("Boles PA 1000-hr: \t\t", cut.WeightBolePerAcre1000Hour, "###0.0###")
+        .Value("Tops PA 10-hr: \t\t", cut.WeightTopPerAcre10Hour, "###0.0###")
+        .Value("Tops PA 100-hr: \t\t", cut.WeightTopPerAcre100Hour, "###0.0###")
+        .Value("Tops PA 1000-hr: \t\t", cut.WeightTopPerAcre1000Hour, "###0.0###")
         .Line();
 }
 

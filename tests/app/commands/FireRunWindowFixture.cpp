@@ -46,7 +46,7 @@ tree TreeOf(const std::string& number, const std::string& code, double dbh, int1
     t.Height = height;
     t.CrownRatio = crownRatio;
     t.TreesPerAcre = treesPerAcre;
-    t.CutProportion = cut;
+    t.EditShares().CutProportion = cut;
     t.CrownClass = crownClass;
     t.TreeOutput.CrownBaseHeight = crownBase;
     return t;

@@ -186,9 +186,9 @@ TEST(CrownDispatch, PinyonDiagnosticsThroughTheContext) {
 
 tree CutTreeOfSpecies(const std::string& code, double dbh, int height) {
     tree t = TreeOfSpecies(code, dbh, height);
-    t.CutProportion = 0.5;
-    t.BolesLeftProportion = 1;
-    t.FuelBed10HourProportion = t.FuelBed100HourProportion = t.FuelBed1000HourProportion = 1;
+    t.EditShares().CutProportion = 0.5;
+    t.EditShares().BolesLeftProportion = 1;
+    t.EditShares().FuelBed10HourProportion = t.EditShares().FuelBed100HourProportion = t.EditShares().FuelBed1000HourProportion = 1;
     return t;
 }
 
@@ -213,7 +213,7 @@ TEST(BoleAndTopWeights, ReadThroughTheTreeAndTheCatalogue) {
     EXPECT_EQ(tops[0] + tops[1] + tops[2], 0);
     // Nothing cut: nothing weighed.
     tree standing = CutTreeOfSpecies("PIPO", 20, 100);
-    standing.CutProportion = 0;
+    standing.EditShares().CutProportion = 0;
     ComputeBoleAndTopWeights(standing, tops, bole, catalogue, 4, false, CrownWeights{}, prompts);
     EXPECT_EQ(bole, 0);
     // An NTPA line weighs nothing (density 0).

@@ -29,16 +29,19 @@ void AddLine(bplot& plot, const Line& l, int number) {
 }
 
 // Loads of a tree or plot in a fixed order, for sums.
-template <typename Output>
-std::array<double, 14> Loads(const Output& o) {
+template <typename Output, typename CutLoads>
+std::array<double, 14> Loads(const Output& o, const CutLoads& c) {
     return {o.WeightNetCrownPerAcreFoliage,     o.WeightNetCrownPerAcre1Hour,
             o.WeightNetCrownPerAcre10Hour,      o.WeightNetCrownPerAcre100Hour,
-            o.WeightNetCrownPerAcre1000Hour,    o.WeightCrownSurfacePerAcreFoliage,
-            o.WeightCrownSurfacePerAcre1Hour,   o.WeightCrownSurfacePerAcre10Hour,
-            o.WeightCrownSurfacePerAcre100Hour, o.WeightCrownSurfacePerAcre1000Hour,
-            o.WeightBolePerAcre1000Hour,        o.WeightTopPerAcre10Hour,
-            o.WeightTopPerAcre100Hour,          o.WeightTopPerAcre1000Hour};
+            o.WeightNetCrownPerAcre1000Hour,    c.WeightCrownSurfacePerAcreFoliage,
+            c.WeightCrownSurfacePerAcre1Hour,   c.WeightCrownSurfacePerAcre10Hour,
+            c.WeightCrownSurfacePerAcre100Hour, c.WeightCrownSurfacePerAcre1000Hour,
+            c.WeightBolePerAcre1000Hour,        c.WeightTopPerAcre10Hour,
+            c.WeightTopPerAcre100Hour,          c.WeightTopPerAcre1000Hour};
 }
+std::array<double, 14> Loads(const TreeOutput& o) { return Loads(o, o.Cut()); }
+std::array<double, 14> Loads(const PlotOutput& o) { return Loads(o, o); }
+std::array<double, 14> Loads(const BoundaryUnitOutput& o) { return Loads(o, o); }
 constexpr int kFirstSurfaceLoad = 5;  // net loads come first
 
 class MixedArea : public ::testing::Test {
@@ -77,13 +80,13 @@ TEST_F(MixedArea, ComputesWithoutNotices) {
 
 TEST_F(MixedArea, WorkedWeightsReachThePerAcreLoads) {
     const tree& cutPipo = unit.Plots.Item(1).Trees.Item(1);
-    EXPECT_NEAR(cutPipo.TreeOutput.WeightBolePerAcre1000Hour, 0.5 * 3181.13 * 10, 0.05);
-    EXPECT_NEAR(cutPipo.TreeOutput.WeightTopPerAcre10Hour, 0.5 * 0.120 * 10, 0.005);
-    EXPECT_NEAR(cutPipo.TreeOutput.WeightTopPerAcre1000Hour, 0.5 * 7.183 * 10, 0.005);
+    EXPECT_NEAR(cutPipo.TreeOutput.Cut().WeightBolePerAcre1000Hour, 0.5 * 3181.13 * 10, 0.05);
+    EXPECT_NEAR(cutPipo.TreeOutput.Cut().WeightTopPerAcre10Hour, 0.5 * 0.120 * 10, 0.005);
+    EXPECT_NEAR(cutPipo.TreeOutput.Cut().WeightTopPerAcre1000Hour, 0.5 * 7.183 * 10, 0.005);
     const tree& pipo = unit.Plots.Item(1).Trees.Item(2);
     EXPECT_NEAR(pipo.TreeOutput.WeightNetCrownPerAcreFoliage, 53.7534 * 100, 0.005);
     EXPECT_NEAR(pipo.TreeOutput.WeightNetCrownPerAcre1000Hour, 7.3790 * 100, 0.005);
-    EXPECT_EQ(pipo.TreeOutput.WeightBolePerAcre1000Hour, 0);
+    EXPECT_EQ(pipo.TreeOutput.Cut().WeightBolePerAcre1000Hour, 0);
     const tree& pire = unit.Plots.Item(2).Trees.Item(2);
     EXPECT_NEAR(pire.TreeOutput.WeightNetCrownPerAcre10Hour, 40.3 * 60, 1e-9);
     const tree& tsca = unit.Plots.Item(2).Trees.Item(1);
@@ -91,8 +94,8 @@ TEST_F(MixedArea, WorkedWeightsReachThePerAcreLoads) {
     // A wholly cut white oak: deposited crown and bole, nothing standing.
     const tree& qual = unit.Plots.Item(2).Trees.Item(3);
     EXPECT_EQ(qual.TreeOutput.WeightNetCrownPerAcreFoliage, 0);
-    EXPECT_NEAR(qual.TreeOutput.WeightCrownSurfacePerAcreFoliage, 31 * 15, 1e-9);
-    EXPECT_NEAR(qual.TreeOutput.WeightBolePerAcre1000Hour, 874 * 15, 1e-9);
+    EXPECT_NEAR(qual.TreeOutput.Cut().WeightCrownSurfacePerAcreFoliage, 31 * 15, 1e-9);
+    EXPECT_NEAR(qual.TreeOutput.Cut().WeightBolePerAcre1000Hour, 874 * 15, 1e-9);
 }
 
 TEST_F(MixedArea, PlotLoadsAreTheSumsOfTheirTrees) {
@@ -100,7 +103,7 @@ TEST_F(MixedArea, PlotLoadsAreTheSumsOfTheirTrees) {
         SCOPED_TRACE(plot.PlotNum);
         std::array<double, 14> sum{};
         for (const auto& t : plot.Trees) {
-            const bool excluded = species.Item(t.SpeciesCode)->exclude;
+            const bool excluded = species.Item(t.SpeciesCode.str())->exclude;
             auto loads = Loads(t.TreeOutput);
             for (int i = 0; i < 14; ++i)
                 if (i >= kFirstSurfaceLoad || !excluded) sum[i] += loads[i];
@@ -115,9 +118,9 @@ TEST_F(MixedArea, ExcludedSpeciesKeepOnlyTheirCutLoads) {
     const tree& alder = unit.Plots.Item(1).Trees.Item(3);
     ASSERT_TRUE(species.Item("ALRU2")->exclude);
     EXPECT_GT(alder.TreeOutput.WeightNetCrownPerAcreFoliage, 0);  // computed, not summed
-    EXPECT_GT(alder.TreeOutput.WeightCrownSurfacePerAcre1Hour, 0);
-    EXPECT_GT(alder.TreeOutput.WeightBolePerAcre1000Hour, 0);
-    EXPECT_GT(alder.TreeOutput.WeightTopPerAcre10Hour, 0);
+    EXPECT_GT(alder.TreeOutput.Cut().WeightCrownSurfacePerAcre1Hour, 0);
+    EXPECT_GT(alder.TreeOutput.Cut().WeightBolePerAcre1000Hour, 0);
+    EXPECT_GT(alder.TreeOutput.Cut().WeightTopPerAcre10Hour, 0);
     double included = 0;
     for (int i : {1, 2, 4, 5}) included += unit.Plots.Item(1).Trees.Item(i).TreeOutput.WeightNetCrownPerAcreFoliage;
     EXPECT_NEAR(unit.Plots.Item(1).PlotOutput.WeightNetCrownPerAcreFoliage, included, 1e-9);
@@ -130,8 +133,8 @@ TEST_F(MixedArea, AreaLoadsAreThePlotMeans) {
     for (int i = 0; i < 14; ++i) EXPECT_NEAR(a[i], (p1[i] + p2[i]) / 2, 1e-9 * (1 + a[i])) << i;
     // Woodland trees are cut but leave no tops.
     const tree& pinyon = unit.Plots.Item(1).Trees.Item(5);
-    EXPECT_GT(pinyon.TreeOutput.WeightBolePerAcre1000Hour, 0);
-    EXPECT_EQ(pinyon.TreeOutput.WeightTopPerAcre100Hour, 0);
+    EXPECT_GT(pinyon.TreeOutput.Cut().WeightBolePerAcre1000Hour, 0);
+    EXPECT_EQ(pinyon.TreeOutput.Cut().WeightTopPerAcre100Hour, 0);
 }
 
 // A tree of no DBH that the user keeps at the DBH warning: the tables weigh
