@@ -162,7 +162,7 @@ void ImportFvsStand(const ImportRequest& request, ImportContext& context) {
     if (!classStep->Missing().IsEmpty())
         window.ShowMessage(ImportMissingClassesMessage(classStep->Missing()), MessageIcon::None);
     if (!deadTrees.isEmpty()) window.ShowMessage(DeadTreesMessage(deadTrees), MessageIcon::Information);
-    if (context.saveProject) context.saveProject();
+    SaveImportedProject(context);
     window.MarkCrownCalcNeeded();
 }
 

@@ -13,6 +13,11 @@ void ShowImportReadError(ImportPrompts& prompts, int record, const KavarinError&
                         MessageIcon::Critical);
 }
 
+void SaveImportedProject(ImportContext& context) {
+    context.project = QSqlDatabase();
+    if (context.saveProject) context.saveProject();
+}
+
 namespace {
 
 // Every mode opens the file first, so a file that cannot be read is

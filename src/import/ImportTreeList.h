@@ -48,6 +48,10 @@ ImportResult ImportTreeList(const ImportRequest& request, ImportContext& context
 
 // The pieces the two kinds share.
 void ShowImportReadError(ImportPrompts& prompts, int record, const KavarinError& error);
+// Saves the project after an import. The save closes the work copy and
+// opens it afresh, so the import lets go of its connection first: none is in
+// use when the save closes it, and none is left on the closed one.
+void SaveImportedProject(ImportContext& context);
 void ImportStandardFile(const QString& path, ImportContext& context);
 QStringList ScanFvsFile(const QString& path, ImportContext& context);
 void ImportFvsStand(const ImportRequest& request, ImportContext& context);

@@ -115,7 +115,7 @@ void ImportStandardFile(const QString& path, ImportContext& context) {
     window.RefreshTreeGrid();
     if (!classStep->Missing().IsEmpty())
         window.ShowMessage(ImportMissingClassesMessage(classStep->Missing()), MessageIcon::None);
-    if (context.saveProject) context.saveProject();
+    SaveImportedProject(context);
     window.MarkCrownCalcNeeded();
 }
 

@@ -70,6 +70,25 @@ protected:
                              dir.path()};
     }
 
+    // The save as the project files do it: the work copy's connection is
+    // closed and removed, then opened afresh. Qt's warnings meanwhile are kept.
+    ImportContext ContextWhoseSaveReopensTheWorkCopy() {
+        ImportContext context = Context();
+        context.saveProject = [this] {
+            ++saves;
+            const QString path = project->Path();
+            warnings.clear();
+            const QtMessageHandler previous = qInstallMessageHandler(
+                [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+            project.reset();
+            qInstallMessageHandler(previous);
+            project = std::make_unique<Database>(path);
+            return true;
+        };
+        return context;
+    }
+    static inline QStringList warnings;
+
     QString WriteFile(const QString& name, const QByteArray& content) {
         QFile file(dir.filePath(name));
         file.open(QIODevice::WriteOnly);
