@@ -30,9 +30,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* button = static_cast<QPushButton*>(watched);
+        // A button being destroyed still sends events (its focus going) as a
+        // plain widget: it is no button any more.
+        if (event->type() != QEvent::Enter && event->type() != QEvent::Leave) return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
         if (event->type() == QEvent::Enter) HighlightButton(button);
-        else if (event->type() == QEvent::Leave) UnhighlightButton(button);
+        else UnhighlightButton(button);
         return false;
     }
 };
