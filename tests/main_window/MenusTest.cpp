@@ -7,6 +7,7 @@
 
 #include "main_window/MainWindowFixture.h"
 #include "support/NamedControl.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -70,7 +71,11 @@ TEST_F(MenusTest, ToolbarKeysRunTheirCommandsAndTheSpacerNothing) {
 TEST_F(MenusTest, OpeningAMenuOrUsingTheToolbarHidesThePickers) {
     for (QListWidget* list : {Named<QListWidget>("lstSpecies"), Named<QListWidget>("lstProp"), Named<QListWidget>("lstCrownClass")})
         list->show();
-    emit window->mnuReports->aboutToShow();
+    // The Reports menu opened by a click on its title, and closed again.
+    QMenuBar* bar = window->menuBar();
+    ClickAt(bar, bar->actionGeometry(window->mnuReports->menuAction()).center());
+    ASSERT_TRUE(window->mnuReports->isVisible());
+    PressKey(Qt::Key_Escape);
     EXPECT_FALSE(Named<QListWidget>("lstSpecies")->isVisible());
     EXPECT_FALSE(Named<QListWidget>("lstProp")->isVisible());
     EXPECT_FALSE(Named<QListWidget>("lstCrownClass")->isVisible());

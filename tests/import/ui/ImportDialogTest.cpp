@@ -30,7 +30,7 @@ QString SampleCopy(const QString& target) {
 void ChooseFile(frmImport& dialog, const QString& name) {
     const QList<QListWidgetItem*> found = dialog.filDDW->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << name.toStdString();
-    dialog.filDDW->setCurrentItem(found.front());
+    ClickListItem(dialog.filDDW, name);
 }
 
 class ImportDialogTest : public ImportUiTest {
@@ -65,7 +65,7 @@ TEST_F(ImportDialogTest, OpensInTheNewImportFolderInStandardMode) {
         EXPECT_EQ(d.lblFile->text(), "FileName");
         EXPECT_TRUE(Session().scenarioDialogOpen);
         EXPECT_TRUE(window->TreeList().Grid()->isHidden());
-        d.cmdCancel->click();
+        kv::test::Click(d.cmdCancel);
     });
     EXPECT_TRUE(ran);
     EXPECT_TRUE(QFileInfo(QDir(home).filePath("Import")).isDir());
@@ -82,7 +82,7 @@ TEST_F(ImportDialogTest, StandardFileIsImportedIntoTheWorkCopy) {
         EXPECT_EQ(Items(d.filDDW), QStringList{"trees.txt"});  // the pattern of the mode
         ChooseFile(d, "trees.txt");
         EXPECT_EQ(d.lblFile->text(), "trees.txt");
-        d.cmdImport->click();
+        kv::test::Click(d.cmdImport);
         result = d.result();
     });
     EXPECT_EQ(result, QDialog::Accepted);
@@ -109,7 +109,7 @@ TEST_F(ImportDialogTest, FileWithErrorsIsReportedInThePreviewWithoutSaving) {
             EXPECT_EQ(preview.objectName(), "sfrmViewRpt");
             saveOffered = !Find<QPushButton>(preview, "cmdSave")->isHidden();
         });
-        d.cmdImport->click();
+        kv::test::Click(d.cmdImport);
     });
     EXPECT_FALSE(saveOffered);
     EXPECT_EQ(MessageTexts(), QStringList{"You have errors in the import file and \nthe import has been terminated.  "
@@ -123,15 +123,15 @@ TEST_F(ImportDialogTest, FileWithErrorsIsReportedInThePreviewWithoutSaving) {
 TEST_F(ImportDialogTest, MissingOrVanishedFilesAreRefusedAndTheDialogStays) {
     const QString path = ImportFile("gone.trl", "");
     OpenImport([&](frmImport& d) {
-        d.cmdImport->click();
-        d.optType[1]->setChecked(true);
-        d.cmdScan->click();
+        kv::test::Click(d.cmdImport);
+        kv::test::Click(d.optType[1]);
+        kv::test::Click(d.cmdScan);
         ChooseFile(d, "gone.trl");
         QFile::remove(path);
-        d.cmdScan->click();
+        kv::test::Click(d.cmdScan);
         EXPECT_EQ(d.result(), 0);
         EXPECT_TRUE(d.isVisible());
-        d.cmdCancel->click();
+        kv::test::Click(d.cmdCancel);
     });
     EXPECT_EQ(MessageTexts(), (QStringList{"Please select a file to import", "Please select a file to scan",
                                           "File does not exist, can't import"}));
@@ -146,23 +146,23 @@ TEST_F(ImportDialogTest, FvsStandIsScannedAndImportedUnderThePlotId) {
     dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Ok, MessageAnswer::Yes, MessageAnswer::Yes};
     OpenImport([&](frmImport& d) {
         EXPECT_EQ(d.txtPLot->text(), "B");  // after the last plot's first character
-        d.optType[1]->setChecked(true);
+        kv::test::Click(d.optType[1]);
         EXPECT_FALSE(d.cmdImport->isEnabled());
         EXPECT_TRUE(d.cmdScan->isEnabled() && d.cboFVS->isEnabled() && d.freFVS->isEnabled());
         EXPECT_EQ(Items(d.filDDW), (QStringList{"empty.trl", "stands.trl"}));
 
         ChooseFile(d, "empty.trl");
-        d.cmdScan->click();
+        kv::test::Click(d.cmdScan);
         EXPECT_EQ(d.cboFVS->count(), 0);
         EXPECT_EQ(d.cboFVS->placeholderText(), "No FVS Stands Found");
         EXPECT_FALSE(d.cmdImport->isEnabled());  // no stand to import
 
         ChooseFile(d, "stands.trl");
-        d.cmdScan->click();
+        kv::test::Click(d.cmdScan);
         ASSERT_EQ(d.cboFVS->count(), 4);
         EXPECT_EQ(d.cboFVS->currentIndex(), 0);
         // The file holds two FVS runs of the stand: each table is its own entry.
-        d.cboFVS->setCurrentIndex(d.cboFVS->findText("Example_4  2004  (run 1, 05-09-2013 16:01:13)"));
+        ChooseEntry(d.cboFVS, "Example_4  2004  (run 1, 05-09-2013 16:01:13)");
         if (const QString pictures = qEnvironmentVariable("KAVARIN_SCREENSHOTS"); !pictures.isEmpty()) {
             d.grab().save(pictures + "/frmImport-stands.png");
             d.cboFVS->showPopup();
@@ -171,7 +171,7 @@ TEST_F(ImportDialogTest, FvsStandIsScannedAndImportedUnderThePlotId) {
         }
         d.cboFVSArea->setCurrentText(" IE ");
         d.txtPLot->setText("7");
-        d.cmdImport->click();
+        kv::test::Click(d.cmdImport);
         EXPECT_EQ(d.result(), QDialog::Accepted);
     });
     EXPECT_EQ(MessageTexts(),
@@ -193,14 +193,14 @@ TEST_F(ImportDialogTest, ChoosingAnotherFileClearsTheStands) {
     SampleCopy(QDir(home).filePath("Import/a.trl"));
     SampleCopy(QDir(home).filePath("Import/b.trl"));
     OpenImport([&](frmImport& d) {
-        d.optType[1]->setChecked(true);
+        kv::test::Click(d.optType[1]);
         ChooseFile(d, "a.trl");
-        d.cmdScan->click();
+        kv::test::Click(d.cmdScan);
         EXPECT_EQ(d.cboFVS->count(), 4);
         ChooseFile(d, "b.trl");
         EXPECT_EQ(d.cboFVS->count(), 0);
         EXPECT_FALSE(d.cmdImport->isEnabled());  // until b.trl is scanned
-        d.cmdCancel->click();
+        kv::test::Click(d.cmdCancel);
     });
 }
 
@@ -212,14 +212,13 @@ TEST_F(ImportDialogTest, DecliningToImportWithoutScenarioChangesNothing) {
     dialogs.answers = {MessageAnswer::No};
     OpenImport([&](frmImport& d) {
         EXPECT_EQ(d.cboTreeClassSelected->currentText(), "Fire");
-        d.cboTreeClassSelected->setCurrentIndex(0);
-        emit d.cboTreeClassSelected->activated(0);
-        d.optType[1]->setChecked(true);
+        ChooseEntry(d.cboTreeClassSelected, "NONE");
+        kv::test::Click(d.optType[1]);
         ChooseFile(d, "stands.trl");
-        d.cmdScan->click();
-        d.cmdImport->click();
+        kv::test::Click(d.cmdScan);
+        kv::test::Click(d.cmdImport);
         EXPECT_TRUE(d.isVisible());
-        d.cmdCancel->click();
+        kv::test::Click(d.cmdCancel);
     });
     EXPECT_EQ(MessageTexts(), QStringList{"You have not selected a Tree Class Scenario. \nIf you wish to continue, press Yes."});
     EXPECT_EQ(Count(*project, "TreeClass"), 1);
@@ -238,9 +237,8 @@ TEST_F(ImportDialogTest, ScenarioChosenInTheDialogStaysAfterCancel) {
     OpenImport([&](frmImport& d) {
         EXPECT_EQ(Items(d.cboTreeClassSelected), (QStringList{"NONE", "Thin", "Fire"}));
         EXPECT_EQ(d.cboTreeClassSelected->itemData(2).toInt(), fire);
-        d.cboTreeClassSelected->setCurrentIndex(2);
-        emit d.cboTreeClassSelected->activated(2);
-        d.cmdCancel->click();
+        ChooseEntry(d.cboTreeClassSelected, "Fire");
+        kv::test::Click(d.cmdCancel);
     });
     EXPECT_EQ(Named<QComboBox>("cboTreeClassSelected")->currentText(), "Fire");
     EXPECT_TRUE(window->mnuViewTreeClass->isEnabled());

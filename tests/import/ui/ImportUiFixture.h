@@ -30,6 +30,7 @@
 #include "project/MasterDatabases.h"
 #include "support/FakeWindowCommands.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 
@@ -74,7 +75,8 @@ protected:
         EXPECT_NE(control, nullptr) << name;
         return control;
     }
-    static void Click(QWidget& parent, const char* name) { Find<QPushButton>(parent, name)->click(); }
+    // A mouse click on the button where it is drawn.
+    static void Click(QWidget& parent, const char* name) { kv::test::Click(Find<QPushButton>(parent, name)); }
 
     // The main window's scenario list as loading the project fills it.
     void LoadProjectScenario() { imports->ShowProjectScenario(); }

@@ -27,7 +27,9 @@ class ScenarioManagerTest : public ImportUiTest {
 protected:
     void OpenManager(std::function<void(frmTreeClassTable&)> step) {
         OnModal([step](QDialog& dialog) { step(static_cast<frmTreeClassTable&>(dialog)); });
-        Named<QPushButton>("cmdTreeClasses")->click();
+        window->show();
+        ShowPagesOf(Named<QPushButton>("cmdTreeClasses"));
+        kv::test::Click(Named<QPushButton>("cmdTreeClasses"));
     }
     static QStringList Rows(frmTreeClassTable& m) {
         QStringList rows;
@@ -64,7 +66,7 @@ TEST_F(ScenarioManagerTest, OpensOnTheScenarioInUseWithItsClasses) {
         EXPECT_EQ(m.lstPropCrwn->count(), 41);
         EXPECT_EQ(m.lstPropCrwn->item(40)->text(), "2.00");
         for (QPushButton* button : {m.cmdAddClass, m.cmdDeleteClass, m.cmdDeleteSet}) EXPECT_TRUE(button->isEnabled());
-        m.lstSet->setCurrentRow(0);
+        ClickRow(m.lstSet, 0);
         EXPECT_EQ(Rows(m), QStringList{});
         for (QPushButton* button : {m.cmdAddClass, m.cmdDeleteClass, m.cmdDeleteSet}) EXPECT_FALSE(button->isEnabled());
         m.reject();  // the close box
@@ -89,27 +91,27 @@ TEST_F(ScenarioManagerTest, ScenariosAndClassesAreAddedAndDeleted) {
     AddScenario("Thin", {{1, "D", 1, 1, 1, 1, 1}});
     typed = {"  Spruce ", " none", "thin  ", ""};
     OpenManager([&](frmTreeClassTable& m) {
-        m.cmdAddSet->click();
+        kv::test::Click(m.cmdAddSet);
         EXPECT_EQ(m.lstSet->currentItem()->text(), "  Spruce ");  // stored as typed, and selected
         EXPECT_EQ(Rows(m), QStringList{"1 D 1.00 1.00 1.00 1.00 1.00"});
-        m.cmdAddSet->click();
-        m.cmdAddSet->click();
-        m.cmdAddSet->click();  // an empty answer does nothing
+        kv::test::Click(m.cmdAddSet);
+        kv::test::Click(m.cmdAddSet);
+        kv::test::Click(m.cmdAddSet);  // an empty answer does nothing
         EXPECT_EQ(Items(m.lstSet), (QStringList{"NONE", "Thin", "  Spruce "}));
 
-        m.cmdAddClass->click();
-        m.cmdAddClass->click();
-        m.grdTreeClass->setCurrentIndex(m.grdTreeClass->model()->index(1, class_column::TreeClassID));
-        m.cmdDeleteClass->click();
-        m.cmdAddClass->click();  // one above the highest: never a second class 3
+        kv::test::Click(m.cmdAddClass);
+        kv::test::Click(m.cmdAddClass);
+        ClickItem(m.grdTreeClass, m.grdTreeClass->model()->index(1, class_column::TreeClassID));
+        kv::test::Click(m.cmdDeleteClass);
+        kv::test::Click(m.cmdAddClass);  // one above the highest: never a second class 3
         EXPECT_EQ(Column(*lookup, "SELECT treeclassid FROM Classes WHERE SetID = 2 ORDER BY ID"),
                   (QStringList{"1", "3", "4"}));
 
         // Deleting asks first: No keeps the scenario and its classes.
         dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
-        m.cmdDeleteSet->click();
+        kv::test::Click(m.cmdDeleteSet);
         EXPECT_EQ(Items(m.lstSet), (QStringList{"NONE", "Thin", "  Spruce "}));
-        m.cmdDeleteSet->click();
+        kv::test::Click(m.cmdDeleteSet);
         EXPECT_EQ(Items(m.lstSet), (QStringList{"NONE", "Thin"}));
         EXPECT_EQ(m.lstSet->currentRow(), 0);
         m.reject();
@@ -126,10 +128,10 @@ TEST_F(ScenarioManagerTest, ScenariosAndClassesAreAddedAndDeleted) {
 TEST_F(ScenarioManagerTest, PickListsAndTypingWriteTheCells) {
     AddScenario("Fire", {{1, "S", 1.5, 0, 0, 0, 0}});
     OpenManager([&](frmTreeClassTable& m) {
-        m.lstSet->setCurrentRow(1);
+        ClickRow(m.lstSet, 1);
         QAbstractItemModel* classes = m.grdTreeClass->model();
         const QModelIndex foliage = classes->index(0, class_column::PropFoliage);
-        m.grdTreeClass->setCurrentIndex(foliage);
+        ClickItem(m.grdTreeClass, foliage);
         m.CellButtonClicked(foliage);
         EXPECT_EQ(foliage.data(Qt::EditRole).toDouble(), 1.5);  // opening the list writes nothing
         EXPECT_TRUE(m.lstPropCrwn->isVisible());
@@ -139,19 +141,19 @@ TEST_F(ScenarioManagerTest, PickListsAndTypingWriteTheCells) {
         EXPECT_EQ(foliage.data().toString(), "0.35");
 
         const QModelIndex stage = classes->index(0, class_column::StructStage);
-        m.grdTreeClass->setCurrentIndex(stage);
+        ClickItem(m.grdTreeClass, stage);
         m.CellButtonClicked(stage);
         EXPECT_TRUE(m.lstCrownClass->isVisible());
         m.CrownClassChosen(0);
         EXPECT_EQ(stage.data().toString(), "D ");
-        m.grdTreeClass->setCurrentIndex(stage);
+        ClickItem(m.grdTreeClass, stage);
         m.CellButtonClicked(stage);
         m.CrownClassChosen(1);
         EXPECT_EQ(stage.data().toString(), "CD");
 
         // Typing into a fraction cell: digits and one point; a letter is dropped.
         const QModelIndex hour = classes->index(0, class_column::PropFoliage + 1);
-        m.grdTreeClass->setCurrentIndex(hour);
+        ClickItem(m.grdTreeClass, hour);
         m.grdTreeClass->edit(hour);
         QLineEdit* line = static_cast<TreeClassDelegate*>(m.grdTreeClass->itemDelegate())->OpenEditor();
         ASSERT_NE(line, nullptr);
@@ -162,7 +164,7 @@ TEST_F(ScenarioManagerTest, PickListsAndTypingWriteTheCells) {
         TypeKeys(line, ".");
         EXPECT_EQ(line->text(), ".");
         TypeKeys(line, "25");
-        m.cmdSaveClose->click();
+        kv::test::Click(m.cmdSaveClose);
         EXPECT_EQ(m.result(), QDialog::Accepted);
     });
     EXPECT_EQ(Column(*lookup, "SELECT StructStage || ' ' || PropFoliage || ' ' || Prop1hr FROM Classes"),
@@ -174,17 +176,17 @@ TEST_F(ScenarioManagerTest, ClosingButtonsValidateEveryScenarioFirst) {
     const int bad = AddScenario("Bad", {{2, "C", 1, 1, 1, 1, 1}});
     AddScenario("Empty", {});
     OpenManager([&](frmTreeClassTable& m) {
-        m.lstSet->setCurrentRow(1);
-        m.cmdSaveClose->click();
-        m.cmdAccept->click();
+        ClickRow(m.lstSet, 1);
+        kv::test::Click(m.cmdSaveClose);
+        kv::test::Click(m.cmdAccept);
         EXPECT_EQ(m.result(), 0);
         EXPECT_EQ(m.lstSet->currentRow(), 1);  // the failing scenario is not selected
         lookup->Exec("UPDATE Classes SET StructStage = 'cd ', PropFoliage = 2.01 WHERE SetID = ?", {bad});
-        m.cmdSaveClose->click();
+        kv::test::Click(m.cmdSaveClose);
         lookup->Exec("UPDATE Classes SET PropFoliage = 2 WHERE SetID = ?", {bad});
-        m.cmdSaveClose->click();
-        m.lstSet->setCurrentRow(0);
-        m.cmdSaveClose->click();  // "NONE" closes at once
+        kv::test::Click(m.cmdSaveClose);
+        ClickRow(m.lstSet, 0);
+        kv::test::Click(m.cmdSaveClose);  // "NONE" closes at once
         EXPECT_EQ(m.result(), QDialog::Accepted);
     });
     EXPECT_EQ(MessageTexts(), (QStringList{"Error - Set: Bad, Class: 2\n invalid Stuctual Stage code",
@@ -202,8 +204,8 @@ TEST_F(ScenarioManagerTest, ChosenScenarioIsCopiedIntoTheProjectAndOfferedToTheT
     LoadProjectScenario();
     dialogs.answers = {MessageAnswer::Yes};
     OpenManager([&](frmTreeClassTable& m) {
-        m.lstSet->setCurrentRow(2);
-        m.cmdAccept->click();
+        ClickRow(m.lstSet, 2);
+        kv::test::Click(m.cmdAccept);
         EXPECT_EQ(m.result(), QDialog::Accepted);
     });
     EXPECT_EQ(MessageTexts(), QStringList{"You have tree records and have changed the\nTree Class Scenario Table. "
@@ -221,8 +223,8 @@ TEST_F(ScenarioManagerTest, ChosenScenarioIsCopiedIntoTheProjectAndOfferedToTheT
 
     // Back to "NONE": the list, column and menu follow; the project keeps its classes.
     OpenManager([&](frmTreeClassTable& m) {
-        m.lstSet->setCurrentRow(0);
-        m.cmdAccept->click();
+        ClickRow(m.lstSet, 0);
+        kv::test::Click(m.cmdAccept);
     });
     EXPECT_EQ(Named<QComboBox>("cboTreeClassSelected")->currentText(), "NONE");
     EXPECT_TRUE(window->TreeList().Grid()->isColumnHidden(grid::TreeClass));
@@ -236,8 +238,9 @@ TEST_F(ScenarioManagerTest, UserChoiceInTheMainWindowAsksToApply) {
     AddTree("1", 2, 7);
     LoadProjectScenario();
     dialogs.answers = {MessageAnswer::Yes};
-    Named<QComboBox>("cboTreeClassSelected")->setCurrentIndex(1);
-    emit Named<QComboBox>("cboTreeClassSelected")->activated(1);
+    window->show();
+    ShowPagesOf(Named<QComboBox>("cboTreeClassSelected"));
+    ChooseEntry(Named<QComboBox>("cboTreeClassSelected"), "Fire");
     EXPECT_EQ(Column(*project, "SELECT TreeClass || CrownClass FROM EditTrees ORDER BY TreeNum"),
               (QStringList{"1I", "7S"}));
     ASSERT_EQ(dialogs.messages.size(), 2u);
@@ -252,8 +255,8 @@ TEST_F(ScenarioManagerTest, ManagerFromTheImportDialogRefillsItsList) {
     OnModal([&](QDialog& dialog) {
         OnModal([&](QDialog& manager) {
             auto& m = static_cast<frmTreeClassTable&>(manager);
-            m.cmdAddSet->click();
-            m.cmdAccept->click();
+            kv::test::Click(m.cmdAddSet);
+            kv::test::Click(m.cmdAccept);
         });
         Click(dialog, "cmdTreeClasses");
         auto* list = Find<QComboBox>(dialog, "cboTreeClassSelected");

@@ -31,6 +31,8 @@ TreeEffect Tree(const char* plot, const char* tree, double dbh, double mortality
 
 class FireEffectsViewTest : public ViewFixture {
 protected:
+    FireEffectsViewTest() { ShowForUser(view); }
+
     FireEffectsView view;
     QLineEdit* Hours() const { return view.findChild<QLineEdit*>("txtHours"); }
     QTreeWidget* List() const { return view.findChild<QTreeWidget*>("lstTreeEffects"); }
@@ -42,13 +44,13 @@ protected:
 TEST_F(FireEffectsViewTest, HoursRecomputeTheFireSize) {
     int recomputed = 0;
     QObject::connect(&view, &FireEffectsView::hoursChanged, [&] { ++recomputed; });
-    Hours()->setText("2");
+    TypeInto(Hours(), "2");
     EXPECT_EQ(recomputed, 1);
-    Hours()->setText("0");
-    Hours()->setText("");
+    TypeInto(Hours(), "0");
+    TypeInto(Hours(), "");
     EXPECT_EQ(recomputed, 1);
     EXPECT_EQ(Hours()->text(), "");  // not turned into 1 while typed
-    emit Hours()->editingFinished();
+    PressKey(Qt::Key_Tab);  // the box left
     EXPECT_EQ(Hours()->text(), "1");
     EXPECT_EQ(recomputed, 2);
     EXPECT_EQ(view.HoursForRun(), 1);
@@ -101,10 +103,10 @@ TEST_F(FireEffectsViewTest, HeaderClicksSortByTheHiddenCopies) {
     r.treeEffects = std::vector<TreeEffect>{Tree("1", "1", 9.5, 58), Tree("1", "2", 14.5, 12),
                                             Tree("2", "3", 100, 99)};
     view.Show(r);
-    emit List()->header()->sectionClicked(2);  // DBH
+    ClickHeading(List()->header(), 2);  // DBH
     EXPECT_EQ(List()->topLevelItem(0)->text(2), "100.0");
     EXPECT_EQ(List()->topLevelItem(2)->text(2), "9.5");
-    emit List()->header()->sectionClicked(2);
+    ClickHeading(List()->header(), 2);
     EXPECT_EQ(List()->topLevelItem(0)->text(2), "9.5");
     // A new run keeps the order chosen.
     view.Show(r);

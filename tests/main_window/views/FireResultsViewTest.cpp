@@ -195,13 +195,7 @@ TEST_F(FireResultsViewTest, WhatAProjectKeepsOfThePanel) {
     QObject::connect(&view, &FireResultsView::overrideBaseHeightChosen, [&](double feet) { chosen = int(feet); });
     view.ShowStoredOverrideBaseHeight(12);
     EXPECT_EQ(TextOf("cboCBHPlay"), "12");
-    EXPECT_EQ(chosen, 0);  // shown, not chosen
-    auto* list = qobject_cast<QComboBox*>(Control("cboCBHPlay"));
-    list->clear();
-    for (const char* height : {" 1", " 2", " 3"}) list->addItem(height);
-    list->setCurrentIndex(2);
-    emit list->activated(2);
-    EXPECT_EQ(chosen, 3);
+    EXPECT_EQ(chosen, 0);  // shown, not chosen; the acceptance suite chooses one from the list
 }
 
 // Fire-only mode, base 120 and ceiling 100 chosen: the base moves to one
@@ -211,16 +205,13 @@ TEST_F(FireResultsViewTest, ManualHeightsKeepTheBaseBelowTheCeiling) {
     program.FireOnlyMode = true;
     auto* base = qobject_cast<QComboBox*>(Control("cboCBHPlay"));
     auto* ceiling = qobject_cast<QComboBox*>(Control("cboCCHPlay"));
-    for (int h = 1; h <= 199; ++h) base->addItem(QString::number(h));
-    for (int h = 2; h <= 200; ++h) ceiling->addItem(QString::number(h));
-    base->setCurrentIndex(119);     // 120
-    ceiling->setCurrentIndex(148);  // 150
+    view.ShowFireOnlyMode(119, 0.01, 148);  // base 120, ceiling 150
+    ShowForUser(view);
     int reruns = 0;
     QStringList chosen;
     QObject::connect(&view, &FireResultsView::rerunRequested, [&] { ++reruns; });
     QObject::connect(&view, &FireResultsView::manualCeilingChosen, [&](const QString& h) { chosen << h; });
-    ceiling->setCurrentIndex(98);  // 100
-    emit ceiling->activated(98);
+    ChooseEntry(ceiling, "100");
     EXPECT_TRUE(FireNeeded());
     EXPECT_EQ(base->currentText(), "99");
     EXPECT_EQ(TextOf("txtCBHUsed"), "99");
@@ -231,8 +222,7 @@ TEST_F(FireResultsViewTest, ManualHeightsKeepTheBaseBelowTheCeiling) {
     EXPECT_EQ(view.Choices().manualCeilingHeight, 100);
 
     // A base chosen at the ceiling lifts the ceiling one foot above it.
-    base->setCurrentIndex(149);  // 150
-    emit base->activated(149);
+    ChooseEntry(base, "150");
     EXPECT_EQ(ceiling->currentText(), "151");
     EXPECT_EQ(TextOf("txtCBHUsed"), "150");
 }

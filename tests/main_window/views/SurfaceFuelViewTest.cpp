@@ -3,7 +3,6 @@
 // sorts, and the suggestion.
 #include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,23 +53,16 @@ std::vector<FuelModelListRow> FourModels() {
 
 class SurfaceFuelViewTest : public ViewFixture {
 protected:
+    SurfaceFuelViewTest() { ShowForUser(view); }
+
     SurfaceFuelView view{calc};
     QLineEdit* Box(const std::string& name) const { return view.findChild<QLineEdit*>(name.c_str()); }
     QTreeWidget* List() const { return view.findChild<QTreeWidget*>("lstView"); }
     QString TextOf(const char* name) const { return Text(view, name); }
     QString Row(int row, int column) const { return List()->topLevelItem(row)->text(column); }
-    void Press(QLineEdit* box, const QString& keys) {
-        for (const QChar c : keys) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &release);
-        }
-    }
-    void Click(int row) {
-        QTreeWidgetItem* item = List()->topLevelItem(row);
-        emit List()->itemClicked(item, 0);
-    }
+    // A click on the model's row.
+    void Click(int row) { ClickRow(List(), row); }
+    void ClickHeading(int column) { kv::test::ClickHeading(List()->header(), column); }
     void ShowTotals(double depth, double oneHour, double tenHour, double hundredHour) {
         Box("txtTotSurf_1")->setText(QString::number(depth));
         Box("txtTotSurf_3")->setText(QString::number(oneHour));
@@ -146,17 +138,15 @@ TEST_F(SurfaceFuelViewTest, ZeroTotalLoadingLeavesNothingToSuggest) {
 TEST_F(SurfaceFuelViewTest, ProfileBoxesTakeNumbersOnly) {
     QLineEdit* box = Box("txtDDWSurf_4");
     box->clear();
-    Press(box, "1a.5.x");
+    TypeInto(box, "1a.5.x");
     EXPECT_EQ(box->text(), "1.5");
     EXPECT_EQ(TextOf("txtDDWPCFile"), "Maunally Enter or Modified");
-    box->selectAll();
-    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString("\b"));
-    QApplication::sendEvent(box, &backspace);
-    QKeyEvent released(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier, QString("\b"));
-    QApplication::sendEvent(box, &released);
+    PressKey(Qt::Key_End);
+    PressKey(Qt::Key_Home, Qt::ShiftModifier);
+    PressKey(Qt::Key_Backspace);
     EXPECT_EQ(box->text(), "0");
-    box->setText("2.345");
-    emit box->editingFinished();
+    TypeInto(box, "2.345");
+    PressKey(Qt::Key_Tab);  // the box left
     EXPECT_EQ(box->text(), "2.35");
     EXPECT_EQ(view.Profile().values[4], 2.35);
 }
@@ -165,7 +155,7 @@ TEST_F(SurfaceFuelViewTest, ClearEmptiesTheDeadProfileAndItsSource) {
     view.ShowProfileSource(SurfaceProfileSource{false, "North", "plots.csv"}, "North from plots.csv");
     for (int i = 1; i <= 7; ++i) Box("txtDDWSurf_" + std::to_string(i))->setText("3.00");
     EXPECT_FALSE(view.Profile().source.none);
-    view.findChild<QPushButton*>("cmdClear")->click();
+    kv::test::Click(view.findChild<QPushButton*>("cmdClear"));
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(TextOf(("txtDDWSurf_" + std::to_string(i)).c_str()), "0") << i;
     EXPECT_EQ(TextOf("txtDDWSurf_7"), "3.00");  // the live loads stay
     EXPECT_EQ(TextOf("txtDDWPCFile"), "None");
@@ -181,7 +171,9 @@ TEST_F(SurfaceFuelViewTest, ClickingAModelAppliesIt) {
     calc.SetFireCalcState(CalcState::kResultsCurrent);
     Click(2);
     EXPECT_TRUE(FireNeeded());
-    EXPECT_EQ(applied, QStringList{"10 - Timber litter and understory"});
+    // The press moves the highlight and the click applies the row again.
+    ASSERT_FALSE(applied.isEmpty());
+    EXPECT_EQ(applied.last(), "10 - Timber litter and understory");
     EXPECT_EQ(TextOf("lblModelSelected_0"), "10 - Timber litter and understory");
     EXPECT_EQ(TextOf("txtFMSurf_0"), "10.77");  // total
     EXPECT_EQ(TextOf("txtFMSurf_1"), "1.00");   // depth
@@ -234,15 +226,15 @@ TEST_F(SurfaceFuelViewTest, ReloadingKeepsOrDropsTheAppliedModel) {
 // order, whichever column it is on. The default sort is the set's order.
 TEST_F(SurfaceFuelViewTest, HeaderClicksSortAndFlip) {
     view.ShowModels(FourModels());
-    emit List()->header()->sectionClicked(5);  // 1-hr, by "1hr Sort"
+    ClickHeading(5);  // 1-hr, by "1hr Sort"
     EXPECT_EQ(Row(0, 5), "3.01");
     EXPECT_EQ(Row(3, 5), "0.74");
-    emit List()->header()->sectionClicked(5);
+    ClickHeading(5);
     EXPECT_EQ(Row(0, 5), "0.74");
-    emit List()->header()->sectionClicked(3);  // Total, flipped again: descending
+    ClickHeading(3);  // Total, flipped again: descending
     EXPECT_EQ(Row(0, 2), "11");
     EXPECT_EQ(Row(3, 2), "1");
-    view.findChild<QPushButton*>("cmdDefaultSort")->click();
+    kv::test::Click(view.findChild<QPushButton*>("cmdDefaultSort"));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Row(i, 37).toInt(), i + 1);
 }
 
@@ -272,7 +264,7 @@ TEST_F(SurfaceFuelViewTest, SuggestionRanksAndAppliesTheClosestModel) {
     EXPECT_TRUE(FireNeeded());
 
     // The score header sorts by the scores again, opposite to the last sort.
-    emit List()->header()->sectionClicked(1);
+    ClickHeading(1);
     EXPECT_EQ(Row(0, 20), "0999999999");
 }
 

@@ -5,12 +5,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "main_window/CalcState.h"
 #include "main_window/ProgramState.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 
@@ -22,6 +24,14 @@ protected:
     }
 
     bool FireNeeded() const { return calc.FireCalculationNeeded(); }
+    // The view as a window on the screen and active, so that clicks and keys
+    // reach it as a user's do.
+    static void ShowForUser(QWidget& view) {
+        view.resize(1280, 860);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        Activate(&view);
+    }
     // The text a box, label or combo box of a view shows.
     static QString Text(const QWidget& view, const char* name) {
         QWidget* control = view.findChild<QWidget*>(name);

@@ -15,7 +15,7 @@ using CriticalDensityTest = SurfaceFireDialogTest;
 
 void ChooseRow(QDialog& dialog, int row) {
     auto* list = Child<QTreeWidget>(dialog, "lstValues");
-    list->setCurrentItem(list->topLevelItem(row));
+    ClickRow(list, row);
 }
 
 // Mended: the table reran the fire calculation after any closing, also for
@@ -70,7 +70,7 @@ TEST_F(CriticalDensityTest, CopiesTheShownFourDecimalText) {
             if (c.row < 0) return Click(d, "cmdClose");  // the first row, as opened
             auto* list = Child<QTreeWidget>(d, "lstValues");
             ChooseRow(d, c.row);
-            if (c.doubleClick) emit list->itemDoubleClicked(list->topLevelItem(c.row), 0);
+            if (c.doubleClick) DoubleClickAt(list->viewport(), list->visualItemRect(list->topLevelItem(c.row)).center());
             else Click(d, "cmdClose");
         });
         EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), c.copied);
@@ -106,7 +106,7 @@ TEST_F(CriticalDensityTest, ADoubleClickCopiesIntoTheMarkedBoxOnly) {
     Open(NamedControl<QPushButton>(*window, "cmdCCBD_0"), [](QDialog& d) {
         auto* list = Child<QTreeWidget>(d, "lstValues");
         ChooseRow(d, 61);
-        emit list->itemDoubleClicked(list->topLevelItem(61), 0);
+        DoubleClickAt(list->viewport(), list->visualItemRect(list->topLevelItem(61)).center());
     });
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBD")->text(), "0.0187");
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtCBDUsed")->text(), "0.1");
@@ -129,7 +129,7 @@ TEST_F(LiveMoistureTest, SendsTheStageMoistureToTheBoxOfTheButton) {
     NamedControl<QLineEdit>(*window, "txtWoodyFM")->setText("78");
     Open(NamedControl<QPushButton>(*window, "cmdHerbFMAssist"), [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Estimate Herb Fuel Moisture");
-        Child<QRadioButton>(d, "optMC_4")->click();
+        Click(Child<QRadioButton>(d, "optMC_4"));
         Click(d, "cmdClose");
     });
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtHerbFM")->text(), "30");
@@ -138,7 +138,7 @@ TEST_F(LiveMoistureTest, SendsTheStageMoistureToTheBoxOfTheButton) {
     Open(NamedControl<QPushButton>(*window, "cmdWoodFMAssist"), [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Estimate Shrub Fuel Moisture");
         EXPECT_EQ(Tag(&d), "Woody");
-        Child<QRadioButton>(d, "optMC_1")->click();
+        Click(Child<QRadioButton>(d, "optMC_1"));
         Click(d, "cmdClose");
     });
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtWoodyFM")->text(), "200");
@@ -153,7 +153,7 @@ TEST_F(LiveMoistureTest, NoStageOrCancelWritesNothing) {
         Click(d, "cmdClose");
     });
     Open(NamedControl<QPushButton>(*window, "cmdHerbFMAssist"), [](QDialog& d) {
-        Child<QRadioButton>(d, "optMC_0")->click();
+        Click(Child<QRadioButton>(d, "optMC_0"));
         Click(d, "cmdCancel");
     });
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtHerbFM")->text(), "78");
@@ -164,13 +164,13 @@ TEST_F(LiveMoistureTest, NoStageOrCancelWritesNothing) {
 TEST_F(LiveMoistureTest, GivesTheStageMoisture) {
     frmLiveFM dialog(window.get());
     dialog.show();
-    dialog.optMC[2]->click();
-    dialog.cmdClose->click();
+    Click(dialog.optMC[2]);
+    Click(dialog.cmdClose);
     EXPECT_EQ(dialog.Moisture(), 100);
     frmLiveFM cancelled(window.get());
     cancelled.show();
-    cancelled.optMC[2]->click();
-    cancelled.cmdCancel->click();
+    Click(cancelled.optMC[2]);
+    Click(cancelled.cmdCancel);
     EXPECT_FALSE(cancelled.Moisture());
 }
 

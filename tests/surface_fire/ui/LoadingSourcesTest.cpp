@@ -94,14 +94,12 @@ TEST_F(LoadingSourcesTest, StartsInTheDataFolderAndFollowsTheFolderList) {
     Open(NamedControl<QPushButton>(*window, "cmdDDW"), [this](QDialog& d) {
         auto& dialog = static_cast<frmDDWSelect&>(d);
         EXPECT_EQ(dialog.CurrentFolder(), QDir(settings.Home() + "/Data").absolutePath());
-        dialog.cboType->setCurrentIndex(1);
-        const auto sub = dialog.dirDDW->findItems("Stands", Qt::MatchExactly);
-        ASSERT_EQ(sub.size(), 1);
-        dialog.dirDDW->setCurrentItem(sub.front());
-        emit dialog.dirDDW->itemActivated(sub.front());
+        ChooseEntry(dialog.cboType, dialog.cboType->itemText(1));
+        ClickListItem(dialog.dirDDW, "Stands");
+        PressKey(Qt::Key_Return);  // the folder opened
         ASSERT_EQ(dialog.filDDW->count(), 1);
         EXPECT_EQ(dialog.filDDW->item(0)->text(), "ridge.pr3");
-        dialog.cboType->setCurrentIndex(3);
+        ChooseEntry(dialog.cboType, dialog.cboType->itemText(3));
         ASSERT_EQ(dialog.filDDW->count(), 1);
         EXPECT_EQ(dialog.filDDW->item(0)->text(), "ridge.pro");
         Click(d, "cmdCancel");

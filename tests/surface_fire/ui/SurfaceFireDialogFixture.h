@@ -16,6 +16,7 @@
 #include "main_window/frmKV2.h"
 #include "support/FakeWindowCommands.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 
@@ -28,7 +29,8 @@ T* Child(QDialog& dialog, const char* name) {
 
 inline QString BoxText(QDialog& dialog, const char* name) { return Child<QLineEdit>(dialog, name)->text(); }
 
-inline void Click(QDialog& dialog, const char* name) { Child<QAbstractButton>(dialog, name)->click(); }
+// A mouse click on the dialog's button where it is drawn.
+inline void Click(QDialog& dialog, const char* name) { Click(Child<QAbstractButton>(dialog, name)); }
 
 // The window's buttons open the program's assistants; the fire behaviour
 // reruns they ask for are counted.
@@ -59,7 +61,8 @@ protected:
     // Opens the dialog of `button` and runs `step` on it while it is shown.
     void Open(QPushButton* button, std::function<void(QDialog&)> step) {
         dialogs.modalSteps.push_back(std::move(step));
-        button->click();
+        ShowPagesOf(button);
+        Click(button);
         ASSERT_TRUE(dialogs.modalSteps.empty()) << "no dialog was opened";
     }
 
