@@ -80,6 +80,8 @@ void AtomicFile::Commit() {
         ::fchmod(file_->handle(), 0666 & ~mask);
     }
     const QString temporary = file_->fileName();
+    // Modes a file system cannot keep are no reason to fail; a failed close is.
+    file_->unsetError();
     file_->close();
     if (file_->error() != QFileDevice::NoError) WriteFailed(target_, file_->errorString());
     RenameOver(temporary, target_);
