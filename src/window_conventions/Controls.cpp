@@ -116,6 +116,18 @@ QLabel* Caption(const QString& text, const QString& name) {
     return label;
 }
 
+QString KeepWordsWhole(const QString& text) {
+    static const QString joinedSlash = QStringLiteral("\u2060/\u2060");  // word joiners around it
+    QString kept = text;
+    return kept.replace(QLatin1Char('/'), joinedSlash);
+}
+
+QLabel* WrappedCaption(const QString& text, const QString& name) {
+    QLabel* label = Caption(KeepWordsWhole(text), name);
+    label->setWordWrap(true);
+    return label;
+}
+
 QGroupBox* Frame(const QString& name, const QString& caption) {
     auto* frame = new QGroupBox(caption);
     if (!name.isEmpty()) frame->setObjectName(name);

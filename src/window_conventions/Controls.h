@@ -37,6 +37,12 @@ QCheckBox* Check(const QString& name, const QString& caption, bool ticked = fals
                  const QString& tooltip = QString());
 QRadioButton* Option(const QString& name, const QString& caption);
 QLabel* Caption(const QString& text, const QString& name = QString());
+// A caption that wraps onto more lines when it must, between words only:
+// a unit such as "(lbs/ft3, kg/m3)" is never broken at its slashes.
+QLabel* WrappedCaption(const QString& text, const QString& name = QString());
+// The text with each slash joined to its neighbours, so that a wrapping
+// label breaks only where the text has blanks.
+QString KeepWordsWhole(const QString& text);
 QGroupBox* Frame(const QString& name, const QString& caption);
 // A borderless panel that holds one control and gives it all its room.
 QFrame* Panel(const QString& name, QWidget* content);

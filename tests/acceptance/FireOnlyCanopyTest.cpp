@@ -2,6 +2,8 @@
 // them on the fire results page: the bulk density used is typed into its
 // box, reached by a click or by Tab, and the manual heights follow it.
 #include <QComboBox>
+#include <QLabel>
+#include <QTextLayout>
 
 #include "FirePagesFixture.h"
 #include "ReportPreview.h"
@@ -22,6 +24,21 @@ protected:
         ShowFirePage(kResultsPage);
     }
     QWidget* Focused() const { return QApplication::focusWidget(); }
+    // The lines a word-wrapped label shows its text in, at its width.
+    static QStringList ShownLines(const QLabel& label) {
+        QTextLayout layout(label.text(), label.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label.contentsRect().width());
+            lines << label.text().mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        return lines;
+    }
     // What the focused box holds selected, by End and Shift+Home.
     void SelectAll() {
         Press(Qt::Key_End);
@@ -96,6 +113,36 @@ TEST_F(FireOnlyCanopy, WhatThePageShowsAsNotCalculatedTheSummaryPrintsAsNoNumber
     });
     Trigger("mnuFireBehaviorReports");
     EXPECT_TRUE(dialogs.modalSteps.empty()) << "no preview";
+}
+
+// Mended: in a program that starts without a tree list the effects list is
+// never filled, and its headings stayed at their first widths, cut at the
+// left ("rown Ratio", "ees Remaining per Acre"); captions that wrap broke
+// inside their units ("(lbs/ft3, kg/" over "m3)"). At the window's design
+// size and on a 1024 x 720 screen every heading shows whole and every
+// caption breaks only between words.
+TEST_F(FireOnlyCanopy, EveryHeadingAndCaptionOfTheFirePagesShowsWhole) {
+    StartFireOnly();
+    for (const QSize size : {QSize(1280, 800), QSize(1024, 720)}) {
+        SCOPED_TRACE(size.width());
+        Window().resize(size);
+        Pump();
+        ShowFirePage(kEffectsPage);
+        QHeaderView* headings = Control<QTreeWidget>("lstTreeEffects")->header();
+        for (int i = 0; i < headings->count(); ++i)
+            if (!headings->isSectionHidden(i))
+                EXPECT_GE(headings->sectionSize(i), headings->sectionSizeHint(i))
+                    << headings->model()->headerData(i, Qt::Horizontal).toString().toStdString();
+        for (FirePage page : {kSurfaceFuelPage, kEnvironmentPage, kResultsPage, kEffectsPage}) {
+            ShowFirePage(page);
+            for (QLabel* label : Control<QTabWidget>("tabCrownFire")->currentWidget()->findChildren<QLabel*>()) {
+                if (!label->isVisible() || !label->wordWrap()) continue;
+                for (const QString& line : ShownLines(*label))
+                    EXPECT_FALSE(line.endsWith('/')) << "\"" << label->text().toStdString() << "\" breaks after \""
+                                                      << line.toStdString() << "\"";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "main_window/KvTabWidget.h"
 #include "project_settings/SettingsWindow.h"
 #include "support/NamedControl.h"
+#include "window_conventions/Controls.h"
 
 namespace kv::test {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(FireOnlyModeSwitch, FireOnlyWithoutStoredValuesStartsAtTheLowestHeights) 
     EXPECT_FALSE(w->tabMain->isTabEnabled(1));
     EXPECT_FALSE(w->mnuCalculateCrown->isEnabled());
     EXPECT_FALSE(w->mnuImport->isEnabled());  // left as it was
-    EXPECT_EQ(NamedControl<QLabel>(*w, "lblCBD")->text(), "Adjusted Canopy Bulk Density(lbs/ft3)");
+    EXPECT_EQ(NamedControl<QLabel>(*w, "lblCBD")->text(), controls::KeepWordsWhole("Adjusted Canopy Bulk Density(lbs/ft3)"));
     EXPECT_EQ(NamedControl<QRadioButton>(*w, "optOverRideCBH")->text(), "    Manual CBH(ft)");
 }
 
@@ -64,7 +65,7 @@ TEST_F(FireOnlyModeSwitch, BackToTreeListAndAgainRefillsTheHeightLists) {
     EXPECT_TRUE(NamedControl<QRadioButton>(*w, "optCalcCBH")->isChecked());
     EXPECT_TRUE(NamedControl<QLineEdit>(*w, "txtDDWSurf_8")->isReadOnly());
     EXPECT_FALSE(NamedControl<QLineEdit>(*w, "txtDDWSurf_9")->isReadOnly());
-    EXPECT_EQ(NamedControl<QLabel>(*w, "lblCBD")->text(), "Canopy Bulk Density(lbs/ft3)");
+    EXPECT_EQ(NamedControl<QLabel>(*w, "lblCBD")->text(), controls::KeepWordsWhole("Canopy Bulk Density(lbs/ft3)"));
     EXPECT_EQ(NamedControl<QRadioButton>(*w, "optOverRideCBH")->text(), "Override CBH(ft)");
 
     w->SetFireOnlyMode(true, {0, -99, -7});

@@ -33,10 +33,9 @@ struct InputRows {
     int row = 0;
     QString namePrefix;
     void Add(const QString& caption, QWidget* box, const QString& range = QString(), QWidget* extra = nullptr) {
-        auto* label = Caption(caption);
+        auto* label = WrappedCaption(caption);
         label->setBuddy(box);
         box->setAccessibleName(namePrefix + caption.simplified());
-        label->setWordWrap(true);
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1);
         if (!range.isEmpty()) grid->addWidget(Caption(range), row, 2);

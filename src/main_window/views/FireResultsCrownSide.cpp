@@ -88,7 +88,7 @@ void FireResultsView::ShowFireOnlyMode(int16_t baseHeightPosition, double bulkDe
     Unlock(txtCBDUsed_);
     if (txtCBDUsed_->text().isEmpty()) txtCBDUsed_->setText("0");
 
-    lblCBD_->setText("Adjusted Canopy Bulk Density(lbs/ft3)");
+    lblCBD_->setText(controls::KeepWordsWhole("Adjusted Canopy Bulk Density(lbs/ft3)"));
     optOverRideCBH_->setText("    Manual CBH(ft)");
     optOverRideCBH_->setFocusPolicy(Qt::ClickFocus);
     lblManCBH_->show();
@@ -121,7 +121,7 @@ void FireResultsView::ShowTreeListMode() {
     optCalcCBH_->setEnabled(true);
     optCalcCBH_->setChecked(true);
     Lock(txtCBDUsed_);
-    lblCBD_->setText("Canopy Bulk Density(lbs/ft3)");
+    lblCBD_->setText(controls::KeepWordsWhole("Canopy Bulk Density(lbs/ft3)"));
 }
 
 }  // namespace kv

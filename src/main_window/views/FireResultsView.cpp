@@ -37,9 +37,7 @@ const QColor kLightRed(255, 192, 192);
 QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
 
 void AddRow(QGridLayout* grid, int row, const QString& caption, QWidget* box, QWidget* extra = nullptr) {
-    auto* label = Caption(caption);
-    label->setWordWrap(true);
-    grid->addWidget(label, row, 0);
+    grid->addWidget(WrappedCaption(caption), row, 0);
     grid->addWidget(box, row, 1);
     if (extra) grid->addWidget(extra, row, 2);
 }
@@ -212,8 +210,7 @@ QWidget* FireResultsView::BuildCanopyFrame() {
     cboCCHPlay_ = Combo("cboCCHPlay", false);
     lblManualCCH_->hide();
     cboCCHPlay_->hide();
-    lblCBD_ = Caption("Adjusted Canopy Bulk Density (lbs/ft3)", "lblCBD");
-    lblCBD_->setWordWrap(true);
+    lblCBD_ = WrappedCaption("Adjusted Canopy Bulk Density (lbs/ft3)", "lblCBD");
     txtCBDUsed_ = Display("txtCBDUsed");
     cmdCCBD1_ = PictureButton(ArrayName("cmdCCBD", 1), "Open CBD Metric Help");
     lblCBDkgFB_ = Caption("(kg/m3)", "lblCBDkgFB");
@@ -227,11 +224,7 @@ QWidget* FireResultsView::BuildCanopyFrame() {
 
     auto* grid = new QGridLayout(canopy);
     // Long captions wrap so that the frame can narrow with the window.
-    auto wrapped = [](const QString& text) {
-        QLabel* label = Caption(text);
-        label->setWordWrap(true);
-        return label;
-    };
+    auto wrapped = [](const QString& text) { return WrappedCaption(text); };
     int row = 0;
     grid->addWidget(wrapped("Crown Fraction Burned Using"), row, 0);
     grid->addWidget(cboCFBMethod_, row, 1, 1, 2);

@@ -100,6 +100,8 @@ void LayOutReportList(QTreeWidget* list, const std::vector<ListColumn>& columns)
         list->setColumnHidden(i, width == 0);
         if (width > 0) list->setColumnWidth(i, width);
     }
+    // Every heading whole before any row comes.
+    FitReportListColumns(list);
 }
 
 void FitReportListColumns(QTreeWidget* list) {

@@ -88,8 +88,7 @@ QWidget* SurfaceFuelView::BuildTable() {
     for (int slot = 0; slot < 10; ++slot) {
         const int index = kColumnIndex[slot];
         const int column = 1 + slot;
-        auto* caption = Caption(ColumnCaption(index));
-        caption->setWordWrap(true);
+        auto* caption = WrappedCaption(ColumnCaption(index));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         grid->addWidget(caption, 1, column);
 
