@@ -19,7 +19,26 @@
 namespace kv::test {
 namespace {
 
-using FuelModelChoice = FirePages;
+class FuelModelChoice : public FirePages {
+protected:
+    // "Use an External Data Source": a model of a built-in set taken as the
+    // current surface fuel profile.
+    void TakeBuiltInModelAsSource(const QString& set, const QString& line) {
+        bool opened = false;
+        dialogs.modalSteps.push_back([&](QDialog& d) {
+            auto* dialog = qobject_cast<frmDDWSelect*>(&d);
+            ASSERT_NE(dialog, nullptr) << "not the loading sources";
+            opened = true;
+            Choose(dialog->cboType, set);
+            const QList<QListWidgetItem*> found = dialog->lstModels->findItems(line, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            ClickItem(dialog->lstModels, dialog->lstModels->model()->index(dialog->lstModels->row(found.front()), 0));
+            Click(dialog->cmdAccept);
+        });
+        Click("cmdDDW");
+        ASSERT_TRUE(opened);
+    }
+};
 
 QString ShownName(const QTreeWidgetItem& row) {
     const QString text = row.text(0);
@@ -105,19 +124,7 @@ TEST_F(FuelModelChoice, TheLoadingSourcesFillTheCurrentProfile) {
     OpenAndCalculateCrown();
     ShowFirePage(kSurfaceFuelPage);
     const double crownTenHour = Text("txtKVSurf_4").toDouble();
-    bool opened = false;
-    dialogs.modalSteps.push_back([this, &opened](QDialog& d) {
-        auto* dialog = qobject_cast<frmDDWSelect*>(&d);
-        ASSERT_NE(dialog, nullptr) << "not the loading sources";
-        opened = true;
-        Choose(dialog->cboType, FuelModelSet1982Name);
-        const QList<QListWidgetItem*> found = dialog->lstModels->findItems("8 - Closed timber litter", Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        ClickItem(dialog->lstModels, dialog->lstModels->model()->index(dialog->lstModels->row(found.front()), 0));
-        Click(dialog->cmdAccept);
-    });
-    Click("cmdDDW");
-    ASSERT_TRUE(opened);
+    TakeBuiltInModelAsSource(FuelModelSet1982Name, "8 - Closed timber litter");
     EXPECT_EQ(Text("txtDDWPCFile"), "FBPS: 8 - Closed timber litter");
     const std::pair<const char*, double> loads[] = {
         {"txtDDWSurf_1", 0.2}, {"txtDDWSurf_3", 1.5}, {"txtDDWSurf_4", 1}, {"txtDDWSurf_5", 2.5}};
@@ -132,6 +139,22 @@ TEST_F(FuelModelChoice, TheLoadingSourcesFillTheCurrentProfile) {
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(Text(QString("txtDDWSurf_%1").arg(i)), "0") << i;
     EXPECT_EQ(Text("txtDDWSurf_0"), "0.00");
     EXPECT_EQ(Text("txtTotSurf_4"), QString::fromStdString(FormatNumber(crownTenHour, "####0.00")));
+}
+
+// Mended: a model of a built-in set taken as the source read "FBPS: 4 -
+// Chaparral", and "Area: None, File: 4 - Chaparral" once the project was
+// saved and opened again. It reads one way.
+TEST_F(FuelModelChoice, ABuiltInSourceIsNamedTheSameAfterTheProjectIsOpenedAgain) {
+    OpenAndCalculateCrown();
+    ShowFirePage(kSurfaceFuelPage);
+    TakeBuiltInModelAsSource(FuelModelSet1982Name, "4 - Chaparral");
+    EXPECT_EQ(Text("txtDDWPCFile"), "FBPS: 4 - Chaparral");
+    Trigger("mnuSave");
+    dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?", should it ask
+    dialogs.files.push_back({DataFile("Ridge.kv3"), QString()});
+    Trigger("mnuOpen");
+    EXPECT_EQ(Text("txtDDWPCFile"), "FBPS: 4 - Chaparral");
+    EXPECT_EQ(Text("txtDDWSurf_1"), "6.00");  // the model's depth came back with it
 }
 
 // Canopy values entered by hand: the total row takes the profile's own

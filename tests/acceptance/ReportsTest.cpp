@@ -251,6 +251,29 @@ TEST_F(ReportsFromTheMenus, ThePreviewOpensMaximised) {
     EXPECT_GE(shown.height(), screen.height() * 8 / 10) << shown.height() << " of " << screen.height();
 }
 
+// Mended: the page cut the stand height to whole feet (78) where the
+// outputs report rounded it (79). Both round now: one figure, for the area
+// and for the plot the page shows (plot 1: 10520 ft x trees / 220 trees =
+// 47.8 ft, shown 47 before).
+TEST_F(ReportsFromTheMenus, TheStandHeightIsOneFigureOnThePageAndInTheOutputsReport) {
+    OpenAndCalculate();
+    ASSERT_EQ(Text("cboPlot"), "1");
+    QString area, plot;
+    dialogs.modalSteps.push_back([&](QDialog& preview) {
+        for (const QString& paragraph : Paragraphs(PreviewedDocument()))
+            if (paragraph.startsWith("Average Stand Height (ft):\t")) area = paragraph.mid(27).trimmed();
+        for (const ReportTable* table : Tables(PreviewedDocument()))
+            if (table->At(1, 1).text == "Canopy and Surface Deposition Values By Plot")
+                plot = table->At(4, 11).text.trimmed();  // plot 1's average stand height
+        Click(preview.findChild<QPushButton*>("cmdCancel"));
+    });
+    Trigger("mnuKavarinReportsOutputs");
+    EXPECT_EQ(plot, "48");
+    EXPECT_EQ(Text("txtPlotStandHeight"), plot);
+    EXPECT_EQ(area, "54");
+    EXPECT_EQ(Text("txtStandHeight"), area);
+}
+
 TEST_F(ReportsFromTheMenus, GraphPrintoutsGoToThePrinter) {
     OpenAndCalculate();
     const QString chartBefore = Control<QChartView>("chtStat_3")->chart()->title();

@@ -41,7 +41,9 @@ TEST_F(CrownViews, CanopyValuesInTheirPatternsWithTheirKgPerCubicMetre) {
     area.ceilingHeight = Feet(80);
     area.bulkDensity = 0.123456;
     window->Canopy().ShowArea(area, 150.04);
-    EXPECT_EQ(Text("txtStandHeight"), "73");
+    // Mended: the page cut the stand height to 73 where the outputs report
+    // printed 74; both round it now.
+    EXPECT_EQ(Text("txtStandHeight"), "74");
     EXPECT_EQ(Text("txtAvgCrownFuel"), "3.65");
     EXPECT_EQ(Text("txtCanopyHeight_0"), "13");
     EXPECT_EQ(Text("txtCanopyHeight_1"), "80");
@@ -55,7 +57,7 @@ TEST_F(CrownViews, CanopyValuesInTheirPatternsWithTheirKgPerCubicMetre) {
     window->Canopy().ShowArea(area, 0);
     EXPECT_EQ(Text("txtCanopyHeight_0"), "N/C");
     EXPECT_EQ(window->Canopy().ShownCeilingHeight().state, ShownHeight::State::NotComputed);
-    EXPECT_EQ(Text("txtStandHeight"), "");  // "###" shows nothing for 0
+    EXPECT_EQ(Text("txtStandHeight"), "1");
 
     // The crowning fuel box keeps two decimals whoever writes it; "N/C" stays.
     Get("txtAvgCrownFuel")->setText("73.0246187508954");

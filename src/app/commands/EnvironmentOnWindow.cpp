@@ -18,6 +18,7 @@
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
+#include "surface_fire/ui/ProfileSourceText.h"
 #include "window_conventions/FileHelpers.h"
 
 namespace kv {
@@ -36,7 +37,7 @@ void ShowProfile(SurfaceFuelView& page, const StoredEnvironment& stored) {
         page.ShowSmallLoadWithFoliage(stored.smallLoadWithFoliage);
     if (!stored.hasSource) return;
     if (p.source.none) page.ShowProfileSource({true, " ", " "}, "None");
-    else page.ShowProfileSource(p.source, "Area: " + p.source.area + ", File: " + p.source.file);
+    else page.ShowProfileSource(p.source, ProfileSourceDescription(p.source));
 }
 
 // The stored model, as the list shows it. Mended: a model the set lacks was

@@ -154,8 +154,10 @@ void CanopyView::ConnectHandlers() {
     connect(cmdVertGraph_, &QPushButton::clicked, this, &CanopyView::verticalGraphRequested);
 }
 
+// The stand height is rounded to whole feet as the outputs report prints
+// it, so the page and the report show one figure.
 void CanopyView::ShowArea(const CanopyValues& area, double basalArea) {
-    txtStandHeight_->setText(Pattern(WholePart(area.standHeight), "###"));
+    txtStandHeight_->setText(Pattern(area.standHeight, "##0"));
     txtAvgCrownFuel_->setText(QString::fromStdString(FormatTwoDecimals(area.crowningFuel)));
     txtCanopyHeight_[0]->setText(HeightText(area.baseHeight, "###"));
     txtCanopyHeight_[1]->setText(HeightText(area.ceilingHeight, "###"));
@@ -173,7 +175,7 @@ void CanopyView::ShowPlotList(const std::vector<QString>& plotNums) {
 
 void CanopyView::ShowPlot(const PlotProfile& profile, const CanopyValues& plot) {
     DrawPlotCanopyProfile(*gphGraph_, profile, false);
-    txtPlotStandHeight_->setText(Pattern(WholePart(plot.standHeight), "###"));
+    txtPlotStandHeight_->setText(Pattern(plot.standHeight, "##0"));
     frePlotCRWN_->setTitle("Calculated Plot " + QString::fromStdString(profile.plotNum) + " Canopy Values");
     txtPlotAvgCrownFuel_->setText(Pattern(plot.crowningFuel, "###0.00"));
     txtPlotCanopyBaseHeight_->setText(HeightText(plot.baseHeight, "##0"));

@@ -17,6 +17,7 @@
 #include "surface_fire/FuelModelSetLoader.h"
 #include "surface_fire/store/SurfaceLoadingReaders.h"
 #include "surface_fire/ui/DialogParts.h"
+#include "surface_fire/ui/ProfileSourceText.h"
 #include "window_conventions/FlatBorders.h"
 
 namespace kv {
@@ -245,15 +246,10 @@ void frmDDWSelect::Accept() {
     SurfaceProfileSource& source = taken.profile.source;
     source.none = false;
     source.area = txtName->text();
-    if (cboType->currentIndex() >= FirstBuiltInSet) {
-        const QListWidgetItem* line = lstModels->currentItem();
-        source.file = line ? line->text() : QString();
-        taken.description = "FBPS: " + source.file;
-    } else {
-        const QListWidgetItem* file = filDDW->currentItem();
-        source.file = file ? file->text() : QString();
-        taken.description = "Area: " + source.area + ", File: " + source.file;
-    }
+    const QListWidgetItem* chosen =
+        cboType->currentIndex() >= FirstBuiltInSet ? lstModels->currentItem() : filDDW->currentItem();
+    source.file = chosen ? chosen->text() : QString();
+    taken.description = ProfileSourceDescription(source);
     taken_ = taken;
     accept();
 }
