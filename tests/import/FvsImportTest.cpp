@@ -14,7 +14,7 @@ class FvsImportTest : public ImportFixture {
 protected:
     void Import(const QString& path, const QString& stand, const QString& column = "FVSIE") {
         ImportContext context = Context();
-        ImportTreeList({path, "fvsimport", "7", column, stand}, context);
+        ImportTreeList({path, "fvsimport", "7", column, stand, {}}, context);
     }
     QString CurrentLayoutFile(const QStringList& trees) {
         QStringList lines{FvsHeaderText("S1", "2020"),
@@ -75,7 +75,7 @@ TEST_F(FvsImportTest, SampleStandIsImportedWithTranslatedSpecies) {
 TEST_F(FvsImportTest, EachRunOfTheSampleIsItsOwnEntry) {
     ImportContext context = Context();
     const QStringList entries =
-        ImportTreeList({SamplePath("Example4DBS.trl.save"), "FVSScan", "FVSIE", "", ""}, context).stands;
+        ImportTreeList({SamplePath("Example4DBS.trl.save"), "FVSScan", "FVSIE", "", "", {}}, context).stands;
     ASSERT_EQ(entries.size(), 4);
     EXPECT_TRUE(window.messages.isEmpty());
     const QList<int> trees{16, 48, 16, 48};
@@ -98,7 +98,7 @@ TEST_F(FvsImportTest, EachRunOfTheSampleIsItsOwnEntry) {
 TEST_F(FvsImportTest, FileWithoutASupportedStandSaysSo) {
     ImportContext context = Context();
     const QString path = SamplePath("WSBW-A.trl.save");
-    EXPECT_TRUE(ImportTreeList({path, "FVSScan", "", "", ""}, context).stands.isEmpty());
+    EXPECT_TRUE(ImportTreeList({path, "FVSScan", "", "", "", {}}, context).stands.isEmpty());
     ASSERT_EQ(window.messages.size(), 1);
     EXPECT_TRUE(window.messages[0].startsWith(path + " holds no FVS stand in the supported layout"));
     EXPECT_TRUE(window.messages[0].contains("\"-999\""));
@@ -186,7 +186,7 @@ TEST_F(FvsImportTest, NoTreesOrNoPlotIdentifierImportNothing) {
     const QString sample = SamplePath("Example4DBS.trl.save");
     Import(sample, "Elsewhere  1999");
     ImportContext context = Context();
-    ImportTreeList({sample, "fvsimport", "  ", "FVSIE", "Example_4  2004  (run 1, 05-09-2013 16:01:13)"}, context);
+    ImportTreeList({sample, "fvsimport", "  ", "FVSIE", "Example_4  2004  (run 1, 05-09-2013 16:01:13)", {}}, context);
     EXPECT_EQ(window.messages,
               (QStringList{"The FVS tree list " + sample +
                                " holds no tree of the stand \"Elsewhere  1999\".\nNothing has been imported.",

@@ -18,7 +18,7 @@ TEST_F(ImportSave, NoConnectionIsInUseWhenTheSaveClosesTheWorkCopy) {
                           .join("\n") +
                       "\n")
                          .toUtf8());
-    const ImportRequest requests[] = {{standard, "Standard", "", "", ""}, {fvs, "FVSImport", "7", "FVSIE", "S1  2020"}};
+    const ImportRequest requests[] = {{standard, "Standard", "", "", "", {}}, {fvs, "FVSImport", "7", "FVSIE", "S1  2020", {}}};
     for (const ImportRequest& request : requests) {
         SCOPED_TRACE(request.mode.toStdString());
         window.answers = {true};

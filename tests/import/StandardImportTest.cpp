@@ -9,7 +9,7 @@ class StandardImportTest : public ImportFixture {
 protected:
     void Import(const QString& path) {
         ImportContext context = Context();
-        ImportTreeList({path, "standard", "", "", ""}, context);
+        ImportTreeList({path, "standard", "", "", "", {}}, context);
     }
     // A tree record: plot, tree, species, class, crown class, then the rest sound.
     static QByteArray Tree(const char* plot, int tree, const char* species, int treeClass, const char* crownClass,
@@ -169,10 +169,10 @@ TEST_F(StandardImportTest, ScenarioInUseFillsFoundClassesAndListsMissingOnce) {
 
 TEST_F(StandardImportTest, UnknownModeOnlyMarksTheCalculation) {
     ImportContext context = Context();
-    ImportTreeList({WriteFile("any.txt", "x"), "Other", "", "", ""}, context);
+    ImportTreeList({WriteFile("any.txt", "x"), "Other", "", "", "", {}}, context);
     EXPECT_EQ(window.calcNeeded, 1);
     EXPECT_TRUE(window.messages.isEmpty());
-    ImportTreeList({dir.filePath("missing.txt"), "Other", "", "", ""}, context);
+    ImportTreeList({dir.filePath("missing.txt"), "Other", "", "", "", {}}, context);
     EXPECT_EQ(window.calcNeeded, 1);
     EXPECT_EQ(window.messages.size(), 1);
 }
