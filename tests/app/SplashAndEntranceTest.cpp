@@ -19,6 +19,7 @@
 #include "startup/frmEntrance.h"
 #include "startup/frmSplash.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UserInput.h"
 
 namespace kv {
 namespace {
@@ -207,16 +208,16 @@ TEST_F(EntranceTest, CancelledNewFileKeepsTheDialogAndAsksAgain) {
     EXPECT_TRUE(dialog.optNew_0->isChecked());
     EXPECT_EQ(dialog.optExisting_0->text(), "Open an existing  inventory");
     Screenshot(dialog, "frmEntrance");
-    dialog.cmdContinue->click();
+    kv::test::Click(dialog.cmdContinue);
     EXPECT_EQ(current, "MasterKV3.Mdb");
     EXPECT_TRUE(dialog.isVisible());
-    dialog.cmdContinue->click();
+    kv::test::Click(dialog.cmdContinue);
     EXPECT_EQ(newDialogs, 2);
     EXPECT_EQ(newProjects, 0);
     EXPECT_FALSE(mainWindow.isVisible());
 
     newChoice = "/tmp/Kavarin1.kv3";
-    dialog.cmdContinue->click();
+    kv::test::Click(dialog.cmdContinue);
     EXPECT_EQ(newProjects, 1);
     EXPECT_TRUE(mainWindow.isVisible());
     EXPECT_FALSE(dialog.isVisible());
@@ -236,7 +237,7 @@ TEST_F(EntranceTest, DoubleClickOnExistingOpensAtOnceAndFailureKeepsTheDialog) {
     EXPECT_FALSE(mainWindow.isVisible());
 
     services.openProjectFile = []() -> bool { throw std::runtime_error("not a project database"); };
-    dialog.cmdContinue->click();
+    kv::test::Click(dialog.cmdContinue);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.contains("not a project database"));
     EXPECT_TRUE(dialog.isVisible());
@@ -245,7 +246,7 @@ TEST_F(EntranceTest, DoubleClickOnExistingOpensAtOnceAndFailureKeepsTheDialog) {
 TEST_F(EntranceTest, ExitAndClosingBothEndTheProgram) {
     frmEntrance dialog(env.services, MainWindowOf(env));
     dialog.show();
-    dialog.cmdCancel->click();
+    kv::test::Click(dialog.cmdCancel);
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(dialogs.messages.empty());
     frmEntrance other(env.services, MainWindowOf(env));

@@ -17,6 +17,7 @@
 #include "main_window/views/QuickResultsView.h"
 #include "main_window/views/RestrictedDefaultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -73,7 +74,8 @@ TEST_F(CrownViews, ThePlotListChoosesAPlotAndThePlotFrameShowsIt) {
     EXPECT_EQ(chosen, 1);  // the first entry is chosen
     Get<QComboBox>("cboPlot")->setCurrentIndex(1);
     EXPECT_EQ(chosen, 2);
-    Get<QCheckBox>("chkMaxSiteCB")->click();
+    ShowPagesOf(Get<QCheckBox>("chkMaxSiteCB"));
+    kv::test::Click(Get<QCheckBox>("chkMaxSiteCB"));
     EXPECT_EQ(chosen, 3);
     EXPECT_TRUE(window->Canopy().UseAreaMaximum());
     EXPECT_EQ(window->Canopy().ChosenPlot(), "7");

@@ -91,7 +91,7 @@ TEST_F(MenusTest, LoggingOnWaitsForAFireCalculationAndTheKeyLogsOnce) {
     };
     int logged = 0;
     commands.LogFireBehaviorRunFake = [&] { ++logged; return true; };
-    window->mnuLog->trigger();
+    ChooseMenuItem(window->mnuLog);
     EXPECT_EQ(window->mnuLog->text(), "Fire Behavior Logging (On)");
     EXPECT_EQ(Key("Log")->toolTip(), "Log Fire Behavior Results");
     EXPECT_EQ(StatusText(), "Logging is turned on");
@@ -100,7 +100,7 @@ TEST_F(MenusTest, LoggingOnWaitsForAFireCalculationAndTheKeyLogsOnce) {
     window->SetCrownCalcState(-1);
     window->SetFireCalcState(-1);
     ASSERT_TRUE(Key("Log")->isEnabled());
-    Key("Log")->trigger();
+    ChooseMenuItem(Key("Log"));
     EXPECT_EQ(logged, 1);
     EXPECT_FALSE(Key("Log")->isEnabled());
     EXPECT_EQ(StatusText(), "Logged to file: /logs/runs.kvl");
@@ -108,14 +108,14 @@ TEST_F(MenusTest, LoggingOnWaitsForAFireCalculationAndTheKeyLogsOnce) {
     // A run the log refused is not reported as logged, and the key stays on.
     window->SetFireCalcState(-1);
     commands.LogFireBehaviorRunFake = [&] { ++logged; return false; };
-    Key("Log")->trigger();
+    ChooseMenuItem(Key("Log"));
     EXPECT_EQ(logged, 2);
     EXPECT_TRUE(Key("Log")->isEnabled());
     EXPECT_EQ(StatusText(), "The run was not logged");
 
     commands.ShowRunLogSettingsFake = [this] { program.RunLog.FireRunLogOpen = false; };
     window->SetFireCalcState(-1);
-    window->mnuLog->trigger();
+    ChooseMenuItem(window->mnuLog);
     EXPECT_FALSE(Key("Log")->isEnabled());
     EXPECT_EQ(Key("Log")->toolTip(), "Fire Behavior Results Logging Off");
     EXPECT_EQ(window->mnuLog->text(), "Fire Behavior Logging (Off)");
@@ -150,7 +150,7 @@ TEST_F(ProjectCommandsTest, NewAsksYesNoSavesAndCreatesTheProject) {
     dialogs.answers = {MessageAnswer::Yes};
     window->tabMain->setCurrentIndex(2);
     NamedControl<QRadioButton>(*window, "optOverRideCBH")->setChecked(true);
-    window->mnuNew->trigger();
+    ChooseMenuItem(window->mnuNew);
     EXPECT_EQ(calls, QStringList({"save", "chooseNew",
                                   "replace /data/Kavarin2.kv3", "new /data/Kavarin2.kv3"}));
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -164,7 +164,7 @@ TEST_F(ProjectCommandsTest, NewAsksYesNoSavesAndCreatesTheProject) {
 TEST_F(ProjectCommandsTest, NewStopsWhenTheSaveBeforeItFails) {
     dialogs.answers = {MessageAnswer::Yes};
     saveWorks = false;
-    window->mnuNew->trigger();
+    ChooseMenuItem(window->mnuNew);
     EXPECT_EQ(calls, QStringList({"save"}));
     EXPECT_FALSE(window->CrownCalculationNeeded());
 }
@@ -172,14 +172,14 @@ TEST_F(ProjectCommandsTest, NewStopsWhenTheSaveBeforeItFails) {
 TEST_F(ProjectCommandsTest, NewWithACancelledDialogStopsAndARefusedReplaceStillResets) {
     dialogs.answers = {MessageAnswer::No};
     chosen.reset();
-    window->mnuNew->trigger();
+    ChooseMenuItem(window->mnuNew);
     EXPECT_EQ(calls, QStringList({"chooseNew"}));
     EXPECT_FALSE(window->CrownCalculationNeeded());
 
     calls.clear();
     chosen = QString("/data/Kavarin1.kv3");
     replace = false;
-    window->mnuNew->trigger();
+    ChooseMenuItem(window->mnuNew);
     EXPECT_EQ(calls, QStringList({"chooseNew", "replace /data/Kavarin1.kv3"}));
     EXPECT_TRUE(window->CrownCalculationNeeded());
 }
@@ -189,7 +189,7 @@ TEST_F(ProjectCommandsTest, OpenEmptiesTheSurfaceLoadsAndActsOnTheResult) {
     NamedControl<QLineEdit>(*window, "txtKVSurf_0")->setText("1.00");
     NamedControl<QLineEdit>(*window, "txtDDWSurf_3")->setText("2.00");
     chosen.reset();
-    window->mnuOpen->trigger();  // cancelled: the boxes stay empty
+    ChooseMenuItem(window->mnuOpen);  // cancelled: the boxes stay empty
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtTotSurf_8")->text(), "");
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtKVSurf_0")->text(), "");
     EXPECT_EQ(NamedControl<QLineEdit>(*window, "txtDDWSurf_3")->text(), "2.00");
@@ -197,13 +197,13 @@ TEST_F(ProjectCommandsTest, OpenEmptiesTheSurfaceLoadsAndActsOnTheResult) {
 
     calls.clear();
     chosen = QString("/data/a.kv3");
-    window->mnuOpen->trigger();
+    ChooseMenuItem(window->mnuOpen);
     EXPECT_EQ(calls, QStringList({"chooseOpen", "open /data/a.kv3"}));
 
     calls.clear();
     opens = false;
     window->SetCrownCalcState(-1);
-    window->mnuOpen->trigger();
+    ChooseMenuItem(window->mnuOpen);
     EXPECT_EQ(calls, QStringList({"chooseOpen", "open /data/a.kv3"}));
     EXPECT_TRUE(window->CrownCalculationNeeded());
 }
@@ -211,17 +211,17 @@ TEST_F(ProjectCommandsTest, OpenEmptiesTheSurfaceLoadsAndActsOnTheResult) {
 TEST_F(ProjectCommandsTest, OpenStopsWhenTheSaveBeforeItFails) {
     dialogs.answers = {MessageAnswer::Yes};
     saveWorks = false;
-    window->mnuOpen->trigger();
+    ChooseMenuItem(window->mnuOpen);
     EXPECT_EQ(calls, QStringList({"save"}));
 }
 
 TEST_F(ProjectCommandsTest, SaveAsDoesNothingWhenTheUserKeepsTheExistingFile) {
     replace = false;
-    window->mnuSaveAs->trigger();
+    ChooseMenuItem(window->mnuSaveAs);
     EXPECT_EQ(calls, QStringList({"chooseSaveAs", "replace /data/Kavarin2.kv3"}));
     calls.clear();
     replace = true;
-    window->mnuSaveAs->trigger();
+    ChooseMenuItem(window->mnuSaveAs);
     EXPECT_EQ(calls.last(), "saveAs /data/Kavarin2.kv3");
 }
 
@@ -230,14 +230,14 @@ TEST_F(ProjectCommandsTest, ViewTreeClassNeedsAScenarioAndPreferencesMarkTheCrow
     bool rows = false;
     commands.TreeClassTableHasRowsFake = [&] { return rows; };
     commands.ViewTreeClassesFake = [&] { ++views; };
-    window->mnuViewTreeClass->trigger();
+    ChooseMenuItem(window->mnuViewTreeClass);
     EXPECT_EQ(views, 0);
     rows = true;
-    window->mnuViewTreeClass->trigger();
+    ChooseMenuItem(window->mnuViewTreeClass);
     EXPECT_EQ(views, 1);
 
     commands.ShowPreferencesFake = [] {};
-    window->mnuPreferences->trigger();
+    ChooseMenuItem(window->mnuPreferences);
     EXPECT_TRUE(window->CrownCalculationNeeded());
 }
 

@@ -10,6 +10,7 @@
 #include "main_window/NotesStore.h"
 #include "main_window/frmAbout.h"
 #include "main_window/frmNotes.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(NotesTest, NewNotesAreStoredOnCloseAndShownAgain) {
     EXPECT_EQ(notes->windowTitle(), "Notes");
     EXPECT_EQ(notes->txtNotes->toPlainText(), "");
     notes->txtNotes->setPlainText("Thinned in 2019.");
-    notes->cmdClose->click();
+    kv::test::Click(notes->cmdClose);
     EXPECT_EQ(StoredNotes().toString(), "Thinned in 2019.");
     QApplication::processEvents();
     EXPECT_EQ(Open()->txtNotes->toPlainText(), "Thinned in 2019.");
@@ -58,11 +59,11 @@ TEST_F(NotesTest, NewNotesAreStoredOnCloseAndShownAgain) {
 
 TEST_F(NotesTest, EmptiedNotesAreStoredAsEmpty) {
     Open()->txtNotes->setPlainText("old");
-    window->NotesWindow()->cmdClose->click();
+    kv::test::Click(window->NotesWindow()->cmdClose);
     QApplication::processEvents();
     frmNotes* notes = Open();
     notes->txtNotes->clear();
-    notes->cmdClose->click();
+    kv::test::Click(notes->cmdClose);
     EXPECT_EQ(StoredNotes().toString(), "");
     EXPECT_FALSE(StoredNotes().isNull());
 }
@@ -71,7 +72,7 @@ TEST_F(NotesTest, NotesBeingEditedAreKeptBySaveAndByClosingTheWindow) {
     QVariant atSave;
     commands.SaveProjectFileFake = [&] { return atSave = StoredNotes(), true; };
     Open()->txtNotes->setPlainText("typed, not closed");
-    window->mnuSave->trigger();
+    ChooseMenuItem(window->mnuSave);
     EXPECT_EQ(atSave.toString(), "typed, not closed");
 
     window->NotesWindow()->txtNotes->setPlainText("typed before closing");
@@ -96,14 +97,14 @@ TEST_F(NotesTest, AnEditorLeftOpenShowsTheNotesOfANewOrOpenedProject) {
 
     Open()->txtNotes->setPlainText("first project");
     dialogs.answers = {MessageAnswer::No};
-    window->mnuOpen->trigger();
+    ChooseMenuItem(window->mnuOpen);
     EXPECT_EQ(window->NotesWindow()->txtNotes->toPlainText(), "other notes");
-    window->NotesWindow()->cmdClose->click();
+    kv::test::Click(window->NotesWindow()->cmdClose);
     EXPECT_EQ(StoredNotes().toString(), "other notes");
 
     Open()->txtNotes->setPlainText("typed");
     dialogs.answers = {MessageAnswer::No};
-    window->mnuNew->trigger();
+    ChooseMenuItem(window->mnuNew);
     EXPECT_EQ(window->NotesWindow()->txtNotes->toPlainText(), "");
 }
 

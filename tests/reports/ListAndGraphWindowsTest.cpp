@@ -8,6 +8,7 @@
 #include "reports/frmCBDGraph.h"
 #include "reports/frmView.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UserInput.h"
 
 namespace kv {
 namespace {
@@ -67,7 +68,7 @@ TEST(ListWindowTest, TreeClassesCaptionedByTheFirstRowsScenarioInTextOrder) {
 TEST(ListWindowTest, CloseButtonsCloseTheWindows) {
     test::ScriptedDialogs dialogs;
     frmView list;
-    dialogs.modalSteps.push_back([](QDialog& window) { window.findChild<QPushButton*>("cmdClose")->click(); });
+    dialogs.modalSteps.push_back([](QDialog& window) { kv::test::Click(window.findChild<QPushButton*>("cmdClose")); });
     dialogs.RunModal(list);
     EXPECT_FALSE(list.isVisible());
     EXPECT_EQ(list.result(), QDialog::Accepted);
@@ -75,7 +76,7 @@ TEST(ListWindowTest, CloseButtonsCloseTheWindows) {
     frmCBDGraph graph;
     EXPECT_EQ(graph.objectName(), "frmCBDGraph");
     ASSERT_NE(graph.findChild<QChartView*>("gphGraph"), nullptr);
-    dialogs.modalSteps.push_back([](QDialog& window) { window.findChild<QPushButton*>("cmdClose")->click(); });
+    dialogs.modalSteps.push_back([](QDialog& window) { kv::test::Click(window.findChild<QPushButton*>("cmdClose")); });
     dialogs.RunModal(graph);
     EXPECT_EQ(graph.result(), QDialog::Accepted);  // after the button's flash
 }

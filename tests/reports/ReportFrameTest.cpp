@@ -8,6 +8,7 @@
 #include "reports/ReportView.h"
 #include "reports/sfrmViewRpt.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UserInput.h"
 
 namespace kv {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(ReportFrameTest, EndWritesTheExportAndReplacesTheKeptCopyThenPreviews) {
         auto* close = window.findChild<QPushButton*>("cmdCancel");
         ASSERT_NE(close, nullptr);
         EXPECT_EQ(close->text(), "Close");
-        close->click();
+        kv::test::Click(close);
     });
     EndReportAndPreview();
     EXPECT_TRUE(dialogs.modalSteps.empty());

@@ -12,6 +12,7 @@
 #include "project/MasterDatabases.h"
 #include "reports/Version2Inputs.h"
 #include "reports/frmWeightsWarn.h"
+#include "support/UserInput.h"
 
 namespace kv {
 namespace {
@@ -88,6 +89,7 @@ TEST_F(Version2InputsTest, ReportListsTheTreeTableWithTheCodesAsStored) {
 
 TEST_F(Version2InputsTest, ContinueComesAfterTheReportAndResetsOnlyUncutTrees) {
     frmWeightsWarn window(path);
+    kv::test::ShowWindow(&window);
     EXPECT_EQ(window.windowTitle(), "Important Notice");
     auto* ok = window.findChild<QPushButton*>("cmdOK");
     EXPECT_FALSE(ok->isEnabled());
@@ -100,12 +102,12 @@ TEST_F(Version2InputsTest, ContinueComesAfterTheReportAndResetsOnlyUncutTrees) {
         ++previews;
         preview.reject();
     });
-    window.findChild<QPushButton*>("cmdView")->click();
+    kv::test::Click(window.findChild<QPushButton*>("cmdView"));
     EXPECT_EQ(previews, 1);
     EXPECT_TRUE(ok->isEnabled());
 
     window.findChild<QRadioButton*>("optLeave")->setChecked(true);
-    ok->click();
+    kv::test::Click(ok);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(FuelBedOf(" 3 "), (QList<double>{0.2, 0.2, 0.2, 0.2, 0.2}));  // cut 0.5: kept
     EXPECT_EQ(FuelBedOf("3"), (QList<double>{1, 1, 1, 1, 1}));             // cut 0

@@ -20,6 +20,7 @@
 #include "startup/frmAddSpecies.h"
 #include "startup/frmPrefer.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UserInput.h"
 
 namespace kv {
 namespace {
@@ -87,9 +88,10 @@ TEST_F(AddSpeciesTest, RefusalsSaveNothing) {
     const std::size_t count = catalogue.Count();
     for (const Case& c : cases) {
         frmAddSpecies dialog(catalogue, nullptr);
+        kv::test::ShowWindow(&dialog);
         dialog.show();
         Fill(dialog, c.code, c.name, c.density);
-        dialog.cmdOK->click();
+        kv::test::Click(dialog.cmdOK);
         EXPECT_EQ(dialog.lblMessage->text(), c.message) << c.code << " " << c.density;
         EXPECT_EQ(catalogue.Count(), count);
     }
@@ -99,6 +101,7 @@ TEST_F(AddSpeciesTest, RefusalsSaveNothing) {
 
 TEST_F(AddSpeciesTest, AddingKeepsTheSurrogateAndEmptiesTheBoxes) {
     frmAddSpecies dialog(catalogue, nullptr);
+    kv::test::ShowWindow(&dialog);
     EXPECT_EQ(dialog.windowTitle(), "Add Species");
     EXPECT_EQ(dialog.cmdOK->text(), "Add");
     dialog.show();
@@ -107,7 +110,7 @@ TEST_F(AddSpeciesTest, AddingKeepsTheSurrogateAndEmptiesTheBoxes) {
     dialog.txtSpeciesCode->setText(" AB");
     dialog.txtPoundsPerCubicFoot->setText("30.5");
     const int surrogateRow = dialog.cboNativeSpecies->currentIndex();
-    dialog.cmdOK->click();
+    kv::test::Click(dialog.cmdOK);
     EXPECT_EQ(dialog.lblMessage->text(), "  Added");
     const Species* added = catalogue.Item("AB");
     ASSERT_NE(added, nullptr);
@@ -117,8 +120,8 @@ TEST_F(AddSpeciesTest, AddingKeepsTheSurrogateAndEmptiesTheBoxes) {
     EXPECT_EQ(dialog.cboNativeSpecies->currentIndex(), surrogateRow);
 
     Fill(dialog, "CD", "", "12");
-    dialog.optExclude->setChecked(true);
-    dialog.cmdOK->click();
+    kv::test::Click(dialog.optExclude);
+    kv::test::Click(dialog.cmdOK);
     EXPECT_EQ(dialog.lblMessage->text(), "No Name Added");
     EXPECT_TRUE(catalogue.Item("CD")->exclude);
     EXPECT_EQ(refreshes, 2);
@@ -136,6 +139,7 @@ TEST_F(AddSpeciesTest, AddingKeepsTheSurrogateAndEmptiesTheBoxes) {
 // next start's reader takes without a word.
 TEST_F(AddSpeciesTest, EditorOffersOnlySurrogatesTheReaderTakes) {
     frmAddSpecies dialog(catalogue, nullptr);
+    kv::test::ShowWindow(&dialog);
     dialog.show();
     EXPECT_EQ(dialog.cboNativeSpecies->findText(" No Trees"), -1);
     ASSERT_GT(dialog.cboNativeSpecies->count(), 0);
@@ -148,7 +152,7 @@ TEST_F(AddSpeciesTest, EditorOffersOnlySurrogatesTheReaderTakes) {
 
     dialog.cboNativeSpecies->setCurrentIndex(dialog.cboNativeSpecies->findText("Pine, Ponderosa"));
     Fill(dialog, "AB", "My fir", "30");
-    dialog.cmdOK->click();
+    kv::test::Click(dialog.cmdOK);
     EXPECT_EQ(dialog.lblMessage->text(), "My fir Added");
     TreeSpecies nextStart;
     EXPECT_NO_THROW(nextStart.ImportFile(AdditionalSpeciesPath().toStdString()));
@@ -158,6 +162,7 @@ TEST_F(AddSpeciesTest, EditorOffersOnlySurrogatesTheReaderTakes) {
 
 TEST_F(AddSpeciesTest, TypedLettersBecomeCapitals) {
     frmAddSpecies dialog(catalogue, nullptr);
+    kv::test::ShowWindow(&dialog);
     dialog.show();
     dialog.txtSpeciesCode->clear();
     for (const char* letter : {"a", "b", "1"}) {
@@ -173,6 +178,7 @@ TEST_F(AddSpeciesTest, EditingKeepsTheSpeciesValuesAndMovesItToTheEnd) {
     Species* edited = catalogue.Item("XX");
     edited->PoundsPerCubicFeet = 33.3;
     frmAddSpecies dialog(catalogue, edited);
+    kv::test::ShowWindow(&dialog);
     EXPECT_EQ(dialog.windowTitle(), "Edit Species");
     EXPECT_EQ(dialog.cmdOK->text(), "Save");
     EXPECT_FALSE(dialog.txtSpeciesCode->isEnabled());
@@ -181,7 +187,7 @@ TEST_F(AddSpeciesTest, EditingKeepsTheSpeciesValuesAndMovesItToTheEnd) {
     EXPECT_TRUE(dialog.optExclude->isChecked());
     dialog.show();
     dialog.txtSpeciesName->setText("Mine, changed");
-    dialog.cmdOK->click();
+    kv::test::Click(dialog.cmdOK);
     EXPECT_EQ(dialog.lblMessage->text(), "Mine, changed Changes saved");
     const std::vector<Record> records = FileRecords();
     ASSERT_EQ(records.size(), 2u);
@@ -222,6 +228,7 @@ protected:
 TEST_F(PreferTest, LoadOffersEverySpeciesAndStoresUnsetOnesAsChosen) {
     SaveSetting(settings::Species, "PSME", "False");
     frmPrefer dialog(Context(false));
+    kv::test::ShowWindow(&dialog);
     EXPECT_EQ(dialog.tabPref->count(), 2);
     EXPECT_EQ(dialog.lstSpecies->count(), static_cast<int>(catalogue.Count()));
     QListWidgetItem* fir = Row(dialog.lstSpecies, "Douglas-fir, PSME *");
@@ -243,6 +250,7 @@ TEST_F(PreferTest, StoredSetNameIsFoundWithoutRegardToCase) {
     SaveSetting(settings::General, settings::FuelModelSet, " my set ");
     SaveSetting(settings::General, settings::Side, "False");
     frmPrefer dialog(Context(false));
+    kv::test::ShowWindow(&dialog);
     EXPECT_EQ(dialog.cboFMset->currentText(), "My Set");
     EXPECT_TRUE(dialog.optSide_1->isChecked());
 }
@@ -250,13 +258,14 @@ TEST_F(PreferTest, StoredSetNameIsFoundWithoutRegardToCase) {
 TEST_F(PreferTest, CloseStoresTheChoicesAndTheSpeciesFile) {
     AddUserSpecies("ZZ", "Zed");
     frmPrefer dialog(Context(false));
+    kv::test::ShowWindow(&dialog);
     dialog.show();
     dialog.txtOrg->setText("Region 1");
-    dialog.optSide_1->setChecked(true);
+    kv::test::Click(dialog.optSide_1);
     dialog.cboFMset->setCurrentIndex(1);
     Row(dialog.lstSpecies, "Douglas-fir, PSME *")->setCheckState(Qt::Unchecked);
     Screenshot(dialog, "frmPrefer");
-    dialog.cmdClose->click();
+    kv::test::Click(dialog.cmdClose);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(GetSetting(settings::General, settings::Org, " "), "Region 1");
     EXPECT_EQ(GetSetting(settings::General, settings::Side, "True"), "False");
@@ -271,7 +280,8 @@ TEST_F(PreferTest, CloseStoresTheChoicesAndTheSpeciesFile) {
 
 TEST_F(PreferTest, CloseWithoutUserSpeciesLeavesAnEmptyFile) {
     frmPrefer dialog(Context(false));
-    dialog.cmdClose->click();
+    kv::test::ShowWindow(&dialog);
+    kv::test::Click(dialog.cmdClose);
     QFile file(AdditionalSpeciesPath());
     ASSERT_TRUE(file.exists());
     EXPECT_EQ(file.size(), 0);
@@ -279,13 +289,14 @@ TEST_F(PreferTest, CloseWithoutUserSpeciesLeavesAnEmptyFile) {
 
 TEST_F(PreferTest, SuperUserExclusionIsStoredUnderEachSpeciesOwnCode) {
     frmPrefer dialog(Context(true));
+    kv::test::ShowWindow(&dialog);
     EXPECT_EQ(dialog.tabPref->count(), 3);
     QListWidgetItem* fir = Row(dialog.lstExclude, "Douglas-fir *");
     ASSERT_NE(fir, nullptr);
     EXPECT_EQ(fir->checkState(), Qt::Unchecked);
     fir->setCheckState(Qt::Checked);
     Row(dialog.lstExclude, "Madrone, Pacific *")->setCheckState(Qt::Unchecked);
-    dialog.cmdClose->click();
+    kv::test::Click(dialog.cmdClose);
     EXPECT_TRUE(catalogue.Item("PSME")->exclude);
     EXPECT_FALSE(catalogue.Item("ARME")->exclude);
     EXPECT_EQ(GetSetting(settings::SpeciesExclude, "PSME", "NONE"), "True");
@@ -294,31 +305,35 @@ TEST_F(PreferTest, SuperUserExclusionIsStoredUnderEachSpeciesOwnCode) {
 
 TEST_F(PreferTest, BuiltInSpeciesCannotBeEditedOrRemoved) {
     frmPrefer dialog(Context(false));
-    dialog.lstSpecies->setCurrentItem(Row(dialog.lstSpecies, "Douglas-fir, PSME *"));
-    dialog.cmdEditSpecies->click();
+    kv::test::ShowWindow(&dialog);
+    kv::test::ShowPagesOf(dialog.lstSpecies);
+    kv::test::ClickListItem(dialog.lstSpecies, "Douglas-fir, PSME *");
+    kv::test::Click(dialog.cmdEditSpecies);
     EXPECT_EQ(dialog.lblMessage->text(), "Can't edit this species");
-    dialog.cmdDeleteSpecies->click();
+    kv::test::Click(dialog.cmdDeleteSpecies);
     EXPECT_EQ(dialog.lblMessage->text(), "Can't remove this species");
     EXPECT_NE(catalogue.Item("PSME"), nullptr);
 }
 
 TEST_F(PreferTest, UserSpeciesAreAddedAndRemovedThroughTheEditor) {
     frmPrefer dialog(Context(false));
+    kv::test::ShowWindow(&dialog);
+    kv::test::ShowPagesOf(dialog.cmdAddSpecies);
     dialogs.modalSteps.push_back([](QDialog& shown) {
         auto& editor = static_cast<frmAddSpecies&>(shown);
-        editor.cboNativeSpecies->setCurrentIndex(editor.cboNativeSpecies->findText("Douglas-fir"));
-        editor.txtSpeciesCode->setText("NEW");
-        editor.txtSpeciesName->setText("New Tree");
-        editor.txtPoundsPerCubicFoot->setText("20");
-        editor.cmdOK->click();
-        editor.cmdCancel->click();
+        kv::test::ChooseEntry(editor.cboNativeSpecies, "Douglas-fir");
+        kv::test::TypeInto(editor.txtSpeciesCode, "NEW");
+        kv::test::TypeInto(editor.txtSpeciesName, "New Tree");
+        kv::test::TypeInto(editor.txtPoundsPerCubicFoot, "20");
+        kv::test::Click(editor.cmdOK);
+        kv::test::Click(editor.cmdCancel);
     });
-    dialog.cmdAddSpecies->click();
+    kv::test::Click(dialog.cmdAddSpecies);
     ASSERT_NE(catalogue.Item("NEW"), nullptr);
     QListWidgetItem* row = Row(dialog.lstSpecies, "New Tree, NEW");
     ASSERT_NE(row, nullptr);
-    dialog.lstSpecies->setCurrentItem(row);
-    dialog.cmdDeleteSpecies->click();
+    kv::test::ClickListItem(dialog.lstSpecies, "New Tree, NEW");
+    kv::test::Click(dialog.cmdDeleteSpecies);
     EXPECT_EQ(catalogue.Item("NEW"), nullptr);
     EXPECT_EQ(Row(dialog.lstSpecies, "New Tree, NEW"), nullptr);
 }
@@ -330,7 +345,8 @@ TEST_F(PreferTest, ManagingFuelModelsWithoutTheProgramSaysSoAndReadsTheSetsAgain
     PreferencesContext context = Context(false);
     context.reloadFuelModelSets = [&] { reloaded = true; };
     frmPrefer dialog(context);
-    dialog.cmdManageFMs->click();
+    kv::test::ShowWindow(&dialog);
+    kv::test::Click(dialog.cmdManageFMs);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "No fuel model program is installed.");
     EXPECT_TRUE(reloaded);
@@ -354,7 +370,8 @@ TEST_F(PreferTest, ManagingFuelModelsWaitsForTheProgramThenReloads) {
         ranBeforeReload = QFile::exists(ran);
     };
     frmPrefer dialog(context);
-    dialog.cmdManageFMs->click();
+    kv::test::ShowWindow(&dialog);
+    kv::test::Click(dialog.cmdManageFMs);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(reloads, 1);
     EXPECT_TRUE(ranBeforeReload);

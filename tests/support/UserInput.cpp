@@ -120,6 +120,12 @@ QString WhyUnreachable(const QWidget* control, QPoint at) {
     return {};
 }
 
+bool ShowWindow(QWidget* window) {
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) return Fail("the window " + Name(window) + " is not on the screen");
+    return Activate(window);
+}
+
 bool Activate(QWidget* control) {
     QWidget* window = control->window();
     if (window->windowType() == Qt::Popup || window->isActiveWindow()) return true;

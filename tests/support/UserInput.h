@@ -23,6 +23,10 @@ namespace kv::test {
 // control; empty when it would.
 QString WhyUnreachable(const QWidget* control, QPoint at);
 
+// Shows a window the test made itself, as the program shows its own: on the
+// screen and active.
+bool ShowWindow(QWidget* window);
+
 // Makes the window holding `control` the active one, as a click-to-focus
 // window manager does when the user clicks into it.
 bool Activate(QWidget* control);

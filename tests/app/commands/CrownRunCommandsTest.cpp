@@ -21,6 +21,7 @@
 #include "common/Format.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/views/CanopyView.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -102,7 +103,8 @@ TEST_F(CrownRunTest, CompleteRunShowsAndStoresEveryResult) {
     const auto& plot2 = unit.Plots.Item(2).PlotOutput.Segments;
     EXPECT_EQ(barCount(), static_cast<int>(plot2.Count()));
     const std::size_t most = std::max(unit.Plots.Item(1).PlotOutput.Segments.Count(), plot2.Count());
-    Named<QCheckBox>(w, "chkMaxSiteCB")->click();
+    ShowPagesOf(Named<QCheckBox>(w, "chkMaxSiteCB"));
+    kv::test::Click(Named<QCheckBox>(w, "chkMaxSiteCB"));
     // most + 1 positions; the last one stands at X = most + 1.
     EXPECT_EQ(barCount(), static_cast<int>(most) + 2);
 
@@ -122,7 +124,8 @@ TEST_F(CrownRunTest, TheLargeGraphTakesThePlotChosenOnItsScale) {
     ASSERT_TRUE(profile.has_value());
     EXPECT_EQ(profile->plotNum, "2");
     EXPECT_EQ(profile->bars.size(), Unit().Plots.Item(2).PlotOutput.Segments.Count());
-    Named<QCheckBox>(*window, "chkMaxSiteCB")->click();
+    ShowPagesOf(Named<QCheckBox>(*window, "chkMaxSiteCB"));
+    kv::test::Click(Named<QCheckBox>(*window, "chkMaxSiteCB"));
     EXPECT_GT(run->ChosenPlotProfile()->bars.size(), profile->bars.size());
     EXPECT_EQ(Named<QGroupBox>(*window, "frePlotCRWN")->title(), "Calculated Plot 2 Canopy Values");
 }

@@ -17,6 +17,7 @@
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
 #include "support/NamedControl.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -33,10 +34,10 @@ protected:
         dialogs.files.push_back({path, QString()});
         dialogs.modalSteps.push_back([](QDialog& dialog) {
             auto& runs = static_cast<frmFBRuns&>(dialog);
-            runs.cmdNew->click();
-            runs.cmdClose->click();
+            kv::test::Click(runs.cmdNew);
+            kv::test::Click(runs.cmdClose);
         });
-        window->mnuLog->trigger();
+        ChooseMenuItem(window->mnuLog);
     }
     QString LogPath() const { return settings.Home() + "/Logs/KavarinFBLog1.mdb"; }
 };
@@ -51,7 +52,7 @@ TEST_F(LogShownRunTest, EachCalculationIsLoggedOnceWithItsShownResults) {
     window->findChild<QLineEdit*>("txtOrg")->setText("District 4");
     commands.CalculateFireCommand();
     ASSERT_TRUE(Key("Log")->isEnabled());
-    Key("Log")->trigger();
+    ChooseMenuItem(Key("Log"));
     EXPECT_FALSE(Key("Log")->isEnabled());
     EXPECT_EQ(StatusText(), "Logged to file: " + LogPath());
     EXPECT_EQ(program.RunLog.NextRunNumber, 1);
@@ -61,7 +62,7 @@ TEST_F(LogShownRunTest, EachCalculationIsLoggedOnceWithItsShownResults) {
 
     window->SetFireCalcState(0);
     commands.CalculateFireCommand();
-    Key("Log")->trigger();
+    ChooseMenuItem(Key("Log"));
     EXPECT_EQ(program.RunLog.NextRunNumber, 2);
 
     Database db(LogPath(), Database::Mode::ReadOnly);
@@ -96,7 +97,7 @@ TEST_F(LogShownRunTest, LogThatCannotBeWrittenIsReported) {
     StartNewLog(LogPath());
     ASSERT_TRUE(QFile::remove(LogPath()));
     commands.CalculateFireCommand();
-    Key("Log")->trigger();
+    ChooseMenuItem(Key("Log"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages.back().text.startsWith("The run was not logged to " + LogPath() + ":\r"));
     EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Exclamation);

@@ -13,6 +13,7 @@
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(RunLogDialogTest, AppendingContinuesAfterTheLastRun) {
     const QString path = LogWithRuns("Ridge.mdb", {"OLD-0003", "RUN-0041"});
     auto dialog = Open();
     Choose(path);
-    dialog->cmdBrowse->click();
+    kv::test::Click(dialog->cmdBrowse);
     ASSERT_FALSE(dialogs.fileRequests.empty());
     EXPECT_EQ(dialogs.fileRequests.back().caption, "Open Existing Fire Behavior Results Log File");
     EXPECT_EQ(dialogs.fileRequests.back().folder, settings.Home() + "/Logs");
@@ -82,7 +83,7 @@ TEST_F(RunLogDialogTest, AppendingContinuesAfterTheLastRun) {
     EXPECT_EQ(dialog->txtIncrement->text(), "42");
     EXPECT_EQ(state.RunLogFile, "Logging Off");  // stored only at the close
 
-    dialog->cmdClose->click();
+    kv::test::Click(dialog->cmdClose);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(state.RunLogFile, path);
     EXPECT_EQ(state.RunIdPrefix, "RUN");
@@ -95,7 +96,7 @@ TEST_F(RunLogDialogTest, AppendingToALogWithoutRunsKeepsTheIdentifier) {
     dialog->txtPrefix->setText("PLOT");
     dialog->txtIncrement->setText("7");
     Choose(path);
-    dialog->cmdBrowse->click();
+    kv::test::Click(dialog->cmdBrowse);
     EXPECT_TRUE(state.FireRunLogOpen);
     EXPECT_EQ(dialog->txtPrefix->text(), "PLOT");
     EXPECT_EQ(dialog->txtIncrement->text(), "7");
@@ -126,7 +127,7 @@ TEST_F(RunLogDialogTest, RefusedOrCancelledAppendTurnsLoggingOff) {
         dialogs.messages.clear();
         auto dialog = Open();
         Choose(c.path);
-        dialog->cmdBrowse->click();
+        kv::test::Click(dialog->cmdBrowse);
         EXPECT_FALSE(state.FireRunLogOpen) << c.path.toStdString();
         EXPECT_EQ(dialog->txtFile->text(), "Logging Off");
         EXPECT_EQ(Messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
@@ -134,7 +135,7 @@ TEST_F(RunLogDialogTest, RefusedOrCancelledAppendTurnsLoggingOff) {
             EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Exclamation);
         }
         // The stored log stays until the dialog stores another.
-        dialog->cmdClose->click();
+        kv::test::Click(dialog->cmdClose);
         EXPECT_EQ(state.RunLogFile, "earlier.mdb");
     }
 }
@@ -146,7 +147,7 @@ TEST_F(RunLogDialogTest, NewLogIsACopyOfTheMasterUnderTheFirstFreeName) {
     auto dialog = Open();
     const QString path = LogPath("KavarinFBLog2.mdb");
     Choose(path);
-    dialog->cmdNew->click();
+    kv::test::Click(dialog->cmdNew);
     const FileChoiceRequest& request = dialogs.fileRequests.back();
     EXPECT_EQ(request.proposedName, "KavarinFBLog2.mdb");
     EXPECT_EQ(request.caption, "Create New Fire Behavior Results Log File, Save as ...");
@@ -165,7 +166,7 @@ TEST_F(RunLogDialogTest, NewLogOverAnExistingFileOnlyWhenAgreed) {
     auto dialog = Open();
     replaceAnswer = false;
     Choose(path);
-    dialog->cmdNew->click();
+    kv::test::Click(dialog->cmdNew);
     EXPECT_FALSE(state.FireRunLogOpen);
     EXPECT_EQ(dialog->txtFile->text(), "Logging Off");
     {
@@ -175,7 +176,7 @@ TEST_F(RunLogDialogTest, NewLogOverAnExistingFileOnlyWhenAgreed) {
 
     replaceAnswer = true;
     Choose(path);
-    dialog->cmdNew->click();
+    kv::test::Click(dialog->cmdNew);
     EXPECT_TRUE(state.FireRunLogOpen);
     Database db(path, Database::Mode::ReadOnly);
     QSqlQuery count = db.Exec("SELECT COUNT(*) FROM FBAreaResults");
@@ -189,16 +190,16 @@ TEST_F(RunLogDialogTest, NewLogCancelledOrWithoutMaster) {
     const QString path = LogWithRuns("Ridge.mdb", {});
     auto dialog = Open();
     Choose(path);
-    dialog->cmdBrowse->click();
+    kv::test::Click(dialog->cmdBrowse);
     ASSERT_TRUE(state.FireRunLogOpen);
     Choose(QString());
-    dialog->cmdNew->click();
+    kv::test::Click(dialog->cmdNew);
     EXPECT_TRUE(state.FireRunLogOpen);
     EXPECT_EQ(dialog->txtFile->text(), path);
 
     QFile::remove(QDir(settings.Home()).filePath(MasterLogFileName));
     Choose(LogPath("New.mdb"));
-    dialog->cmdNew->click();
+    kv::test::Click(dialog->cmdNew);
     EXPECT_FALSE(state.FireRunLogOpen);
     EXPECT_EQ(dialog->txtFile->text(), "Logging Off");
     EXPECT_EQ(Messages(), QStringList{"Unable to create new file due to\rmissing master Log File database."});
@@ -213,7 +214,7 @@ TEST_F(RunLogDialogTest, StopLoggingResetsTheState) {
     state.RunIdPrefix = "ABC";
     state.NextRunNumber = 17;
     auto dialog = Open();
-    dialog->cmdStop->click();
+    kv::test::Click(dialog->cmdStop);
     EXPECT_FALSE(state.FireRunLogOpen);
     EXPECT_EQ(dialog->txtFile->text(), "Logging Off");
     EXPECT_EQ(dialog->txtPrefix->text(), "ABC");
@@ -221,7 +222,7 @@ TEST_F(RunLogDialogTest, StopLoggingResetsTheState) {
     EXPECT_EQ(state.RunIdPrefix, "RUN");
     EXPECT_EQ(state.NextRunNumber, 1);
     dialog->txtPrefix->setText("");
-    dialog->cmdClose->click();
+    kv::test::Click(dialog->cmdClose);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(state.RunIdPrefix, "RUN");
@@ -248,7 +249,7 @@ TEST_F(RunLogDialogTest, ClosingChecksThePrefixAndNumber) {
     for (const Case& c : cases) {
         auto dialog = Open();
         Choose(path);
-        dialog->cmdBrowse->click();
+        kv::test::Click(dialog->cmdBrowse);
         dialogs.messages.clear();
         dialog->txtPrefix->setText(c.prefix);
         dialog->txtIncrement->setText(c.number);

@@ -8,6 +8,7 @@
 #include "import/ui/WindowLayout.h"
 #include "import/ui/frmImport.h"
 #include "import/ui/frmTreeClassTable.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(WindowPicturesTest, BothWindowsDrawAtTheirSizes) {
     LoadProjectScenario();
     OnModal([&](QDialog& dialog) {
         auto& d = static_cast<frmImport&>(dialog);
-        d.optType[1]->setChecked(true);
+        kv::test::Click(d.optType[1]);
         d.filDDW->setCurrentRow(0);
         EXPECT_EQ(d.size(), QSize(TwipsToPixels(7155), TwipsToPixels(6705)));
         EXPECT_FALSE(d.grab().isNull());
@@ -34,8 +35,8 @@ TEST_F(WindowPicturesTest, BothWindowsDrawAtTheirSizes) {
             m.grab().save(QDir::temp().filePath("kavarin_frmTreeClassTable.png"));
             m.reject();
         });
-        d.cmdTreeClasses->click();
-        d.cmdCancel->click();
+        kv::test::Click(d.cmdTreeClasses);
+        kv::test::Click(d.cmdCancel);
     });
     imports->ImportTreeList();
 }

@@ -11,6 +11,7 @@
 #include "common/KavarinError.h"
 #include "main_window/views/EnvironmentView.h"
 #include "main_window/views/KeyFilters.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -105,13 +106,14 @@ TEST_F(EnvironmentViewTest, EveryEditMarksTheFireNeeded) {
 // Unticking "Calculate" asks for the spotting results to show "N/C" and
 // leaves the calculation state; ticking it marks the fire needed.
 TEST_F(EnvironmentViewTest, CalculateSpottingSwitch) {
+    ShowForUser(view);
     int switchedOff = 0;
     QObject::connect(&view, &EnvironmentView::spottingSwitchedOff, [&] { ++switchedOff; });
     auto* calculate = view.findChild<QCheckBox*>("chkCalcSpot");
-    calculate->click();
+    kv::test::Click(calculate);
     EXPECT_TRUE(FireNeeded());
     calc.SetFireCalcState(CalcState::kResultsCurrent);
-    calculate->click();
+    kv::test::Click(calculate);
     EXPECT_EQ(switchedOff, 1);
     EXPECT_FALSE(FireNeeded());
 }
@@ -120,9 +122,10 @@ TEST_F(EnvironmentViewTest, CalculateSpottingSwitch) {
 // they are not computed), the weather of the environment in the twins, and
 // a stand without a ceiling height gives no cover height.
 TEST_F(EnvironmentViewTest, SpottingDefaultsOfAStand) {
+    ShowForUser(view);
     int switchedOff = 0;
     QObject::connect(&view, &EnvironmentView::spottingSwitchedOff, [&] { ++switchedOff; });
-    view.findChild<QCheckBox*>("chkCalcSpot")->click();
+    kv::test::Click(view.findChild<QCheckBox*>("chkCalcSpot"));
     Box("txtWSSpotIgnite")->setText("25");
     Box("txtTemp")->setText("90");
     Box("txtTempSpotIgnite")->setText("60");

@@ -11,6 +11,7 @@
 #include "main_window/ProgramState.h"
 #include "main_window/views/FireResultTexts.h"
 #include "main_window/views/FireResultsView.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -160,6 +161,7 @@ TEST_F(FireResultsViewTest, RatioColoursAndMarks) {
 // A method chosen by the user or set by code reruns the fire behaviour; a
 // base height option clicked reruns it and asks for the height message.
 TEST_F(FireResultsViewTest, ChoicesRerunAtOnce) {
+    ShowForUser(view);
     int reruns = 0, heights = 0;
     QObject::connect(&view, &FireResultsView::rerunRequested, [&] { ++reruns; });
     QObject::connect(&view, &FireResultsView::heightMessageRequested, [&] { ++heights; });
@@ -167,7 +169,7 @@ TEST_F(FireResultsViewTest, ChoicesRerunAtOnce) {
     EXPECT_EQ(reruns, 1);
     EXPECT_EQ(view.Method(), CrownFractionMethod::Exponential);
     EXPECT_EQ(TextOf("cboCFBMethod"), "RMRS RP-4");
-    qobject_cast<QRadioButton*>(Control("optOverRideCBH"))->click();
+    kv::test::Click(Control("optOverRideCBH"));
     EXPECT_EQ(reruns, 2);
     EXPECT_EQ(heights, 1);
     EXPECT_TRUE(view.Choices().overrideBaseHeight);

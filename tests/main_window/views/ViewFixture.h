@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -28,9 +27,7 @@ protected:
     // reach it as a user's do.
     static void ShowForUser(QWidget& view) {
         view.resize(1280, 860);
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        Activate(&view);
+        ShowWindow(&view);
     }
     // The text a box, label or combo box of a view shows.
     static QString Text(const QWidget& view, const char* name) {

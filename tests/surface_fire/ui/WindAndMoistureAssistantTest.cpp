@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 
 #include "SurfaceFireDialogFixture.h"
+#include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(WindAdjustTest, ShowsFactorAndMidflameWindOfEachChoice) {
                               Case{2, "optFullySheltered_0", "0.2", "3.4"},
                               Case{2, "optFullySheltered_1", "0.1", "1.7"}}) {
             tabs->setCurrentIndex(c.page);
-            Child<QRadioButton>(d, c.option)->click();
+            kv::test::Click(Child<QRadioButton>(d, c.option));
             EXPECT_EQ(BoxText(d, "txtFactor"), c.factor) << c.option;
             EXPECT_EQ(BoxText(d, "txtWS"), c.wind) << c.option;
             EXPECT_TRUE(Child<QPushButton>(d, "cmdClose")->isEnabled());
@@ -56,13 +57,13 @@ TEST_F(WindAdjustTest, APageSwitchClearsTheChoice) {
     Open(NamedControl<QPushButton>(*window, "cmdWindAdjustAsst"), [](QDialog& d) {
         auto* tabs = Child<QTabWidget>(d, "VideoSoftIndexTab1");
         auto* option = Child<QRadioButton>(d, "OpUnshelteredFM_3");
-        option->click();
+        kv::test::Click(option);
         tabs->setCurrentIndex(1);
         tabs->setCurrentIndex(0);
         EXPECT_FALSE(option->isChecked());
         EXPECT_EQ(BoxText(d, "txtFactor"), "None");
         EXPECT_FALSE(Child<QPushButton>(d, "cmdClose")->isEnabled());
-        option->click();
+        kv::test::Click(option);
         EXPECT_EQ(BoxText(d, "txtFactor"), "0.3");
         Click(d, "cmdCancel");
     });
@@ -72,7 +73,7 @@ TEST_F(WindAdjustTest, APageSwitchClearsTheChoice) {
 TEST_F(WindAdjustTest, AWindThatIsNoNumberGivesNoMidflameWind) {
     NamedControl<QLineEdit>(*window, "txtWS")->setText("calm");
     Open(NamedControl<QPushButton>(*window, "cmdWindAdjustAsst"), [](QDialog& d) {
-        Child<QRadioButton>(d, "OpUnshelteredFM_0")->click();
+        kv::test::Click(Child<QRadioButton>(d, "OpUnshelteredFM_0"));
         EXPECT_EQ(BoxText(d, "txtWS"), "0");
         Click(d, "cmdClose");
     });
