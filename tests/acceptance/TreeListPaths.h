@@ -27,9 +27,11 @@ protected:
     }
 
     TreeGridView* Grid() const { return Control<TreeGridView>("grdinput"); }
-    int Rows() const { return Grid()->model()->rowCount(); }
-    QModelIndex Cell(int row, int column) const { return Grid()->model()->index(row, column); }
-    QString Shown(int row, int column) const { return Cell(row, column).data().toString(); }
+    // Trees and their fields, whether a tree takes one line of the grid or
+    // several ("Fit Columns"): the grid's cell showing a tree's field.
+    int Rows() const { return Grid()->Records()->rowCount(); }
+    QModelIndex Cell(int row, int column) const { return Grid()->ShownCell(Grid()->Records()->index(row, column)); }
+    QString Shown(int row, int column) const { return Grid()->Records()->index(row, column).data().toString(); }
 
     // A click on the cell (the rules may keep the cursor where it was).
     void ClickCell(int row, int column) {
@@ -76,7 +78,7 @@ protected:
     // it once the grid has given up its edit (as when the user saves).
     QVariant Stored(int row, int column) const {
         Window().TreeList().CommitEdit();
-        const QVariant id = Cell(row, grid::ID).data(Qt::EditRole);
+        const QVariant id = Grid()->Records()->index(row, grid::ID).data(Qt::EditRole);
         QSqlQuery query(Window().TreeList().Database());
         query.prepare(QString("SELECT %1 FROM EditTrees WHERE ID = ?").arg(TreeGridColumns()[column].field));
         query.addBindValue(id);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -329,13 +330,64 @@ TEST_F(TreeList, HeadingClicksSortAscendingThenDescendingInOneAlternation) {
 
     // "Fit Columns" adds a column without a field; its heading sorts nothing.
     Click("chkViewAllCols");
-    ASSERT_EQ(Grid()->model()->columnCount(), grid::ColumnCount + 1);
+    ASSERT_EQ(Grid()->Records()->columnCount(), grid::ColumnCount + 1);
     const QString before = dbhs().join(",");
-    click(grid::ColumnCount);
+    // The filler heading on the record's last line.
+    click(Grid()->ShownCell(Grid()->Records()->index(0, grid::ColumnCount)).column());
     EXPECT_EQ(dbhs().join(","), before);
-    EXPECT_EQ(Rows(), 3);  // the grid is still bound
+    EXPECT_EQ(Grid()->Records()->rowCount(), 3);  // the grid is still bound
     Click("chkViewAllCols");
     EXPECT_EQ(Grid()->model()->columnCount(), grid::ColumnCount);
+}
+
+// "Fit Columns" at the window's size: every field of a tree stands within
+// the grid's width, the tree over two lines, with no sideways scroll bar and
+// every heading and value whole; the trees are typed into and moved through
+// as before. Unticked, the grid is as it was, also the second time.
+TEST_F(TreeList, FitColumnsShowsEveryFieldOfATreeWithinTheGridsWidth) {
+    StartOnTheTreeList();
+    Window().resize(1280, 860);
+    Pump();
+    Click("cmdAdd");
+    TypeInto(0, grid::DBH, "123.4");
+    Click("cmdAdd");
+    TreeGridView* grid = Grid();
+    ASSERT_TRUE(grid->horizontalScrollBar()->isVisible()) << "the one-line layout already fits";
+    auto layout = [grid] {
+        QStringList columns{QString("heading %1").arg(grid->horizontalHeader()->height())};
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            columns << QString("%1:%2:%3").arg(grid->horizontalHeader()->logicalIndex(c)).arg(grid->columnWidth(c)).arg(grid->isColumnHidden(c));
+        return columns;
+    };
+    const QStringList before = layout();
+
+    for (int round = 0; round < 2; ++round) {
+        Click("chkViewAllCols");
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+        const int right = grid->viewport()->width();
+        for (int field = grid::PlotID; field < grid::ColumnCount; ++field) {
+            if (grid->FieldHidden(field)) continue;
+            const QRect cell = grid->CellRect(grid->Records()->index(0, field));
+            EXPECT_TRUE(cell.isValid()) << "field " << field << " not shown";
+            EXPECT_GE(cell.left(), 0) << field;
+            EXPECT_LE(cell.right(), right) << field;
+            // Wide enough for its heading and its widest value.
+            EXPECT_GE(cell.width(), TreeGridColumnWidth(grid, field)) << field;
+        }
+        EXPECT_EQ(Shown(0, grid::DBH), "123.4");
+        if (round == 0) Screenshot("fit-columns.png");
+
+        // Typing and Tab work across the lines of a tree.
+        TypeInto(1, grid::RottenProportion, "1");
+        EXPECT_DOUBLE_EQ(Stored(1, grid::RottenProportion).toDouble(), 1);
+        ClickCell(1, grid::Canopy1000HourProportion);
+        PressIn(grid, Qt::Key_Tab);
+        EXPECT_EQ(grid->CurrentCell().column(), grid::CutProportion);
+
+        Click("chkViewAllCols");
+        EXPECT_EQ(layout(), before) << "round " << round;
+        EXPECT_TRUE(grid->horizontalScrollBar()->isVisible());
+    }
 }
 
 // Every column of the tree list: a key typed into it, or its picker opened,

@@ -125,8 +125,9 @@ TEST_F(TreeListViewTest, FitColumnsTwiceLeavesTheColumnsAsTheyWere) {
     for (int c = 0; c < grid::ColumnCount; ++c) widths.push_back(view->Grid()->columnWidth(c));
     for (int round = 0; round < 2; ++round) {
         view->FitColumns(true);
-        EXPECT_EQ(Model()->columnCount(), grid::ColumnCount + 1);
-        EXPECT_FALSE(Model()->flags(Model()->index(0, grid::ColumnCount)) & Qt::ItemIsEditable);
+        QAbstractItemModel* trees = view->Grid()->Records();
+        EXPECT_EQ(trees->columnCount(), grid::ColumnCount + 1);
+        EXPECT_FALSE(trees->flags(trees->index(0, grid::ColumnCount)) & Qt::ItemIsEditable);
         view->FitColumns(false);
         EXPECT_EQ(Model()->columnCount(), grid::ColumnCount);
         for (int c = 0; c < grid::ColumnCount; ++c) EXPECT_EQ(view->Grid()->columnWidth(c), widths[c]) << c;

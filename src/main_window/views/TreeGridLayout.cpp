@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "common/Format.h"
+#include "main_window/views/TreeGridView.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "model/TreeSpecies.h"
@@ -104,7 +105,7 @@ QString FormatTreeGridCell(int column, const QVariant& value) {
     return QString::fromStdString(FormatText(value.toString().toStdString(), format.toStdString()));
 }
 
-void LayOutTreeGrid(QTableView* grid) {
+void LayOutTreeGrid(TreeGridView* grid) {
     grid->setTabKeyNavigation(true);  // Tab moves from cell to cell and wraps into the next row
     grid->setWordWrap(false);
     QHeaderView* header = grid->horizontalHeader();
@@ -131,12 +132,13 @@ int TreeGridColumnWidth(const QTableView* grid, int column) {
     return width;
 }
 
-void ApplyTreeGridColumns(QTableView* grid) {
-    if (!grid->model()) return;
+void ApplyTreeGridColumns(TreeGridView* grid) {
+    if (!grid->Records()) return;
     const auto& columns = TreeGridColumns();
-    for (int i = 0; i < static_cast<int>(columns.size()) && i < grid->model()->columnCount(); ++i) {
-        grid->setColumnHidden(i, !columns[static_cast<std::size_t>(i)].shown);
-        if (columns[static_cast<std::size_t>(i)].widthTwips > 0) grid->setColumnWidth(i, TreeGridColumnWidth(grid, i));
+    for (int i = 0; i < static_cast<int>(columns.size()) && i < grid->Records()->columnCount(); ++i) {
+        grid->SetFieldHidden(i, !columns[static_cast<std::size_t>(i)].shown);
+        if (columns[static_cast<std::size_t>(i)].widthTwips > 0 && !grid->Fitted())
+            grid->setColumnWidth(i, TreeGridColumnWidth(grid, i));
     }
 }
 

@@ -16,6 +16,8 @@ class QTableView;
 
 namespace kv {
 
+class TreeGridView;
+
 class TreeSpecies;
 
 struct TreeGridColumn {
@@ -48,15 +50,17 @@ constexpr int ID = 0, PlotID = 1, TreeNum = 2, DBH = 3, SpeciesCode = 4, Species
               FuelBed100HourProportion = 21, FuelBed1000HourProportion = 22, BolesLeftProportion = 23,
               RottenProportion = 24;
 constexpr int ColumnCount = 25;
+// The filler column "Fit Columns" appends past the last field.
+constexpr int kFillerWidthTwips = 700;
 // Data role carrying a column's picker key (on the header).
 constexpr int PickerKeyRole = Qt::UserRole + 1;
 }  // namespace grid
 
 // The grid-wide settings: Tab from cell to cell, headers of four lines; then
 // the column layout of the model in place, if any.
-void LayOutTreeGrid(QTableView* grid);
+void LayOutTreeGrid(TreeGridView* grid);
 // Widths and shown columns for the bound model.
-void ApplyTreeGridColumns(QTableView* grid);
+void ApplyTreeGridColumns(TreeGridView* grid);
 // A column's width: the layout's, or more where the grid's font needs it so
 // that no caption line or value is cut.
 int TreeGridColumnWidth(const QTableView* grid, int column);

@@ -24,8 +24,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int kFillerWidthTwips = 700;
 
 double Leading(const QVariant& value) { return LeadingValue(value.toString().toStdString()); }
 
@@ -107,7 +105,7 @@ void TreeListView::AddTree() {
         grid_->setFocus();
     }
     if (!AppendRow(NewRowValues(plotId, treeNum))) return;
-    grid_->setCurrentIndex(model_->index(model_->rowCount() - 1, grid::PlotID));
+    grid_->SetCurrentCell(model_->index(model_->rowCount() - 1, grid::PlotID));
     grid_->setFocus();
     HideUnusedCrownDiaColumn();
     calc_.MarkCrownNeeded();
@@ -139,12 +137,12 @@ void TreeListView::DuplicateTree() {
 
 void TreeListView::DeleteSelectedTrees() {
     if (!model_ || RowCount() == 0) return;
-    const QModelIndexList selected = grid_->selectionModel()->selectedRows();
-    if (selected.isEmpty()) return;
+    const std::vector<int> selected = grid_->SelectedRecords();
+    if (selected.empty()) return;
     grid_->DiscardEditor();
     model_->revertAll();
     QVariantList ids;
-    for (const QModelIndex& index : selected) ids << model_->data(model_->index(index.row(), grid::ID), Qt::EditRole);
+    for (int row : selected) ids << model_->data(model_->index(row, grid::ID), Qt::EditRole);
     // Through the table, then the list read again: no deleted row lingers.
     QSqlDatabase db = model_->database();
     db.transaction();
@@ -209,32 +207,15 @@ void TreeListView::SortByHeading(int column) {
     model_->SetOrder(column == grid::PlotID ? "PlotID " + sortDirection_ + " ,TreeNum " + sortDirection_
                                             : field + " " + sortDirection_);
     model_->select();
-    grid_->setCurrentIndex(model_->index(0, column));
+    grid_->SetCurrentCell(model_->index(0, column));
 }
 
 void TreeListView::FitColumns(bool fit) {
     if (!model_) return;
-    if (fit) {
-        columnWidths_.clear();
-        for (int c = 0; c < grid::ColumnCount; ++c) columnWidths_.push_back(grid_->columnWidth(c));
-        model_->SetFillerColumn(true);
-        grid_->setColumnWidth(grid::ColumnCount, kFillerWidthTwips / kTwipsPerPixel);
-        // Every shown column gets its share of the grid's width, none less
-        // than its caption needs.
-        int wanted = 0;
-        for (int c = 0; c <= grid::ColumnCount; ++c)
-            if (!grid_->isColumnHidden(c)) wanted += grid_->columnWidth(c);
-        const double share = wanted > 0 ? static_cast<double>(grid_->viewport()->width()) / wanted : 1.0;
-        for (int c = 0; c <= grid::ColumnCount; ++c) {
-            if (grid_->isColumnHidden(c)) continue;
-            const int least = c < grid::ColumnCount ? TreeGridColumnWidth(grid_, c) : 0;
-            grid_->setColumnWidth(c, std::max(least, static_cast<int>(grid_->columnWidth(c) * share)));
-        }
-    } else {
-        model_->SetFillerColumn(false);
-        for (int c = 0; c < static_cast<int>(columnWidths_.size()); ++c) grid_->setColumnWidth(c, columnWidths_[c]);
-        columnWidths_.clear();
-    }
+    // Fitted, the record ends in one more column without a field.
+    if (fit) model_->SetFillerColumn(true);
+    grid_->FitToWidth(fit);
+    if (!fit) model_->SetFillerColumn(false);
 }
 
 // ---- Pickers ----
@@ -246,7 +227,7 @@ void TreeListView::FillFixedPickers() {
 
 void TreeListView::RefillSpeciesPicker(TreeSpecies& catalogue, bool superUserMode) {
     FillSpeciesList(catalogue, superUserMode, pickers_->List(Picker::Species),
-                    [this] { grid_->setColumnHidden(grid::CrownDia, true); }, this);
+                    [this] { grid_->SetFieldHidden(grid::CrownDia, true); }, this);
     // A tree list that holds pinyon or juniper keeps its crown diameters shown.
     if (model_) HideUnusedCrownDiaColumn();
 }
@@ -286,7 +267,7 @@ void TreeListView::OpenPicker(const QModelIndex& index) {
         // A fraction beyond 0 to 2 selects nothing.
         list->setCurrentRow(treegrid::ProportionRow(value, list->count()));
     }
-    pickers_->Show(*picker, grid_->viewport(), grid_->visualRect(index).bottomLeft());
+    pickers_->Show(*picker, grid_->viewport(), grid_->CellRect(index).bottomLeft());
     pickers_->SetOpening(false);
     calc_.MarkCrownNeeded();
 }
@@ -342,7 +323,7 @@ void TreeListView::PickTreeClass(int row) {
 void TreeListView::PickProportion(Picker picker, int row) {
     const double value = Leading(pickers_->List(picker)->item(row)->text().left(4));
     const int tree = CurrentRow();
-    const int column = grid_->currentIndex().column();
+    const int column = grid_->CurrentCell().column();
     Write(tree, column, value);
     if (picker == Picker::Proportion) {
         if (chkAutoDupSD_->isChecked() && column == grid::FuelBedNeedlesProportion)

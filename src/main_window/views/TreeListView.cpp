@@ -120,7 +120,7 @@ void TreeListView::ConnectGrid() {
     connect(cmdSort_, &QPushButton::clicked, this, &TreeListView::RefreshSort);
     connect(cmdDelAll_, &QPushButton::clicked, this, &TreeListView::DeleteAllTrees);
     connect(chkViewAllCols_, &QCheckBox::clicked, this, &TreeListView::FitColumns);
-    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &TreeListView::SortByHeading);
+    connect(grid_, &TreeGridView::headingClicked, this, &TreeListView::SortByHeading);
     connect(grid_, &TreeGridView::dropDownClicked, this, &TreeListView::OpenPicker);
     connect(grid_, &TreeGridView::characterTyped, &calc_, &CalcState::MarkCrownNeeded);
     connect(grid_, &TreeGridView::focusLeft, this, &TreeListView::CommitEdit);
@@ -133,31 +133,30 @@ void TreeListView::ConnectGrid() {
 // ---- The tree table ----
 
 void TreeListView::BindTreeTable(QSqlDatabase workCopy) {
-    const bool crownDiaHidden = grid_->isColumnHidden(grid::CrownDia);
+    const bool crownDiaHidden = grid_->FieldHidden(grid::CrownDia);
     const bool bound = model_ != nullptr;
     ReleaseTreeTable();
     model_ = new TreeGridModel(nullptr, workCopy, program_.SpeciesCatalogue);
     model_->SetSortColumn(sortColumn_);
     connect(model_, &TreeGridModel::speciesNoticed, this, &TreeListView::SpeciesNoticed);
     model_->select();
-    grid_->setModel(model_);
+    grid_->SetRecords(model_);
     ApplyTreeGridColumns(grid_);
-    if (chkViewAllCols_->isChecked()) {
-        chkViewAllCols_->setChecked(false);
-        columnWidths_.clear();
-    }
     // The tree class column follows the scenario on every binding (a save,
     // an import, a project opened), not the layout's start.
-    grid_->setColumnHidden(grid::TreeClass, !treeClassShown_);
-    if (bound) grid_->setColumnHidden(grid::CrownDia, crownDiaHidden);
+    grid_->SetFieldHidden(grid::TreeClass, !treeClassShown_);
+    if (bound) grid_->SetFieldHidden(grid::CrownDia, crownDiaHidden);
     else HideUnusedCrownDiaColumn();
+    // A list fitted to the grid's width stays fitted.
+    if (chkViewAllCols_->isChecked()) FitColumns(true);
     RefreshRecordCount();
 }
 
 void TreeListView::ReleaseTreeTable() {
     pickers_->HideAll();
     grid_->DiscardEditor();
-    grid_->setModel(nullptr);
+    grid_->FitToWidth(false);
+    grid_->SetRecords(nullptr);
     delete model_;
     model_ = nullptr;
 }
@@ -173,7 +172,7 @@ int TreeListView::RowCount() const {
     return count.exec("SELECT COUNT(*) FROM EditTrees") && count.next() ? count.value(0).toInt() : 0;
 }
 
-int TreeListView::CurrentRow() const { return grid_->currentIndex().isValid() ? grid_->currentIndex().row() : -1; }
+int TreeListView::CurrentRow() const { return grid_->CurrentCell().isValid() ? grid_->CurrentCell().row() : -1; }
 
 void TreeListView::CommitEdit() {
     if (!model_) return;
@@ -218,8 +217,8 @@ void TreeListView::Repaint() { grid_->viewport()->update(); }
 
 void TreeListView::SelectFirstRow() {
     if (!model_ || model_->rowCount() == 0) return;
-    const int column = grid_->currentIndex().isValid() ? grid_->currentIndex().column() : grid::PlotID;
-    grid_->setCurrentIndex(model_->index(0, column));
+    const int column = grid_->CurrentCell().isValid() ? grid_->CurrentCell().column() : grid::PlotID;
+    grid_->SetCurrentCell(model_->index(0, column));
 }
 
 void TreeListView::SelectLastRow() {
@@ -227,9 +226,9 @@ void TreeListView::SelectLastRow() {
     model_->FetchAllRows();
     const int last = model_->rowCount() - 1;
     if (last < 0) return;
-    const int column = grid_->currentIndex().isValid() ? grid_->currentIndex().column() : grid::PlotID;
-    grid_->setCurrentIndex(model_->index(last, column));
-    grid_->scrollTo(grid_->currentIndex());
+    const int column = grid_->CurrentCell().isValid() ? grid_->CurrentCell().column() : grid::PlotID;
+    grid_->SetCurrentCell(model_->index(last, column));
+    grid_->ScrollToCell(grid_->CurrentCell());
 }
 
 void TreeListView::RefreshRecordCount() { emit recordCountChanged(std::max(RowCount(), 0)); }
@@ -238,19 +237,19 @@ void TreeListView::RefreshRecordCount() { emit recordCountChanged(std::max(RowCo
 
 void TreeListView::HideUnusedCrownDiaColumn() {
     if (!model_) return;  // no tree list: the column keeps its state
-    grid_->setColumnHidden(grid::CrownDia, !TreeListNeedsCrownDiameter(model_->database(), program_.SpeciesCatalogue));
+    grid_->SetFieldHidden(grid::CrownDia, !TreeListNeedsCrownDiameter(model_->database(), program_.SpeciesCatalogue));
 }
 
 void TreeListView::ShowTreeClassColumn(bool shown) {
     treeClassShown_ = shown;
-    grid_->setColumnHidden(grid::TreeClass, !shown);
     // A cursor in the column hidden moves on to the next cell shown.
-    const QModelIndex current = grid_->currentIndex();
+    const QModelIndex current = grid_->CurrentCell();
     if (!shown && model_ && current.isValid() && current.column() == grid::TreeClass)
-        grid_->setCurrentIndex(model_->index(current.row(), grid::CrownClass));
+        grid_->SetCurrentCell(model_->index(current.row(), grid::CrownClass));
+    grid_->SetFieldHidden(grid::TreeClass, !shown);
 }
-bool TreeListView::CrownDiaColumnShown() const { return !grid_->isColumnHidden(grid::CrownDia); }
-bool TreeListView::TreeClassColumnShown() const { return !grid_->isColumnHidden(grid::TreeClass); }
+bool TreeListView::CrownDiaColumnShown() const { return !grid_->FieldHidden(grid::CrownDia); }
+bool TreeListView::TreeClassColumnShown() const { return !grid_->FieldHidden(grid::TreeClass); }
 void TreeListView::ShowGrid(bool shown) { grid_->setVisible(shown); }
 
 // ---- The rules of the grid ----

@@ -164,7 +164,6 @@ private:
     bool treeClassShown_ = true;
     int scenarioPosition_ = -1;
     QString scenarioText_;
-    std::vector<int> columnWidths_;  // before "Fit Columns"
 };
 
 }  // namespace kv
