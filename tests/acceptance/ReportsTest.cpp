@@ -236,19 +236,23 @@ TEST_F(ReportsFromTheMenus, ANewProjectsSummaryPrintsNothingOfTheProjectBefore) 
 // on its own) the preview opened at its design size, 710 x 453.
 TEST_F(ReportsFromTheMenus, ThePreviewOpensMaximised) {
     OpenAndCalculate();
-    QSize shown;
+    QSize shown, unmaximised;
     bool maximised = false;
     dialogs.modalSteps.push_back([&](QDialog& preview) {
         Pump();
         maximised = preview.isMaximized();
         shown = preview.size();
+        // What the window takes where nothing maximises it.
+        unmaximised = preview.normalGeometry().size();
         Click(preview.findChild<QPushButton*>("cmdCancel"));
     });
     Trigger("mnuFireBehaviorReports");
     EXPECT_TRUE(maximised);
     const QSize screen = QApplication::primaryScreen()->availableGeometry().size();
-    EXPECT_GE(shown.width(), screen.width() * 9 / 10) << shown.width() << " of " << screen.width();
-    EXPECT_GE(shown.height(), screen.height() * 8 / 10) << shown.height() << " of " << screen.height();
+    for (const QSize size : {shown, unmaximised}) {
+        EXPECT_GE(size.width(), screen.width() * 9 / 10) << size.width() << " of " << screen.width();
+        EXPECT_GE(size.height(), screen.height() * 8 / 10) << size.height() << " of " << screen.height();
+    }
 }
 
 // Mended: the page cut the stand height to whole feet (78) where the
