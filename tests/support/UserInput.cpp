@@ -1,7 +1,6 @@
 #include "support/UserInput.h"
 
 #include <functional>
-#include <optional>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
