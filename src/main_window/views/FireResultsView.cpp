@@ -224,17 +224,16 @@ QWidget* FireResultsView::BuildCanopyFrame() {
 
     auto* grid = new QGridLayout(canopy);
     // Long captions wrap so that the frame can narrow with the window.
-    auto wrapped = [](const QString& text) { return WrappedCaption(text); };
     int row = 0;
-    grid->addWidget(wrapped("Crown Fraction Burned Using"), row, 0);
+    grid->addWidget(WrappedCaption("Crown Fraction Burned Using"), row, 0);
     grid->addWidget(cboCFBMethod_, row, 1, 1, 2);
     grid->addWidget(txtCrownFractBurnt_, row, 3);
     ++row;
-    grid->addWidget(wrapped("Surface"), row, 1);
-    grid->addWidget(wrapped("Critical "), row, 3);
+    grid->addWidget(WrappedCaption("Surface"), row, 1);
+    grid->addWidget(WrappedCaption("Critical "), row, 3);
     ++row;
     auto compare = [&](const char* caption, QLineEdit* own, QLabel* mark, QLineEdit* critical) {
-        grid->addWidget(wrapped(caption), row, 0);
+        grid->addWidget(WrappedCaption(caption), row, 0);
         grid->addWidget(own, row, 1);
         grid->addWidget(mark, row, 2);
         grid->addWidget(critical, row, 3);
@@ -243,7 +242,7 @@ QWidget* FireResultsView::BuildCanopyFrame() {
     compare(" Flame Length (ft)", txtFlameLen1_, lblFl_, txtCriticalFlameLen_);
     compare("Fireline Intensity (btu/ft/sec)", txtFLI1_, lblFli_, txtCriticalFLI_);
     compare("Crown Rate of Spread (ch/hr)", txtCrownROS_, lblROS_, txtRateOfActiveCrowning_);
-    grid->addWidget(wrapped("Max. Crown Rate of Spread (ch/hr)"), row, 0);
+    grid->addWidget(WrappedCaption("Max. Crown Rate of Spread (ch/hr)"), row, 0);
     grid->addWidget(txtMaxROS_, row, 1);
     ++row;
     grid->addWidget(optCalcCBH_, row, 0);
@@ -263,22 +262,22 @@ QWidget* FireResultsView::BuildCanopyFrame() {
     grid->addWidget(cmdCCBD1_, row, 2);
     grid->addWidget(lblCBDkgFB_, row, 3);
     ++row;
-    grid->addWidget(wrapped("Critical CBD for Active Crown Fire (lbs/ft3, kg/m3)"), row, 0);
+    grid->addWidget(WrappedCaption("Critical CBD for Active Crown Fire (lbs/ft3, kg/m3)"), row, 0);
     grid->addWidget(txtCritCBD_, row, 1);
     grid->addWidget(txtTCBDmetric_, row, 3);
     ++row;
-    grid->addWidget(wrapped("Critical CBH for Passive Crown Fire (ft)"), row, 0);
+    grid->addWidget(WrappedCaption("Critical CBH for Passive Crown Fire (ft)"), row, 0);
     grid->addWidget(txtCritCBH_, row, 1);
     ++row;
-    grid->addWidget(wrapped("Torching Index"), row, 0);
+    grid->addWidget(WrappedCaption("Torching Index"), row, 0);
     grid->addWidget(txtTorchingIndex_, row, 1);
     ++row;
-    grid->addWidget(wrapped("Crowning Index"), row, 0);
+    grid->addWidget(WrappedCaption("Crowning Index"), row, 0);
     grid->addWidget(txtCrowingIndex_, row, 1);
     ++row;
-    grid->addWidget(wrapped("Transition Ratio"), row, 0);
+    grid->addWidget(WrappedCaption("Transition Ratio"), row, 0);
     grid->addWidget(txtTransRatio_, row, 1);
-    grid->addWidget(wrapped("Active Ratio"), row, 2);
+    grid->addWidget(WrappedCaption("Active Ratio"), row, 2);
     grid->addWidget(txtActRatio_, row, 3);
     ++row;
     grid->setRowStretch(row, 1);
