@@ -12,29 +12,14 @@
 #include "common/ComputationPrompts.h"
 #include "model/BoundaryUnit.h"
 #include "model/TreeSpecies.h"
+#include "support/SyntheticStand.h"
 
 namespace {
 
-// Every built-in species with an equation set of its own, plus a few that
-// borrow one (they take the same path through their surrogate).
-const std::vector<std::string> kSpecies = {
-    "PSME", "PIEN",  "ABGR", "PICO", "PIPO",  "ABLA", "TSHE",  "LAOC", "THPL", "PIMO3", "PIAL",
-    "ARME", "CACH6", "ACMA3", "ALRU2", "LIDE3", "PIBA2", "ABBA", "PIMA", "TSCA", "PIST", "THOC2",
-    "PIRI", "PIRE",  "PIRU", "PIGL", "POTR5", "BEPA", "QURU",  "QUAL", "ACRU", "JUOS",  "PIMO",
-    "CAXX", "LITU",  "FAGR", "PRSE", "PIPA2", "PITA", "PISE",  "PICL", "PIEL", "PIEC2", "PINE",
-    "SEGI2", "ABCO", "JUOC", "PIED"};
-const char* const kCrownClasses[] = {"D", "CD", "I", "S"};
-
-class Lcg {
-public:
-    double Next() {  // 0 <= x < 1
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(state_ >> 11) / 9007199254740992.0;
-    }
-
-private:
-    uint64_t state_ = 42;
-};
+using kv::bench::kCrownClasses;
+using kv::bench::kSpecies;
+using kv::bench::kSpeciesCount;
+using kv::bench::Lcg;
 
 std::unique_ptr<kv::BoundaryUnit> MakeArea(int plots, int treesPerPlot) {
     auto unit = std::make_unique<kv::BoundaryUnit>();
@@ -49,7 +34,7 @@ std::unique_ptr<kv::BoundaryUnit> MakeArea(int plots, int treesPerPlot) {
         for (int t = 1; t <= treesPerPlot; ++t, ++n) {
             const bool cut = random.Next() < 0.2;
             const double deposit = cut ? 0.5 : 0;
-            plot.Trees.Add(std::to_string(t), 1 + random.Next() * 39, kSpecies[n % kSpecies.size()],
+            plot.Trees.Add(std::to_string(t), 1 + random.Next() * 39, kSpecies[n % kSpeciesCount],
                            static_cast<int16_t>(5 + random.Next() * 145), 1 + random.Next() * 19,
                            0.2 + random.Next() * 0.6, 1 + random.Next() * 49, 0, kCrownClasses[n % 4],
                            1, 1, 1, 1, 1, cut ? 0.4 : 0, deposit, deposit, deposit, deposit, deposit,

@@ -9,24 +9,9 @@
 #include "import/TreeRow.h"
 #include "project/MasterDatabases.h"
 #include "project/ProjectFiles.h"
+#include "support/ProjectStubs.h"
 
 namespace {
-
-class NoDialogs : public kv::ProjectDialogs {
-public:
-    std::optional<QString> ChooseFileToOpen(const kv::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> ChooseFileToSave(const kv::FileDialogRequest&) override { return std::nullopt; }
-    bool AskYesNo(const QString&, const QString&, kv::MessageIcon) override { return true; }
-    void ShowMessage(const QString& text, const QString&, kv::MessageIcon) override {
-        qFatal("%s", qPrintable(text));
-    }
-};
-
-class NoWindow : public kv::ProjectWindow {
-public:
-    void SaveSettings(QSqlDatabase) override {}
-    void LoadSettings(QSqlDatabase) override {}
-};
 
 void AddTrees(QSqlDatabase db, int count) {
     kv::TreeRow tree;
@@ -53,8 +38,8 @@ void BM_SaveAndOpen100000Trees(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     QTemporaryDir dir;
     kv::WriteMissingMasterDatabases(dir.path());
-    NoDialogs dialogs;
-    NoWindow window;
+    kv::bench::NoDialogs dialogs;
+    kv::bench::NoWindow window;
     kv::ProjectFiles files(dir.path(), dialogs, window);
     const QString path = QDir(dir.path()).filePath("big.kv3");
     files.NewProjectFile(path);

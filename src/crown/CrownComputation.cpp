@@ -5,6 +5,7 @@
 #include "common/ComputationPrompts.h"
 #include "common/Version.h"
 #include "common/KavarinError.h"
+#include "common/VectorState.h"
 #include "crown/AreaStatistics.h"
 #include "crown/CanopyProfile.h"
 #include "crown/CrownClass.h"
@@ -154,6 +155,7 @@ void DivideAreaSums(BoundaryUnitOutput& a, double n) {
 void ComputePlot(BoundaryUnit& unit, bplot& plot, const TreeSpecies& species, SpeciesFactsOfTrees& speciesFacts,
                  ComputationPrompts& prompts, const EquationSets& sets) {
     if (plot.Trees.Count() < 1) RaiseError(err::PlotWithoutTrees, PlotWithoutTreesText(plot));
+    ClearUpperVectorState();  // again after any question the plot before asked
     int tallest = 0;
     HeightSums all, included;
     for (tree& t : plot.Trees) {

@@ -3,6 +3,7 @@
 #include "common/Format.h"
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
+#include "common/VectorState.h"
 #include "fire_run/FireRunContext.h"
 #include "fire_run/FireSize.h"
 #include "fire_run/IgnitionProbability.h"
@@ -182,6 +183,7 @@ double FireRunContext::SurfaceSpreadAtMidflameWind(double midflameWind) const {
 }
 
 FireRunResult CalculateFireBehavior(const FireRunRequest& request, ComputationPrompts& prompts) {
+    ClearUpperVectorState();
     FireRunResult result;
     FireRunContext run(request, result);
     run.lastCrownFractionBurned = request.lastCrownFractionBurned;

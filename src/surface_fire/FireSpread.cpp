@@ -1,8 +1,11 @@
 #include "surface_fire/FireSpread.h"
 
+#include "common/VectorState.h"
+
 namespace kv {
 
 double FireSpread::Compute() {
+    ClearUpperVectorState();
     namespace fv = fuel_value;
     namespace mv = moisture_value;
     MoistureValues moisture{};
