@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "model/BoundaryUnit.h"
+#include "project/SqliteStatement.h"
 #include "project/StorageError.h"
 
 namespace kv {
@@ -61,8 +62,8 @@ ResultValues ValuesOf(const Standing& o, const CutLoads& cut, double baseHeight)
             cut.WeightTopPerAcre1000Hour, cut.WeightTopPerAcre100Hour, cut.WeightTopPerAcre10Hour};
 }
 
-void BindValues(QSqlQuery& query, int first, const ResultValues& values) {
-    for (int i = 0; i < 18; ++i) query.bindValue(first + i, values[i]);
+void BindValues(SqliteStatement& statement, int first, const ResultValues& values) {
+    for (int i = 0; i < 18; ++i) statement.Bind(first + i, values[i]);
 }
 
 QString Marks(int count) {
@@ -114,39 +115,47 @@ void SaveAll(QSqlDatabase& db, const BoundaryUnit& unit, const QString& cbhAdjus
     Exec(db, "DELETE FROM Plots");
     SaveBoundaryUnitResults(db, unit, cbhAdjustText, cbdAdjustText);
 
-    QSqlQuery plots = Prepared(db, QString("INSERT INTO Plots (PlotNum, %1) VALUES (%2)")
-                                       .arg(QString(ValueColumns).arg("CanopyBaseHeight"), Marks(19)));
-    QSqlQuery trees = Prepared(db, QString("INSERT INTO Trees (PlotID, %1) VALUES (%2)")
-                                       .arg(QString(ValueColumns).arg("CrownBaseHeight"), Marks(19)));
-    QSqlQuery segments = Prepared(
-        db, "INSERT INTO Segments (PlotID, RunningMean, BulkDensityFoliage, BulkDensity1Hour, "
-            "WeightPerAcreFoliageand1Hour, BulkDensityFoliageAnd1Hour, MaxCrownBulkDensityFlag, "
-            "CriticalCrownBulkDensityFlag) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    // Thousands of plots, a hundred thousand trees and layers and more: each
+    // table takes one statement, prepared once and run for every row.
+    auto statement = [&db](const QString& sql, const char* table) {
+        return SqliteStatement(db, sql.toStdString(), QString("store the results (%1)").arg(table));
+    };
+    SqliteStatement plots = statement(QString("INSERT INTO Plots (PlotNum, %1) VALUES (%2)")
+                                     .arg(QString(ValueColumns).arg("CanopyBaseHeight"), Marks(19)),
+                                 "Plots");
+    SqliteStatement trees = statement(QString("INSERT INTO Trees (PlotID, %1) VALUES (%2)")
+                                     .arg(QString(ValueColumns).arg("CrownBaseHeight"), Marks(19)),
+                                 "Trees");
+    SqliteStatement segments = statement(
+        "INSERT INTO Segments (PlotID, RunningMean, BulkDensityFoliage, BulkDensity1Hour, "
+        "WeightPerAcreFoliageand1Hour, BulkDensityFoliageAnd1Hour, MaxCrownBulkDensityFlag, "
+        "CriticalCrownBulkDensityFlag) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        "Segments");
 
     for (const bplot& plot : unit.Plots) {
-        plots.bindValue(0, QString::fromStdString(plot.PlotNum));
+        plots.BindText(1, plot.PlotNum);
         const PlotOutput& p = plot.PlotOutput;
-        BindValues(plots, 1, ValuesOf(p, p, p.CanopyBaseHeight));
-        Run(plots, "Plots");
+        BindValues(plots, 2, ValuesOf(p, p, p.CanopyBaseHeight));
+        plots.Run();
         // The database's own key, whatever its size.
-        const qint64 key = plots.lastInsertId().toLongLong();
+        const int64_t key = plots.LastInsertRowId();
 
         for (const tree& t : plot.Trees) {
-            trees.bindValue(0, key);
+            trees.Bind(1, key);
             const TreeOutput& o = t.TreeOutput;
-            BindValues(trees, 1, ValuesOf(o, o.Cut(), o.CrownBaseHeight));
-            Run(trees, "Trees");
+            BindValues(trees, 2, ValuesOf(o, o.Cut(), o.CrownBaseHeight));
+            trees.Run();
         }
         for (const Segment& layer : plot.PlotOutput.Segments) {
-            segments.bindValue(0, key);
-            segments.bindValue(1, layer.RunningMean);
-            segments.bindValue(2, layer.BulkDensityFoliage());
-            segments.bindValue(3, layer.BulkDensity1Hour());
-            segments.bindValue(4, layer.WeightPerAcreFoliageand1Hour);
-            segments.bindValue(5, layer.BulkDensityFoliageAnd1Hour);
-            segments.bindValue(6, layer.MaxCrownBulkDensityFlag ? 1 : 0);
-            segments.bindValue(7, layer.CriticalCrownBulkDensityFlag ? 1 : 0);
-            Run(segments, "Segments");
+            segments.Bind(1, key);
+            segments.Bind(2, layer.RunningMean);
+            segments.Bind(3, layer.BulkDensityFoliage());
+            segments.Bind(4, layer.BulkDensity1Hour());
+            segments.Bind(5, layer.WeightPerAcreFoliageand1Hour);
+            segments.Bind(6, layer.BulkDensityFoliageAnd1Hour);
+            segments.Bind(7, int64_t{layer.MaxCrownBulkDensityFlag ? 1 : 0});
+            segments.Bind(8, int64_t{layer.CriticalCrownBulkDensityFlag ? 1 : 0});
+            segments.Run();
         }
     }
 }

@@ -1,0 +1,85 @@
+#include "project/SqliteStatement.h"
+
+#include <sqlite3.h>
+
+#include <QSqlDriver>
+#include <QVariant>
+
+#include "project/StorageError.h"
+
+namespace kv {
+
+namespace {
+sqlite3* HandleOf(QSqlDatabase& db) {
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+}  // namespace
+
+SqliteStatement::SqliteStatement(QSqlDatabase db, std::string_view sql, const QString& what)
+    : db_(HandleOf(db)), what_(what) {
+    if (!db_)
+        RaiseStorageError(err::DatabaseFailure, QString("Unable to %1: the database is not open").arg(what_));
+    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK)
+        Fail();
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+
+void SqliteStatement::Fail() const {
+    RaiseStorageError(err::DatabaseFailure, QString("Unable to %1: %2").arg(what_, QString::fromUtf8(sqlite3_errmsg(db_))));
+}
+
+void SqliteStatement::Bind(int position, double value) {
+    if (sqlite3_bind_double(statement_, position, value) != SQLITE_OK) Fail();
+}
+
+void SqliteStatement::Bind(int position, int64_t value) {
+    if (sqlite3_bind_int64(statement_, position, value) != SQLITE_OK) Fail();
+}
+
+void SqliteStatement::BindText(int position, std::string_view utf8) {
+    if (sqlite3_bind_text(statement_, position, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK)
+        Fail();
+}
+
+bool SqliteStatement::Step() {
+    switch (sqlite3_step(statement_)) {
+    case SQLITE_ROW: return true;
+    case SQLITE_DONE: return false;
+    default: Fail();
+    }
+}
+
+void SqliteStatement::Run() {
+    Step();
+    Reset();
+}
+
+void SqliteStatement::Reset() { sqlite3_reset(statement_); }
+
+SqliteStatement::Kind SqliteStatement::KindOf(int column) const {
+    switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_INTEGER: return Kind::Integer;
+    case SQLITE_FLOAT: return Kind::Real;
+    case SQLITE_TEXT: return Kind::Text;
+    case SQLITE_BLOB: return Kind::Blob;
+    default: return Kind::Null;
+    }
+}
+
+int64_t SqliteStatement::Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+double SqliteStatement::Real(int column) const { return sqlite3_column_double(statement_, column); }
+
+std::string_view SqliteStatement::Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                : std::string_view();
+}
+
+int64_t SqliteStatement::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+
+}  // namespace kv

@@ -1,0 +1,58 @@
+#pragma once
+// SQLite's own statements on the connection the Qt driver holds, for the
+// tables of a hundred thousand rows and more that the crown calculation
+// reads and writes. Qt's query classes cost microseconds for every value
+// bound or read (Qt 6.4 makes a placeholder name on each positional bind);
+// these cost nanoseconds. Values are only ever bound, never written into
+// the statement's text. The driver links the system's SQLite library, as
+// this layer does, so both work on the one connection.
+#include <cstdint>
+#include <string_view>
+
+#include <QSqlDatabase>
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kv {
+
+class SqliteStatement {
+public:
+    // Prepares `sql` on the connection; raises a storage error naming `what`
+    // when the connection is no SQLite connection or refuses the statement.
+    SqliteStatement(QSqlDatabase db, std::string_view sql, const QString& what);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    // 1-based positions, as SQL counts its parameters.
+    void Bind(int position, double value);
+    void Bind(int position, int64_t value);
+    void BindText(int position, std::string_view utf8);
+
+    // Runs the statement to its next row: true for a row, false when it is
+    // done. Raises a storage error when it fails.
+    bool Step();
+    // Runs a statement that gives no rows and makes it ready to run again.
+    void Run();
+    void Reset();
+
+    // The row Step gave; 0-based columns.
+    enum class Kind { Integer, Real, Text, Blob, Null };
+    Kind KindOf(int column) const;
+    int64_t Integer(int column) const;
+    double Real(int column) const;
+    std::string_view Text(int column) const;  // UTF-8
+
+    int64_t LastInsertRowId() const;
+
+private:
+    [[noreturn]] void Fail() const;
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* statement_ = nullptr;
+    QString what_;
+};
+
+}  // namespace kv
