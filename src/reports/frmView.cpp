@@ -1,7 +1,10 @@
 #include "reports/frmView.h"
 
+#include <algorithm>
+#include <numeric>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +20,7 @@ namespace kv {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+constexpr int kListWidthTwips = 7665;
 
 QString Formatted(double value, const char* pattern) { return QString::fromStdString(FormatNumber(value, pattern)); }
 
@@ -25,7 +29,7 @@ QString Formatted(double value, const char* pattern) { return QString::fromStdSt
 frmView::frmView(QWidget* parent) : QDialog(parent) {
     setObjectName("frmView");
     setModal(true);
-    resize(8025 / kTwipsPerPixel, 5415 / kTwipsPerPixel);
+    resize(8025 / kTwipsPerPixel, 5415 / kTwipsPerPixel);  // the list 7665 wide
 
     auto* listPanel = Named(new QWidget, "VideoSoftElastic2_1");
     lstView_ = Named(new QTreeWidget(listPanel), "lstView");
@@ -63,6 +67,40 @@ void frmView::SetColumns(const QStringList& headers, const std::vector<int>& wid
         lstView_->setColumnWidth(static_cast<int>(c), widthsInTwips[c] / kTwipsPerPixel);
 }
 
+// Every column as wide as its widest value and its heading's longest word,
+// and as wide as the design makes it where the list still holds them all:
+// the headings wrap onto more lines, so that every column is seen whole
+// within the window.
+void frmView::FitColumnsToContents() {
+    QHeaderView* header = lstView_->header();
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::Alignment(Qt::TextWordWrap));
+    const QFontMetrics headings(header->font());
+    const QFontMetrics values(lstView_->font());
+    constexpr int kPadding = 12;
+    std::vector<int> needed, designed;
+    for (int c = 0; c < lstView_->columnCount(); ++c) {
+        int width = 0;
+        for (int row = 0; row < lstView_->topLevelItemCount(); ++row)
+            width = std::max(width, values.horizontalAdvance(lstView_->topLevelItem(row)->text(c)) + kPadding);
+        for (const QString& word : lstView_->headerItem()->text(c).split(' ', Qt::SkipEmptyParts))
+            width = std::max(width, headings.horizontalAdvance(word) + kPadding);
+        needed.push_back(width);
+        designed.push_back(std::max(width, lstView_->columnWidth(c)));
+    }
+    const int room = kListWidthTwips / kTwipsPerPixel - lstView_->verticalScrollBar()->sizeHint().width() -
+                     2 * lstView_->frameWidth();
+    const std::vector<int>& widths =
+        std::accumulate(designed.begin(), designed.end(), 0) <= room ? designed : needed;
+    int headingHeight = 0;
+    for (int c = 0; c < lstView_->columnCount(); ++c) {
+        lstView_->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+        headingHeight = std::max(headingHeight, headings.boundingRect(QRect(0, 0, widths[static_cast<std::size_t>(c)] - kPadding, 1000),
+                                                                      Qt::TextWordWrap, lstView_->headerItem()->text(c))
+                                                    .height());
+    }
+    header->setMinimumHeight(headingHeight + kPadding);
+}
+
 void frmView::LoadSpecies(const TreeSpecies& catalogue) {
     view_ = kSpecies;
     setWindowTitle("Tree Species");
@@ -74,6 +112,7 @@ void frmView::LoadSpecies(const TreeSpecies& catalogue) {
                                        Formatted(s.PoundsPerCubicFeet, "####0.0"),
                                        s.exclude ? "Excluded" : "Included"});
     }
+    FitColumnsToContents();
     lstView_->sortItems(0, Qt::AscendingOrder);
 }
 
@@ -90,6 +129,7 @@ bool frmView::LoadTreeClasses(const std::vector<TreeClassRow>& classes) {
         for (double fraction : row.fractions) texts << Formatted(fraction, "0.00");
         new QTreeWidgetItem(lstView_, texts);
     }
+    FitColumnsToContents();
     // Compared as text: classes 1, 2 and 10 list as 1, 10, 2.
     lstView_->sortItems(0, Qt::AscendingOrder);
     return true;

@@ -34,6 +34,7 @@ public:
 
 private:
     void SetColumns(const QStringList& headers, const std::vector<int>& widthsInTwips);
+    void FitColumnsToContents();
 
     int16_t view_ = 0;
     QTreeWidget* lstView_ = nullptr;

@@ -439,7 +439,8 @@ TEST_F(TreeList, LongValuesAreShownWhole) {
     Click("cmdDup");
     OfferPinyonAndJuniper();
     Pick(1, grid::SpeciesText, "Pinyon, Twonneedle");
-    TypeInto(1, grid::CrownDia, "88.8");
+    TypeInto(1, grid::CrownDia, "8888");  // four digits: as many as the cell takes
+    TypeInto(1, grid::DBH, "123456");    // six
     Window().resize(1600, 800);
     Pump();
     TreeGridView* grid = Grid();

@@ -1,5 +1,6 @@
 #include "fire_run/ui/frmFBRuns.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "common/KavarinError.h"
@@ -27,6 +29,7 @@ namespace kv {
 namespace {
 
 const QString kLoggingOff = QStringLiteral("Logging Off");
+constexpr int kFileBoxWidth = 360;
 const QString kLogFilter = QStringLiteral("MS Access Log Files(*.mdb)");
 
 // The largest number a run can carry: the log refuses a run after which the
@@ -54,9 +57,21 @@ frmFBRuns::frmFBRuns(RunLogState& state, const QString& programFolder,
     Build();
     FlattenFormControls(this);
     for (QPushButton* button : {cmdBrowse, cmdNew, cmdStop, cmdClose}) ConnectButtonLook(button);
-    txtFile->setText(state_.RunLogFile);
+    ShowFile(state_.RunLogFile);
     txtPrefix->setText(state_.RunIdPrefix);
     txtIncrement->setText(QString::number(state_.NextRunNumber));
+}
+
+// The log's whole path, from its start: the box and the window widen for a
+// long one, as far as the screen allows.
+void frmFBRuns::ShowFile(const QString& file) {
+    txtFile->setText(file);
+    txtFile->setCursorPosition(0);
+    const int margins = txtFile->textMargins().left() + txtFile->textMargins().right() + 12;
+    const int screen = this->screen() ? this->screen()->availableGeometry().width() * 9 / 10 : 1200;
+    txtFile->setMinimumWidth(std::min(std::max(kFileBoxWidth, txtFile->fontMetrics().horizontalAdvance(file) + margins),
+                                      screen));
+    adjustSize();
 }
 
 void frmFBRuns::Build() {
@@ -65,7 +80,7 @@ void frmFBRuns::Build() {
     Label3 = Caption("Logging Fire Behavior to", "Label3");
     txtFile = Text("txtFile", kLoggingOff);
     Lock(txtFile);
-    txtFile->setMinimumWidth(360);
+    txtFile->setMinimumWidth(kFileBoxWidth);
     cmdBrowse = Button("cmdBrowse", "Append to Existing File ...", "Add data to an existing file");
     cmdNew = Button("cmdNew", "Start New File ...", "Open a new file for logging");
     cmdStop = Button("cmdStop", "Stop Logging", "Stop Logging and close file");
@@ -161,7 +176,7 @@ void frmFBRuns::AppendToExistingFile() {
     PickOpen(resultCode, path);
     // Anything but a chosen log turns logging off, even when one was in use.
     state_.FireRunLogOpen = resultCode == log_choice::Chosen;
-    txtFile->setText(state_.FireRunLogOpen ? path : kLoggingOff);
+    ShowFile(state_.FireRunLogOpen ? path : kLoggingOff);
 }
 
 // ---- Start a new log ----
@@ -198,14 +213,14 @@ void frmFBRuns::StartNewFile() {
     if (resultCode != log_choice::Chosen) return;
     if (confirmReplace_ && !confirmReplace_(path)) return;
     NewLog(path);
-    txtFile->setText(state_.FireRunLogOpen ? path : kLoggingOff);
+    ShowFile(state_.FireRunLogOpen ? path : kLoggingOff);
 }
 
 // ---- Stop and close ----
 
 void frmFBRuns::StopLogging() {
     state_.FireRunLogOpen = false;
-    txtFile->setText(kLoggingOff);
+    ShowFile(kLoggingOff);
     state_.RunLogFile = kLoggingOff;
     state_.RunIdPrefix = "RUN";
     state_.NextRunNumber = 1;

@@ -68,6 +68,7 @@ protected:
 
 private:
     void Build();
+    void ShowFile(const QString& file);
     QString LogsFolder() const;
     bool TakeLastRunIdentifier(const QString& runId);
     bool ValuesPass();

@@ -83,22 +83,25 @@ void frmImport::Build() {
     PlaceTwips(Frame1, 150, 3750, 6915, 1215);
     lblFVS = Caption(Frame1, "lblFVS", "Select FVS Stand to Import");
     PlaceTwips(lblFVS, 150, 285, 1995, 315);
+    // The stand list takes the whole row: a stand printed by several FVS
+    // runs carries its run's date and time ("Example_4  2004  (run 1,
+    // 05-09-2013 16:01:13)"). The plot identifier moves beside the variant.
     cboFVS = Named(new QComboBox(Frame1), "cboFVS");
-    PlaceTwips(cboFVS, 2295, 210, 2490, 315);
+    PlaceTwips(cboFVS, 2295, 210, 4470, 315);
     lblPN = Caption(Frame1, "lblPN", "Plot ID ");
-    PlaceTwips(lblPN, 5175, 255, 555, 270);
+    PlaceTwips(lblPN, 3645, 735, 555, 270);
     txtPLot = Named(new QLineEdit(Frame1), "txtPLot");
     txtPLot->setMaxLength(3);
-    PlaceTwips(txtPLot, 5805, 210, 765, 330);
+    PlaceTwips(txtPLot, 4245, 690, 765, 330);
     lblArea = Caption(Frame1, "lblArea", "Select FVS Variant");
     lblArea->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(lblArea, 255, 750, 1815, 255);
     cboFVSArea = Named(new QComboBox(Frame1), "cboFVSArea");
     cboFVSArea->setEditable(true);
     cboFVSArea->setInsertPolicy(QComboBox::InsertAlphabetically);
-    PlaceTwips(cboFVSArea, 2295, 690, 2490, 315);
+    PlaceTwips(cboFVSArea, 2295, 690, 1200, 315);
     cmdScan = FlatButton(Frame1, "cmdScan", "Scan", "Scan the FVS file for stands");
-    PlaceTwips(cmdScan, 5175, 690, 1395, 330);
+    PlaceTwips(cmdScan, 5370, 690, 1395, 330);
 
     freFVS = Named(new QGroupBox("Populate Fraction Remaining in Crown Based on a Tree Class Scenario", this),
                    "freFVS");

@@ -132,10 +132,12 @@ QWidget* CrownFactorsView::BuildFactorsFrame() {
     auto* depthFrame = Frame("fre10HourDepth", "10 Hour Depth Assumptions");
     cboPreDomSpecies_ = Combo("cboPreDomSpecies", false, "Select the Species that will be used");
     cboActivity_ = Combo("cboActivity", false, "Select the Appropriate Activity");
-    cboPreDomSpecies_->setMinimumContentsLength(14);
-    cboActivity_->setMinimumContentsLength(14);
+    // Each list as wide as its longest entry ("Douglas-fir, Grand Fir,
+    // Lodgepole Pine, Larch & Spruce"), in the whole width under the frames above.
+    cboPreDomSpecies_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cboActivity_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* depthForm = new QFormLayout(depthFrame);
-    depthForm->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    depthForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     depthForm->addRow("Predominant Species", cboPreDomSpecies_);
     depthForm->addRow("Activity", cboActivity_);
 
@@ -146,12 +148,16 @@ QWidget* CrownFactorsView::BuildFactorsFrame() {
     factorsGrid->addWidget(Frecanopyfactors_, 0, 0);
     factorsGrid->addWidget(stages, 0, 1);
     factorsGrid->addWidget(cbdFrame, 1, 0);
-    factorsGrid->addWidget(depthFrame, 1, 1);
-    auto* tipRow = new QHBoxLayout;
-    tipRow->addWidget(Caption("Merchantable Tip Diameter (in.)"));
-    tipRow->addWidget(cboTip_);
-    tipRow->addStretch();
-    factorsGrid->addLayout(tipRow, 2, 0, 1, 2);
+    // The tip diameter beside the bulk density assumptions, the 10 hour
+    // depth lists in the whole width under them.
+    auto* tipColumn = new QVBoxLayout;
+    QLabel* tipCaption = Caption("Merchantable Tip Diameter (in.)");
+    tipCaption->setWordWrap(true);
+    tipColumn->addWidget(tipCaption);
+    tipColumn->addWidget(cboTip_);
+    tipColumn->addStretch();
+    factorsGrid->addLayout(tipColumn, 1, 1);
+    factorsGrid->addWidget(depthFrame, 2, 0, 1, 2);
     return factors;
 }
 

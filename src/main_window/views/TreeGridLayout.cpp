@@ -26,10 +26,11 @@ TreeGridColumn Col(const char* field, bool shown, bool locked, int width, Qt::Al
     return {field, shown, locked, width, align, format, limit, mask, picker, style, caption};
 }
 
-// The widest value a column shows in its format, for its least width.
+// The widest value a column shows in its format, for its least width. A
+// one-decimal column shows as many digits as can be typed into it, and its
+// decimal besides ("1234" typed into DBH shows "1234.0").
 QString WidestValue(const TreeGridColumn& c) {
-    if (c.numberFormat == "##0.0") return "999.9";
-    if (c.numberFormat == "#0.0") return "99.9";
+    if (c.numberFormat == "##0.0" || c.numberFormat == "#0.0") return QString(c.entryLimit, '9') + ".9";
     if (c.numberFormat == "Standard") return "0.00";
     if (c.numberFormat == "####0.000") return "99999.999";
     if (c.inputMask == "????") return "WWWW";
