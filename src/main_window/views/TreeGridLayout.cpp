@@ -118,6 +118,7 @@ void LayOutTreeGrid(TreeGridView* grid) {
 }
 
 int TreeGridColumnWidth(const QTableView* grid, int column) {
+    if (column >= grid::ColumnCount) return grid::kFillerWidthTwips / kTwipsPerPixel;
     const TreeGridColumn& c = TreeGridColumns().at(static_cast<std::size_t>(column));
     // The layout's widths are for a narrower font than most screens have: a
     // column is never narrower than its widest caption line or value.

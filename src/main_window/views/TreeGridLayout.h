@@ -62,7 +62,7 @@ void LayOutTreeGrid(TreeGridView* grid);
 // Widths and shown columns for the bound model.
 void ApplyTreeGridColumns(TreeGridView* grid);
 // A column's width: the layout's, or more where the grid's font needs it so
-// that no caption line or value is cut.
+// that no caption line or value is cut; the filler past the last field its own.
 int TreeGridColumnWidth(const QTableView* grid, int column);
 
 // A stored value as its column shows it (its number format).

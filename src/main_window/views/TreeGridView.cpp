@@ -21,8 +21,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 bool HasPicker(const QModelIndex& cell) {
     return cell.isValid() && cell.column() < grid::ColumnCount &&
            !TreeGridColumns()[static_cast<std::size_t>(cell.column())].pickerKey.isEmpty();
@@ -43,7 +41,7 @@ QString EditText(const QVariant& value) {
 // list is sorted by); a click on one names the field whose caption it hit.
 class TreeGridHeader : public QHeaderView {
 public:
-    explicit TreeGridHeader(TreeGridView* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {}
+    explicit TreeGridHeader(QWidget* grid) : QHeaderView(Qt::Horizontal, grid) {}
     int pressedY() const { return pressedY_; }
 
 protected:
@@ -80,7 +78,6 @@ protected:
     }
 
 private:
-    TreeGridView* grid_;
     int pressedY_ = 0;
 };
 
@@ -207,10 +204,7 @@ void TreeGridView::FitLines() {
     std::vector<RecordField> fields;
     for (int field = 0; field < records_->columnCount(); ++field) {
         if (FieldHidden(field)) continue;
-        // The column past the table's fields is the filler of the fitted layout.
-        const int least = field < grid::ColumnCount ? TreeGridColumnWidth(this, field)
-                                                    : grid::kFillerWidthTwips / kTwipsPerPixel;
-        fields.push_back({field, least});
+        fields.push_back({field, TreeGridColumnWidth(this, field)});
     }
     // The room of the viewport, with a vertical scroll bar or without.
     const int available = width() - 2 * frameWidth() - verticalHeader()->sizeHint().width() -
