@@ -46,12 +46,14 @@ constexpr int kTreesPerPlot = 100;
 std::vector<kv::TreeRow> StandRows(int trees) {
     std::vector<kv::TreeRow> rows;
     rows.reserve(static_cast<std::size_t>(trees));
+    const kv::TreeSpecies catalogue;
     Lcg random;
     for (int n = 0; n < trees; ++n) {
         kv::TreeRow row;
         row.PlotID = QString("%1").arg(n / kTreesPerPlot + 1, 5, 10, QChar('0'));
         row.TreeNum = n % kTreesPerPlot + 1;
         row.SpeciesCode = kSpecies[n % kSpeciesCount];
+        row.SpeciesText = QString::fromStdString(catalogue.Item(row.SpeciesCode.toStdString())->SpeciesName);
         row.DBH = 1 + std::floor(random.Next() * 390) / 10;
         row.Height = 5 + std::floor(random.Next() * 145);
         row.CrownDia = std::floor(1 + random.Next() * 19);

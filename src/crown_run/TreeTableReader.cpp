@@ -1,16 +1,21 @@
 #include "crown_run/TreeTableReader.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
+#include <QVariant>
 
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "model/BoundaryUnit.h"
 #include "model/TreeSpecies.h"
+#include "project/SqliteStatement.h"
 #include "project/StorageError.h"
 
 namespace kv {
@@ -33,9 +38,48 @@ const std::array<const char*, ColumnCount> ColumnNames = {
     "FuelBed100HourProportion", "FuelBed1000HourProportion", "BolesLeftProportion",
     "RottenProportion", "ID"};
 
+// One cell of the row the tree table's statement stands on, read as Qt's
+// SQLite driver gives a value: none, a 64-bit integer, a double, a text or
+// bytes. Numbers and empty cells, nearly all of a table, are read directly;
+// a text or bytes in a number column is read the driver's way.
+class Cell {
+public:
+    using Kind = SqliteStatement::Kind;
+    Cell(const SqliteStatement& row, int column, Kind kind) : row_(row), column_(column), kind_(kind) {}
+    Kind kind() const { return kind_; }
+    bool IsNull() const { return kind_ == Kind::Null; }
+    int64_t Integer() const { return row_.Integer(column_); }
+    double Real() const { return row_.Real(column_); }
+    std::string_view Text() const { return row_.Text(column_); }
+    QVariant Variant() const {
+        switch (kind_) {
+        case Kind::Integer: return QVariant(static_cast<qlonglong>(Integer()));
+        case Kind::Real: return QVariant(Real());
+        case Kind::Text: return QVariant(QString::fromUtf8(Text().data(), static_cast<qsizetype>(Text().size())));
+        case Kind::Blob: return QVariant(QByteArray(Text().data(), static_cast<qsizetype>(Text().size())));
+        case Kind::Null: break;
+        }
+        return QVariant(QMetaType::fromType<QString>());
+    }
+
+private:
+    const SqliteStatement& row_;
+    int column_;
+    Kind kind_;
+};
+
 // An empty cell: null, or a text of blanks only.
 bool IsEmpty(const QVariant& value) {
     return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty());
+}
+
+bool IsEmpty(const Cell& cell) {
+    switch (cell.kind()) {
+    case Cell::Kind::Null: return true;
+    case Cell::Kind::Integer:
+    case Cell::Kind::Real: return false;
+    default: return IsEmpty(cell.Variant());
+    }
 }
 
 std::optional<double> NumberOf(const QVariant& value) {
@@ -46,6 +90,49 @@ std::optional<double> NumberOf(const QVariant& value) {
     return ok ? std::optional<double>(number) : std::nullopt;
 }
 
+std::optional<double> NumberOf(const Cell& cell) {
+    switch (cell.kind()) {
+    case Cell::Kind::Null: return std::nullopt;
+    case Cell::Kind::Integer: return static_cast<double>(cell.Integer());
+    case Cell::Kind::Real: return cell.Real();
+    default: return NumberOf(cell.Variant());
+    }
+}
+
+// The cell's text, as the driver's value converts to one.
+std::string TextOf(const Cell& cell) {
+    switch (cell.kind()) {
+    case Cell::Kind::Null: return std::string();
+    case Cell::Kind::Integer: return std::to_string(cell.Integer());
+    case Cell::Kind::Text: return std::string(cell.Text());
+    default: return cell.Variant().toString().toStdString();
+    }
+}
+
+bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The cell's text without white space at either end (a text of ASCII only
+// directly, any other the driver's way).
+std::string TrimmedTextOf(const Cell& cell) {
+    if (cell.kind() == Cell::Kind::Text) {
+        std::string_view text = cell.Text();
+        if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            while (!text.empty() && IsAsciiSpace(text.front())) text.remove_prefix(1);
+            while (!text.empty() && IsAsciiSpace(text.back())) text.remove_suffix(1);
+            return std::string(text);
+        }
+    }
+    return cell.Variant().toString().trimmed().toStdString();
+}
+
+// A cell the repair below empties: none, or a text of spaces only (SQL's
+// TRIM takes only spaces away).
+bool Repairable(const Cell& cell) {
+    if (cell.IsNull()) return true;
+    if (cell.kind() != Cell::Kind::Text && cell.kind() != Cell::Kind::Blob) return false;
+    const std::string_view text = cell.Text();
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
 
 void SetAssumptions(BoundaryUnit& unit, const AreaAssumptions& a) {
     unit.Name = a.Name;
@@ -63,31 +150,67 @@ void SetAssumptions(BoundaryUnit& unit, const AreaAssumptions& a) {
 
 // Empty cells of these columns become 0 in the table, as every crown
 // calculation has always left them.
+constexpr std::array<Column, 6> kRepairedColumns = {DBH, Cut, BolesLeft, Rotten, CrownDia, TreeClass};
+
 void RepairEmptyCells(QSqlDatabase& db) {
-    for (const char* column : {"DBH", "CutProportion", "BolesLeftProportion", "RottenProportion",
-                               "CrownDia", "TreeClass"}) {
+    for (Column column : kRepairedColumns) {
         QSqlQuery repair(db);
-        if (!repair.exec(QString("UPDATE EditTrees SET %1 = 0 WHERE %1 IS NULL OR TRIM(%1) = ''").arg(column)))
+        if (!repair.exec(QString("UPDATE EditTrees SET %1 = 0 WHERE %1 IS NULL OR TRIM(%1) = ''").arg(ColumnNames[column])))
             RaiseStorageError(err::DatabaseFailure,
                               QString("Unable to update the tree table (%1): %2")
-                                  .arg(column, repair.lastError().text()));
+                                  .arg(ColumnNames[column], repair.lastError().text()));
     }
 }
+
+// The row the statement stands on, its cells read as the table holds them
+// once repaired: an empty cell of a repaired column reads 0.
+class TableRow {
+public:
+    explicit TableRow(const SqliteStatement& statement) : statement_(statement) {}
+    // Takes the kinds of the row's cells before anything is read: reading
+    // bytes as a text changes the kind SQLite tells afterwards.
+    void Next() {
+        for (int column = 0; column < ColumnCount; ++column) kinds_[column] = statement_.KindOf(column);
+        NoteRepairs();
+    }
+    Cell At(Column column) const { return Cell(statement_, column, kinds_[column]); }
+    std::optional<double> Number(Column column) const {
+        const Cell cell = At(column);
+        if (Repaired(column) && Repairable(cell)) return 0.0;
+        return NumberOf(cell);
+    }
+    // Whether a cell of the rows read so far wants the repair.
+    bool Repairs() const { return repairs_; }
+
+private:
+    static bool Repaired(Column column) {
+        return std::find(kRepairedColumns.begin(), kRepairedColumns.end(), column) != kRepairedColumns.end();
+    }
+    void NoteRepairs() {
+        for (Column column : kRepairedColumns) repairs_ = repairs_ || Repairable(At(column));
+    }
+
+    const SqliteStatement& statement_;
+    std::array<Cell::Kind, ColumnCount> kinds_{};
+    bool repairs_ = false;
+};
 
 // The tree of one row, or why there is none.
 struct RowTree {
     std::optional<tree> made;
+    TreeShares shares;
     QString reason;
 };
 
-RowTree TreeOfRow(const std::array<QVariant, ColumnCount>& v) {
-    tree t;
-    t.TreeNum = v[TreeNum].toString().toStdString();
-    t.SpeciesCode = v[SpeciesCode].isNull() ? std::string() : v[SpeciesCode].toString().toStdString();
-    t.CrownClass = v[CrownClass].isNull() ? std::string() : v[CrownClass].toString().toStdString();
-    TreeShares shares;
+RowTree TreeOfRow(const TableRow& row) {
+    RowTree result;
+    tree& t = result.made.emplace();
+    t.TreeNum = TextOf(row.At(TreeNum));
+    t.SpeciesCode = TextOf(row.At(SpeciesCode));
+    t.CrownClass = TextOf(row.At(CrownClass));
+    TreeShares& shares = result.shares;
     struct Target { Column column; double* member; };
-    const std::array<Target, 20> numbers = {{
+    const std::array<Target, 18> numbers = {{
         {DBH, &t.DBH}, {CrownDia, &t.CrownDia}, {CrownRatio, &t.CrownRatio},
         {TreesPerAcre, &t.TreesPerAcre}, {TreeClass, &shares.TreeClass},
         {CanopyNeedles, &shares.CanopyNeedlesProportion}, {Canopy1Hour, &shares.Canopy1HourProportion},
@@ -96,26 +219,96 @@ RowTree TreeOfRow(const std::array<QVariant, ColumnCount>& v) {
         {FuelBedNeedles, &shares.FuelBedNeedlesProportion}, {FuelBed1Hour, &shares.FuelBed1HourProportion},
         {FuelBed10Hour, &shares.FuelBed10HourProportion}, {FuelBed100Hour, &shares.FuelBed100HourProportion},
         {FuelBed1000Hour, &shares.FuelBed1000HourProportion}, {BolesLeft, &shares.BolesLeftProportion},
-        {Rotten, &shares.RottenProportion}, {Height, nullptr}, {TreeNum, nullptr}}};
+        {Rotten, &shares.RottenProportion}}};
     for (const Target& target : numbers) {
-        if (!target.member) continue;
-        const auto number = NumberOf(v[target.column]);
+        const auto number = row.Number(target.column);
         if (!number) {
-            const char* what = IsEmpty(v[target.column]) ? "is empty" : "is not a number";
-            return {std::nullopt, QString("%1 %2").arg(ColumnNames[target.column], what)};
+            const char* what = IsEmpty(row.At(target.column)) ? "is empty" : "is not a number";
+            return {std::nullopt, {}, QString("%1 %2").arg(ColumnNames[target.column], what)};
         }
         *target.member = *number;
     }
-    const auto height = NumberOf(v[Height]);
+    const auto height = row.Number(Height);
     if (!height)
-        return {std::nullopt, IsEmpty(v[Height]) ? "Height is empty" : "Height is not a number"};
+        return {std::nullopt, {}, IsEmpty(row.At(Height)) ? "Height is empty" : "Height is not a number"};
     try {
         t.Height = ToInt16(*height);
     } catch (const KavarinError&) {
-        return {std::nullopt, "Height is out of range"};
+        return {std::nullopt, {}, "Height is out of range"};
     }
-    t.SetShares(shares);
-    return {t, QString()};
+    return result;
+}
+
+// Whether the species of a code (trimmed) is left out of the spotting sums;
+// each code is looked up once.
+class ExcludedSpecies {
+public:
+    explicit ExcludedSpecies(const TreeSpecies& species) : species_(species) {}
+    bool Of(const std::string& code) {
+        auto found = excluded_.find(code);
+        if (found == excluded_.end()) {
+            const Species* entry = species_.Item(code);
+            found = excluded_.emplace(code, entry && entry->exclude).first;
+        }
+        return found->second;
+    }
+
+private:
+    const TreeSpecies& species_;
+    std::unordered_map<std::string, bool> excluded_;
+};
+
+// Builds the plots and trees of the table's rows in the order of plot and
+// tree; true when a cell wants the repair.
+bool ReadRows(QSqlDatabase& workCopy, const TreeSpecies& species, BoundaryUnit& unit, HeightCap cap,
+              TreeTableReading& reading) {
+    std::string select = "SELECT ";
+    for (const char* name : ColumnNames) select += std::string(name) + (name == ColumnNames.back() ? "" : ", ");
+    select += " FROM EditTrees ORDER BY PlotId, TreeNum";
+    SqliteStatement statement(workCopy, select, "read the tree table");
+    TableRow row(statement);
+    ExcludedSpecies excluded(species);
+    int32_t plotCounter = 0;
+    std::string currentPlot;
+    bplot* plot = nullptr;
+    while (statement.Step()) {
+        row.Next();
+        if (!row.At(PlotID).IsNull()) {
+            const std::string plotId = TrimmedTextOf(row.At(PlotID));
+            if (plotId != currentPlot) {
+                if (plotCounter == 32767) RaiseError(err::Overflow, "Overflow");
+                ++plotCounter;
+                currentPlot = plotId;
+                plot = &unit.Plots.Add(plotId, plotId);
+            }
+        }
+
+        auto skip = [&](const QString& reason) {
+            reading.Skipped.push_back({row.At(RowId).Integer(), row.At(PlotID).Variant().toString(),
+                                       row.At(TreeNum).Variant().toString(), reason});
+        };
+        if (!plot) {
+            skip("the row belongs to no plot");
+        } else {
+            RowTree made = TreeOfRow(row);
+            if (!made.made) {
+                skip(made.reason);
+            } else {
+                tree& added = plot->Trees.Add(*made.made, made.shares);
+                if (cap == HeightCap::At200Feet && added.Height > 200) added.Height = 200;
+            }
+        }
+
+        // Spotting sums: every row of a species not excluded, with or
+        // without a plot.
+        const auto tpa = row.Number(TreesPerAcre);
+        const auto dbh = row.Number(DBH);
+        if (tpa && dbh && !excluded.Of(TrimmedTextOf(row.At(SpeciesCode)))) {
+            reading.DbhSum += *dbh * *tpa;
+            reading.TpaSum += *tpa;
+        }
+    }
+    return row.Repairs();
 }
 
 }  // namespace
@@ -124,65 +317,30 @@ TreeTableReading ReadAnalysisArea(QSqlDatabase workCopy, const AreaAssumptions& 
                                   const TreeSpecies& species, BoundaryUnit& unit, HeightCap cap) {
     unit = BoundaryUnit();
     SetAssumptions(unit, assumptions);
-    RepairEmptyCells(workCopy);
 
-    QStringList names;
-    for (const char* name : ColumnNames) names << name;
-    QSqlQuery rows(workCopy);
-    rows.setForwardOnly(true);
-    if (!rows.exec("SELECT " + names.join(", ") + " FROM EditTrees ORDER BY PlotId, TreeNum"))
-        RaiseStorageError(err::DatabaseFailure,
-                          QString("Unable to read the tree table: %1").arg(rows.lastError().text()));
-
+    // The table is repaired as if before the reading: when the reading
+    // stops at a row, whatever the rows after it hold; a failing repair is
+    // the failure told, with nothing read.
+    auto repair = [&] {
+        try {
+            RepairEmptyCells(workCopy);
+        } catch (const KavarinError&) {
+            unit = BoundaryUnit();
+            SetAssumptions(unit, assumptions);
+            throw;
+        }
+    };
     TreeTableReading reading;
-    int32_t plotCounter = 0;
-    QString currentPlot;
-    std::array<QVariant, ColumnCount> v;
-    while (rows.next()) {
-        for (int i = 0; i < ColumnCount; ++i) v[i] = rows.value(i);
-
-        if (!v[PlotID].isNull()) {
-            const QString plotId = v[PlotID].toString().trimmed();
-            if (plotId != currentPlot) {
-                if (plotCounter == 32767) RaiseError(err::Overflow, "Overflow");
-                ++plotCounter;
-                currentPlot = plotId;
-                unit.Plots.Add(plotId.toStdString(), plotId.toStdString());
-            }
-        }
-
-        auto skip = [&](const QString& reason) {
-            reading.Skipped.push_back({v[RowId].toLongLong(), v[PlotID].toString(), v[TreeNum].toString(), reason});
-        };
-        if (plotCounter == 0) {
-            skip("the row belongs to no plot");
-        } else {
-            RowTree made = TreeOfRow(v);
-            if (!made.made) {
-                skip(made.reason);
-            } else {
-                try {
-                    tree& added = unit.Plots.Item(plotCounter).Trees.Add(*made.made);
-                    if (cap == HeightCap::At200Feet && added.Height > 200) added.Height = 200;
-                } catch (const KavarinError& e) {
-                    skip(QString::fromStdString(e.Description()));
-                }
-            }
-        }
-
-        // Spotting sums: every row of a species not excluded, with or
-        // without a plot.
-        const auto tpa = NumberOf(v[TreesPerAcre]);
-        const auto dbh = NumberOf(v[DBH]);
-        if (tpa && dbh) {
-            const Species* found = species.Item(v[SpeciesCode].toString().trimmed().toStdString());
-            if (!found || !found->exclude) {
-                reading.DbhSum += *dbh * *tpa;
-                reading.TpaSum += *tpa;
-            }
-        }
+    bool repairs = false;
+    try {
+        repairs = ReadRows(workCopy, species, unit, cap, reading);
+    } catch (const KavarinError&) {
+        repair();
+        throw;
     }
+    if (repairs) repair();
     return reading;
 }
 
 }  // namespace kv
+

@@ -47,9 +47,11 @@ tree& Trees::Add(const std::string& TreeNumA, double DBH, const std::string& Spe
     return trees_.emplace_back(std::move(t));
 }
 
-tree& Trees::Add(const tree& filled) {
+tree& Trees::Add(const tree& filled) { return Add(filled, filled.Shares()); }
+
+tree& Trees::Add(const tree& filled, const TreeShares& shares) {
     tree& added = trees_.push_back(filled);
-    added.ShareShares(Held(filled.Shares()));
+    added.ShareShares(Held(shares));
     return added;
 }
 

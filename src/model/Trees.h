@@ -25,8 +25,9 @@ public:
               double FuelBed1HourProportion, double FuelBed10HourProportion,
               double FuelBed100HourProportion, double FuelBed1000HourProportion,
               double BolesLeftProportion, double RottenProportion);
-    // Appends a tree filled by the caller.
+    // Appends a tree filled by the caller, with its own shares or these.
     tree& Add(const tree& filled);
+    tree& Add(const tree& filled, const TreeShares& shares);
 
     // 1-based position; 9 "Subscript out of range" outside 1..Count.
     template <std::integral I>
