@@ -139,5 +139,23 @@ TEST_F(TreeTableReaderTest, EmptyCellsAreRepairedOrTheRowIsReported) {
     EXPECT_DOUBLE_EQ(reading.DbhSum, (0 + 4 * 10.0) * 20);
 }
 
+// The empty cells are repaired as though before the reading: also when the
+// reading stops at a row before them. A cell of spaces is empty and
+// repaired; one of a tab is empty too, but SQL's TRIM leaves it.
+TEST_F(TreeTableReaderTest, EmptyCellsAreRepairedWhereverTheReadingStops) {
+    AddRow("1", 1, {{"DBH", "\t"}});
+    AddRow("1", 2, {{"CrownDia", "  "}});
+    AddRow("a", 1);
+    AddRow("A", 2);
+    AddRow("b", 1, {{"RottenProportion", QVariant()}});
+    EXPECT_THROW(Read(), KavarinError);
+    EXPECT_EQ(Value("SELECT DBH FROM EditTrees WHERE PlotID = '1' AND TreeNum = 1").toString(), "\t");
+    EXPECT_EQ(Value("SELECT CrownDia FROM EditTrees WHERE PlotID = '1' AND TreeNum = 2").toDouble(), 0.0);
+    EXPECT_EQ(Value("SELECT RottenProportion FROM EditTrees WHERE PlotID = 'b'").toDouble(), 0.0);
+    EXPECT_TRUE(Value("SELECT COUNT(*) FROM EditTrees WHERE RottenProportion IS NULL").toInt() == 0);
+    ASSERT_EQ(unit.Plots.Count(), 2u);
+    EXPECT_EQ(unit.Plots.Item(1).Trees.Count(), 1u);  // the tree of a repaired crown diameter
+}
+
 }  // namespace
 }  // namespace kv::test
