@@ -110,12 +110,6 @@ std::string PlotWithoutTreesText(const bplot& plot) {
     return "Compute: , Plot# " + plot.PlotNum + " No Trees Entered";
 }
 
-void ValidateTree(const bplot& plot, const tree& t, const TreeSpecies& species,
-                  ComputationPrompts& prompts) {
-    SpeciesFactsOfTrees facts(species, FindCrownEquations);
-    ValidateTree(plot, t, facts.Of(t.SpeciesCode), prompts);
-}
-
 void ValidateTree(const bplot& plot, const tree& t, const TreeSpeciesFacts& facts,
                   ComputationPrompts& prompts) {
     if (facts.noTreesLine) return;

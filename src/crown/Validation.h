@@ -15,11 +15,9 @@ struct TreeSpeciesFacts;
 // Key under which a Yes to the DBH warning is remembered for the session.
 inline constexpr const char* kIgnoreDbhWarning = "IgnoreDBHWarning";
 
-// Checks one tree; trees coded "NTPA" (a plot without trees) are not checked.
-// Out-of-range DBH asks the user whether to go on; No raises 9999.
-void ValidateTree(const bplot& plot, const tree& t, const TreeSpecies& species,
-                  ComputationPrompts& prompts);
-// The same with the facts of the tree's species code already looked up.
+// Checks one tree, with the facts of its species code; trees coded "NTPA"
+// (a plot without trees) are not checked. Out-of-range DBH asks the user
+// whether to go on; No raises 9999.
 void ValidateTree(const bplot& plot, const tree& t, const TreeSpeciesFacts& facts,
                   ComputationPrompts& prompts);
 

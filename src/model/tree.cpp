@@ -36,8 +36,6 @@ TreeShares& tree::EditShares() {
     return *shares_;
 }
 
-void tree::SetShares(const TreeShares& shares) { shares_ = std::make_shared<TreeShares>(shares); }
-
 std::string tree::CrownDiaText() const { return GeneralNumberText(CrownDia); }
 
 void tree::SetCrownDiaText(std::string_view text) { CrownDia = StrictValue(text); }

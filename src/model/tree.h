@@ -54,10 +54,8 @@ public:
     const TreeShares& Shares() const;
     // The shares to change: this tree's own copy of them.
     TreeShares& EditShares();
-    void SetShares(const TreeShares& shares);
     // Takes a block of shares held with other trees.
     void ShareShares(std::shared_ptr<TreeShares> shares) { shares_ = std::move(shares); }
-    const std::shared_ptr<TreeShares>& SharesBlock() const { return shares_; }
 
     // The crown diameter as the tree list shows it ("12.5", "0").
     std::string CrownDiaText() const;

@@ -2,6 +2,7 @@
 
 #include "crown/CrownComputation.h"
 #include "crown/TestArea.h"
+#include "crown/TreeSpeciesFacts.h"
 #include "crown/Validation.h"
 #include "model/TreeSpecies.h"
 
@@ -24,7 +25,10 @@ protected:
         return t;
     }
     testing::Raised Check(const tree& t) {
-        return RaisedBy([&] { ValidateTree(plot, t, species, prompts); });
+        return RaisedBy([&] {
+            SpeciesFactsOfTrees facts(species, FindCrownEquations);
+            ValidateTree(plot, t, facts.Of(t.SpeciesCode), prompts);
+        });
     }
 };
 

@@ -85,8 +85,8 @@ TEST(Trees, TreesOfEqualSharesKeepTheirOwnWhenOneChanges) {
     tree* first = add(0.25);
     tree* second = add(0.25);
     tree* third = add(0);
-    EXPECT_EQ(first->SharesBlock(), second->SharesBlock());
-    EXPECT_NE(first->SharesBlock(), third->SharesBlock());
+    EXPECT_EQ(&first->Shares(), &second->Shares());
+    EXPECT_NE(&first->Shares(), &third->Shares());
     second->EditShares().CutProportion = 0.75;
     tree copy = *first;
     copy.EditShares().RottenProportion = 0.9;

@@ -1,12 +1,14 @@
 #include "crown/equations/BoleAndTopMethods.h"
 
-
 #include <cmath>
 
 #include "common/KavarinError.h"
+#include "common/TextCase.h"
 #include "crown/equations/EasternBole.h"
 #include "crown/equations/PinyonJuniperBole.h"
 #include "crown/equations/WesternBoleAndTops.h"
+#include "model/Species.h"
+#include "model/TreeSpecies.h"
 
 namespace kv {
 
@@ -17,6 +19,14 @@ bool OneOf(const std::string& s, std::initializer_list<const char*> codes) {
     return false;
 }
 }  // namespace
+
+BoleSpecies BoleSpeciesOf(const Species& entry, const TreeSpecies& species) {
+    BoleSpecies sp;
+    sp.surrogate = Trim(entry.Surrogate);
+    sp.density = entry.PoundsPerCubicFeet;
+    if (const Species* set = species.Item(sp.surrogate)) sp.pinyonJuniperSet = Trim(set->Surrogate);
+    return sp;
+}
 
 void ComputeBoleAndTops(const EquationTree& t, const BoleSpecies& sp, int minimumTop,
                         bool foldTopsIntoBole, const CrownWeights& crownWeights,

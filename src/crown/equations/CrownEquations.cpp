@@ -3,9 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "common/KavarinError.h"
 #include "common/TextCase.h"
-#include "crown/equations/BoleAndTopMethods.h"
 #include "crown/equations/EquationMath.h"
 #include "crown/equations/NorthEasternConiferTables.h"
 #include "crown/equations/NorthEasternCrown.h"
@@ -15,7 +13,6 @@
 #include "crown/equations/WesternConiferCrown.h"
 #include "crown/equations/WesternHardwoodCrown.h"
 #include "model/Species.h"
-#include "model/TreeSpecies.h"
 #include "model/tree.h"
 
 namespace kv {
@@ -130,36 +127,5 @@ void RunCrownEquations(const CrownEquations& equations, std::string_view surroga
 }
 
 bool HasCrownEquationSet(const std::string& surrogate) { return FindCrownEquations(Trim(surrogate)) != nullptr; }
-
-bool ComputeCrownBySurrogate(const std::string& surrogate, const tree& t, const Species& entry,
-                             CrownEquationContext& context, CrownWeights& weights) {
-    const std::string trimmed = Trim(surrogate);
-    const CrownEquations* equations = FindCrownEquations(trimmed);
-    if (!equations) return false;
-    RunCrownEquations(*equations, trimmed, EquationTreeOf(t), entry, context, weights);
-    return true;
-}
-
-BoleSpecies BoleSpeciesOf(const Species& entry, const TreeSpecies& species) {
-    BoleSpecies sp;
-    sp.surrogate = Trim(entry.Surrogate);
-    sp.density = entry.PoundsPerCubicFeet;
-    if (const Species* set = species.Item(sp.surrogate)) sp.pinyonJuniperSet = Trim(set->Surrogate);
-    return sp;
-}
-
-void ComputeBoleAndTopWeights(const tree& t, TopWeights& tops, double& bole,
-                              const TreeSpecies& species, int16_t minimumTopDIB,
-                              bool foldTopsIntoBole, const CrownWeights& crownWeights,
-                              ComputationPrompts& prompts) {
-    tops = {0, 0, 0};
-    bole = 0;
-    if (t.Shares().CutProportion == 0) return;
-    const Species* entry = species.Item(Trim(t.SpeciesCode));
-    if (!entry)
-        RaiseError(err::SpeciesNotInCatalogue, "Invalid Species Code: " + Trim(t.SpeciesCode));
-    ComputeBoleAndTops(EquationTreeOf(t), BoleSpeciesOf(*entry, species), minimumTopDIB, foldTopsIntoBole,
-                       crownWeights, prompts, tops, bole);
-}
 
 }  // namespace kv

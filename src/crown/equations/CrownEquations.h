@@ -1,7 +1,7 @@
 #pragma once
-// Where the crown computation meets the species equation sets: the crown
-// weights of one tree through the set of its surrogate, and the bole and top
-// weights of its cut part.
+// Where the crown computation meets the species equation sets: the sets by
+// surrogate, found once for all the trees of a species, and what they read
+// of a tree.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -51,22 +51,7 @@ EquationTree EquationTreeOf(const tree& t);
 void RunCrownEquations(const CrownEquations& equations, std::string_view surrogate, const EquationTree& t,
                        const Species& entry, CrownEquationContext& context, CrownWeights& weights);
 
-// Fills `weights` for the tree through the equation set of `surrogate`
-// (trimmed, compared case-sensitively). `entry` is the catalogue entry of
-// the tree's own species. Returns false when the surrogate has no equation
-// set ("NTPA" included); `weights` are then left as they were.
-bool ComputeCrownBySurrogate(const std::string& surrogate, const tree& t, const Species& entry,
-                             CrownEquationContext& context, CrownWeights& weights);
-
 // True when `surrogate` (trimmed) has an equation set of its own.
 bool HasCrownEquationSet(const std::string& surrogate);
-
-// Bole and top weights of the tree's cut part, pounds per tree; both 0 when
-// nothing is cut. Reads `crownWeights` as the equation set left them.
-// When `foldTopsIntoBole` is set the tops are added to the bole.
-void ComputeBoleAndTopWeights(const tree& t, TopWeights& tops, double& bole,
-                              const TreeSpecies& species, int16_t minimumTopDIB,
-                              bool foldTopsIntoBole, const CrownWeights& crownWeights,
-                              ComputationPrompts& prompts);
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "ScriptedPrompts.h"
 #include "common/KavarinError.h"
 #include "common/TextCase.h"
+#include "crown/equations/BoleAndTopMethods.h"
 #include "crown/equations/CrownEquations.h"
 #include "crown/equations/NorthEasternConiferTables.h"
 #include "crown/equations/NorthEasternCrown.h"
@@ -25,6 +26,28 @@
 namespace kv {
 namespace {
 using namespace testing_support;
+
+// The crown equations of a surrogate run for a tree, as the computation runs
+// them; false when the surrogate has none.
+bool ComputeCrownBySurrogate(const std::string& surrogate, const tree& t, const Species& entry,
+                             CrownEquationContext& context, CrownWeights& weights) {
+    const std::string trimmed = Trim(surrogate);
+    const CrownEquations* equations = FindCrownEquations(trimmed);
+    if (!equations) return false;
+    RunCrownEquations(*equations, trimmed, EquationTreeOf(t), entry, context, weights);
+    return true;
+}
+
+// The bole and tops of a tree's cut part, with the bole species of its
+// catalogue entry, as the computation weighs them.
+void ComputeBoleAndTopWeights(const tree& t, TopWeights& tops, double& bole, const TreeSpecies& catalogue,
+                              int minimumTop, bool foldTopsIntoBole, const CrownWeights& crownWeights,
+                              ComputationPrompts& prompts) {
+    const Species* entry = catalogue.Item(Trim(t.SpeciesCode));
+    ASSERT_NE(entry, nullptr);
+    ComputeBoleAndTops(EquationTreeOf(t), BoleSpeciesOf(*entry, catalogue), minimumTop, foldTopsIntoBole,
+                       crownWeights, prompts, tops, bole);
+}
 
 tree TreeOfSpecies(const std::string& code, double dbh, int height) {
     tree t;
