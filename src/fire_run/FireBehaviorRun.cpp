@@ -133,14 +133,14 @@ void TreeEffectsAndScorch(FireRunContext& run, ComputationPrompts& prompts) {
 // Inputs without a range check of their own (the foliar moisture, the
 // hours, a density typed in Super User Mode) can carry a step beyond the
 // range of a double: the failure then names them, as their boxes do, with
-// their values.
-template <class Step>
-void NamingInputs(const std::string& inputs, Step step) {
+// their values. The texts are written only for a failure.
+template <class Inputs, class Step>
+void NamingInputs(Inputs inputs, Step step) {
     try {
         step();
     } catch (const KavarinError& error) {
         if (error.Number() != err::Overflow && error.Number() != err::DivisionByZero) throw;
-        RaiseError(error.Number(), "The fire cannot be computed from " + inputs + " (" + error.Description() + ")");
+        RaiseError(error.Number(), "The fire cannot be computed from " + inputs() + " (" + error.Description() + ")");
     }
 }
 
@@ -157,12 +157,13 @@ void Run(FireRunContext& run, ComputationPrompts& prompts) {
     if (!run.request.fuelModel) RaiseError(91, "Please Select Fuel Model");
     SurfaceSpreadRuns(run);
     if (run.FireOnly()) SelectFireOnlyCanopyOptions(run);
-    NamingInputs(CrownInputs(run), [&] { RunCrownFireSteps(run); });
-    NamingInputs("Hours Fire Has Been Growing " + GeneralNumberText(run.request.hours), [&] { FireSizeForHours(run); });
+    NamingInputs([&] { return CrownInputs(run); }, [&] { RunCrownFireSteps(run); });
+    NamingInputs([&] { return "Hours Fire Has Been Growing " + GeneralNumberText(run.request.hours); },
+                 [&] { FireSizeForHours(run); });
     if (run.request.spotting.calculate) SpottingAndIgnition(run);
     run.result.showDiagnostics = run.request.superUserMode;
     TreeEffectsAndScorch(run, prompts);
-    NamingInputs(CrownInputs(run), [&] { CrownFireThresholds(run); });
+    NamingInputs([&] { return CrownInputs(run); }, [&] { CrownFireThresholds(run); });
     run.result.completed = true;
 }
 
