@@ -125,7 +125,7 @@ std::string TrimmedTextOf(const Cell& cell) {
     return cell.Variant().toString().trimmed().toStdString();
 }
 
-// A cell the repair below empties: none, or a text of spaces only (SQL's
+// A cell the repair below sets to 0: none, or a text of spaces only (SQL's
 // TRIM takes only spaces away).
 bool Repairable(const Cell& cell) {
     if (cell.IsNull()) return true;
