@@ -98,12 +98,13 @@ void PrintFuelModelTable(const FireRunRequest& request, const FireSummaryInputs&
     }
     table.SetFontSize(CellRange::Block(1, 1, 3, kModelColumns), 8);
     table.SetAlign(CellRange::Block(3, 1, 3, kModelColumns), CellAlign::RightMiddle);
-    // The main window's fuel model row: the 0-3 in total, depth, foliage
-    // (always 0), the dead classes and the live loads; its boxes under the
-    // "with needles" and 1000-hr columns are never filled.
+    // The main window's fuel model row: the model's total load as the list
+    // shows it, depth, foliage (always 0), the dead classes and the live
+    // loads; its boxes under the "with needles" and 1000-hr columns are never
+    // filled.
     const FuelModel model = request.fuelModel.value_or(FuelModel{});
     const double values[kModelColumns - 1] = {
-        0, model.Loading1Hour + model.Loading10Hour + model.Loading100Hour, model.BulkDensityDepth, 0,
+        0, TotalLoad(model), model.BulkDensityDepth, 0,
         model.Loading1Hour, model.Loading10Hour, model.Loading100Hour, 0, model.LoadingLiveHerb,
         model.LoadingLiveWoody};
     table.SetText(3, 1, "");

@@ -28,4 +28,10 @@ struct FuelModel {
     double Loading1Hour = 0;
 };
 
+// The model's total load as the fuel model list and the fuel model row of
+// the surface fuels show it: the three dead classes and both live loads.
+inline double TotalLoad(const FuelModel& m) {
+    return m.Loading1Hour + m.Loading10Hour + m.Loading100Hour + m.LoadingLiveHerb + m.LoadingLiveWoody;
+}
+
 }  // namespace kv

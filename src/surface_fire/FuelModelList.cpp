@@ -40,7 +40,7 @@ FuelModelListRow MakeFuelModelListRow(const FuelModel& m, int sequence) {
     const std::string title = m.FuelModelID + " - " + m.Description;
     const double loads[5] = {m.Loading1Hour, m.Loading10Hour, m.Loading100Hour, m.LoadingLiveHerb,
                              m.LoadingLiveWoody};
-    const double total = loads[0] + loads[1] + loads[2] + loads[3] + loads[4];
+    const double total = TotalLoad(m);
     const double savs[3] = {m.SurfaceToVolume1Hour, m.SurfaceToVolumeLiveHerb, m.SurfaceToVolumeLiveWoody};
     const double heats[3] = {m.HeatContentDead, m.HeatContentLiveHerb, m.HeatContentLiveWoody};
     auto twoDecimals = [](double v) { return FormatNumber(v, kLoadPattern); };

@@ -165,8 +165,10 @@ TEST_F(FireLists, TheKeyboardChoosesAModelAsTheMouseDoes) {
     Trigger("mnuFireBehaviorReports");
     ASSERT_FALSE(model.isEmpty()) << "no preview";
     EXPECT_EQ(model.front(), "Representative Fuel Model: TU04 - Dwarf conifer with understory");
-    // TU04: depth 0.5 ft, 4.5 t/ac of 1-hr fuel, 2 t/ac of live shrubs.
-    EXPECT_EQ(loads, (QStringList{"", "    0.00", "    4.50", "    0.50", "    0.00", "    4.50", "    0.00",
+    // TU04: depth 0.5 ft, 4.5 t/ac of 1-hr fuel, 2 t/ac of live shrubs; the
+    // total is the one the model row of the surface fuels shows.
+    EXPECT_EQ(loads.at(2).trimmed(), Text("txtFMSurf_0"));
+    EXPECT_EQ(loads, (QStringList{"", "    0.00", "    6.50", "    0.50", "    0.00", "    4.50", "    0.00",
                                   "    0.00", "    0.00", "    0.00", "    2.00"}));
     EXPECT_EQ(results[1].trimmed(), Text("txtROS"));
     EXPECT_EQ(results[5].trimmed(), Text("txtFlameLen_0"));

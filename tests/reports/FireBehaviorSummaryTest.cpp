@@ -45,12 +45,14 @@ TEST_F(FireBehaviorSummaryTest, FuelLoadingAndRepresentativeFuelModel) {
     EXPECT_EQ(loads.At(2, 2).align, CellAlign::RightBottom);
     EXPECT_TRUE(loads.IsHeadingRow(1));
 
-    // 1-hr 3.01 + 10-hr 2 + 100-hr 5 t/ac make the 0-3 in total of 10.01.
+    // The total is the model's as its list row and the window's fuel model
+    // row show it: 1-hr 3.01 + 10-hr 2 + 100-hr 5 + live herb 0 + live
+    // shrub 2 t/ac make 12.01.
     const ReportTable& model = *tables[1];
     EXPECT_EQ(model.At(1, 1).text, "Representative Fuel Model: 10 - Timber (litter and understory)");
     EXPECT_EQ(model.At(1, 1).columnSpan, 11);
     EXPECT_EQ(model.At(2, 11).text, "\r\rShrub");
-    EXPECT_EQ(RowTexts(model, 3), (QStringList{"", "    0.00", "   10.01", "    1.00", "    0.00", "    3.01",
+    EXPECT_EQ(RowTexts(model, 3), (QStringList{"", "    0.00", "   12.01", "    1.00", "    0.00", "    3.01",
                                                "    2.00", "    5.00", "    0.00", "    0.00", "    2.00"}));
 }
 
