@@ -36,7 +36,8 @@ void SyncFolder(const QString& folder) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(QString target) : target_(std::move(target)) {
+AtomicFile::AtomicFile(QString target, Durability durability)
+    : target_(std::move(target)), durability_(durability) {
     // The rename needs only the folder to be writable: a file the user may
     // not write would be replaced all the same.
     if (::faccessat(AT_FDCWD, QFile::encodeName(target_).constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
@@ -68,7 +69,7 @@ void AtomicFile::Write(const QByteArray& bytes) {
 }
 
 void AtomicFile::Commit() {
-    if (::fsync(file_->handle()) != 0) WriteFailed(target_, SystemReason());
+    if (durability_ == Durability::OnDisk && ::fsync(file_->handle()) != 0) WriteFailed(target_, SystemReason());
     // A replaced file keeps its permissions; a new one gets the modes the
     // user's umask gives (the temporary file starts readable by its owner only).
     const QFileInfo old(target_);
@@ -86,7 +87,7 @@ void AtomicFile::Commit() {
     if (file_->error() != QFileDevice::NoError) WriteFailed(target_, file_->errorString());
     RenameOver(temporary, target_);
     file_->setAutoRemove(false);
-    SyncFolder(QFileInfo(target_).absolutePath());
+    if (durability_ == Durability::OnDisk) SyncFolder(QFileInfo(target_).absolutePath());
 }
 
 void RenameOver(const QString& from, const QString& to) {
@@ -101,13 +102,14 @@ void WriteFileAtomically(const QString& target, const QByteArray& bytes) {
     file.Commit();
 }
 
-void CopyFileAtomically(const QString& source, const QString& target, const SaveStepHook& hook) {
+void CopyFileAtomically(const QString& source, const QString& target, const SaveStepHook& hook,
+                        Durability durability) {
     auto failed = [&](const QString& why) {
         RaiseStorageError(err::FileFailure, QString("Unable to copy %1 to %2: %3").arg(source, target, why));
     };
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) failed(in.errorString());
-    AtomicFile out(target);
+    AtomicFile out(target, durability);
     constexpr qint64 chunk = 1 << 20;
     while (!in.atEnd()) {
         const QByteArray bytes = in.read(chunk);

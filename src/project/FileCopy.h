@@ -21,12 +21,19 @@ inline const QString TemporaryNameMark = QStringLiteral(".kvtmp-");
 // The points a save passes; tests make a save fail after any of them.
 enum class SaveStep {
     SettingsWritten,    // the main window's settings are in the work copy
-    ConnectionClosed,   // the work copy is closed and complete on disk
+    ConnectionClosed,   // the work copy is closed and complete in its file
     CopyWritten,        // the temporary copy holds every byte, not yet renamed
     CopyRenamed,        // the copy has replaced the target
     WorkCopyReopened,
 };
 using SaveStepHook = std::function<void(SaveStep)>;
+
+// Whether the new content is on disk before it replaces the target. Every
+// file a user keeps is; a scratch file the program replaces before it is
+// ever read again after a crash (the work copy) need only survive the
+// program: after the rename it is whole for every reader, and only a crash
+// of the system could leave it short.
+enum class Durability { OnDisk, ForThisRun };
 
 // One file replaced in one rename. Failures raise FileFailure naming the
 // target and giving the system's reason; until Commit the target is
@@ -35,18 +42,19 @@ using SaveStepHook = std::function<void(SaveStep)>;
 // anything is written.
 class AtomicFile {
 public:
-    explicit AtomicFile(QString target);
+    explicit AtomicFile(QString target, Durability durability = Durability::OnDisk);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     void Write(const QByteArray& bytes);
-    // On disk, then renamed over the target.
+    // On disk (as the durability asks), then renamed over the target.
     void Commit();
     QString TemporaryPath() const;
 
 private:
     QString target_;
+    Durability durability_;
     std::unique_ptr<QTemporaryFile> file_;
 };
 
@@ -60,6 +68,6 @@ void WriteFileAtomically(const QString& target, const QByteArray& bytes);
 // Raises FileFailure naming both files when the copy cannot be made; the
 // target is then as it was.
 void CopyFileAtomically(const QString& source, const QString& target,
-                        const SaveStepHook& hook = {});
+                        const SaveStepHook& hook = {}, Durability durability = Durability::OnDisk);
 
 }  // namespace kv

@@ -96,7 +96,15 @@ QString ProjectFiles::ConvertedCopyPath(const QString& version2Path) {
 }
 
 void ProjectFiles::OpenWorkCopy() {
-    if (!workCopy_) workCopy_ = std::make_unique<Database>(WorkCopyPath());
+    if (workCopy_) return;
+    auto workCopy = std::make_unique<Database>(WorkCopyPath());
+    // Nothing ever reads the work copy back after a crash: every new and open
+    // replaces it, and start-up throws its journal away. So its commits wait
+    // for the system to take the pages, not for the disk: a killed program
+    // still leaves every commit whole, and what the user keeps reaches the
+    // disk when a save copies the work copy over the project file.
+    workCopy->Exec("PRAGMA synchronous = OFF");
+    workCopy_ = std::move(workCopy);
 }
 
 void ProjectFiles::CloseWorkCopy() { workCopy_.reset(); }
@@ -355,7 +363,7 @@ void ProjectFiles::ReplaceWorkCopy(const QString& source) {
     // A journal left beside the work copy by a killed run belongs to the old
     // content: SQLite would roll it back into the new one.
     RemoveDatabaseSideFiles(WorkCopyPath());
-    CopyFileAtomically(source, WorkCopyPath());
+    CopyFileAtomically(source, WorkCopyPath(), {}, Durability::ForThisRun);
 }
 
 // ---- save ----
