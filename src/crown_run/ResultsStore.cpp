@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "model/BoundaryUnit.h"
+#include "project/BatchedInsert.h"
 #include "project/SqliteStatement.h"
 #include "project/StorageError.h"
 
@@ -62,10 +63,6 @@ ResultValues ValuesOf(const Standing& o, const CutLoads& cut, double baseHeight)
             cut.WeightTopPerAcre1000Hour, cut.WeightTopPerAcre100Hour, cut.WeightTopPerAcre10Hour};
 }
 
-void BindValues(SqliteStatement& statement, int first, const ResultValues& values) {
-    for (int i = 0; i < 18; ++i) statement.Bind(first + i, values[i]);
-}
-
 QString Marks(int count) {
     QStringList marks;
     for (int i = 0; i < count; ++i) marks << "?";
@@ -115,49 +112,51 @@ void SaveAll(QSqlDatabase& db, const BoundaryUnit& unit, const QString& cbhAdjus
     Exec(db, "DELETE FROM Plots");
     SaveBoundaryUnitResults(db, unit, cbhAdjustText, cbdAdjustText);
 
-    // Thousands of plots, a hundred thousand trees and layers and more: each
-    // table takes one statement, prepared once and run for every row.
-    auto statement = [&db](const QString& sql, const char* table) {
-        return SqliteStatement(db, sql.toStdString(), QString("store the results (%1)").arg(table));
-    };
-    SqliteStatement plots = statement(QString("INSERT INTO Plots (PlotNum, %1) VALUES (%2)")
-                                     .arg(QString(ValueColumns).arg("CanopyBaseHeight"), Marks(19)),
-                                 "Plots");
-    SqliteStatement trees = statement(QString("INSERT INTO Trees (PlotID, %1) VALUES (%2)")
-                                     .arg(QString(ValueColumns).arg("CrownBaseHeight"), Marks(19)),
-                                 "Trees");
-    SqliteStatement segments = statement(
-        "INSERT INTO Segments (PlotID, RunningMean, BulkDensityFoliage, BulkDensity1Hour, "
-        "WeightPerAcreFoliageand1Hour, BulkDensityFoliageAnd1Hour, MaxCrownBulkDensityFlag, "
-        "CriticalCrownBulkDensityFlag) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        "Segments");
+    // Thousands of plots, a hundred thousand trees and more layers: a plot
+    // row at a time, for the key its trees and layers carry; the trees and
+    // layers many rows to a statement.
+    SqliteStatement plots(db,
+                          QString("INSERT INTO Plots (PlotNum, %1) VALUES (%2)")
+                              .arg(QString(ValueColumns).arg("CanopyBaseHeight"), Marks(19))
+                              .toStdString(),
+                          "store the results (Plots)");
+    BatchedInsert trees(db, QString("Trees (PlotID, %1)").arg(QString(ValueColumns).arg("CrownBaseHeight")).toStdString(),
+                        19, "store the results (Trees)");
+    BatchedInsert segments(db,
+                           "Segments (PlotID, RunningMean, BulkDensityFoliage, BulkDensity1Hour, "
+                           "WeightPerAcreFoliageand1Hour, BulkDensityFoliageAnd1Hour, MaxCrownBulkDensityFlag, "
+                           "CriticalCrownBulkDensityFlag)",
+                           8, "store the results (Segments)");
 
     for (const bplot& plot : unit.Plots) {
         plots.BindText(1, plot.PlotNum);
         const PlotOutput& p = plot.PlotOutput;
-        BindValues(plots, 2, ValuesOf(p, p, p.CanopyBaseHeight));
+        const ResultValues plotValues = ValuesOf(p, p, p.CanopyBaseHeight);
+        for (int i = 0; i < 18; ++i) plots.Bind(2 + i, plotValues[i]);
         plots.Run();
         // The database's own key, whatever its size.
         const int64_t key = plots.LastInsertRowId();
 
         for (const tree& t : plot.Trees) {
-            trees.Bind(1, key);
+            trees.Add(key);
             const TreeOutput& o = t.TreeOutput;
-            BindValues(trees, 2, ValuesOf(o, o.Cut(), o.CrownBaseHeight));
-            trees.Run();
+            for (double value : ValuesOf(o, o.Cut(), o.CrownBaseHeight)) trees.Add(value);
+            trees.EndRow();
         }
         for (const Segment& layer : plot.PlotOutput.Segments) {
-            segments.Bind(1, key);
-            segments.Bind(2, layer.RunningMean);
-            segments.Bind(3, layer.BulkDensityFoliage());
-            segments.Bind(4, layer.BulkDensity1Hour());
-            segments.Bind(5, layer.WeightPerAcreFoliageand1Hour);
-            segments.Bind(6, layer.BulkDensityFoliageAnd1Hour);
-            segments.Bind(7, int64_t{layer.MaxCrownBulkDensityFlag ? 1 : 0});
-            segments.Bind(8, int64_t{layer.CriticalCrownBulkDensityFlag ? 1 : 0});
-            segments.Run();
+            segments.Add(key);
+            segments.Add(layer.RunningMean);
+            segments.Add(layer.BulkDensityFoliage());
+            segments.Add(layer.BulkDensity1Hour());
+            segments.Add(layer.WeightPerAcreFoliageand1Hour);
+            segments.Add(layer.BulkDensityFoliageAnd1Hour);
+            segments.Add(int64_t{layer.MaxCrownBulkDensityFlag ? 1 : 0});
+            segments.Add(int64_t{layer.CriticalCrownBulkDensityFlag ? 1 : 0});
+            segments.EndRow();
         }
     }
+    trees.Finish();
+    segments.Finish();
 }
 
 }  // namespace

@@ -15,12 +15,15 @@ sqlite3* HandleOf(QSqlDatabase& db) {
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
     return *static_cast<sqlite3* const*>(handle.constData());
 }
+
+[[noreturn]] void NotOpen(const QString& what) {
+    RaiseStorageError(err::DatabaseFailure, QString("Unable to %1: the database is not open").arg(what));
+}
 }  // namespace
 
 SqliteStatement::SqliteStatement(QSqlDatabase db, std::string_view sql, const QString& what)
     : db_(HandleOf(db)), what_(what) {
-    if (!db_)
-        RaiseStorageError(err::DatabaseFailure, QString("Unable to %1: the database is not open").arg(what_));
+    if (!db_) NotOpen(what_);
     if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK)
         Fail();
 }
@@ -81,5 +84,11 @@ std::string_view SqliteStatement::Text(int column) const {
 }
 
 int64_t SqliteStatement::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+
+int SqliteVariableLimit(QSqlDatabase db, const QString& what) {
+    sqlite3* handle = HandleOf(db);
+    if (!handle) NotOpen(what);
+    return sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+}
 
 }  // namespace kv

@@ -55,4 +55,8 @@ private:
     QString what_;
 };
 
+// The most values one statement on the connection takes; raises a storage
+// error naming `what` when the connection is no SQLite connection.
+int SqliteVariableLimit(QSqlDatabase db, const QString& what);
+
 }  // namespace kv
