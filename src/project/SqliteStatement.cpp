@@ -26,6 +26,7 @@ SqliteStatement::SqliteStatement(QSqlDatabase db, std::string_view sql, const QS
     if (!db_) NotOpen(what_);
     if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK)
         Fail();
+    row_.resize(static_cast<std::size_t>(sqlite3_column_count(statement_)));
 }
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
@@ -50,7 +51,10 @@ void SqliteStatement::BindText(int position, std::string_view utf8) {
 
 bool SqliteStatement::Step() {
     switch (sqlite3_step(statement_)) {
-    case SQLITE_ROW: return true;
+    case SQLITE_ROW:
+        for (std::size_t column = 0; column < row_.size(); ++column)
+            row_[column] = sqlite3_column_value(statement_, static_cast<int>(column));
+        return true;
     case SQLITE_DONE: return false;
     default: Fail();
     }
@@ -64,7 +68,7 @@ void SqliteStatement::Run() {
 void SqliteStatement::Reset() { sqlite3_reset(statement_); }
 
 SqliteStatement::Kind SqliteStatement::KindOf(int column) const {
-    switch (sqlite3_column_type(statement_, column)) {
+    switch (sqlite3_value_type(row_[column])) {
     case SQLITE_INTEGER: return Kind::Integer;
     case SQLITE_FLOAT: return Kind::Real;
     case SQLITE_TEXT: return Kind::Text;
@@ -73,13 +77,13 @@ SqliteStatement::Kind SqliteStatement::KindOf(int column) const {
     }
 }
 
-int64_t SqliteStatement::Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+int64_t SqliteStatement::Integer(int column) const { return sqlite3_value_int64(row_[column]); }
 
-double SqliteStatement::Real(int column) const { return sqlite3_column_double(statement_, column); }
+double SqliteStatement::Real(int column) const { return sqlite3_value_double(row_[column]); }
 
 std::string_view SqliteStatement::Text(int column) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(row_[column]));
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(row_[column])))
                 : std::string_view();
 }
 

@@ -8,12 +8,14 @@
 // this layer does, so both work on the one connection.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include <QSqlDatabase>
 #include <QString>
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace kv {
 
@@ -53,6 +55,10 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;
     QString what_;
+    // The cells of the row Step gave, taken once a cell: each call of
+    // SQLite's column functions takes the connection's lock, its value
+    // functions none (the connection serves one thread only).
+    std::vector<sqlite3_value*> row_;
 };
 
 // The most values one statement on the connection takes; raises a storage
