@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <string_view>
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include "project/FamilyFileList.h"
 #include "project/MasterDatabases.h"
 #include "project/ProjectDatabase.h"
+#include "project/SqliteStatement.h"
 #include "project/StorageError.h"
 
 namespace kv {
@@ -477,7 +479,32 @@ bool ProjectFiles::SaveProjectFileAs(const QString& target) {
     return OpenProject(target, OpenFailureMessage::Save);
 }
 
+namespace {
+
+// Whether the trim below would change a cell of the tree table's four texts:
+// an empty cell, a text with a blank at either end, or a cell that holds
+// bytes (the trim makes a text of it).
+bool WantsTrim(const SqliteStatement& row, int column) {
+    if (row.KindOf(column) != SqliteStatement::Kind::Text) return true;
+    const std::string_view text = row.Text(column);
+    return !text.empty() && (text.front() == ' ' || text.back() == ' ');
+}
+
+bool TreeTableWantsTrim(Database& db) {
+    SqliteStatement texts(db.Handle(), "SELECT PlotID, SpeciesCode, CrownClass, SpeciesText FROM EditTrees",
+                          QString("read the tree table of %1").arg(db.Path()));
+    while (texts.Step())
+        for (int column = 0; column < 4; ++column)
+            if (WantsTrim(texts, column)) return true;
+    return false;
+}
+
+}  // namespace
+
 void TrimTreeTableTexts(Database& db) {
+    // Nearly every table is trimmed already, and reading its four texts
+    // costs less than the update's own search through them.
+    if (!TreeTableWantsTrim(db)) return;
     db.Exec(
         "UPDATE EditTrees SET PlotID = TRIM(COALESCE(PlotID, '')), "
         "SpeciesCode = TRIM(COALESCE(SpeciesCode, '')), CrownClass = TRIM(COALESCE(CrownClass, '')), "

@@ -56,6 +56,45 @@ TEST_F(ProjectFilesTest, OpenLoadsTheProjectAndTrimsTreeTexts) {
     EXPECT_EQ(row.value(3).toString(), "Douglas-fir");
 }
 
+// The one cell that wants the trim may stand in any row and column of a
+// table that is clean otherwise; blanks inside a text and other white space
+// stay.
+TEST_F(ProjectFilesTest, OpenTrimsTheOneCellThatWantsItWhereverItStands) {
+    struct Case {
+        const char* column;
+        const char* stored;  // SQL
+        const char* opened;  // typeof and value after the open
+    };
+    const Case cases[] = {{"PlotID", "' 7'", "text|7"},
+                          {"SpeciesCode", "'PSME  '", "text|PSME"},
+                          {"CrownClass", "NULL", "text|"},
+                          {"SpeciesText", "X'44'", "text|D"}};
+    const QString path = DataPath("stand.kv3");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        QFile::remove(path);
+        MakeSavedProject(path, "Stand", 0);
+        {
+            Database db(path);
+            for (int tree = 1; tree <= 5; ++tree)
+                db.Exec("INSERT INTO EditTrees (PlotID, TreeNum, SpeciesCode, CrownClass, SpeciesText) "
+                        "VALUES ('P 1', ?, 'PSME', '\tD', 'Fir, Grand')",
+                        {tree});
+            db.Exec(QString("UPDATE EditTrees SET %1 = %2 WHERE TreeNum = 4").arg(c.column, c.stored));
+        }
+        ASSERT_TRUE(files->OpenProjectFile(path));
+        QSqlQuery row(QString("SELECT typeof(%1) || '|' || %1 FROM EditTrees WHERE TreeNum = 4").arg(c.column),
+                      files->ProjectConnection());
+        ASSERT_TRUE(row.next());
+        EXPECT_EQ(row.value(0).toString().toStdString(), c.opened);
+        QSqlQuery clean("SELECT COUNT(*) FROM EditTrees WHERE TreeNum <> 4 AND PlotID = 'P 1' AND "
+                        "SpeciesCode = 'PSME' AND CrownClass = '\tD' AND SpeciesText = 'Fir, Grand'",
+                        files->ProjectConnection());
+        ASSERT_TRUE(clean.next());
+        EXPECT_EQ(clean.value(0).toInt(), 4);
+    }
+}
+
 TEST_F(ProjectFilesTest, MissingMasterLeavesTheOpenProjectAsItWas) {
     const QString path = DataPath("stand.kv3");
     MakeSavedProject(path, "Stand C");
