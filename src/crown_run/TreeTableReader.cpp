@@ -174,15 +174,25 @@ public:
         NoteRepairs();
     }
     Cell At(Column column) const { return Cell(statement_, column, kinds_[column]); }
-    std::optional<double> Number(Column column) const {
-        const Cell cell = At(column);
-        if (Repaired(column) && Repairable(cell)) return 0.0;
-        return NumberOf(cell);
+    // The number of a cell into `number`; false when the cell holds none.
+    // Numbers, nearly every cell of a table, are read at once.
+    bool Number(Column column, double& number) const {
+        switch (kinds_[column]) {
+        case Cell::Kind::Real: number = statement_.Real(column); return true;
+        case Cell::Kind::Integer: number = static_cast<double>(statement_.Integer(column)); return true;
+        default: return OtherNumber(column, number);
+        }
     }
     // Whether a cell of the rows read so far wants the repair.
     bool Repairs() const { return repairs_; }
 
 private:
+    bool OtherNumber(Column column, double& number) const {
+        const Cell cell = At(column);
+        const std::optional<double> value = Repaired(column) && Repairable(cell) ? 0.0 : NumberOf(cell);
+        if (value) number = *value;
+        return value.has_value();
+    }
     static bool Repaired(Column column) {
         return std::find(kRepairedColumns.begin(), kRepairedColumns.end(), column) != kRepairedColumns.end();
     }
@@ -221,18 +231,16 @@ RowTree TreeOfRow(const TableRow& row) {
         {FuelBed1000Hour, &shares.FuelBed1000HourProportion}, {BolesLeft, &shares.BolesLeftProportion},
         {Rotten, &shares.RottenProportion}}};
     for (const Target& target : numbers) {
-        const auto number = row.Number(target.column);
-        if (!number) {
+        if (!row.Number(target.column, *target.member)) {
             const char* what = IsEmpty(row.At(target.column)) ? "is empty" : "is not a number";
             return {std::nullopt, {}, QString("%1 %2").arg(ColumnNames[target.column], what)};
         }
-        *target.member = *number;
     }
-    const auto height = row.Number(Height);
-    if (!height)
+    double height = 0;
+    if (!row.Number(Height, height))
         return {std::nullopt, {}, IsEmpty(row.At(Height)) ? "Height is empty" : "Height is not a number"};
     try {
-        t.Height = ToInt16(*height);
+        t.Height = ToInt16(height);
     } catch (const KavarinError&) {
         return {std::nullopt, {}, "Height is out of range"};
     }
@@ -301,11 +309,12 @@ bool ReadRows(QSqlDatabase& workCopy, const TreeSpecies& species, BoundaryUnit& 
 
         // Spotting sums: every row of a species not excluded, with or
         // without a plot.
-        const auto tpa = row.Number(TreesPerAcre);
-        const auto dbh = row.Number(DBH);
-        if (tpa && dbh && !excluded.Of(TrimmedTextOf(row.At(SpeciesCode)))) {
-            reading.DbhSum += *dbh * *tpa;
-            reading.TpaSum += *tpa;
+        double tpa = 0;
+        double dbh = 0;
+        if (row.Number(TreesPerAcre, tpa) && row.Number(DBH, dbh) &&
+            !excluded.Of(TrimmedTextOf(row.At(SpeciesCode)))) {
+            reading.DbhSum += dbh * tpa;
+            reading.TpaSum += tpa;
         }
     }
     return row.Repairs();
