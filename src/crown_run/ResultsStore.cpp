@@ -120,7 +120,8 @@ void SaveAll(QSqlDatabase& db, const BoundaryUnit& unit, const QString& cbhAdjus
                               .arg(QString(ValueColumns).arg("CanopyBaseHeight"), Marks(19))
                               .toStdString(),
                           "store the results (Plots)");
-    BatchedInsert trees(db, QString("Trees (PlotID, %1)").arg(QString(ValueColumns).arg("CrownBaseHeight")).toStdString(),
+    BatchedInsert trees(db,
+                        QString("Trees (PlotID, %1)").arg(QString(ValueColumns).arg("CrownBaseHeight")).toStdString(),
                         19, "store the results (Trees)");
     BatchedInsert segments(db,
                            "Segments (PlotID, RunningMean, BulkDensityFoliage, BulkDensity1Hour, "

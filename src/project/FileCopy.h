@@ -1,7 +1,8 @@
 #pragma once
 // Files that never appear half-written: the new content goes to a temporary
 // file of our own naming in the target's folder ("<target>.kvtmp-XXXXXX"),
-// is put on disk, and only then renamed over the target. A run that is
+// is put on disk (a scratch file only handed to the system), and only then
+// renamed over the target. A run that is
 // killed part way leaves the target as it was and, at worst, a temporary
 // file that the next start-up removes (StaleFiles.h).
 #include <functional>

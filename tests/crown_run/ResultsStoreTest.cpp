@@ -69,7 +69,10 @@ TEST_F(ResultsStoreTest, ManyRowsKeepTheirOrderAndTheirPlots) {
         const qint64 key = Value(QString("SELECT ID FROM Plots WHERE PlotNum = '%1'").arg(p + 1)).toLongLong();
         EXPECT_EQ(Value(QString("SELECT COUNT(*) || ' ' || IFNULL(MIN(ID), 0) || ' ' || IFNULL(MAX(ID), 0) "
                                 "FROM Trees WHERE PlotID = %1").arg(key)).toString(),
-                  QString("%1 %2 %3").arg(trees[p]).arg(trees[p] ? before + 1 : 0).arg(trees[p] ? before + trees[p] : 0));
+                  QString("%1 %2 %3")
+                      .arg(trees[p])
+                      .arg(trees[p] ? before + 1 : 0)
+                      .arg(trees[p] ? before + trees[p] : 0));
         EXPECT_EQ(Value(QString("SELECT GROUP_CONCAT(RunningMean * 100) FROM (SELECT RunningMean FROM Segments "
                                 "WHERE PlotID = %1 ORDER BY ID)").arg(key)).toString(),
                   "0.0,1.0,2.0,3.0,4.0,5.0,6.0,7.0,8.0,9.0,10.0,11.0,12.0,13.0,14.0,15.0,16.0,17.0,18.0,19.0,20.0");
