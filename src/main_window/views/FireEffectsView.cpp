@@ -17,6 +17,7 @@
 #include "main_window/views/KeyFilters.h"
 #include "main_window/views/ReportLists.h"
 #include "window_conventions/BoxGuards.h"
+#include "window_conventions/ChildSignals.h"
 #include "window_conventions/Controls.h"
 #include "window_conventions/FileHelpers.h"
 
@@ -81,7 +82,7 @@ FireEffectsView::FireEffectsView(QWidget* parent) : QWidget(parent) {
     });
 }
 
-FireEffectsView::~FireEffectsView() = default;
+FireEffectsView::~FireEffectsView() { DisconnectChildrenFrom(*this); }
 
 // ---- Hours ----
 

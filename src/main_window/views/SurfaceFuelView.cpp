@@ -19,6 +19,7 @@
 #include "main_window/CalcState.h"
 #include "main_window/views/ControlTags.h"
 #include "main_window/views/ReportLists.h"
+#include "window_conventions/ChildSignals.h"
 #include "window_conventions/Controls.h"
 
 namespace kv {
@@ -68,7 +69,7 @@ SurfaceFuelView::SurfaceFuelView(CalcState& calc, QWidget* parent) : QWidget(par
     ConnectTable();
 }
 
-SurfaceFuelView::~SurfaceFuelView() = default;
+SurfaceFuelView::~SurfaceFuelView() { DisconnectChildrenFrom(*this); }
 
 QWidget* SurfaceFuelView::BuildTable() {
     auto* table = Frame("freSurfaceFuels", QString());
