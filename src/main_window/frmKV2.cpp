@@ -21,7 +21,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 

@@ -11,10 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "main_window/MainWindowFixture.h"
@@ -88,7 +88,7 @@ TEST_F(ControlsTest, EveryNamedControlIsThereWithItsKind) {
     ExpectAll<QFrame>(w, QStringList{"vseStat", "vseGraphCBD"} + Names("eleStat", {0, 1, 2}) +
                              Names("vse1", {3, 4}));
     ExpectAll<QTableView>(w, {"grdinput"});
-    ExpectAll<QTextEdit>(w, {"rtOut"});
+    ExpectAll<QPlainTextEdit>(w, {"rtOut"});
     ExpectAll<QCalendarWidget>(w, {"calDate"});
     ExpectAll<QTabWidget>(w, {"tabMain", "tabBU", "tabStats", "tabCrownFire"});
 }

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextEdit>
 
 #include "app/commands/FireRunRequestReading.h"
 #include "app/commands/ReportDataFromWindow.h"

@@ -1,10 +1,11 @@
 #include "main_window/views/DetailedOutputView.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "window_conventions/Controls.h"
@@ -15,10 +16,13 @@ using namespace controls;
 
 DetailedOutputView::DetailedOutputView(QWidget* parent) : QWidget(parent) {
     setObjectName("pageReport");
-    rtOut_ = new QTextEdit;
+    // A plain text box: the output of a large stand runs to millions of
+    // lines, which a rich text box lays out all at once and a plain one as
+    // they come into view.
+    rtOut_ = new QPlainTextEdit;
     rtOut_->setObjectName("rtOut");
-    rtOut_->setLineWrapMode(QTextEdit::NoWrap);
-    rtOut_->setFontFamily("Monospace");
+    rtOut_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    rtOut_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     chkSeg_ = Check("chkSeg", "Include Segment Output");
     cmdPrintTest_ = Button("cmdPrintTest", "Print");
     auto* row = new QHBoxLayout;

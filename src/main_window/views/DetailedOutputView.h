@@ -7,7 +7,7 @@
 class QCheckBox;
 class QPrinter;
 class QPushButton;
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace kv {
 
@@ -32,7 +32,7 @@ signals:
     void printRequested();
 
 private:
-    QTextEdit* rtOut_ = nullptr;
+    QPlainTextEdit* rtOut_ = nullptr;
     QCheckBox* chkSeg_ = nullptr;
     QPushButton* cmdPrintTest_ = nullptr;
 };

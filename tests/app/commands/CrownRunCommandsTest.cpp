@@ -5,14 +5,14 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 
 #include "main_window/KeyedToolBar.h"
 #include "support/NamedControl.h"
@@ -282,7 +282,7 @@ TEST_F(CrownRunTest, SuperUserModeWritesTheDiagnosticDump) {
     EXPECT_TRUE(text.contains("\r\nAnalysis Area Defaults\r\n\r\nDom Bio Adjust: \t\t1.0\r\n"));
     EXPECT_TRUE(text.contains("\r\nPlot: 1\r\n\r\nTree:  1 \r\n"));
     EXPECT_TRUE(text.contains("\r\nSegment values\r\nSeg\tWeight\tB Dens\tR Mean\tMaxBD\t > CBD\r\n"));
-    EXPECT_EQ(window->findChild<QTextEdit*>("rtOut")->toPlainText().left(10), "Kavarin - ");
+    EXPECT_EQ(window->findChild<QPlainTextEdit*>("rtOut")->toPlainText().left(10), "Kavarin - ");
 }
 
 TEST_F(CrownRunTest, ChartsLookRight) {
