@@ -196,24 +196,30 @@ void ReportPaginator::SetUpPrinter(QPrinter& printer) const {
     printer.setPageOrientation(page_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-QByteArray ReportPdf(const ReportDocument& document) {
-    const ReportPaginator paginator(document);
+QByteArray ReportPaginator::Pdf(const QPageLayout& layout, int resolution, const QString& creator,
+                                const QString& title) const {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setResolution(1200);
-        writer.setCreator("Kavarin");
-        writer.setPageLayout(QPageLayout(PaperSize(document.page),
-                                         document.page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
-        paginator.PaintAll(writer);
+        writer.setResolution(resolution);
+        writer.setCreator(creator);
+        writer.setTitle(title);
+        writer.setPageLayout(layout);
+        PaintAll(writer);
     }
     // A whole PDF begins with its header and ends with its end-of-file mark.
     if (!bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF"))
         RaiseError(err::FileAccess, "The PDF of the report was not drawn whole");
     return bytes;
+}
+
+QByteArray ReportPdf(const ReportDocument& document) {
+    const QPageLayout layout(PaperSize(document.page),
+                             document.page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                             QMarginsF(0, 0, 0, 0));
+    return ReportPaginator(document).Pdf(layout, 1200, "Kavarin");
 }
 
 void WriteReportPdf(const ReportDocument& document, const QString& path) {

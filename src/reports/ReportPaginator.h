@@ -13,6 +13,7 @@
 #include "reports/ReportDocument.h"
 
 class QPainter;
+class QPageLayout;
 class QPagedPaintDevice;
 class QPrinter;
 
@@ -34,6 +35,11 @@ public:
     void PaintAll(QPagedPaintDevice& device) const;
     // One page as a picture at `dpi`.
     QImage PageImage(int index, double dpi) const;
+    // Every page as a whole PDF on the paper of `layout`, drawn at
+    // `resolution` dots per inch; throws KavarinError when it was not drawn
+    // whole. What a PDF file gets, so that it is written in one piece.
+    QByteArray Pdf(const QPageLayout& layout, int resolution, const QString& creator,
+                   const QString& title = QString()) const;
 
     // Letter paper in the document's orientation, drawn from the paper's
     // corner (the margins are the document's own).

@@ -3,6 +3,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "project/FileCopy.h"
 #include "reports/ReportPaginator.h"
 #include "reports/ReportPrintSetup.h"
 #include "reports/frmPrinterSetup.h"
@@ -25,7 +26,13 @@ bool PrintReport(QWidget* parent, const ReportDocument& document, bool showDialo
         QPrintDialog dialog(&printer, parent);
         if (Dialogs().RunModal(dialog) != QDialog::Accepted) return false;
     }
-    paginator.PaintAll(printer);
+    // A print into a file is drawn whole before it takes the place of an
+    // older file, like every file the program writes.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        WriteFileAtomically(printer.outputFileName(),
+                            paginator.Pdf(printer.pageLayout(), printer.resolution(), printer.creator(), printer.docName()));
+    else
+        paginator.PaintAll(printer);
     return true;
 }
 

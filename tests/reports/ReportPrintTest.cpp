@@ -12,6 +12,8 @@
 #include "reports/ReportPaginator.h"
 #include "reports/ReportPrintSetup.h"
 #include "reports/ReportPrinter.h"
+#include "common/KavarinError.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 
 namespace kv {
@@ -61,6 +63,24 @@ TEST_F(ReportPrintTest, PrintsEveryPageAndTheDialogCanCancel) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 2);
     EXPECT_EQ(ReportPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+// A print into a PDF file that cannot be written whole (the disk full) says
+// so, and the file printed before stays as it was.
+TEST_F(ReportPrintTest, APrintIntoAFileThatCannotBeWrittenWholeLeavesTheOlderFile) {
+    const QString path = dir.filePath("printed.pdf");
+    {
+        QFile older(path);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("the older print");
+    }
+    {
+        test::FileSizeLimit full(4096);
+        EXPECT_THROW(PrintReport(nullptr, Reports().surface.Document(), false), KavarinError);
+    }
+    QFile older(path);
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), QByteArray("the older print"));
 }
 
 // A set-up that cannot print is refused, naming what is wrong.
