@@ -56,6 +56,8 @@ double BoxLeadingValue(const QWidget& box, const QString& text) {
     }
 }
 
+double BoxLeadingValue(const QLineEdit& box) { return BoxLeadingValue(box, box.text()); }
+
 void GuardBoxHandler(const QWidget& box, const std::function<void()>& handler) {
     try {
         handler();

@@ -24,6 +24,8 @@ QString BoxCaption(const QWidget& box);
 // The number the box's text begins with (0 when none); a number beyond the
 // range of a double raises Overflow naming the box.
 double BoxLeadingValue(const QWidget& box, const QString& text);
+// The same for the text the box holds.
+double BoxLeadingValue(const QLineEdit& box);
 
 // Runs a change handler of `box`. A failure inside it (a result too large
 // to compute or show) ends the handler and is shown on the status line

@@ -246,7 +246,7 @@ bool CrownFactorsView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CrownFactorsView::ShowCriticalDensityInMetric() {
-    const double metric = BoxLeadingValue(*txtCBD_, txtCBD_->text()) * kKilogramsPerCubicMetre;
+    const double metric = BoxLeadingValue(*txtCBD_) * kKilogramsPerCubicMetre;
     lblCBDkg3m_->setText(QString::fromStdString(FormatNumber(metric, "###0.0###")) + " (kg/m3)");
 }
 
@@ -377,9 +377,9 @@ void CrownFactorsView::Reset() {
 
 SuggestionWeights CrownFactorsView::ReadWeights() const {
     SuggestionWeights w;
-    w.small = BoxLeadingValue(*txtWFSmall_, txtWFSmall_->text());
-    w.oneHour = BoxLeadingValue(*txtWF1Hour_, txtWF1Hour_->text());
-    w.depth = BoxLeadingValue(*txtWFDepth_, txtWFDepth_->text());
+    w.small = BoxLeadingValue(*txtWFSmall_);
+    w.oneHour = BoxLeadingValue(*txtWF1Hour_);
+    w.depth = BoxLeadingValue(*txtWFDepth_);
     return w;
 }
 

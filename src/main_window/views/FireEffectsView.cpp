@@ -90,7 +90,7 @@ double FireEffectsView::HoursForRun() const {
     const std::string text = txtHours_->text().toStdString();
     if (const auto whole = TryStrictValue(text)) return *whole;
     // Less than an hour ("", "0.") is the run's to raise to 1.
-    const double hours = BoxLeadingValue(*txtHours_, txtHours_->text());
+    const double hours = BoxLeadingValue(*txtHours_);
     if (hours < 1) return hours;
     RaiseError(err::TypeMismatch, std::string(kHoursCaption) + ": \"" + text + "\" is not a number");
 }
@@ -107,11 +107,11 @@ void FireEffectsView::SetHours(double hours) {
 // "0.", "") waits for the end of the edit, which puts 1 in its place.
 void FireEffectsView::HoursEdited() {
     if (loadingHours_) return;
-    if (BoxLeadingValue(*txtHours_, txtHours_->text()) > 0) emit hoursChanged();
+    if (BoxLeadingValue(*txtHours_) > 0) emit hoursChanged();
 }
 
 void FireEffectsView::HoursFinished() {
-    if (!(BoxLeadingValue(*txtHours_, txtHours_->text()) > 0)) txtHours_->setText("1");
+    if (!(BoxLeadingValue(*txtHours_) > 0)) txtHours_->setText("1");
 }
 
 // ---- Results ----

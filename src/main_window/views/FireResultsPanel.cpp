@@ -106,7 +106,7 @@ void FireResultsView::CeilingHeightChosen() {
 
 void FireResultsView::BulkDensityUsedChanged() {
     if (reformatting_) return;
-    const double density = BoxLeadingValue(*txtCBDUsed_, txtCBDUsed_->text());
+    const double density = BoxLeadingValue(*txtCBDUsed_);
     if (!program_.FireOnlyMode) {
         Reformat(txtCBDUsed_, QString::fromStdString(FormatNumber(density, "###0.0###")));
     } else {

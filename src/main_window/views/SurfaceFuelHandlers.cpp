@@ -66,7 +66,7 @@ void SurfaceFuelView::ConnectTable() {
         connect(box, &QLineEdit::editingFinished, this, [box] {
             if (box->isReadOnly()) return;
             GuardBoxHandler(*box, [box] {
-                box->setText(QString::fromStdString(FormatNumber(BoxLeadingValue(*box, box->text()), "####0.00")));
+                box->setText(QString::fromStdString(FormatNumber(BoxLeadingValue(*box), "####0.00")));
             });
         });
     }
