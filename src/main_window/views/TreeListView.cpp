@@ -134,6 +134,7 @@ void TreeListView::ConnectGrid() {
 
 void TreeListView::BindTreeTable(QSqlDatabase workCopy) {
     const bool crownDiaHidden = grid_->FieldHidden(grid::CrownDia);
+    const bool treeClassHidden = grid_->FieldHidden(grid::TreeClass);
     const bool bound = model_ != nullptr;
     ReleaseTreeTable();
     model_ = new TreeGridModel(nullptr, workCopy, program_.SpeciesCatalogue);
@@ -144,7 +145,7 @@ void TreeListView::BindTreeTable(QSqlDatabase workCopy) {
     ApplyTreeGridColumns(grid_);
     // The tree class column follows the scenario on every binding (a save,
     // an import, a project opened), not the layout's start.
-    grid_->SetFieldHidden(grid::TreeClass, !treeClassShown_);
+    grid_->SetFieldHidden(grid::TreeClass, treeClassHidden);
     if (bound) grid_->SetFieldHidden(grid::CrownDia, crownDiaHidden);
     else HideUnusedCrownDiaColumn();
     // A list fitted to the grid's width stays fitted.
@@ -241,7 +242,6 @@ void TreeListView::HideUnusedCrownDiaColumn() {
 }
 
 void TreeListView::ShowTreeClassColumn(bool shown) {
-    treeClassShown_ = shown;
     // A cursor in the column hidden moves on to the next cell shown.
     const QModelIndex current = grid_->CurrentCell();
     if (!shown && model_ && current.isValid() && current.column() == grid::TreeClass)
@@ -295,7 +295,7 @@ bool TreeListView::LeavingCell(const QModelIndex& from) {
     if (!model_) return true;
     // A class cell holds the cursor only while the user can put it right:
     // the column shown and classes to pick from.
-    if (from.column() == grid::TreeClass && treeClassShown_ && !pickers_->TreeClasses().isEmpty()) {
+    if (from.column() == grid::TreeClass && TreeClassColumnShown() && !pickers_->TreeClasses().isEmpty()) {
         const QString cellText = model_->data(from, Qt::EditRole).toString();
         if (!pickers_->TreeClasses().contains(cellText.trimmed())) {
             ShowStatus(status::Error, "Tree Class: " + cellText + " not found");

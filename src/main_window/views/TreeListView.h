@@ -160,8 +160,6 @@ private:
     // Set the first time a species excluded from the canopy calculations
     // (or one the catalogue lacks) is drawn; never cleared.
     bool excludedMark_ = false;
-    // The tree class column is shown while a scenario is in use.
-    bool treeClassShown_ = true;
     int scenarioPosition_ = -1;
     QString scenarioText_;
 };
