@@ -151,9 +151,7 @@ QWidget* CrownFactorsView::BuildFactorsFrame() {
     // The tip diameter beside the bulk density assumptions, the 10 hour
     // depth lists in the whole width under them.
     auto* tipColumn = new QVBoxLayout;
-    QLabel* tipCaption = Caption("Merchantable Tip Diameter (in.)");
-    tipCaption->setWordWrap(true);
-    tipColumn->addWidget(tipCaption);
+    tipColumn->addWidget(WrappedCaption("Merchantable Tip Diameter (in.)"));
     tipColumn->addWidget(cboTip_);
     tipColumn->addStretch();
     factorsGrid->addLayout(tipColumn, 1, 1);
