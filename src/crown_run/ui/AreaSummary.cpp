@@ -50,11 +50,11 @@ void WriteTree(DumpLines& out, const tree& t) {
         .Text("\tcfol\tc1\tc10\tc100\tc1000\tffol\tf1\tf10\tf100\tf1000").EndLine();
     out.Append(heading.Content());
     out.Line();
+    const TreeShares& s = t.Shares();
     PrintFormWriter inputs;
     inputs.Number(t.DBH).Tab(7).Text(t.SpeciesCode).Tab(18).Number(t.Height).Tab(28)
         .Text(t.CrownDiaText()).Text("  ").Number(t.CrownRatio).Text("  ").Number(t.TreesPerAcre)
-        .Text("  ").Number(t.Shares().TreeClass).Text("  ").Text(t.CrownClass + kTab);
-    const TreeShares& s = t.Shares();
+        .Text("  ").Number(s.TreeClass).Text("  ").Text(t.CrownClass + kTab);
     const double proportions[10] = {s.CanopyNeedlesProportion, s.Canopy1HourProportion,
                                     s.Canopy10HourProportion, s.Canopy100HourProportion,
                                     s.Canopy1000HourProportion, s.FuelBedNeedlesProportion,
