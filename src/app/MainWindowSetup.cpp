@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,6 +16,7 @@
 #include "main_window/frmKV2.h"
 #include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/ReportLists.h"
+#include "project/FileCopy.h"
 #include "window_conventions/UserDialogs.h"
 
 namespace kv {
@@ -59,8 +60,8 @@ void InitializeMainWindow(frmKV2& w, bool superUserMode, const StartupEnvironmen
         env.services.WriteTreeClassMaster(folder);
         lookup = QDir(folder).filePath(kTreeClassLookupFile);
         const QString master = QDir(folder).filePath(kTreeClassMasterFile);
-        if (!QFile::copy(master, lookup))
-            RaiseError(err::FileNotFound, ("File not found: " + master).toStdString());
+        if (!QFileInfo::exists(master)) RaiseError(err::FileNotFound, ("File not found: " + master).toStdString());
+        CopyFileAtomically(master, lookup);
     }
     OpenTreeClassLookup(lookup);
 }

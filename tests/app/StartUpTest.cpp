@@ -21,6 +21,7 @@
 #include "startup/UserSettings.h"
 #include "startup/frmEntrance.h"
 #include "support/FakeWindowCommands.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 
 namespace kv {
@@ -153,6 +154,21 @@ TEST_F(StartUpTest, MissingTreeClassMasterEndsStartUpWithItsError) {
     EXPECT_TRUE(dialogs.messages[1].text.startsWith("Start up Error "));
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(StartDialog(), nullptr);
+}
+
+// A copy of the master that cannot be written whole (the disk full) ends
+// start-up saying so, not that the master is missing, and leaves no part of
+// a lookup database behind.
+TEST_F(StartUpTest, ALookupCopyThatCannotBeWrittenWholeEndsStartUpSayingSo) {
+    {
+        test::FileSizeLimit full(1024);
+        EXPECT_EQ(StartUp(env), StartupOutcome::Ended);
+    }
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    const QString lookup = QDir(store.Home()).filePath("LUTreeClass3.mdb");
+    EXPECT_TRUE(dialogs.messages[1].text.startsWith("Start up Error Unable to write " + lookup + ": "))
+        << dialogs.messages[1].text.toStdString();
+    EXPECT_FALSE(QFile::exists(lookup));
 }
 
 TEST_F(StartUpTest, ExistingLookupDatabaseIsKeptAndOneWithoutSetsIsReported) {
