@@ -11,6 +11,7 @@
 
 #include "app/StartupEnvironment.h"
 #include "common/KavarinError.h"
+#include "import/LookupDatabases.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/ToolbarImages.h"
 #include "main_window/frmKV2.h"
@@ -31,9 +32,9 @@ QString FindFileIgnoringCase(const QString& folder, const QString& name) {
 }
 
 void OpenTreeClassLookup(const QString& path) {
-    if (QSqlDatabase::contains(kTreeClassLookupConnection))
-        QSqlDatabase::removeDatabase(kTreeClassLookupConnection);
-    QSqlDatabase lookup = QSqlDatabase::addDatabase("QSQLITE", kTreeClassLookupConnection);
+    if (QSqlDatabase::contains(TreeClassLookupConnection))
+        QSqlDatabase::removeDatabase(TreeClassLookupConnection);
+    QSqlDatabase lookup = QSqlDatabase::addDatabase("QSQLITE", TreeClassLookupConnection);
     lookup.setDatabaseName(path);
     lookup.setConnectOptions("QSQLITE_OPEN_READWRITE");  // never creates a database
     const bool opened = lookup.open();
@@ -55,11 +56,11 @@ void InitializeMainWindow(frmKV2& w, bool superUserMode, const StartupEnvironmen
     // The user's scenarios live in the lookup database: an existing one is
     // never replaced; a missing one starts as a copy of the master.
     const QString folder = env.programFolder;
-    QString lookup = FindFileIgnoringCase(folder, kTreeClassLookupFile);
+    QString lookup = FindFileIgnoringCase(folder, TreeClassLookupFileName);
     if (lookup.isEmpty()) {
         env.services.WriteTreeClassMaster(folder);
-        lookup = QDir(folder).filePath(kTreeClassLookupFile);
-        const QString master = QDir(folder).filePath(kTreeClassMasterFile);
+        lookup = QDir(folder).filePath(TreeClassLookupFileName);
+        const QString master = QDir(folder).filePath(TreeClassMasterFileName);
         if (!QFileInfo::exists(master)) RaiseError(err::FileNotFound, ("File not found: " + master).toStdString());
         CopyFileAtomically(master, lookup);
     }

@@ -2,19 +2,12 @@
 // The one-time set-up of the main window at start-up: the tree-list grid's
 // layout, the fire pages' report lists and fixed lists, and the tree class
 // lookup database with its list of scenarios.
-#include <QString>
-
 
 namespace kv {
 
 class frmKV2;
 
 struct StartupEnvironment;
-
-inline const char* const kTreeClassLookupFile = "LUTreeClass3.mdb";
-inline const char* const kTreeClassMasterFile = "MasterTreeClass3.mdb";
-// The name of the program-wide connection to the tree class lookup database.
-inline const char* const kTreeClassLookupConnection = "TreeClassLookupConnection";
 
 // Throws for failures before the lookup database is opened; a lookup
 // database that cannot be opened, or has no table Sets, is reported in a

@@ -8,6 +8,9 @@ namespace kv {
 inline const QString FvsTranslationFileName = QStringLiteral("LU_TMK3.MDB");
 inline const QString TreeClassMasterFileName = QStringLiteral("MasterTreeClass3.mdb");
 inline const QString TreeClassLookupFileName = QStringLiteral("LUTreeClass3.mdb");
+// The program-wide connection to the tree class lookup database, opened at
+// start-up and by the import's scenario windows.
+inline const QString TreeClassLookupConnection = QStringLiteral("TreeClassLookupConnection");
 
 // Writes LU_TMK3.MDB and MasterTreeClass3.mdb into `folder` when missing.
 void WriteMissingLookupMasters(const QString& folder);

@@ -10,9 +10,9 @@
 
 #include "FakeStartupServices.h"
 #include "TreeClassFixture.h"
-#include "app/MainWindowSetup.h"
 #include "app/StartUp.h"
 #include "app/StartupEnvironment.h"
+#include "import/LookupDatabases.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/ReportLists.h"
@@ -61,7 +61,7 @@ protected:
             return openSucceeds;
         };
         services.quit = [this] { ++quits; };
-        WriteTreeClassDatabase(QDir(store.Home()).filePath(kTreeClassMasterFile));
+        WriteTreeClassDatabase(QDir(store.Home()).filePath(TreeClassMasterFileName));
     }
     ~StartUpTest() override {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -148,7 +148,7 @@ TEST_F(StartUpTest, AdditionalSpeciesAreRead) {
 }
 
 TEST_F(StartUpTest, MissingTreeClassMasterEndsStartUpWithItsError) {
-    QFile::remove(QDir(store.Home()).filePath(kTreeClassMasterFile));
+    QFile::remove(QDir(store.Home()).filePath(TreeClassMasterFileName));
     EXPECT_EQ(StartUp(env), StartupOutcome::Ended);
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_TRUE(dialogs.messages[1].text.startsWith("Start up Error "));

@@ -8,20 +8,15 @@
 
 namespace kv {
 
-namespace {
-// The name start-up gives the program-wide lookup connection.
-const char* const kLookupConnection = "TreeClassLookupConnection";
-}  // namespace
-
 QSqlDatabase ImportSession::Lookup() const {
     const QString path = EnsureTreeClassLookup(Folder());
-    if (QSqlDatabase::contains(kLookupConnection)) {
-        QSqlDatabase db = QSqlDatabase::database(kLookupConnection);
+    if (QSqlDatabase::contains(TreeClassLookupConnection)) {
+        QSqlDatabase db = QSqlDatabase::database(TreeClassLookupConnection);
         if (db.isOpen() && QFileInfo(db.databaseName()) == QFileInfo(path)) return db;
         db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(kLookupConnection);
+        QSqlDatabase::removeDatabase(TreeClassLookupConnection);
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", kLookupConnection);
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", TreeClassLookupConnection);
     db.setDatabaseName(path);
     db.setConnectOptions("QSQLITE_OPEN_READWRITE");  // never creates an empty database
     if (!db.open())
