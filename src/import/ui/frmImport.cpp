@@ -20,7 +20,6 @@
 #include "import/ui/ScenarioCombo.h"
 #include "import/ui/WindowLayout.h"
 #include "import/ui/frmTreeClassTable.h"
-#include "model/TreeSpecies.h"
 #include "window_conventions/BusyPointer.h"
 #include "window_conventions/FlatBorders.h"
 #include "window_conventions/UserDialogs.h"
@@ -222,9 +221,13 @@ bool frmImport::ChosenFileUsable() {
 
 namespace {
 
-// The import saves the project as the main window's Save does.
-std::function<bool()> SaveProjectOf(ImportHost& host) {
-    return [&host] { return host.SaveProject(); };
+// What an import works on: the session's project and folder, the host's
+// species, `window` for its questions; it saves the project as the main
+// window's Save does.
+ImportContext ContextOf(const ImportSession& session, ImportWindow& window) {
+    ImportHost& host = session.Host();
+    return {session.Project(), host.SpeciesCatalogue(), window, [&host] { return host.SaveProject(); },
+            session.Folder()};
 }
 
 }  // namespace
@@ -233,8 +236,7 @@ void frmImport::Scan() {
     if (!ChosenFileUsable()) return;
     BusyPointer busy;
     MainWindowImport window(session_, this);
-    ImportContext context{session_.Project(), session_.Host().SpeciesCatalogue(), window, SaveProjectOf(session_.Host()),
-                          session_.Folder()};
+    ImportContext context = ContextOf(session_, window);
     ImportRequest request;
     request.path = ChosenFilePath(folder_, lblFile->text());
     request.mode = "FVSScan";
@@ -260,8 +262,7 @@ void frmImport::Import() {
     BusyPointer busy;
     ImportHost& main = session_.Host();
     MainWindowImport window(session_, this);
-    ImportContext context{session_.Project(), session_.Host().SpeciesCatalogue(), window, SaveProjectOf(main),
-                          session_.Folder()};
+    ImportContext context = ContextOf(session_, window);
     ImportRequest request;
     request.path = ChosenFilePath(folder_, lblFile->text());
     if (StandardMode()) {
