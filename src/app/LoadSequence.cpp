@@ -30,6 +30,9 @@ bool RunLoadSequence(StartupEnvironment& env, SingleInstance& instance, frmSplas
     folder.mkpath("Logs");
     env.dataFolderPath = folder.filePath("Data");
     folder.mkpath("Data");
+    // Where reports go unless the user says otherwise: the printer set-up's
+    // PDF file, saved reports and the diagnostic output.
+    folder.mkpath("Reports");
     QDir::setCurrent(env.dataFolderPath);
     env.workCopyPath = folder.filePath("KV_W_O_R_K.MDB");
     // What a killed run left half-written goes; this is the only running

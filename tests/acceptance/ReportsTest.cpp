@@ -376,6 +376,28 @@ TEST_F(ReportsFromTheMenus, PrinterSetupChoosesWhereAndHowTheNextReportPrints) {
     EXPECT_EQ(MessagesSince(), QStringList());
 }
 
+// Mended: on a program folder where no report had been saved yet, the
+// set-up's own PDF file lay in a Reports folder that did not exist, so OK
+// was refused ("the folder ... does not exist").
+TEST_F(ReportsFromTheMenus, ThePrinterSetupsOwnPdfFileIsTakenOnANewProgramFolder) {
+    StartWithNewProject();
+    messagesBefore = dialogs.messages.size();
+    QString file;
+    dialogs.modalSteps.push_back([&](QDialog& setup) {
+        Activate(&setup);
+        Pump(50);
+        auto* printer = setup.findChild<QComboBox*>("cboPrinter");
+        if (printer->currentText() != "PDF file") Choose(printer, "PDF file");
+        file = setup.findChild<QLineEdit*>("txtPdfFile")->text();
+        Click(setup.findChild<QPushButton*>("cmdOK"));
+        EXPECT_EQ(setup.result(), QDialog::Accepted);
+    });
+    Trigger("mnuPrinterSetup");
+    ASSERT_TRUE(dialogs.modalSteps.empty());
+    EXPECT_EQ(file, Home() + "/Reports/Printed Report.pdf");
+    EXPECT_EQ(MessagesSince(), QStringList());
+}
+
 TEST_F(ReportsFromTheMenus, AReportThatCannotBeMadeSaysSoAndChangesNothing) {
     OpenAndCalculate();
     QSqlDatabase workCopy = Window().TreeList().Database();

@@ -96,6 +96,7 @@ TEST_F(LoadSequenceTest, PreparesFoldersAndLoadsTheMainWindowHidden) {
     ASSERT_TRUE(RunLoadSequence(env, instance, splash));
     EXPECT_TRUE(QDir(env.programFolder + "/Logs").exists());
     EXPECT_TRUE(QDir(env.programFolder + "/Data").exists());
+    EXPECT_TRUE(QDir(env.programFolder + "/Reports").exists());
     EXPECT_EQ(QDir::currentPath(), QDir(env.programFolder + "/Data").canonicalPath());
     EXPECT_EQ(env.dataFolderPath, env.programFolder + "/Data");
     EXPECT_EQ(env.workCopyPath, env.programFolder + "/KV_W_O_R_K.MDB");
