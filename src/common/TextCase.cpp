@@ -20,18 +20,6 @@ std::string UpperCase(std::string_view text) {
     return out;
 }
 
-std::string TrimLeft(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size() && text[start] == ' ') ++start;
-    return std::string(text.substr(start));
-}
-
-std::string TrimRight(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 && text[end - 1] == ' ') --end;
-    return std::string(text.substr(0, end));
-}
-
 std::string_view TrimmedView(std::string_view text) {
     std::size_t start = 0, end = text.size();
     while (start < end && text[start] == ' ') ++start;

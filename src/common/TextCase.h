@@ -18,7 +18,5 @@ constexpr bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 std::string Trim(std::string_view text);       // blanks at both ends removed
 std::string_view TrimmedView(std::string_view text);  // the same, as a view of the text
-std::string TrimLeft(std::string_view text);
-std::string TrimRight(std::string_view text);
 
 }  // namespace kv
