@@ -45,14 +45,14 @@ const std::array<const char*, ColumnCount> ColumnNames = {
 class Cell {
 public:
     using Kind = SqliteStatement::Kind;
-    Cell(const SqliteStatement& row, int column, Kind kind) : row_(row), column_(column), kind_(kind) {}
-    Kind kind() const { return kind_; }
-    bool IsNull() const { return kind_ == Kind::Null; }
+    Cell(const SqliteStatement& row, int column) : row_(row), column_(column) {}
+    Kind kind() const { return row_.KindOf(column_); }
+    bool IsNull() const { return kind() == Kind::Null; }
     int64_t Integer() const { return row_.Integer(column_); }
     double Real() const { return row_.Real(column_); }
     std::string_view Text() const { return row_.Text(column_); }
     QVariant Variant() const {
-        switch (kind_) {
+        switch (kind()) {
         case Kind::Integer: return QVariant(static_cast<qlonglong>(Integer()));
         case Kind::Real: return QVariant(Real());
         case Kind::Text: return QVariant(QString::fromUtf8(Text().data(), static_cast<qsizetype>(Text().size())));
@@ -65,7 +65,6 @@ public:
 private:
     const SqliteStatement& row_;
     int column_;
-    Kind kind_;
 };
 
 // An empty cell: null, or a text of blanks only.
@@ -167,17 +166,15 @@ void RepairEmptyCells(QSqlDatabase& db) {
 class TableRow {
 public:
     explicit TableRow(const SqliteStatement& statement) : statement_(statement) {}
-    // Takes the kinds of the row's cells before anything is read: reading
-    // bytes as a text changes the kind SQLite tells afterwards.
+    // Called for each row the statement gives, before it is read.
     void Next() {
-        for (int column = 0; column < ColumnCount; ++column) kinds_[column] = statement_.KindOf(column);
-        NoteRepairs();
+        for (Column column : kRepairedColumns) repairs_ = repairs_ || Repairable(At(column));
     }
-    Cell At(Column column) const { return Cell(statement_, column, kinds_[column]); }
+    Cell At(Column column) const { return Cell(statement_, column); }
     // The number of a cell into `number`; false when the cell holds none.
     // Numbers, nearly every cell of a table, are read at once.
     bool Number(Column column, double& number) const {
-        switch (kinds_[column]) {
+        switch (statement_.KindOf(column)) {
         case Cell::Kind::Real: number = statement_.Real(column); return true;
         case Cell::Kind::Integer: number = static_cast<double>(statement_.Integer(column)); return true;
         default: return OtherNumber(column, number);
@@ -196,12 +193,8 @@ private:
     static bool Repaired(Column column) {
         return std::find(kRepairedColumns.begin(), kRepairedColumns.end(), column) != kRepairedColumns.end();
     }
-    void NoteRepairs() {
-        for (Column column : kRepairedColumns) repairs_ = repairs_ || Repairable(At(column));
-    }
 
     const SqliteStatement& statement_;
-    std::array<Cell::Kind, ColumnCount> kinds_{};
     bool repairs_ = false;
 };
 

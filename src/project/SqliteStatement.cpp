@@ -16,6 +16,16 @@ sqlite3* HandleOf(QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+SqliteStatement::Kind KindOfValue(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: return SqliteStatement::Kind::Integer;
+    case SQLITE_FLOAT: return SqliteStatement::Kind::Real;
+    case SQLITE_TEXT: return SqliteStatement::Kind::Text;
+    case SQLITE_BLOB: return SqliteStatement::Kind::Blob;
+    default: return SqliteStatement::Kind::Null;
+    }
+}
+
 [[noreturn]] void NotOpen(const QString& what) {
     RaiseStorageError(err::DatabaseFailure, QString("Unable to %1: the database is not open").arg(what));
 }
@@ -27,6 +37,7 @@ SqliteStatement::SqliteStatement(QSqlDatabase db, std::string_view sql, const QS
     if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK)
         Fail();
     row_.resize(static_cast<std::size_t>(sqlite3_column_count(statement_)));
+    kinds_.resize(row_.size());
 }
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
@@ -52,8 +63,10 @@ void SqliteStatement::BindText(int position, std::string_view utf8) {
 bool SqliteStatement::Step() {
     switch (sqlite3_step(statement_)) {
     case SQLITE_ROW:
-        for (std::size_t column = 0; column < row_.size(); ++column)
+        for (std::size_t column = 0; column < row_.size(); ++column) {
             row_[column] = sqlite3_column_value(statement_, static_cast<int>(column));
+            kinds_[column] = KindOfValue(row_[column]);
+        }
         return true;
     case SQLITE_DONE: return false;
     default: Fail();
@@ -66,16 +79,6 @@ void SqliteStatement::Run() {
 }
 
 void SqliteStatement::Reset() { sqlite3_reset(statement_); }
-
-SqliteStatement::Kind SqliteStatement::KindOf(int column) const {
-    switch (sqlite3_value_type(row_[column])) {
-    case SQLITE_INTEGER: return Kind::Integer;
-    case SQLITE_FLOAT: return Kind::Real;
-    case SQLITE_TEXT: return Kind::Text;
-    case SQLITE_BLOB: return Kind::Blob;
-    default: return Kind::Null;
-    }
-}
 
 int64_t SqliteStatement::Integer(int column) const { return sqlite3_value_int64(row_[column]); }
 

@@ -6,6 +6,7 @@
 // these cost nanoseconds. Values are only ever bound, never written into
 // the statement's text. The driver links the system's SQLite library, as
 // this layer does, so both work on the one connection.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -40,9 +41,10 @@ public:
     void Run();
     void Reset();
 
-    // The row Step gave; 0-based columns.
+    // The row Step gave; 0-based columns. A cell's kind is the one it came
+    // with, whatever was read of it since.
     enum class Kind { Integer, Real, Text, Blob, Null };
-    Kind KindOf(int column) const;
+    Kind KindOf(int column) const { return kinds_[static_cast<std::size_t>(column)]; }
     int64_t Integer(int column) const;
     double Real(int column) const;
     std::string_view Text(int column) const;  // UTF-8
@@ -59,6 +61,9 @@ private:
     // SQLite's column functions takes the connection's lock, its value
     // functions none (the connection serves one thread only).
     std::vector<sqlite3_value*> row_;
+    // Their kinds, taken before anything is read: reading bytes as a text
+    // changes the kind SQLite tells afterwards.
+    std::vector<Kind> kinds_;
 };
 
 // The most values one statement on the connection takes; raises a storage
