@@ -13,6 +13,7 @@
 
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
+#include "common/TextCase.h"
 #include "model/BoundaryUnit.h"
 #include "model/TreeSpecies.h"
 #include "project/SqliteStatement.h"
@@ -129,8 +130,7 @@ std::string TrimmedTextOf(const Cell& cell) {
 bool Repairable(const Cell& cell) {
     if (cell.IsNull()) return true;
     if (cell.kind() != Cell::Kind::Text && cell.kind() != Cell::Kind::Blob) return false;
-    const std::string_view text = cell.Text();
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+    return TrimmedView(cell.Text()).empty();
 }
 
 void SetAssumptions(BoundaryUnit& unit, const AreaAssumptions& a) {
