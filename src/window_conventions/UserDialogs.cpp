@@ -1,6 +1,8 @@
 #include "window_conventions/UserDialogs.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <QApplication>
@@ -53,6 +55,7 @@ public:
         answer.path = QFileDialog::getSaveFileName(parent, request.caption, start, request.filter,
                                                    &answer.selectedFilter,
                                                    QFileDialog::DontConfirmOverwrite);
+        answer.path = WithFilterExtension(answer.path, answer.selectedFilter);
         return answer;
     }
 
@@ -69,6 +72,14 @@ public:
 UserDialogs* installed = nullptr;
 
 }  // namespace
+
+QString WithFilterExtension(const QString& path, const QString& selectedFilter) {
+    const QFileInfo file(path);
+    if (path.isEmpty() || path.endsWith('.') || !file.suffix().isEmpty()) return path;
+    static const QRegularExpression pattern(R"(\*\.(\w+))");
+    const QRegularExpressionMatch extension = pattern.match(selectedFilter);
+    return extension.hasMatch() ? path + "." + extension.captured(1) : path;
+}
 
 int UserDialogs::RunModal(QDialog& dialog) { return dialog.exec(); }
 

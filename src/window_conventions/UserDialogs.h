@@ -40,6 +40,11 @@ struct FileChoice {
     bool Cancelled() const { return path.isEmpty(); }
 };
 
+// The name chosen in a save dialog with the extension of the chosen filter
+// added when the name has none ("stand" under "Kavarin Files(*.kv3)" is
+// "stand.kv3"), so that the file is listed when it is looked for again.
+QString WithFilterExtension(const QString& path, const QString& selectedFilter);
+
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
