@@ -5,18 +5,13 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <memory>
+
+#include "model/CopyingPtr.h"
 
 namespace kv {
 
 class Segment {
 public:
-    Segment() = default;
-    Segment(const Segment& other) { *this = other; }
-    Segment& operator=(const Segment& other);
-    Segment(Segment&&) noexcept = default;
-    Segment& operator=(Segment&&) noexcept = default;
-
     int32_t SegmentNumber = 0;  // height of the layer's lower edge, ft
     bool CriticalCrownBulkDensityFlag = false;  // running mean above the critical density
     bool MaxCrownBulkDensityFlag = false;       // running mean equals the plot's largest
@@ -41,7 +36,7 @@ private:
     }
     void SetGivenHeld(GivenValue which, double value);
 
-    std::unique_ptr<std::array<double, 3>> given_;  // none while all three are 0
+    CopyingPtr<std::array<double, 3>> given_;  // none while all three are 0
 };
 
 }  // namespace kv

@@ -8,21 +8,6 @@ namespace {
 const CutTreeLoads kNothingCut;
 }
 
-TreeOutput& TreeOutput::operator=(const TreeOutput& other) {
-    if (this == &other) return *this;
-    WeightNetCrownPerAcre1000Hour = other.WeightNetCrownPerAcre1000Hour;
-    WeightNetCrownPerAcre100Hour = other.WeightNetCrownPerAcre100Hour;
-    WeightNetCrownPerAcre10Hour = other.WeightNetCrownPerAcre10Hour;
-    WeightNetCrownPerAcre1Hour = other.WeightNetCrownPerAcre1Hour;
-    WeightNetPerAcre1HourSegment = other.WeightNetPerAcre1HourSegment;
-    WeightNetCrownPerAcreFoliage = other.WeightNetCrownPerAcreFoliage;
-    WeightNetPerAcreFoliageSegment = other.WeightNetPerAcreFoliageSegment;
-    BasalArea = other.BasalArea;
-    CrownBaseHeight = other.CrownBaseHeight;
-    cut_ = other.cut_ ? std::make_unique<CutTreeLoads>(*other.cut_) : nullptr;
-    return *this;
-}
-
 const CutTreeLoads& TreeOutput::Cut() const { return cut_ ? *cut_ : kNothingCut; }
 
 void TreeOutput::SetCut(const CutTreeLoads& loads) {
@@ -34,7 +19,7 @@ void TreeOutput::SetCut(const CutTreeLoads& loads) {
     if (cut_)
         *cut_ = loads;
     else
-        cut_ = std::make_unique<CutTreeLoads>(loads);
+        cut_.emplace(loads);
 }
 
 }  // namespace kv

@@ -1,8 +1,7 @@
 #pragma once
 // Results of one tree record: loads per acre (the weight of all the trees the
 // record stands for on one acre), basal area and crown base height.
-#include <memory>
-
+#include "model/CopyingPtr.h"
 #include "model/NonNegative.h"
 
 namespace kv {
@@ -24,12 +23,6 @@ struct CutTreeLoads {
 
 class TreeOutput {
 public:
-    TreeOutput() = default;
-    TreeOutput(const TreeOutput& other) { *this = other; }
-    TreeOutput& operator=(const TreeOutput& other);
-    TreeOutput(TreeOutput&&) noexcept = default;
-    TreeOutput& operator=(TreeOutput&&) noexcept = default;
-
     // Crown fuel left standing, lb/acre.
     NonNegative WeightNetCrownPerAcre1000Hour;
     NonNegative WeightNetCrownPerAcre100Hour;
@@ -49,7 +42,7 @@ public:
     void SetCut(const CutTreeLoads& loads);
 
 private:
-    std::unique_ptr<CutTreeLoads> cut_;
+    CopyingPtr<CutTreeLoads> cut_;
 };
 
 }  // namespace kv

@@ -148,6 +148,31 @@ TEST(TreeOutput, NegativeAndNotANumberStoreAsZeroWhereResultsAreClamped) {
     EXPECT_EQ(plot.CanopyBaseHeight, -999);
 }
 
+TEST(TreeOutput, ACopyHoldsItsOwnCutLoadsAndGivenLayerValues) {
+    TreeOutput out;
+    out.BasalArea = 3;
+    CutTreeLoads cut;
+    cut.WeightTopPerAcre10Hour = 7;
+    out.SetCut(cut);
+    const TreeOutput copy = out;
+    out.SetCut(CutTreeLoads{});
+    EXPECT_EQ(copy.BasalArea, 3);
+    EXPECT_EQ(copy.Cut().WeightTopPerAcre10Hour, 7);
+    EXPECT_EQ(out.Cut().WeightTopPerAcre10Hour, 0);
+
+    Segments layers;
+    Segment& layer = layers.Add(12, 0.004, 0.002, 0.001, 350);
+    layer.SegmentNumber = 4;
+    const Segment layerCopy = layer;
+    layer.SetCrownBaseHeight(0);
+    EXPECT_EQ(layerCopy.SegmentNumber, 4);
+    EXPECT_EQ(layerCopy.RunningMean, 0.004);
+    EXPECT_EQ(layerCopy.CrownBaseHeight(), 12);
+    EXPECT_EQ(layerCopy.BulkDensityFoliage(), 0.002);
+    EXPECT_EQ(layerCopy.BulkDensity1Hour(), 0.001);
+    EXPECT_EQ(layer.CrownBaseHeight(), 0);
+}
+
 TEST(Segments, AddSetsTheGivenValuesOnly) {
     Segments layers;
     Segment& s = layers.Add(0, 0.004, 0, 0, 350);
