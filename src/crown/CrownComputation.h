@@ -19,8 +19,7 @@ class ComputationPrompts;
 // stand-in with known weights when the computation itself is checked. The
 // crown equations of a surrogate are asked for once for all its trees.
 struct EquationSets {
-    // The crown equations of a surrogate (trimmed); nullptr when it has none.
-    std::function<const CrownEquations*(const std::string& surrogate)> crown = FindCrownEquations;
+    CrownEquationsFinder crown = FindCrownEquations;
     std::function<void(const EquationTree&, const BoleSpecies&, int minimumTop, bool foldTopsIntoBole,
                        const CrownWeights&, ComputationPrompts&, TopWeights&, double& bole)>
         boleAndTops = ComputeBoleAndTops;

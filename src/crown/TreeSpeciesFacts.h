@@ -36,9 +36,6 @@ struct TreeSpeciesFacts {
     std::optional<std::string> densityFailure;  // the error text when there is no ratio
 };
 
-// Where the crown equations of a surrogate (trimmed) are found.
-using CrownEquationsFinder = std::function<const CrownEquations*(const std::string& surrogate)>;
-
 // The facts of every code met during one computation, each looked up once.
 class SpeciesFactsOfTrees {
 public:

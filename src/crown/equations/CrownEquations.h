@@ -43,6 +43,10 @@ using CrownEquations =
 // of a species.
 const CrownEquations* FindCrownEquations(std::string_view surrogate);
 
+// Where the crown equations of a surrogate (trimmed) are found: the sets
+// above, or a stand-in when the computation itself is checked.
+using CrownEquationsFinder = std::function<const CrownEquations*(const std::string& surrogate)>;
+
 // What the equation sets and the bole methods read of a tree.
 EquationTree EquationTreeOf(const tree& t);
 
