@@ -3,7 +3,6 @@
 // bole and top loads, every plot's sums and canopy profile, the area means
 // and statistics.
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "crown/equations/BoleAndTopMethods.h"

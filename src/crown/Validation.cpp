@@ -1,6 +1,5 @@
 #include "crown/Validation.h"
 
-
 #include "common/ComputationPrompts.h"
 #include "common/Version.h"
 #include "common/KavarinError.h"

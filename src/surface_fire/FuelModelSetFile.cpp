@@ -75,7 +75,6 @@ std::string FuelModelRecordLine(const FuelModelRecord& model) {
 
 // --- the field stream -------------------------------------------------------
 
-
 std::vector<std::string_view> SetFileLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t position = 0;

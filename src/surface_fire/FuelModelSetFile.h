@@ -5,7 +5,6 @@
 // file is read as one stream of fields, so where its lines break does not
 // matter; every place named in an error is a file and a line.
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +36,6 @@ std::string FuelModelSetHeaderLine(std::string_view name, std::size_t count,
 // A model as one record line: identifier and description quoted, numbers plain.
 std::string FuelModelRecordLine(const FuelModelRecord& model);
 Record FuelModelRecordFields(const FuelModelRecord& model);
-
 
 // The lines of a text, without their line ends (CR LF or LF).
 std::vector<std::string_view> SetFileLines(std::string_view text);

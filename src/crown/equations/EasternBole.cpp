@@ -1,7 +1,6 @@
 #include "crown/equations/EasternBole.h"
 
 #include "common/Version.h"
-
 #include "crown/equations/EquationMath.h"
 #include "crown/equations/StemFrustum.h"
 #include "crown/equations/WesternBoleAndTops.h"
