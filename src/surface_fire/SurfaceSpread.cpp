@@ -127,6 +127,7 @@ PreparedFuelBed::PreparedFuelBed(const FuelValues& fuelValues, double transferre
     categoryWeight[Live] = 1.0 - categoryWeight[Dead];
 
     // 10. Category sums of the fuel.
+    double totalLoad = 0, totalVolume = 0;  // lb/ft2, ft3/ft2
     for (int i = 0; i < 2; ++i) {
         Category& k = cat[i];
         if (k.count == 0) continue;

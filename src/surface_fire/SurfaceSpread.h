@@ -101,8 +101,6 @@ struct PreparedFuelBed {
     Category categories[2];  // dead, live
     double totalArea = 0;                 // A_T
     double categoryWeight[2] = {0, 0};    // f_i = A_i / A_T
-    double totalLoad = 0;                 // lb/ft2
-    double totalVolume = 0;               // ft3/ft2
     double sigma = 0;                     // characteristic SA/V, 1/ft
     double rhob = 0, beta = 0;            // bulk density, packing ratio
     double sigmaPower8189 = 0, betaop = 0;
