@@ -23,14 +23,6 @@
 namespace kv {
 namespace {
 
-// The lookup database file in the program folder, found without regard to case.
-QString FindFileIgnoringCase(const QString& folder, const QString& name) {
-    const QStringList entries = QDir(folder).entryList(QDir::Files);
-    for (const QString& entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) return QDir(folder).filePath(entry);
-    return QString();
-}
-
 void OpenTreeClassLookup(const QString& path) {
     if (QSqlDatabase::contains(TreeClassLookupConnection))
         QSqlDatabase::removeDatabase(TreeClassLookupConnection);
@@ -56,7 +48,7 @@ void InitializeMainWindow(frmKV2& w, bool superUserMode, const StartupEnvironmen
     // The user's scenarios live in the lookup database: an existing one is
     // never replaced; a missing one starts as a copy of the master.
     const QString folder = env.programFolder;
-    QString lookup = FindFileIgnoringCase(folder, TreeClassLookupFileName);
+    QString lookup = FindTreeClassLookup(folder);
     if (lookup.isEmpty()) {
         env.services.WriteTreeClassMaster(folder);
         lookup = QDir(folder).filePath(TreeClassLookupFileName);

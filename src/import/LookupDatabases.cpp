@@ -1,7 +1,6 @@
 #include "import/LookupDatabases.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "project/FileCopy.h"
 #include "project/MasterDatabases.h"
@@ -23,12 +22,19 @@ QString FvsTranslationPath(const QString& folder) {
     return QDir(folder).filePath(FvsTranslationFileName);
 }
 
+QString FindTreeClassLookup(const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::Files))
+        if (entry.compare(TreeClassLookupFileName, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+    return QString();
+}
+
 QString EnsureTreeClassLookup(const QString& folder) {
+    const QString found = FindTreeClassLookup(folder);
+    if (!found.isEmpty()) return found;
     const QString lookup = QDir(folder).filePath(TreeClassLookupFileName);
-    if (!QFileInfo::exists(lookup)) {
-        WriteMissingLookupMasters(folder);
-        CopyFileAtomically(QDir(folder).filePath(TreeClassMasterFileName), lookup);
-    }
+    WriteMissingLookupMasters(folder);
+    CopyFileAtomically(QDir(folder).filePath(TreeClassMasterFileName), lookup);
     return lookup;
 }
 

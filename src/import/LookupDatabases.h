@@ -18,6 +18,11 @@ void WriteMissingLookupMasters(const QString& folder);
 // The FVS translation database, written first when missing.
 QString FvsTranslationPath(const QString& folder);
 
+// LUTreeClass3.mdb in `folder`, found without regard to the case of its name
+// (a folder carried over from a system that ignores case may hold
+// "lutreeclass3.MDB"); empty when there is none.
+QString FindTreeClassLookup(const QString& folder);
+
 // The user's scenarios live in LUTreeClass3.mdb; when it is missing it starts
 // as a copy of the master (written first when that is missing too). Returns
 // its path.

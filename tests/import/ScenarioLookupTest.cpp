@@ -1,5 +1,6 @@
 // The tree class lookup database: listing, adding and deleting scenarios and
 // classes, and the validation run before the manager closes.
+#include <QFile>
 #include <QFileInfo>
 
 #include "ImportFixture.h"
@@ -33,6 +34,21 @@ TEST_F(ScenarioLookupTest, LookupStartsAsACopyOfTheMasterAndIsKept) {
     EXPECT_FALSE(ValidateScenarios(Lookup()));
     Add("Kept");
     EXPECT_EQ(EnsureTreeClassLookup(dir.path()), dir.filePath(TreeClassLookupFileName));
+    EXPECT_EQ(ReadScenarioList(Lookup()).size(), 2u);
+}
+
+// A lookup whose name differs in case (carried over from a system that
+// ignores case) is the one the scenario windows use, as start-up does: no
+// second, empty lookup is made beside it.
+TEST_F(ScenarioLookupTest, ALookupNamedInAnotherCaseIsUsedAndNotDoubled) {
+    Add("Kept");
+    lookup.reset();
+    const QString other = dir.filePath("lutreeclass3.MDB");
+    ASSERT_TRUE(QFile::rename(dir.filePath(TreeClassLookupFileName), other));
+    EXPECT_EQ(FindTreeClassLookup(dir.path()), other);
+    EXPECT_EQ(EnsureTreeClassLookup(dir.path()), other);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(TreeClassLookupFileName)));
+    lookup = std::make_unique<Database>(other);
     EXPECT_EQ(ReadScenarioList(Lookup()).size(), 2u);
 }
 
