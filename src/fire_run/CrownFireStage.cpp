@@ -17,13 +17,13 @@ double InitiationIntensity(double baseHeight, double foliarMoisture) {
     return CheckedPower(0.003096 * baseHeight * (11.186 * foliarMoisture + 197.5), 1.5);
 }
 
-// Step 1. Crown fire spreads 3.34 times as fast as fuel model 10 (Rothermel 1991).
+// Crown fire spreads 3.34 times as fast as fuel model 10 (Rothermel 1991).
 void MaximumCrownSpread(FireRunContext& run) {
     const double shown = RoundToPattern(3.34 * run.crown.RateOfSpread, "####.0");
     if (shown > 0) run.result.crown.maxRateOfSpread = shown;
 }
 
-// Step 2. Critical surface fireline intensity and flame length for initiation.
+// Critical surface fireline intensity and flame length for initiation.
 void CriticalSurfaceIntensity(FireRunContext& run) {
     CrownFireFigures& c = run.result.crown;
     const double foliarMoisture = run.request.environment.foliarMoisture;
@@ -53,7 +53,7 @@ void CriticalSurfaceIntensity(FireRunContext& run) {
         RoundToPattern(0.45 * CheckedPower(Shown(c.criticalIntensity), 0.46), "###0.0");
 }
 
-// Step 3. Van Wagner's active crowning rate 3.0 / CBD m/min, in ch/h for lb/ft3.
+// Van Wagner's active crowning rate 3.0 / CBD m/min, in ch/h for lb/ft3.
 void RateOfActiveCrowning(FireRunContext& run) {
     // Outside fire-only mode the area's density before adjustment decides.
     const double density = run.FireOnly() ? run.bulkDensityUsed : run.request.canopy.areaBulkDensity;
@@ -62,7 +62,8 @@ void RateOfActiveCrowning(FireRunContext& run) {
     run.result.crown.rateOfActiveCrowning = rate;
 }
 
-// Step 4. Returns the crowning index the crown fraction burned works with.
+// The torching and crowning indices; returns the crowning index the crown
+// fraction burned works with.
 double Indices(FireRunContext& run) {
     CrownFireFigures& c = run.result.crown;
     TorchingCrowningInputs in;
@@ -84,7 +85,7 @@ double Indices(FireRunContext& run) {
 // The crown fraction burned box shows any number with two decimals.
 double ShownFraction(double fraction) { return RoundToPattern(fraction, "####0.00"); }
 
-// Step 6b. Exponential crown fraction burned (Van Wagner 1993, RMRS RP-4):
+// Exponential crown fraction burned (Van Wagner 1993, RMRS RP-4):
 // 90 % of the crown burns at the active crowning rate.
 void ExponentialCrownFraction(FireRunContext& run, double initiationRate) {
     CrownFireFigures& c = run.result.crown;
@@ -101,7 +102,7 @@ void ExponentialCrownFraction(FireRunContext& run, double initiationRate) {
     c.diagnostics = CrownFractionDiagnostics{CrownFractionMethod::Exponential, initiationRate, {}};
 }
 
-// Step 6c. Linear crown fraction burned (Scott and Reinhardt 2001, RMRS
+// Linear crown fraction burned (Scott and Reinhardt 2001, RMRS
 // RP-29): from the spread rate at initiation to that at the crowning index.
 void LinearCrownFraction(FireRunContext& run, double crowningIndex) {
     CrownFireFigures& c = run.result.crown;
@@ -127,7 +128,8 @@ void LinearCrownFraction(FireRunContext& run, double crowningIndex) {
     c.diagnostics = CrownFractionDiagnostics{CrownFractionMethod::Linear, initiationRate, crowningRate};
 }
 
-// Steps 5 and 6.
+// Whether the surface fire initiates a crown fire, and how much of the
+// crown burns when it does.
 void CrownFractionBurned(FireRunContext& run, double crowningIndex) {
     CrownFireFigures& c = run.result.crown;
     const SurfaceFireFigures& s = run.result.surface;
@@ -147,7 +149,7 @@ void CrownFractionBurned(FireRunContext& run, double crowningIndex) {
     if (run.lastCrownFractionBurned < 0) run.lastCrownFractionBurned = 0;
 }
 
-// Step 7.
+// The crown fire's rate of spread, and the transition and active ratios.
 void CrownSpreadAndRatios(FireRunContext& run) {
     CrownFireFigures& c = run.result.crown;
     const SurfaceFireFigures& s = run.result.surface;
@@ -163,7 +165,7 @@ void CrownSpreadAndRatios(FireRunContext& run) {
                         : 0;
 }
 
-// Step 8.
+// The type of fire, and which rate of spread it spreads at.
 void DecideFireType(FireRunContext& run) {
     CrownFireFigures& c = run.result.crown;
     const double surfaceRate = run.result.surface.rateOfSpread;
@@ -203,7 +205,7 @@ void DecideFireType(FireRunContext& run) {
         c.fireType = FireType::Passive;
     } else {
         c.fireRateSource = FireRateSource::Crown;
-        c.fireType = FireType::ActiveWindDriven;  // wind driven or plume-dominated: step 11
+        c.fireType = FireType::ActiveWindDriven;  // wind driven or plume-dominated: FireAndWindPower tells
     }
     c.fireRateOfSpread =
         c.fireRateSource == FireRateSource::Crown ? Shown(c.crownRateOfSpread) : surfaceRate;
@@ -215,7 +217,7 @@ CompareMark MarkOf(double critical, double actual) {
     return CompareMark::NotExceeded;
 }
 
-// Step 9.
+// The marks comparing each critical value with the actual one.
 void Marks(FireRunContext& run) {
     CrownFireFigures& c = run.result.crown;
     c.flameLengthMark = MarkOf(Shown(c.criticalFlameLength), run.result.surface.flameLength);
@@ -238,7 +240,7 @@ void Marks(FireRunContext& run) {
     }
 }
 
-// Step 10. The canopy fuel that burns adds its heat to the surface fire's.
+// The canopy fuel that burns adds its heat to the surface fire's.
 void CanopyIntensityAndFlame(FireRunContext& run) {
     CrownFireFigures& c = run.result.crown;
     const SurfaceFireFigures& s = run.result.surface;
@@ -268,7 +270,7 @@ void CanopyIntensityAndFlame(FireRunContext& run) {
     c.canopyFlameLength = RoundToPattern(0.2 * CheckedPower(shown, 0.66667), "###0.0");
 }
 
-// Step 11. Byram's power of the fire against the power of the wind.
+// Byram's power of the fire against the power of the wind.
 void FireAndWindPower(FireRunContext& run) {
     CrownFireFigures& c = run.result.crown;
     c.firePower = RoundToPattern(c.canopyIntensity / 129, "###0.00");

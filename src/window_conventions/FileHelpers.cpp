@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStorageInfo>
 #include <QUrl>
 
 #include "common/Format.h"
@@ -34,11 +33,6 @@ QString FileNameFromPath(const QString& path) {
 QString FolderFromPath(const QString& path) {
     const int at = LastSeparator(path);
     return at < 0 ? QString() : path.left(at);
-}
-
-bool CurrentDriveIsCDROM() {
-    const QByteArray type = QStorageInfo(QDir::currentPath()).fileSystemType().toLower();
-    return type == "iso9660" || type == "udf";
 }
 
 bool ShellOpenDocument(const QString& fileOrAddress) {

@@ -16,9 +16,6 @@ QString FileNameFromPath(const QString& path);
 // The folder before the last separator; empty when there is none.
 QString FolderFromPath(const QString& path);
 
-// True when the current folder lies on a CD or DVD.
-bool CurrentDriveIsCDROM();
-
 // Opens a document or web address with the desktop's default program.
 // False when the desktop could not open it.
 bool ShellOpenDocument(const QString& fileOrAddress);

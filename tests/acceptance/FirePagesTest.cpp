@@ -188,7 +188,7 @@ TEST_F(FirePages, TheSuggestionAppliesTheClosestModel) {
     ShowFirePage(kSurfaceFuelPage);
     Click("cmdSmartFind");
 
-    // The ranking, worked out from the Part's formula for each listed model.
+    // The ranking, worked out by hand from the suggestion's scoring for each listed model.
     struct Scored { double score; QString id; };
     std::vector<Scored> scored;
     for (const FuelModel& m : *CurrentFuelModels()) {
