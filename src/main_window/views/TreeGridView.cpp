@@ -354,7 +354,10 @@ bool TreeGridView::MayLeave() {
 
 QModelIndex TreeGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex target = QTableView::moveCursor(action, modifiers);
-    if (target.isValid() && target != currentIndex() && !MayLeave()) return currentIndex();
+    if (target.isValid() && target != currentIndex() && !MayLeave()) {
+        moveRefused_ = true;
+        return currentIndex();
+    }
     return target;
 }
 
@@ -381,7 +384,12 @@ void TreeGridView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (!event->text().isEmpty() && event->text().at(0).isPrint()) emit characterTyped();
+    moveRefused_ = false;
     QTableView::keyPressEvent(event);
+    // A move the rules refused keeps the keys in the cell: the Tab that
+    // tried it does not pass the focus on to the next control.
+    if (moveRefused_) event->accept();
+    moveRefused_ = false;
 }
 
 void TreeGridView::focusOutEvent(QFocusEvent* event) {

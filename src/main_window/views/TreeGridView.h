@@ -129,6 +129,7 @@ private:
     QPersistentModelIndex editing_;  // the table's cell
     bool refused_ = false;
     bool leaving_ = false;
+    bool moveRefused_ = false;  // by the rules, during the key being handled
 };
 
 }  // namespace kv

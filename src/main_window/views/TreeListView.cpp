@@ -90,7 +90,7 @@ TreeListView::TreeListView(CalcState& calc, ProgramState& program, QWidget* pare
     layout->addWidget(Panel(ArrayName("vse1", 4), grid_), 1);
     layout->addWidget(keysPanel_);
 
-    pickers_ = new TreePickers(this);
+    pickers_ = new TreePickers(this, grid_);
     connect(pickers_, &TreePickers::picked, this, &TreeListView::Picked);
     ConnectGrid();
 }

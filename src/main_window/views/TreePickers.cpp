@@ -1,11 +1,11 @@
 #include "main_window/views/TreePickers.h"
 
-#include <QKeyEvent>
 #include <QListWidget>
 #include <optional>
 
 #include "common/Format.h"
 #include "main_window/views/Floating.h"
+#include "window_conventions/PickListKeys.h"
 
 namespace kv {
 
@@ -28,16 +28,16 @@ QString Hundredths(double value) { return QString::fromStdString(FormatNumber(va
 
 }  // namespace
 
-TreePickers::TreePickers(QWidget* owner) : QObject(owner) {
+TreePickers::TreePickers(QWidget* owner, QWidget* grid) : QObject(owner), grid_(grid) {
     for (int i = 0; i < 5; ++i) {
         const PickerLayout& layout = kPickers[i];
         auto* list = new QListWidget(owner);
         list->setObjectName(layout.name);
         list->resize(layout.widthTwips / kTwipsPerPixel, layout.heightTwips / kTwipsPerPixel);
         list->hide();
-        list->installEventFilter(this);
         lists_[static_cast<std::size_t>(i)] = list;
         const auto picker = static_cast<Picker>(i);
+        WatchPickListKeys(list, grid, [this, picker](int row) { Pick(picker, row); });
         connect(list, &QListWidget::currentRowChanged, this, [this, picker](int row) { Pick(picker, row); });
         // A click on the row that is already current picks it again.
         connect(list, &QListWidget::itemPressed, this, [this, list](QListWidgetItem* item) {
@@ -101,28 +101,18 @@ void TreePickers::Show(Picker picker, QWidget* anchor, const QPoint& at) {
 }
 
 void TreePickers::Hide(std::initializer_list<Picker> pickers) {
-    for (Picker picker : pickers) List(picker)->hide();
+    for (Picker picker : pickers) HidePickList(List(picker), grid_);
 }
 
 void TreePickers::HideAll() {
-    for (QListWidget* list : lists_) list->hide();
+    for (QListWidget* list : lists_) HidePickList(list, grid_);
 }
 
 void TreePickers::Pick(Picker picker, int row) {
     if (opening_ || row < 0 || !List(picker)->isVisible()) return;
+    // The next keys act on the cell picked for.
+    LeavePickList(List(picker), grid_);
     emit picked(picker, row);
-}
-
-bool TreePickers::eventFilter(QObject* watched, QEvent* event) {
-    auto* list = qobject_cast<QListWidget*>(watched);
-    if (!list) return false;
-    // Escape and the loss of the focus hide the list; nothing is written.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        list->hide();
-        return true;
-    }
-    if (event->type() == QEvent::FocusOut) list->hide();
-    return false;
 }
 
 }  // namespace kv

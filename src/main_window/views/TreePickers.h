@@ -2,7 +2,8 @@
 // The five pop-up pickers of the tree-list grid: plain lists shown under the
 // current cell, hidden again by a pick, by Escape and when they lose the
 // focus. A pick is any change of the list's current row while it is shown
-// and not being opened, and a click on the row already current.
+// and not being opened, a click on the row already current, and Enter on
+// the highlighted row. A pick or Escape gives the keys back to the grid.
 #include <array>
 #include <optional>
 
@@ -20,8 +21,8 @@ enum class Picker { Species, TreeClass, CrownClass, Proportion, CrownProportion 
 class TreePickers : public QObject {
     Q_OBJECT
 public:
-    // The lists are created hidden as children of `owner`.
-    explicit TreePickers(QWidget* owner);
+    // The lists are created hidden as children of `owner`, over `grid`.
+    TreePickers(QWidget* owner, QWidget* grid);
 
     QListWidget* List(Picker picker) const;
     // The picker a column's picker key names; none for "".
@@ -46,12 +47,10 @@ public:
 signals:
     void picked(Picker picker, int row);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Pick(Picker picker, int row);
 
+    QWidget* grid_;
     std::array<QListWidget*, 5> lists_{};
     bool opening_ = false;
     int pressedRow_ = -1;
