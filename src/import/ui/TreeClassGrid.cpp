@@ -153,6 +153,9 @@ void TreeClassGridView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableView::keyPressEvent(event);
+    // Enter ends the edit of a cell (its editor's own handling); it never
+    // goes on to press a button of the window.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
 }
 
 void TreeClassGridView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -20,6 +20,7 @@
 #include "import/ui/frmImport.h"
 #include "project/StorageError.h"
 #include "window_conventions/FlatBorders.h"
+#include "window_conventions/PickListKeys.h"
 #include "window_conventions/UserDialogs.h"
 
 namespace kv {
@@ -92,6 +93,8 @@ void frmTreeClassTable::Build() {
             [this](QListWidgetItem* item) { CrownClassChosen(lstCrownClass->row(item)); });
     connect(lstPropCrwn, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { FractionChosen(lstPropCrwn->row(item)); });
+    WatchPickListKeys(lstCrownClass, grdTreeClass, [this](int row) { CrownClassChosen(row); });
+    WatchPickListKeys(lstPropCrwn, grdTreeClass, [this](int row) { FractionChosen(row); });
     const auto guarded = [this](void (frmTreeClassTable::*handler)()) {
         return [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); };
     };
@@ -129,6 +132,9 @@ void frmTreeClassTable::RefreshSet(const QString& name) {
     }
     if (entries.size() < 2) cmdDeleteSet->setEnabled(false);
     lstSet->setCurrentRow(ScenarioPosition(entries, name));
+    // With no scenario left to choose the list reports no change: the grid
+    // must still let go of the classes it showed.
+    if (lstSet->currentRow() < 0) SetSelected();
 }
 
 int frmTreeClassTable::SelectedSetId() const {
@@ -139,8 +145,12 @@ int frmTreeClassTable::SelectedSetId() const {
 bool frmTreeClassTable::NoneSelected() const { return lstSet->currentRow() <= 0; }
 
 void frmTreeClassTable::SetSelected() {
-    if (lstSet->currentRow() < 0 || !classes_) return;
-    // A failure here only leaves the grid as it was.
+    if (!classes_) return;
+    // A list open over the classes shown before goes with them.
+    HidePickList(lstCrownClass, grdTreeClass);
+    HidePickList(lstPropCrwn, grdTreeClass);
+    // A failure here only leaves the grid as it was. With no scenario chosen
+    // (the last one deleted) the grid shows no classes.
     try {
         CommitClasses();
         classes_->ShowScenario(SelectedSetId());
@@ -185,8 +195,7 @@ void frmTreeClassTable::CellButtonClicked(const QModelIndex& index) {
 void frmTreeClassTable::WriteChosen(QListWidget* picker, int row, int characters) {
     const QModelIndex cell = grdTreeClass->currentIndex();
     if (row >= 0 && cell.isValid()) classes_->setData(cell, picker->item(row)->text().left(characters));
-    picker->hide();
-    grdTreeClass->setFocus();
+    LeavePickList(picker, grdTreeClass);
 }
 
 void frmTreeClassTable::CrownClassChosen(int row) { WriteChosen(lstCrownClass, row, 2); }
