@@ -39,7 +39,9 @@ TEST(ButtonLooks, FlashShowsOrangeForAQuarterSecondThenTheHoverLook) {
     CommandButton button("Close");
     button.show();
     bool sawPressedLook = false;
-    QTimer::singleShot(50, [&] {
+    // A zero timer fires at the flash's first turn of the event loop, however
+    // late a busy machine lets the flash run.
+    QTimer::singleShot(0, [&] {
         const ButtonColors colors = GetButtonColors(&button);
         sawPressedLook = colors.back == bgr::Orange && colors.highlight == bgr::White;
     });
@@ -56,7 +58,7 @@ TEST(ButtonLooks, FlashShowsOrangeForAQuarterSecondThenTheHoverLook) {
 TEST(ButtonLooks, SecondFlashOfTheSameButtonIsRefused) {
     CommandButton button("OK");
     bool nestedResult = true;
-    QTimer::singleShot(30, [&] { nestedResult = FlashButton(&button, false); });
+    QTimer::singleShot(0, [&] { nestedResult = FlashButton(&button, false); });
     EXPECT_TRUE(FlashButton(&button, false));
     EXPECT_FALSE(nestedResult);
 }
