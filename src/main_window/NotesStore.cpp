@@ -1,9 +1,19 @@
 #include "main_window/NotesStore.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 namespace kv {
+
+namespace {
+
+// The database's own words ("database or disk is full"), else the driver's.
+QString Cause(const QSqlError& error) {
+    return error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+}
+
+}  // namespace
 
 SqlNotesStore::SqlNotesStore(std::function<QSqlDatabase()> connection)
     : connection_(std::move(connection)) {}
@@ -18,14 +28,16 @@ std::optional<QString> SqlNotesStore::ReadNotes() {
     return notes.toString();
 }
 
-bool SqlNotesStore::WriteNotes(const QString& notes) {
+std::optional<QString> SqlNotesStore::WriteNotes(const QString& notes) {
     QSqlDatabase db = connection_();
-    if (!db.isOpen()) return false;
+    if (!db.isOpen()) return QString("no project is open");
     QSqlQuery query(db);
     // The table holds the analysis area's one row.
-    if (!query.prepare("UPDATE BoundaryUnit SET Notes = ?")) return false;
+    if (!query.prepare("UPDATE BoundaryUnit SET Notes = ?")) return Cause(query.lastError());
     query.addBindValue(notes);
-    return query.exec();
+    if (!query.exec()) return Cause(query.lastError());
+    if (query.numRowsAffected() == 0) return QString("the project has no analysis area row to hold them");
+    return std::nullopt;
 }
 
 }  // namespace kv

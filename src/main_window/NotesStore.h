@@ -14,8 +14,9 @@ public:
     virtual ~NotesStore() = default;
     // The stored notes; nothing when the field is Null or there is no row.
     virtual std::optional<QString> ReadNotes() = 0;
-    // Stores `notes` (an empty text is stored as empty); false when it failed.
-    virtual bool WriteNotes(const QString& notes) = 0;
+    // Stores `notes` (an empty text is stored as empty); why it failed, or
+    // nothing when they are stored.
+    virtual std::optional<QString> WriteNotes(const QString& notes) = 0;
 };
 
 // The notes in the BoundaryUnit table of a database connection. The
@@ -25,7 +26,7 @@ class SqlNotesStore : public NotesStore {
 public:
     explicit SqlNotesStore(std::function<QSqlDatabase()> connection);
     std::optional<QString> ReadNotes() override;
-    bool WriteNotes(const QString& notes) override;
+    std::optional<QString> WriteNotes(const QString& notes) override;
 
 private:
     std::function<QSqlDatabase()> connection_;

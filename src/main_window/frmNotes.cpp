@@ -7,6 +7,7 @@
 
 #include "main_window/NotesStore.h"
 #include "window_conventions/ButtonLooks.h"
+#include "window_conventions/UserDialogs.h"
 
 namespace kv {
 
@@ -48,13 +49,18 @@ void frmNotes::LoadText() {
     txtNotes->setPlainText(notes.value_or(QString()));
 }
 
-void frmNotes::StoreText() {
-    if (store_) store_->WriteNotes(txtNotes->toPlainText());
+bool frmNotes::StoreText() {
+    if (!store_) return true;
+    const std::optional<QString> failure = store_->WriteNotes(txtNotes->toPlainText());
+    if (!failure) return true;
+    ShowMessage(this, "The notes could not be saved: " + *failure + ".\nThey are kept in the Notes window.",
+                MessageIcon::Critical);
+    return false;
 }
 
 void frmNotes::CloseEditor() {
-    StoreText();
-    close();
+    // Notes that could not be stored stay on the screen, not lost with it.
+    if (StoreText()) close();
 }
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 // A new inventory, its notes, save and reopen, through the program as its
 // users start it.
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -9,6 +11,7 @@
 #include "main_window/frmKV2.h"
 #include "main_window/frmNotes.h"
 #include "StandFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/UserInput.h"
 
 namespace kv::test {
@@ -41,6 +44,50 @@ TEST_F(ProjectPaths, NotesTypedAreKeptBySaveAndShownWhenTheProjectIsOpenedAgain)
     notes = Control<QPlainTextEdit>("txtNotes");
     ASSERT_NE(notes, nullptr);
     EXPECT_EQ(notes->toPlainText(), "Thinned in 2019; {burn} plan");
+}
+
+// Notes that cannot be stored (the disk is full) are not lost with the
+// editor: it stays open with them and says why; once there is room, its
+// Close stores them and the project keeps them.
+TEST_F(ProjectPaths, NotesThatCannotBeStoredStayInTheOpenEditor) {
+    StartWithNewProject("Full.kv3");
+    Click("cmdNotes");
+    frmNotes* editor = Window().NotesWindow();
+    ASSERT_NE(editor, nullptr);
+    // Notes longer than the whole work copy cannot fit into it unless it grows.
+    const QString workCopy = Home() + "/KV_W_O_R_K.MDB";
+    const qint64 size = QFileInfo(workCopy).size();
+    ASSERT_GT(size, 0) << workCopy.toStdString();
+    QString text;
+    while (text.size() <= size) text += "Plot 3 burnt in the prescribed fire of May 2019; crowns scorched.\n";
+    QGuiApplication::clipboard()->setText(text);  // copied from the user's field notes
+    Click(editor->txtNotes);
+    PressIn(editor->txtNotes, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(editor->txtNotes->toPlainText(), text);
+
+    const std::size_t before = dialogs.messages.size();
+    {
+        FileSizeLimit full(size);
+        Click(editor->cmdClose);
+    }
+    ASSERT_EQ(dialogs.messages.size(), before + 1);
+    const QString message = dialogs.messages.back().text;
+    const QString said = "The notes could not be saved: ", kept = ".\nThey are kept in the Notes window.";
+    EXPECT_TRUE(message.startsWith(said) && message.endsWith(kept)) << message.toStdString();
+    EXPECT_GT(message.size(), said.size() + kept.size()) << "no cause named";
+    ASSERT_EQ(Window().NotesWindow(), editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->txtNotes->toPlainText(), text);
+
+    Click(editor->cmdClose);
+    EXPECT_EQ(dialogs.messages.size(), before + 1);
+    EXPECT_FALSE(editor->isVisible());
+    Key("Save");
+    CloseMainWindow(MessageAnswer::No);
+    program.reset();
+    StartWithProject(DataFile("Full.kv3"));
+    Click("cmdNotes");
+    EXPECT_EQ(Window().NotesWindow()->txtNotes->toPlainText(), text);
 }
 
 TEST_F(ProjectPaths, OneVersionInTheSplashTheCaptionAndTheAboutBox) {

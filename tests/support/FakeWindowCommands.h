@@ -128,9 +128,9 @@ public:
     // Notes, kept here.
     std::optional<QString> notes;
     std::optional<QString> ReadNotes() override { return notes; }
-    bool WriteNotes(const QString& text) override {
+    std::optional<QString> WriteNotes(const QString& text) override {
         notes = text;
-        return true;
+        return std::nullopt;
     }
 
 private:
