@@ -138,7 +138,7 @@ void ImportFvsStand(const ImportRequest& request, ImportContext& context) {
     try {
         const FvsTranslateTable table = FvsTranslateTable::Read(FvsTranslationPath(context.programFolder));
         table.RequireColumn(request.fvsColumn);
-        if (request.applyScenario) request.applyScenario();
+        if (request.applyScenario && !request.applyScenario()) return;
         classStep.emplace(context.project, window.ScenarioInUse());
         InTransaction(context.project, [&] {
             for (const FvsTreeLine& treeLine : stand.treeLines) {

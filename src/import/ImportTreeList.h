@@ -35,7 +35,8 @@ struct ImportRequest {
     // FVSImport: puts the scenario chosen for the import into the project;
     // run once the user has accepted the records, before any is written, so
     // that a declined import leaves the project's classes as they were.
-    std::function<void()> applyScenario;
+    // False when the scenario was refused (it said why): nothing is imported.
+    std::function<bool()> applyScenario;
 };
 
 struct ImportResult {

@@ -20,9 +20,17 @@ QStringList TreeClassPickerEntries(QSqlDatabase project) {
     return entries;
 }
 
-std::optional<QStringList> LoadTreeClassScenario(QSqlDatabase project, QSqlDatabase lookup, int setId,
-                                                 const QString& shownName) {
-    if (setId < 0) return std::nullopt;
+ScenarioLoad LoadTreeClassScenario(QSqlDatabase project, QSqlDatabase lookup, int setId, const QString& shownName) {
+    ScenarioLoad load;
+    if (setId < 0) return load;
+    // A fraction stored as "inf", "1x" or "nan" would reach the trees as
+    // infinity, 0 or nothing.
+    if (std::optional<ScenarioFailure> fault = ValidateScenario(lookup, setId)) {
+        fault->message += "\n\nThe scenario has not been applied: correct it in the Tree Class Scenario Manager.";
+        if (fault->icon == MessageIcon::None) fault->icon = MessageIcon::Exclamation;
+        load.refusal = fault;
+        return load;
+    }
     QList<QVariantList> classes;
     {
         QSqlQuery query = RunBound(lookup,
@@ -43,7 +51,8 @@ std::optional<QStringList> LoadTreeClassScenario(QSqlDatabase project, QSqlDatab
                      "Prop100hr, Prop1000hr) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                      row);
     });
-    return TreeClassPickerEntries(project);
+    load.picker = TreeClassPickerEntries(project);
+    return load;
 }
 
 namespace {

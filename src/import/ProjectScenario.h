@@ -22,12 +22,19 @@ QString ProjectScenarioName(QSqlDatabase project);
 // The class number picker's entries: every treeclassid in table order.
 QStringList TreeClassPickerEntries(QSqlDatabase project);
 
+// What copying a scenario into the project did.
+struct ScenarioLoad {
+    std::optional<QStringList> picker;       // the picker's new entries; none when nothing changed
+    std::optional<ScenarioFailure> refusal;  // why nothing changed, to be shown to the user
+};
+
 // Replaces the project's classes by those of scenario `setId`, each row
-// named `shownName` (the text the main window's list shows). A negative id
-// (a scenario the lookup database lacks) changes nothing and gives none;
-// otherwise the picker's new entries. One transaction.
-std::optional<QStringList> LoadTreeClassScenario(QSqlDatabase project, QSqlDatabase lookup, int setId,
-                                                 const QString& shownName);
+// named `shownName` (the text the main window's list shows); "NONE" (0)
+// leaves the project without classes, which is how it keeps "NONE". A
+// negative id (a scenario the lookup database lacks) changes nothing and
+// gives no picker; a scenario that fails the manager's check is refused,
+// naming its class and field, and changes nothing. One transaction.
+ScenarioLoad LoadTreeClassScenario(QSqlDatabase project, QSqlDatabase lookup, int setId, const QString& shownName);
 
 // When the tree table has rows, asks and on Yes rewrites every tree's crown
 // class and canopy fractions from the project's classes (a tree of class 0,

@@ -122,6 +122,24 @@ std::optional<ScenarioFailure> ClassFault(QSqlDatabase lookup, const SetRow& set
     return std::nullopt;
 }
 
+// The set's check; classes that cannot be read are a read error, not a
+// scenario without classes.
+std::optional<ScenarioFailure> SetFault(QSqlDatabase lookup, const SetRow& set) {
+    try {
+        return ClassFault(lookup, set);
+    } catch (const KavarinError& error) {
+        return ScenarioFailure{"Error - Set: " + set.name + "\n the tree class records cannot be read: " +
+                                   QString::fromStdString(error.Description()),
+                               MessageIcon::Critical};
+    }
+}
+
+ScenarioFailure SetsUnreadable(const KavarinError& error) {
+    return ScenarioFailure{"Error - the Tree Class Scenarios cannot be read:\n" +
+                               QString::fromStdString(error.Description()),
+                           MessageIcon::Critical};
+}
+
 }  // namespace
 
 std::optional<ScenarioFailure> ValidateScenarios(QSqlDatabase lookup) {
@@ -130,22 +148,24 @@ std::optional<ScenarioFailure> ValidateScenarios(QSqlDatabase lookup) {
         QSqlQuery query = RunBound(lookup, "SELECT ID, SetName FROM Sets ORDER BY ID");
         while (query.next()) sets.push_back({query.value(0).toInt(), query.value(1).toString()});
     } catch (const KavarinError& error) {
-        return ScenarioFailure{"Error - the Tree Class Scenarios cannot be read:\n" +
-                                   QString::fromStdString(error.Description()),
-                               MessageIcon::Critical};
+        return SetsUnreadable(error);
     }
-    for (const SetRow& set : sets) {
-        try {
-            if (std::optional<ScenarioFailure> fault = ClassFault(lookup, set)) return fault;
-        } catch (const KavarinError& error) {
-            // Classes that cannot be read are a read error, not a scenario
-            // without classes.
-            return ScenarioFailure{"Error - Set: " + set.name + "\n the tree class records cannot be read: " +
-                                       QString::fromStdString(error.Description()),
-                                   MessageIcon::Critical};
-        }
-    }
+    for (const SetRow& set : sets)
+        if (std::optional<ScenarioFailure> fault = SetFault(lookup, set)) return fault;
     return std::nullopt;
+}
+
+std::optional<ScenarioFailure> ValidateScenario(QSqlDatabase lookup, int setId) {
+    if (setId <= 0) return std::nullopt;
+    SetRow set{setId, QString()};
+    try {
+        QSqlQuery query = RunBound(lookup, "SELECT SetName FROM Sets WHERE ID = ?", {setId});
+        if (!query.next()) return std::nullopt;
+        set.name = query.value(0).toString();
+    } catch (const KavarinError& error) {
+        return SetsUnreadable(error);
+    }
+    return SetFault(lookup, set);
 }
 
 }  // namespace kv

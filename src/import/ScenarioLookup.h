@@ -59,4 +59,9 @@ struct ScenarioFailure {
 // the first failure ends the check.
 std::optional<ScenarioFailure> ValidateScenarios(QSqlDatabase lookup);
 
+// The same check of scenario `setId` alone: a scenario the manager would not
+// close with is never copied into a project either. Nothing for "NONE" (0),
+// a scenario the lookup lacks, or one that passes.
+std::optional<ScenarioFailure> ValidateScenario(QSqlDatabase lookup, int setId);
+
 }  // namespace kv

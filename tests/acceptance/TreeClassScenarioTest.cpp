@@ -1,6 +1,8 @@
 // The tree class scenario on the Assumptions tab and the tree class cells of
 // the grid: the column follows the scenario, a class typed or picked brings
 // its crown class and fractions, and a project keeps its classes.
+#include <functional>
+
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
@@ -36,6 +38,14 @@ protected:
         lookup.Exec("INSERT INTO Classes (SetID, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
                     "Prop100hr, Prop1000hr) VALUES (?, 1, 'D', 1, 1, 1, 1, 1)",
                     {wet});
+    }
+    // The project's classes in the work copy, as "scenario:class".
+    QStringList ProjectClasses() const {
+        QStringList classes;
+        QSqlQuery rows(Window().TreeList().Database());
+        rows.exec("SELECT SetName, treeclassid FROM TreeClass ORDER BY ID");
+        while (rows.next()) classes << rows.value(0).toString() + ":" + rows.value(1).toString();
+        return classes;
     }
     QStringList TreeClassPicker() const {
         QStringList items;
@@ -267,15 +277,15 @@ TEST_F(TreeClassScenario, TheColumnFollowsTheScenarioAndClassesBringTheirFractio
     EXPECT_TRUE(Enabled("mnuViewTreeClass"));
     EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "10012"}));
 
-    // "NONE" hides the column and the menu and needs the crown calculation,
-    // but keeps the project's classes and what the tree took from them.
+    // "NONE" hides the column and the menu and needs the crown calculation;
+    // the project keeps no classes, but the tree what it took from them.
     MarkCrownCurrent();
     ShowPagesOf("cboTreeClassSelected");
     Choose("cboTreeClassSelected", "NONE");
     EXPECT_TRUE(Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_FALSE(Enabled("mnuViewTreeClass"));
     EXPECT_TRUE(CrownNeeded());
-    EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "10012"}));
+    EXPECT_EQ(ProjectClasses(), QStringList{});
     EXPECT_EQ(Stored(0, grid::CrownClass).toString(), "S");
     EXPECT_DOUBLE_EQ(Stored(0, grid::Canopy10HourProportion).toDouble(), 0.7);
 }
@@ -333,6 +343,168 @@ TEST_F(TreeClassScenario, AScenarioTheLookupLacksNeverEmptiesTheProjectsClasses)
     ASSERT_TRUE(classes.exec("SELECT COUNT(*) FROM TreeClass") && classes.next());
     EXPECT_EQ(classes.value(0).toInt(), 2);
     EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "10012"}));
+}
+
+// "NONE" chosen after a scenario is what the project keeps: saved and
+// opened again it shows "NONE", without the class column; so for "NONE"
+// chosen in the main window's list and in the scenario manager.
+TEST_F(TreeClassScenario, NoneChosenAfterAScenarioIsKeptBySaveAndOpen) {
+    const std::function<void()> chooseNone[] = {
+        [this] {
+            ShowPagesOf("cboTreeClassSelected");
+            Choose("cboTreeClassSelected", "NONE");
+        },
+        [this] {
+            dialogs.modalSteps.push_back([this](QDialog& d) {
+                auto& manager = static_cast<frmTreeClassTable&>(d);
+                ClickListItem(manager.lstSet, "NONE");
+                Click(manager.cmdAccept);
+            });
+            ShowPagesOf("cmdTreeClasses");
+            Click("cmdTreeClasses");
+            EXPECT_TRUE(dialogs.modalSteps.empty());
+        },
+    };
+    for (std::size_t path = 0; path < std::size(chooseNone); ++path) {
+        SCOPED_TRACE(path == 0 ? "the main window's list" : "the scenario manager");
+        const QString file = QString("None%1.kv3").arg(path);
+        StartOnTheTreeList(file);
+        ShowPagesOf("cboTreeClassSelected");
+        Choose("cboTreeClassSelected", "Dry");
+        Key("Save");
+        chooseNone[path]();
+        EXPECT_EQ(Text("cboTreeClassSelected"), "NONE");
+        Key("Save");
+        CloseMainWindow(MessageAnswer::No);
+        program.reset();
+
+        StartWithProject(DataFile(file));
+        EXPECT_EQ(Text("cboTreeClassSelected"), "NONE");
+        EXPECT_TRUE(Grid()->isColumnHidden(grid::TreeClass));
+        EXPECT_FALSE(Enabled("mnuViewTreeClass"));
+        EXPECT_EQ(ProjectClasses(), QStringList{});
+        EXPECT_TRUE(TreeClassPicker().isEmpty());
+        CloseMainWindow(MessageAnswer::No);
+        program.reset();
+    }
+
+    // "NONE" chosen in the import dialog becomes the project's only through an
+    // import: cancelled, the main window's list shows the scenario it keeps.
+    StartOnTheTreeList("Cancelled.kv3");
+    ShowPagesOf("cboTreeClassSelected");
+    Choose("cboTreeClassSelected", "Dry");
+    dialogs.modalSteps.push_back([this](QDialog& d) {
+        auto& dialog = static_cast<frmImport&>(d);
+        Click(dialog.optType[1]);
+        Choose(dialog.cboTreeClassSelected, "NONE");
+        Click(dialog.cmdCancel);
+    });
+    Trigger("mnuImport");
+    EXPECT_TRUE(dialogs.modalSteps.empty());
+    EXPECT_EQ(Text("cboTreeClassSelected"), "Dry");
+    EXPECT_FALSE(Grid()->isColumnHidden(grid::TreeClass));
+    EXPECT_EQ(ProjectClasses(), (QStringList{"Dry:2", "Dry:10012"}));
+}
+
+// A scenario whose fractions are stored as texts the trees would take as
+// infinity, 0 or nothing is refused wherever it would be applied: chosen in
+// the main window's list or in the import dialog's, or re-applied by an
+// FVS import. The message names the scenario, the class and the field; the
+// project keeps its classes and its trees what they took from them.
+TEST_F(TreeClassScenario, AScenarioWithFractionsThatAreNoNumbersIsRefusedWhereverItWouldBeApplied) {
+    int bad = 0;
+    {
+        Database lookup(EnsureTreeClassLookup(Home()));
+        bad = lookup.Exec("INSERT INTO Sets (SetName) VALUES ('Bad')").lastInsertId().toInt();
+        lookup.Exec("INSERT INTO Classes (SetID, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
+                    "Prop100hr, Prop1000hr) VALUES (?, 3, 'D', 1, 1, 1, 1, 1)",
+                    {bad});
+    }
+    StartOnTheTreeList("Refused.kv3");
+    Click("cmdAdd");
+    dialogs.answers = {MessageAnswer::No};  // not applied to the new tree
+    ShowPagesOf("cboTreeClassSelected");
+    Choose("cboTreeClassSelected", "Dry");
+    ShowPagesOf("grdinput");
+    TypeInto(0, grid::TreeClass, "2");
+    ASSERT_DOUBLE_EQ(Stored(0, grid::CanopyNeedlesProportion).toDouble(), 0.5);
+    const std::size_t messagesBefore = dialogs.messages.size();
+
+    auto refused = [&](const QString& message) {
+        ASSERT_EQ(dialogs.messages.size(), messagesBefore + 1) << "asked or told something else";
+        EXPECT_EQ(dialogs.messages.back().text.toStdString(), message.toStdString());
+        dialogs.messages.pop_back();
+        EXPECT_EQ(Text("cboTreeClassSelected"), "Dry");
+        EXPECT_FALSE(Grid()->isColumnHidden(grid::TreeClass));
+        EXPECT_EQ(ProjectClasses(), (QStringList{"Dry:2", "Dry:10012"}));
+        EXPECT_EQ(TreeClassPicker(), (QStringList{"2", "10012"}));
+        EXPECT_EQ(StoredRows(), 1);
+        EXPECT_EQ(Stored(0, grid::CrownClass).toString(), "I");
+        EXPECT_DOUBLE_EQ(Stored(0, grid::CanopyNeedlesProportion).toDouble(), 0.5);
+        EXPECT_DOUBLE_EQ(Stored(0, grid::Canopy1HourProportion).toDouble(), 0.4);
+        EXPECT_DOUBLE_EQ(Stored(0, grid::Canopy10HourProportion).toDouble(), 0.3);
+    };
+    const QString notApplied = "\n\nThe scenario has not been applied: correct it in the Tree Class Scenario Manager.";
+
+    // The main window's list.
+    const struct {
+        const char* column;
+        const char* stored;
+        const char* words;
+    } cases[] = {{"PropFoliage", "inf", "Foliage"}, {"Prop1hr", "1x", "1 Hour"}, {"Prop10hr", "nan", "10 Hour"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        {
+            Database lookup(EnsureTreeClassLookup(Home()));
+            lookup.Exec("UPDATE Classes SET PropFoliage = 1, Prop1hr = 1, Prop10hr = 1 WHERE SetID = ?", {bad});
+            lookup.Exec(QString("UPDATE Classes SET %1 = ? WHERE SetID = ?").arg(c.column), {c.stored, bad});
+        }
+        dialogs.answers = {MessageAnswer::Yes};  // were the scenario offered to the trees
+        ShowPagesOf("cboTreeClassSelected");
+        Choose("cboTreeClassSelected", "Bad");
+        refused(QString("Error - Set: Bad, Class: 3\n Fraction %1 must be 0 to 2").arg(c.words) + notApplied);
+    }
+
+    // The import dialog's list.
+    const QString folder = QDir(Home()).filePath("Import");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(IMPORT_SAMPLES "/Example4DBS.trl.save"), folder + "/stands.trl"));
+    QString dialogShows;
+    dialogs.answers = {MessageAnswer::Yes};  // "import additional records?"
+    dialogs.modalSteps.push_back([&](QDialog& d) {
+        auto& dialog = static_cast<frmImport&>(d);
+        Click(dialog.optType[1]);
+        Choose(dialog.cboTreeClassSelected, "Bad");
+        dialogShows = dialog.cboTreeClassSelected->currentText();
+        Click(dialog.cmdCancel);
+    });
+    Trigger("mnuImport");
+    EXPECT_TRUE(dialogs.modalSteps.empty());
+    EXPECT_EQ(dialogShows, "Dry");
+    dialogs.messages.erase(dialogs.messages.begin() + messagesBefore);  // "import additional records?"
+    refused("Error - Set: Bad, Class: 3\n Fraction 10 Hour must be 0 to 2" + notApplied);
+
+    // An FVS import copies the project's scenario from the lookup database
+    // again: spoilt there since it was chosen, it is refused and nothing imported.
+    Database(EnsureTreeClassLookup(Home()))
+        .Exec("UPDATE Classes SET Prop100hr = 'inf' WHERE treeclassid = 10012 AND SetID = "
+              "(SELECT ID FROM Sets WHERE SetName = 'Dry')");
+    // "import additional records?", "16 FVS records ready".
+    dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    dialogs.modalSteps.push_back([this](QDialog& d) {
+        auto& dialog = static_cast<frmImport&>(d);
+        Click(dialog.optType[1]);
+        ClickListItem(dialog.filDDW, "stands.trl");
+        Click(dialog.cmdScan);
+        EXPECT_EQ(dialog.cboTreeClassSelected->currentText(), "Dry");
+        Click(dialog.cmdImport);
+    });
+    Trigger("mnuImport");
+    EXPECT_TRUE(dialogs.modalSteps.empty());
+    ASSERT_EQ(dialogs.messages.size(), messagesBefore + 3);
+    dialogs.messages.erase(dialogs.messages.begin() + messagesBefore, dialogs.messages.begin() + messagesBefore + 2);
+    refused("Error - Set: Dry, Class: 10012\n Fraction 100 Hour must be 0 to 2" + notApplied +
+            "\nNothing has been imported.");
 }
 
 }  // namespace

@@ -79,16 +79,39 @@ protected:
 
 TEST_F(ProjectScenarioTest, LoadingCopiesTheScenarioUnderItsShownName) {
     const int id = LookupScenario("Thinned", 3);
-    EXPECT_EQ(LoadTreeClassScenario(project->Handle(), lookup->Handle(), id, "Thinned"),
+    EXPECT_EQ(LoadTreeClassScenario(project->Handle(), lookup->Handle(), id, "Thinned").picker,
               (QStringList{"1", "2", "3"}));
     EXPECT_EQ(ProjectScenarioName(project->Handle()), "Thinned");
 
     // A scenario the lookup database lacks keeps the project's classes.
-    EXPECT_FALSE(LoadTreeClassScenario(project->Handle(), lookup->Handle(), -99, "Gone"));
+    EXPECT_FALSE(LoadTreeClassScenario(project->Handle(), lookup->Handle(), -99, "Gone").picker);
     EXPECT_EQ(TreeClassPickerEntries(project->Handle()).size(), 3);
 
-    EXPECT_EQ(LoadTreeClassScenario(project->Handle(), lookup->Handle(), 0, "NONE"), QStringList{});
+    EXPECT_EQ(LoadTreeClassScenario(project->Handle(), lookup->Handle(), 0, "NONE").picker, QStringList{});
     EXPECT_EQ(ProjectScenarioName(project->Handle()), "");
+}
+
+// A scenario the manager's check refuses is not copied: the refusal names
+// it, its class and the field, and the project keeps its classes. Faults of
+// other scenarios do not stop a sound one.
+TEST_F(ProjectScenarioTest, AScenarioThatFailsTheManagersCheckIsRefused) {
+    const int sound = LookupScenario("Sound", 2);
+    const int spoilt = LookupScenario("Spoilt", 2);
+    lookup->Exec("UPDATE Classes SET Prop1hr = '1x' WHERE SetID = ? AND treeclassid = 2", {spoilt});
+    ASSERT_TRUE(LoadTreeClassScenario(project->Handle(), lookup->Handle(), sound, "Sound").picker);
+
+    const ScenarioLoad refused = LoadTreeClassScenario(project->Handle(), lookup->Handle(), spoilt, "Spoilt");
+    EXPECT_FALSE(refused.picker);
+    ASSERT_TRUE(refused.refusal);
+    EXPECT_EQ(refused.refusal->message.toStdString(),
+              "Error - Set: Spoilt, Class: 2\n Fraction 1 Hour must be 0 to 2\n\n"
+              "The scenario has not been applied: correct it in the Tree Class Scenario Manager.");
+    EXPECT_EQ(refused.refusal->icon, MessageIcon::Exclamation);
+    EXPECT_EQ(ProjectScenarioName(project->Handle()), "Sound");
+    EXPECT_EQ(TreeClassPickerEntries(project->Handle()), (QStringList{"1", "2"}));
+
+    EXPECT_EQ(LoadTreeClassScenario(project->Handle(), lookup->Handle(), sound, "Sound").picker,
+              (QStringList{"1", "2"}));
 }
 
 TEST_F(ProjectScenarioTest, ApplyRewritesFoundClassesAndListsTheMissing) {

@@ -58,22 +58,45 @@ void ShowProjectScenario(ImportSession& session) {
     host.FillTreeClassPicker(TreeClassPickerEntries(project));
 }
 
+namespace {
+
+// The project keeps "NONE" as a class table without rows, so that it comes
+// back as "NONE" when opened again.
+void UseNoScenario(ImportSession& session) {
+    ImportHost& host = session.Host();
+    host.ShowTreeClassColumn(false);
+    if (const std::optional<QStringList> picker =
+            LoadTreeClassScenario(session.Project(), session.Lookup(), 0, "NONE").picker)
+        host.FillTreeClassPicker(*picker);
+}
+
+}  // namespace
+
 void ShowNoScenario(ImportHost& host) {
     host.ShowTreeClassColumn(false);
     if (host.ScenarioCount() > 0) host.SelectScenarioAt(0);
 }
 
-void MainScenarioChosen(ImportSession& session) {
+bool MainScenarioChosen(ImportSession& session) {
     ImportHost& host = session.Host();
     try {
         const ScenarioChoice choice = host.SelectedScenario();
-        if (choice.position <= 0) {
+        if (choice.position == 0) {
+            UseNoScenario(session);
+        } else if (choice.position < 0) {
             host.ShowTreeClassColumn(false);
         } else {
+            const ScenarioLoad load = LoadTreeClassScenario(session.Project(), session.Lookup(), choice.id, choice.text);
+            if (load.refusal) {
+                QWidget* front = session.openImportDialog ? static_cast<QWidget*>(session.openImportDialog)
+                                                          : host.Window();
+                ImportWindowPrompts(front).ShowMessage(load.refusal->message, load.refusal->icon);
+                // The list goes back to the scenario the project still uses.
+                ShowProjectScenario(session);
+                return false;
+            }
             host.ShowTreeClassColumn(true);
-            if (const std::optional<QStringList> picker =
-                    LoadTreeClassScenario(session.Project(), session.Lookup(), choice.id, choice.text))
-                host.FillTreeClassPicker(*picker);
+            if (load.picker) host.FillTreeClassPicker(*load.picker);
             if (!session.scenarioDialogOpen) {
                 ImportWindowPrompts prompts(host.Window());
                 if (ApplyTreeClassScenario(session.Project(), prompts)) session.RefreshTreeGrid();
@@ -83,6 +106,7 @@ void MainScenarioChosen(ImportSession& session) {
         ShowStatus(status::Error, QString::fromStdString(error.Description()));
     }
     host.MarkCrownCalcNeeded();
+    return true;
 }
 
 void OpenScenarioManagerFromMainWindow(ImportSession& session) {
@@ -139,12 +163,18 @@ void ImportTreeListCommand(ImportSession& session) {
     }
     frmImport dialog(session, host.Window());
     dialog.txtPLot->setText(hasTrees ? NextPlotId(host.LastRowPlotId(), host.PlotIds()) : QStringLiteral("1"));
-    FillScenarioList(dialog.cboTreeClassSelected, ReadScenarioList(session.Lookup()), scenario);
-    if (!scenario.isEmpty()) SelectScenarioByText(dialog.cboTreeClassSelected, scenario);
+    ShowScenarioOf(dialog.cboTreeClassSelected, ReadScenarioList(session.Lookup()), scenario);
     session.openImportDialog = &dialog;
     Dialogs().RunModal(dialog);
     session.openImportDialog = nullptr;
     host.ShowTreeGrid(true);
+    // "NONE" chosen in the dialog is the project's only once an import has
+    // applied it: after a cancel the list shows what the project keeps.
+    try {
+        ShowProjectScenario(session);
+    } catch (const KavarinError& error) {
+        ShowStatus(status::Error, QString::fromStdString(error.Description()));
+    }
 }
 
 }  // namespace kv

@@ -10,12 +10,16 @@ class ImportHost;
 class ImportSession;
 
 // A user's choice in the main window's list: "NONE" hides the grid's class
-// column and disables "View Tree Class Scenario "; a scenario shows and
-// enables them, is copied into the project and, unless a scenario window is
-// open, offered to the trees. Either way the crown calculation is needed.
-void MainScenarioChosen(ImportSession& session);
+// column, disables "View Tree Class Scenario " and empties the project's
+// classes; a scenario shows and enables them, is copied into the project
+// and, unless a scenario window is open, offered to the trees. Either way
+// the crown calculation is needed. A scenario that fails the manager's check
+// is refused with a message, the list going back to the project's scenario:
+// false then, and nothing has changed.
+bool MainScenarioChosen(ImportSession& session);
 
-// The list, the grid's class column and the menu show "NONE".
+// The list, the grid's class column and the menu show "NONE"; the project's
+// classes are left as they are.
 void ShowNoScenario(ImportHost& host);
 
 // The tree class step of loading a project: the main window's list filled

@@ -46,6 +46,11 @@ void SelectScenarioByText(QComboBox* combo, const QString& text) {
     combo->setCurrentIndex(SelectComboItemByText(EntriesOf(combo), text));
 }
 
+void ShowScenarioOf(QComboBox* combo, const std::vector<ScenarioEntry>& sets, const QString& scenario) {
+    FillScenarioList(combo, sets, scenario);
+    if (!scenario.isEmpty()) SelectScenarioByText(combo, scenario);
+}
+
 int CurrentScenarioId(const QComboBox* combo) {
     return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
 }

@@ -26,6 +26,10 @@ void ShowScenarioText(QComboBox* combo, const QString& text);
 // to case and surrounding blanks); none current when no entry has it.
 void SelectScenarioByText(QComboBox* combo, const QString& text);
 
+// The list filled and showing the scenario a project uses (`scenario`, its
+// classes' name; empty for "NONE").
+void ShowScenarioOf(QComboBox* combo, const std::vector<ScenarioEntry>& sets, const QString& scenario);
+
 // The scenario ID of the current entry; 0 ("NONE") when none is current.
 int CurrentScenarioId(const QComboBox* combo);
 

@@ -277,11 +277,16 @@ void frmImport::Import() {
     }
     if (CurrentScenarioId(cboTreeClassSelected) == 0 && !window.AskYesNo(NoScenarioQuestion, MessageIcon::Information))
         return;
-    request.applyScenario = [this, &main] {
-        if (const std::optional<QStringList> picker =
-                LoadTreeClassScenario(session_.Project(), session_.Lookup(), CurrentScenarioId(cboTreeClassSelected),
-                                      main.SelectedScenario().text))
-            main.FillTreeClassPicker(*picker);
+    request.applyScenario = [this, &main, &window] {
+        const ScenarioLoad load = LoadTreeClassScenario(session_.Project(), session_.Lookup(),
+                                                        CurrentScenarioId(cboTreeClassSelected),
+                                                        main.SelectedScenario().text);
+        if (load.refusal) {
+            window.ShowMessage(load.refusal->message + "\nNothing has been imported.", load.refusal->icon);
+            return false;
+        }
+        if (load.picker) main.FillTreeClassPicker(*load.picker);
+        return true;
     };
     request.mode = "FVSImport";
     request.plotId = txtPLot->text();
@@ -304,7 +309,10 @@ void frmImport::ScenarioChosen() {
     main.ShowTreeClassColumn(true);
     if (position < main.ScenarioCount()) {
         main.SelectScenarioAt(position);
-        MainScenarioChosen(session_);
+        // A refused scenario: this list goes back to the project's too.
+        if (!MainScenarioChosen(session_))
+            ShowScenarioOf(cboTreeClassSelected, ReadScenarioList(session_.Lookup()),
+                           ProjectScenarioName(session_.Project()));
     }
 }
 

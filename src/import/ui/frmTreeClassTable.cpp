@@ -281,6 +281,7 @@ void frmTreeClassTable::AcceptScenario() {
     frmImport* dialog = session_.openImportDialog;
     if (NoneSelected()) {
         ShowNoScenario(main);
+        MainScenarioChosen(session_);  // the project keeps no classes
         if (dialog) dialog->cboTreeClassSelected->setCurrentIndex(0);
         accept();
         return;

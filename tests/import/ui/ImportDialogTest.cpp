@@ -223,8 +223,9 @@ TEST_F(ImportDialogTest, DecliningToImportWithoutScenarioChangesNothing) {
     EXPECT_EQ(MessageTexts(), QStringList{"You have not selected a Tree Class Scenario. \nIf you wish to continue, press Yes."});
     EXPECT_EQ(Count(*project, "TreeClass"), 1);
     EXPECT_EQ(Count(*project, "EditTrees"), 0);
-    EXPECT_EQ(Named<QComboBox>("cboTreeClassSelected")->currentText(), "NONE");
-    EXPECT_TRUE(window->TreeList().Grid()->isColumnHidden(grid::TreeClass));
+    // The main window shows again the scenario the project keeps.
+    EXPECT_EQ(Named<QComboBox>("cboTreeClassSelected")->currentText(), "Fire");
+    EXPECT_FALSE(window->TreeList().Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_EQ(saves, 0);
 }
 

@@ -221,7 +221,8 @@ TEST_F(ScenarioManagerTest, ChosenScenarioIsCopiedIntoTheProjectAndOfferedToTheT
               QStringList{"S |0.25"});
     EXPECT_TRUE(window->CrownCalculationNeeded());
 
-    // Back to "NONE": the list, column and menu follow; the project keeps its classes.
+    // Back to "NONE": the list, column and menu follow; the project keeps no
+    // classes, so that it is opened again under "NONE".
     OpenManager([&](frmTreeClassTable& m) {
         ClickRow(m.lstSet, 0);
         kv::test::Click(m.cmdAccept);
@@ -229,7 +230,8 @@ TEST_F(ScenarioManagerTest, ChosenScenarioIsCopiedIntoTheProjectAndOfferedToTheT
     EXPECT_EQ(Named<QComboBox>("cboTreeClassSelected")->currentText(), "NONE");
     EXPECT_TRUE(window->TreeList().Grid()->isColumnHidden(grid::TreeClass));
     EXPECT_FALSE(window->mnuViewTreeClass->isEnabled());
-    EXPECT_EQ(Count(*project, "TreeClass"), 2);
+    EXPECT_EQ(Count(*project, "TreeClass"), 0);
+    EXPECT_EQ(Items(Named<QListWidget>("lstTreeClass")), QStringList{});
 }
 
 TEST_F(ScenarioManagerTest, UserChoiceInTheMainWindowAsksToApply) {
