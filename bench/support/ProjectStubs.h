@@ -12,7 +12,7 @@ class NoDialogs : public ProjectDialogs {
 public:
     std::optional<QString> ChooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<QString> ChooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
-    bool AskYesNo(const QString&, const QString&, MessageIcon) override { return true; }
+    bool AskYesNo(const QString&, const QString&, MessageIcon, QuestionDefault) override { return true; }
     void ShowMessage(const QString& text, const QString&, MessageIcon) override { qFatal("%s", qPrintable(text)); }
 };
 

@@ -128,7 +128,7 @@ void ImportFvsStand(const ImportRequest& request, ImportContext& context) {
     }
     if (!window.AskYesNo(QString::number(stand.treeLines.size()) +
                              "  FVS records ready for import.\nDo you wish to add them to the tree list? ",
-                         MessageIcon::Question))
+                         MessageIcon::Question, QuestionDefault::Yes))
         return;
 
     int record = 0;

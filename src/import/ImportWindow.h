@@ -14,8 +14,8 @@ namespace kv {
 class ImportPrompts {
 public:
     virtual ~ImportPrompts() = default;
-    // True for Yes.
-    virtual bool AskYesNo(const QString& text, MessageIcon icon) = 0;
+    // True for Yes; `enterAnswer` is the answer Enter gives.
+    virtual bool AskYesNo(const QString& text, MessageIcon icon, QuestionDefault enterAnswer) = 0;
     virtual void ShowMessage(const QString& text, MessageIcon icon) = 0;
 };
 

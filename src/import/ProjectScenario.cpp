@@ -79,7 +79,7 @@ bool ApplyTreeClassScenario(QSqlDatabase project, ImportPrompts& prompts) {
     if (trees.empty()) return false;
     if (!prompts.AskYesNo("You have tree records and have changed the\nTree Class Scenario Table. Do you wish to\n"
                           "apply this new scenario to the existing trees?",
-                          MessageIcon::Exclamation))
+                          MessageIcon::Exclamation, QuestionDefault::No))
         return false;
 
     const std::vector<TreeClassRow> classes = ReadProjectTreeClasses(project);

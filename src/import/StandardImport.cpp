@@ -77,13 +77,13 @@ void ImportStandardFile(const QString& path, ImportContext& context) {
     if (!check.errors.isEmpty()) {
         if (window.AskYesNo("You have errors in the import file and \nthe import has been terminated.  Do you\n"
                             "view these errors?",
-                            MessageIcon::Exclamation))
+                            MessageIcon::Exclamation, QuestionDefault::Yes))
             window.ShowErrorReport(ErrorReportText(path, check.errors));
         return;
     }
     if (!window.AskYesNo(QString::number(check.recordCount) +
                              " records ready for import.\nDo you wish to add them to the tree list? ",
-                         MessageIcon::Question))
+                         MessageIcon::Question, QuestionDefault::Yes))
         return;
 
     int record = 0;

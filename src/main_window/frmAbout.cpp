@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include "window_conventions/ButtonLooks.h"
+#include "window_conventions/EnterKey.h"
 #include "window_conventions/QtColor.h"
 #include "window_conventions/UserDialogs.h"
 
@@ -90,6 +91,7 @@ frmAbout::frmAbout(QWidget* opener) : QDialog(opener) {
     cmdOK->setObjectName("cmdOK");
     cmdOK->setGeometry(Twips(4350, 2670, 1215, 345));
     ConnectButtonLook(cmdOK);
+    SetEnterButton(this, cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
 
     if (opener) move(opener->frameGeometry().center() - rect().center());

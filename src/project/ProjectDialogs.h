@@ -23,8 +23,8 @@ public:
     // only lets an existing file be chosen.
     virtual std::optional<QString> ChooseFileToOpen(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> ChooseFileToSave(const FileDialogRequest& request) = 0;
-    // True for Yes.
-    virtual bool AskYesNo(const QString& text, const QString& title, MessageIcon icon) = 0;
+    // True for Yes; `enterAnswer` is the answer Enter gives.
+    virtual bool AskYesNo(const QString& text, const QString& title, MessageIcon icon, QuestionDefault enterAnswer) = 0;
     virtual void ShowMessage(const QString& text, const QString& title, MessageIcon icon) = 0;
 };
 

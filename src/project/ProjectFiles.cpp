@@ -163,7 +163,7 @@ QString ProjectFiles::ProposeNewFileName() const {
 int ProjectFiles::ConfirmReplaceFile(const QString& path) {
     if (!QFileInfo::exists(path)) return AnswerYes;
     return dialogs_.AskYesNo(path + " exists. Do you wish to replace it?", ApplicationTitle,
-                             MessageIcon::Exclamation)
+                             MessageIcon::Exclamation, QuestionDefault::No)
                ? AnswerYes
                : AnswerNo;
 }
@@ -421,7 +421,7 @@ bool ProjectFiles::ConfirmReplacingChangedFile(const QString& target) {
     if (dialogs_.AskYesNo(target + " has been changed since it was opened or last saved here: another user or "
                                    "program has saved it.\rReplace it with this project, losing what was saved "
                                    "there?\r(No keeps it; Save As keeps this project under another name.)",
-                          ApplicationTitle, MessageIcon::Exclamation))
+                          ApplicationTitle, MessageIcon::Exclamation, QuestionDefault::No))
         return true;
     window_.ShowStatus(0, "The project was not saved: " + target + " keeps what was saved there");
     return false;

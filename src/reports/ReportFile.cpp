@@ -15,6 +15,7 @@ bool ConfirmReplaceReportFile(QWidget* parent, const QString& path) {
     request.text = path + " exists. Do you wish to replace it?";
     request.icon = MessageIcon::Exclamation;
     request.buttons = MessageButtons::YesNo;
+    request.defaultAnswer = MessageAnswer::No;
     return Dialogs().Message(parent, request) == MessageAnswer::Yes;
 }
 

@@ -6,6 +6,7 @@
 
 #include "window_conventions/ButtonLooks.h"
 #include "window_conventions/CommandButton.h"
+#include "window_conventions/EnterKey.h"
 #include "window_conventions/FlatBorders.h"
 #include "window_conventions/WidgetNames.h"
 
@@ -39,6 +40,7 @@ frmCBDGraph::frmCBDGraph(QWidget* parent) : QDialog(parent) {
     outer->addWidget(strip);
     FlattenFormControls(this);
     ConnectButtonLooks(this);
+    SetEnterButton(this, close);
     connect(close, &QPushButton::clicked, this, &frmCBDGraph::cmdClose_Click);
 }
 

@@ -16,6 +16,7 @@
 #include "window_conventions/ButtonLooks.h"
 #include "window_conventions/CommandButton.h"
 #include "window_conventions/Controls.h"
+#include "window_conventions/EnterKey.h"
 #include "window_conventions/UserDialogs.h"
 #include "window_conventions/WidgetNames.h"
 
@@ -75,7 +76,6 @@ frmPrinterSetup::frmPrinterSetup(const ReportPrintSetup& current, QWidget* paren
 
     auto* ok = Named(new CommandButton("OK"), "cmdOK");
     auto* cancel = Named(new CommandButton("Cancel"), "cmdCancel");
-    ok->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);
@@ -94,6 +94,7 @@ frmPrinterSetup::frmPrinterSetup(const ReportPrintSetup& current, QWidget* paren
     connect(cmdBrowse_, &QPushButton::clicked, this, &frmPrinterSetup::Browse);
     connect(ok, &QPushButton::clicked, this, &frmPrinterSetup::Accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetEnterButton(this, ok);
 }
 
 void frmPrinterSetup::Show(const ReportPrintSetup& setup) {

@@ -13,6 +13,7 @@
 #include "model/TreeSpecies.h"
 #include "window_conventions/ButtonLooks.h"
 #include "window_conventions/CommandButton.h"
+#include "window_conventions/EnterKey.h"
 #include "window_conventions/FlatBorders.h"
 #include "window_conventions/WidgetNames.h"
 
@@ -57,6 +58,7 @@ frmView::frmView(QWidget* parent) : QDialog(parent) {
     outer->addWidget(strip);
     FlattenFormControls(this);
     ConnectButtonLooks(this);
+    SetEnterButton(this, close);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -11,6 +11,7 @@
 #include "project/Database.h"
 #include "reports/ReportCommand.h"
 #include "reports/Version2Inputs.h"
+#include "window_conventions/EnterKey.h"
 #include "window_conventions/UserDialogs.h"
 #include "window_conventions/WidgetNames.h"
 
@@ -138,6 +139,9 @@ frmWeightsWarn::frmWeightsWarn(const QString& dbName, QWidget* parent)
     for (QWidget* widget : std::initializer_list<QWidget*>{heading, notice, follow, step1, step2, step3})
         layout->addWidget(widget);
 
+    // The notice is read step by step: Enter presses only the button that
+    // holds the focus, and never Continue, which rewrites the deposition values.
+    SetEnterButton(this, nullptr, {cmdOK_});
     connect(view, &QPushButton::clicked, this, &frmWeightsWarn::cmdView_Click);
     connect(cmdOK_, &QPushButton::clicked, this, &frmWeightsWarn::cmdOK_Click);
 }

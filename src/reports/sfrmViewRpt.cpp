@@ -13,6 +13,7 @@
 #include "reports/ReportView.h"
 #include "window_conventions/ButtonLooks.h"
 #include "window_conventions/CommandButton.h"
+#include "window_conventions/EnterKey.h"
 #include "window_conventions/FileHelpers.h"
 #include "window_conventions/UserDialogs.h"
 
@@ -66,6 +67,7 @@ sfrmViewRpt::sfrmViewRpt(const ReportDocument& document, QWidget* parent)
     ConnectButtonLooks(this);
 
     connect(save_, &QPushButton::clicked, this, &sfrmViewRpt::cmdSave_Click);
+    SetEnterButton(this, close);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -18,6 +18,7 @@
 #include "startup/SpeciesList.h"
 #include "window_conventions/ButtonLooks.h"
 #include "window_conventions/CommandButton.h"
+#include "window_conventions/EnterKey.h"
 #include "window_conventions/FlatBorders.h"
 #include "window_conventions/WidgetNames.h"
 
@@ -77,6 +78,7 @@ frmAddSpecies::frmAddSpecies(TreeSpecies& catalogue, const Species* edited, QWid
     ConnectButtonLooks(this);
     FillSurrogates();
     txtSpeciesCode->installEventFilter(this);
+    SetEnterButton(this, cmdOK);
 
     connect(cboNativeSpecies, &QComboBox::currentIndexChanged, this, [this] { SurrogateChosen(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] {

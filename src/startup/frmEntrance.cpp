@@ -15,6 +15,7 @@
 #include "startup/StartDialogServices.h"
 #include "window_conventions/ButtonLooks.h"
 #include "window_conventions/CommandButton.h"
+#include "window_conventions/EnterKey.h"
 #include "window_conventions/FlatBorders.h"
 #include "window_conventions/UserDialogs.h"
 
@@ -95,6 +96,7 @@ frmEntrance::frmEntrance(StartDialogServices& services, std::function<QWidget*()
     ConnectButtonLooks(this);
     optNew_0->installEventFilter(this);
     optExisting_0->installEventFilter(this);
+    SetEnterButton(this, cmdContinue);
     connect(cmdContinue, &QPushButton::clicked, this, [this] { Continue(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Exit(); });
 }

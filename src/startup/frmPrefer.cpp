@@ -21,6 +21,7 @@
 #include "startup/frmAddSpecies.h"
 #include "window_conventions/ButtonLooks.h"
 #include "window_conventions/CommandButton.h"
+#include "window_conventions/EnterKey.h"
 #include "window_conventions/FileHelpers.h"
 #include "window_conventions/FlatBorders.h"
 #include "window_conventions/UserDialogs.h"
@@ -82,6 +83,7 @@ frmPrefer::frmPrefer(PreferencesContext context, QWidget* parent)
     SelectFuelModelSet();
     chkVer2Files->setChecked(context_.allowVersion2Files && *context_.allowVersion2Files != 0);
 
+    SetEnterButton(this, cmdClose, {cmdDeleteSpecies});
     connect(cmdClose, &QPushButton::clicked, this, [this] { CloseDialog(); });
     connect(cmdAll, &QPushButton::clicked, this, [this] {
         for (int i = 0; i < lstSpecies->count(); ++i) lstSpecies->item(i)->setCheckState(Qt::Checked);

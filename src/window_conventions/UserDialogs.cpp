@@ -13,6 +13,16 @@
 namespace kv {
 namespace {
 
+QMessageBox::StandardButton StandardButtonOf(MessageAnswer answer) {
+    switch (answer) {
+        case MessageAnswer::Yes: return QMessageBox::Yes;
+        case MessageAnswer::No: return QMessageBox::No;
+        case MessageAnswer::Cancel: return QMessageBox::Cancel;
+        case MessageAnswer::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
 class QtDialogs : public UserDialogs {
 public:
     MessageAnswer Message(QWidget* parent, const MessageRequest& request) override {
@@ -38,6 +48,7 @@ public:
                 box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
                 break;
         }
+        box.setDefaultButton(StandardButtonOf(EnterAnswer(request)));
         switch (box.exec()) {
             case QMessageBox::Yes: return MessageAnswer::Yes;
             case QMessageBox::No: return MessageAnswer::No;
@@ -85,6 +96,12 @@ int UserDialogs::RunModal(QDialog& dialog) { return dialog.exec(); }
 
 bool UserDialogs::OpenDocument(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
+MessageAnswer EnterAnswer(const MessageRequest& request) {
+    if (request.defaultAnswer) return *request.defaultAnswer;
+    const bool asksYes = request.buttons == MessageButtons::YesNo || request.buttons == MessageButtons::YesNoCancel;
+    return asksYes ? MessageAnswer::Yes : MessageAnswer::Ok;
+}
+
 UserDialogs& Dialogs() {
     static QtDialogs qtDialogs;
     return installed ? *installed : qtDialogs;
@@ -100,6 +117,17 @@ MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageIcon icon
     request.buttons = buttons;
     request.title = title;
     return Dialogs().Message(parent, request);
+}
+
+bool AskYesNo(QWidget* parent, const QString& text, MessageIcon icon, QuestionDefault enterAnswer,
+              const QString& title) {
+    MessageRequest request;
+    request.text = text;
+    request.icon = icon;
+    request.buttons = MessageButtons::YesNo;
+    request.title = title;
+    request.defaultAnswer = enterAnswer == QuestionDefault::No ? MessageAnswer::No : MessageAnswer::Yes;
+    return Dialogs().Message(parent, request) == MessageAnswer::Yes;
 }
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 #pragma once
 // Every message box and file dialog of the program goes through this
 // interface, so that tests can answer them without a window blocking.
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +27,12 @@ struct MessageRequest {
     QString title = kDefaultMessageTitle;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // The button Enter presses; none: the first (Yes or OK).
+    std::optional<MessageAnswer> defaultAnswer;
 };
+
+// The answer Enter gives to the box `request` asks for.
+MessageAnswer EnterAnswer(const MessageRequest& request);
 
 struct FileChoiceRequest {
     QString caption;
@@ -70,5 +77,8 @@ void SetDialogs(UserDialogs* dialogs);
 MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::None,
                           MessageButtons buttons = MessageButtons::Ok,
                           const QString& title = kDefaultMessageTitle);
+// A Yes/No question with the answer Enter gives; true for Yes.
+bool AskYesNo(QWidget* parent, const QString& text, MessageIcon icon, QuestionDefault enterAnswer,
+              const QString& title = kDefaultMessageTitle);
 
 }  // namespace kv

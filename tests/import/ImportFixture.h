@@ -26,6 +26,7 @@ class ScriptedWindow : public ImportWindow {
 public:
     std::deque<bool> answers;
     QStringList questions;
+    QList<QuestionDefault> questionDefaults;  // the answer Enter gives, per question
     QStringList messages;
     QList<MessageIcon> messageIcons;
     QStringList reports;
@@ -34,8 +35,9 @@ public:
     int gridRefreshes = 0;
     int calcNeeded = 0;
 
-    bool AskYesNo(const QString& text, MessageIcon) override {
+    bool AskYesNo(const QString& text, MessageIcon, QuestionDefault enterAnswer) override {
         questions << text;
+        questionDefaults << enterAnswer;
         if (answers.empty()) throw std::logic_error(("unexpected question: " + text).toStdString());
         const bool answer = answers.front();
         answers.pop_front();

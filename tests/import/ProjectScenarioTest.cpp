@@ -133,6 +133,7 @@ TEST_F(ProjectScenarioTest, ApplyRewritesFoundClassesAndListsTheMissing) {
     EXPECT_EQ(window.questions.last(),
               "You have tree records and have changed the\nTree Class Scenario Table. Do you wish to\n"
               "apply this new scenario to the existing trees?");
+    EXPECT_EQ(window.questionDefaults.last(), QuestionDefault::No);  // Enter keeps the trees' own classes
     EXPECT_EQ(Trees(), (QStringList{"2|I|0.2", "5|D|1", "5|D|1", "12|D|1", "3|S |0.3", "1|I|0.1", "1|I|0.1"}));
     EXPECT_EQ(window.messages,
               QStringList{"The Tree Class Scenario table you selected \ndoes not contain the following Tree Class "

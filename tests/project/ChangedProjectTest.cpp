@@ -41,6 +41,7 @@ TEST_F(ChangedProject, ProjectSavedByAnotherProgramIsReplacedOnlyWhenTheUserAgre
     EXPECT_FALSE(files->SaveProjectFile());
     ASSERT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(dialogs.questions[0].startsWith(path + " has been changed since it was opened or last saved here"));
+    EXPECT_EQ(dialogs.questionDefaults[0], QuestionDefault::No);  // Enter keeps their work
     EXPECT_EQ(Bytes(path), theirs);
     EXPECT_TRUE(files->IsOpen());
 

@@ -182,6 +182,7 @@ TEST_F(ProjectFilesTest, CancelledOrDeclinedChoicesLeaveTheCurrentProject) {
     dialogs.yesNoAnswers.push_back(false);
     EXPECT_EQ(files->ConfirmReplaceFile(chosen), AnswerNo);
     EXPECT_EQ(dialogs.questions.last(), other + " exists. Do you wish to replace it?");
+    EXPECT_EQ(dialogs.questionDefaults.last(), QuestionDefault::No);  // Enter keeps the file
     EXPECT_EQ(files->CurrentProjectFile(), path);
     window.areaName = "Stand D again";
     ASSERT_TRUE(files->SaveProjectFile());

@@ -26,13 +26,15 @@ public:
     std::deque<std::optional<QString>> fileAnswers;  // none: cancelled
     std::deque<bool> yesNoAnswers;
     QStringList questions;
+    QList<QuestionDefault> questionDefaults;  // the answer Enter gives, per question
     QStringList messages;
     QList<FileDialogRequest> requests;
 
     std::optional<QString> ChooseFileToOpen(const FileDialogRequest& request) override { return Next(request); }
     std::optional<QString> ChooseFileToSave(const FileDialogRequest& request) override { return Next(request); }
-    bool AskYesNo(const QString& text, const QString&, MessageIcon) override {
+    bool AskYesNo(const QString& text, const QString&, MessageIcon, QuestionDefault enterAnswer) override {
         questions << text;
+        questionDefaults << enterAnswer;
         if (yesNoAnswers.empty()) throw std::logic_error("unexpected question");
         const bool answer = yesNoAnswers.front();
         yesNoAnswers.pop_front();

@@ -86,14 +86,15 @@ TEST_F(SaveReportTest, ModesAreTheUmasksForANewFileAndKeptForAReplacedOne) {
     ::umask(mask);
 }
 
-TEST_F(SaveReportTest, ReplacingAsksOnceAndNoKeepsTheOldFile) {
+TEST_F(SaveReportTest, ReplacingAsksOnceAndEnterKeepsTheOldFile) {
     const QString path = dir.filePath("report.pdf");
     Write(path, "old");
-    dialogs.answers = {MessageAnswer::No};
+    dialogs.answers = {test::kPressEnter};
     EXPECT_FALSE(SaveReportFile(nullptr, path, writers));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, path + " exists. Do you wish to replace it?");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(EnterAnswer(dialogs.messages[0]), MessageAnswer::No);
     EXPECT_EQ(Read(path), "old");
 
     dialogs.answers = {MessageAnswer::Yes};

@@ -8,11 +8,16 @@
 #include <QTemporaryDir>
 #include <QSettings>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "window_conventions/UserDialogs.h"
 
 namespace kv::test {
+
+// A scripted answer that is the user pressing Enter on the box: the answer of
+// its default button.
+inline constexpr std::nullopt_t kPressEnter = std::nullopt;
 
 class ScriptedDialogs : public UserDialogs {
 public:
@@ -23,9 +28,9 @@ public:
         messages.push_back(request);
         if (answers.empty()) return request.buttons == MessageButtons::YesNo ? MessageAnswer::No
                                                                              : MessageAnswer::Ok;
-        const MessageAnswer answer = answers.front();
+        const std::optional<MessageAnswer> answer = answers.front();
         answers.pop_front();
-        return answer;
+        return answer ? *answer : EnterAnswer(request);
     }
     FileChoice SaveFileName(QWidget*, const FileChoiceRequest& request) override {
         fileRequests.push_back(request);
@@ -61,7 +66,7 @@ public:
     std::vector<QUrl> documents;
     bool documentsOpen = true;
     int modalRuns = 0;
-    std::deque<MessageAnswer> answers;
+    std::deque<std::optional<MessageAnswer>> answers;  // kPressEnter: Enter pressed
     std::deque<FileChoice> files;  // an empty path cancels
     std::vector<MessageRequest> messages;
     std::vector<FileChoiceRequest> fileRequests;

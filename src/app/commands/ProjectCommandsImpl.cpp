@@ -38,8 +38,8 @@ public:
     std::optional<QString> ChooseFileToSave(const FileDialogRequest& r) override {
         return PathOf(Dialogs().SaveFileName(nullptr, Request(r)));
     }
-    bool AskYesNo(const QString& text, const QString& title, MessageIcon icon) override {
-        return kv::ShowMessage(nullptr, text, icon, MessageButtons::YesNo, title) == MessageAnswer::Yes;
+    bool AskYesNo(const QString& text, const QString& title, MessageIcon icon, QuestionDefault enterAnswer) override {
+        return kv::AskYesNo(nullptr, text, icon, enterAnswer, title);
     }
     void ShowMessage(const QString& text, const QString& title, MessageIcon icon) override {
         kv::ShowMessage(nullptr, text, icon, MessageButtons::Ok, title);

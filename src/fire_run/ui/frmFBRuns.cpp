@@ -21,6 +21,7 @@
 #include "fire_run/store/RunLog.h"
 #include "window_conventions/ButtonLooks.h"
 #include "window_conventions/Controls.h"
+#include "window_conventions/EnterKey.h"
 #include "window_conventions/FlatBorders.h"
 #include "window_conventions/UserDialogs.h"
 
@@ -57,6 +58,7 @@ frmFBRuns::frmFBRuns(RunLogState& state, const QString& programFolder,
     Build();
     FlattenFormControls(this);
     for (QPushButton* button : {cmdBrowse, cmdNew, cmdStop, cmdClose}) ConnectButtonLook(button);
+    SetEnterButton(this, cmdClose, {cmdStop});
     ShowFile(state_.RunLogFile);
     txtPrefix->setText(state_.RunIdPrefix);
     txtIncrement->setText(QString::number(state_.NextRunNumber));

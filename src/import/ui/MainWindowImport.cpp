@@ -5,8 +5,8 @@
 
 namespace kv {
 
-bool ImportWindowPrompts::AskYesNo(const QString& text, MessageIcon icon) {
-    return kv::ShowMessage(parent_, text, icon, MessageButtons::YesNo) == MessageAnswer::Yes;
+bool ImportWindowPrompts::AskYesNo(const QString& text, MessageIcon icon, QuestionDefault enterAnswer) {
+    return kv::AskYesNo(parent_, text, icon, enterAnswer);
 }
 
 void ImportWindowPrompts::ShowMessage(const QString& text, MessageIcon icon) {

@@ -14,7 +14,7 @@ class ImportSession;
 class ImportWindowPrompts : public ImportPrompts {
 public:
     explicit ImportWindowPrompts(QWidget* parent) : parent_(parent) {}
-    bool AskYesNo(const QString& text, MessageIcon icon) override;
+    bool AskYesNo(const QString& text, MessageIcon icon, QuestionDefault enterAnswer) override;
     void ShowMessage(const QString& text, MessageIcon icon) override;
 
 private:
@@ -26,7 +26,9 @@ public:
     // Boxes appear in front of `dialog` (the import dialog while it is open).
     MainWindowImport(ImportSession& session, QWidget* dialog);
 
-    bool AskYesNo(const QString& text, MessageIcon icon) override { return prompts_.AskYesNo(text, icon); }
+    bool AskYesNo(const QString& text, MessageIcon icon, QuestionDefault enterAnswer) override {
+        return prompts_.AskYesNo(text, icon, enterAnswer);
+    }
     void ShowMessage(const QString& text, MessageIcon icon) override { prompts_.ShowMessage(text, icon); }
     QString ScenarioInUse() const override;
     void ShowAreaValues(const AreaBoxValues& values) override;

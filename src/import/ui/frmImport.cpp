@@ -21,6 +21,7 @@
 #include "import/ui/WindowLayout.h"
 #include "import/ui/frmTreeClassTable.h"
 #include "window_conventions/BusyPointer.h"
+#include "window_conventions/EnterKey.h"
 #include "window_conventions/FlatBorders.h"
 #include "window_conventions/UserDialogs.h"
 
@@ -139,6 +140,8 @@ void frmImport::Build() {
     connect(cboTreeClassSelected, &QComboBox::activated, this, [this] { ScenarioChosen(); });
     connect(cmdTreeClasses, &QPushButton::clicked, this, [this] { OpenScenarioManager(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetEnterButton(this, cmdImport);
+    KeepEnterInList(dirDDW);  // Enter opens the folder, and imports nothing
 }
 
 void frmImport::FormLoad() {
@@ -275,7 +278,8 @@ void frmImport::Import() {
         cboTreeClassSelected->setCurrentIndex(0);
         ScenarioChosen();
     }
-    if (CurrentScenarioId(cboTreeClassSelected) == 0 && !window.AskYesNo(NoScenarioQuestion, MessageIcon::Information))
+    if (CurrentScenarioId(cboTreeClassSelected) == 0 &&
+        !window.AskYesNo(NoScenarioQuestion, MessageIcon::Information, QuestionDefault::Yes))
         return;
     request.applyScenario = [this, &main, &window] {
         const ScenarioLoad load = LoadTreeClassScenario(session_.Project(), session_.Lookup(),

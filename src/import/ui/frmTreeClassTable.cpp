@@ -19,6 +19,7 @@
 #include "import/ui/WindowLayout.h"
 #include "import/ui/frmImport.h"
 #include "project/StorageError.h"
+#include "window_conventions/EnterKey.h"
 #include "window_conventions/FlatBorders.h"
 #include "window_conventions/PickListKeys.h"
 #include "window_conventions/UserDialogs.h"
@@ -104,6 +105,8 @@ void frmTreeClassTable::Build() {
     connect(cmdDeleteClass, &QPushButton::clicked, this, guarded(&frmTreeClassTable::DeleteClass));
     connect(cmdSaveClose, &QPushButton::clicked, this, guarded(&frmTreeClassTable::SaveAndClose));
     connect(cmdAccept, &QPushButton::clicked, this, guarded(&frmTreeClassTable::AcceptScenario));
+    // Enter belongs to the list, the cell or the button where the user is.
+    SetEnterButton(this, nullptr, {cmdDeleteSet, cmdDeleteClass});
 }
 
 void frmTreeClassTable::FormLoad() {
@@ -224,11 +227,11 @@ void frmTreeClassTable::AddSet() {
 void frmTreeClassTable::DeleteSet() {
     if (NoneSelected()) return;
     // A misclick must not lose a scenario and its classes.
-    if (ShowMessage(this,
-                    QString("Delete the tree class scenario \"%1\" and its %2 tree class(es)?")
-                        .arg(lstSet->currentItem()->text())
-                        .arg(classes_->rowCount()),
-                    MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
+    if (!AskYesNo(this,
+                  QString("Delete the tree class scenario \"%1\" and its %2 tree class(es)?")
+                      .arg(lstSet->currentItem()->text())
+                      .arg(classes_->rowCount()),
+                  MessageIcon::Question, QuestionDefault::No))
         return;
     classes_->revertAll();  // the scenario's classes go with it
     DeleteScenario(session_.Lookup(), SelectedSetId());

@@ -160,9 +160,7 @@ void TreeListView::DeleteSelectedTrees() {
 
 void TreeListView::DeleteAllTrees() {
     if (!model_) return;
-    if (ShowMessage(this, "Delete all Plots and Trees?", MessageIcon::None, MessageButtons::YesNo, kDefaultMessageTitle) !=
-        MessageAnswer::Yes)
-        return;
+    if (!AskYesNo(this, "Delete all Plots and Trees?", MessageIcon::None, QuestionDefault::No)) return;
     if (RowCount() == 0) return;
     grid_->DiscardEditor();
     model_->revertAll();

@@ -44,7 +44,7 @@ class NoDialogs : public ProjectDialogs {
 public:
     std::optional<QString> ChooseFileToOpen(const FileDialogRequest&) override { Fail("file dialog"); }
     std::optional<QString> ChooseFileToSave(const FileDialogRequest&) override { Fail("file dialog"); }
-    bool AskYesNo(const QString& text, const QString&, MessageIcon) override { Fail("question: " + text); }
+    bool AskYesNo(const QString& text, const QString&, MessageIcon, QuestionDefault) override { Fail("question: " + text); }
     void ShowMessage(const QString& text, const QString&, MessageIcon) override { Fail("message: " + text); }
 };
 
