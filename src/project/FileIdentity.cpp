@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace kv {
 
@@ -12,6 +13,13 @@ std::optional<FileIdentity> FileIdentity::Of(const QString& path) {
     return FileIdentity{static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino),
                         static_cast<long long>(status.st_size), static_cast<long long>(status.st_mtim.tv_sec),
                         static_cast<long long>(status.st_mtim.tv_nsec)};
+}
+
+QString FileNamedBy(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) return path;
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? path : target;
 }
 
 }  // namespace kv

@@ -20,4 +20,9 @@ struct FileIdentity {
     static std::optional<FileIdentity> Of(const QString& path);
 };
 
+// The file `path` names: when it is a symbolic link, the file at the end of
+// its links, so that a write replaces that file and the link stays; the path
+// itself otherwise (also for a link that leads nowhere).
+QString FileNamedBy(const QString& path);
+
 }  // namespace kv

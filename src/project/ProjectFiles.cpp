@@ -213,8 +213,9 @@ bool ProjectFiles::NewProjectFile(const QString& path) {
         return false;
     }
     currentProjectFile_ = path;
+    fileWritten_ = FileNamedBy(path);
     // A file of that name is one the user agreed to replace.
-    fileAsKnown_ = FileIdentity::Of(path);
+    fileAsKnown_ = FileIdentity::Of(fileWritten_);
     // From here each step goes on when one before it failed: the work copy
     // already is the new project.
     auto step = [](auto&& action) {
@@ -251,7 +252,7 @@ std::optional<QString> ProjectFiles::FileToOpen(const QString& path) {
         window_.ReviewSurfaceDeposition(file);
     } else if (!StructureVersionsEqual(version, CurrentStructureVersion)) {
         if (!PrepareMaster()) return std::nullopt;
-        ConvertProjectDatabase(path, MasterPath(), file);
+        ConvertProjectDatabase(path, MasterPath(), FileNamedBy(path));
         window_.ShowStatus(0, "Database Converted to New Structure");
     }
     return file;
@@ -318,12 +319,15 @@ bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) 
     // Everything that can refuse the file on its own runs before anything
     // changes.
     QString file;
+    QString written;
     const bool hadProject = IsOpen();
     const QString previousCaption = window_.Caption();
     try {
         const std::optional<QString> checked = FileToOpen(path);
         if (!checked) return false;
         file = *checked;
+        // Once, here: a link pointed elsewhere later does not move the saves.
+        written = FileNamedBy(file);
         if (hadProject) SetPreviousProjectAside();
     } catch (...) {
         report(CurrentFailure());
@@ -356,7 +360,8 @@ bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) 
         return false;
     }
     currentProjectFile_ = file;
-    fileAsKnown_ = FileIdentity::Of(file);
+    fileWritten_ = written;
+    fileAsKnown_ = FileIdentity::Of(written);
     QFile::remove(PreviousWorkCopyPath());
     return true;
 }
@@ -428,7 +433,7 @@ bool ProjectFiles::ConfirmReplacingChangedFile(const QString& target) {
 }
 
 bool ProjectFiles::SaveProjectFile() {
-    QString target = currentProjectFile_;
+    QString target = fileWritten_;
     if (IsVersion2File(target)) target = WithKv3Ending(target);  // never write a version-2 file
     if (workCopy_ && !ConfirmReplacingChangedFile(target)) return false;
 
@@ -446,7 +451,7 @@ bool ProjectFiles::SaveProjectFile() {
             Hook(step);
         });
         saved = true;
-        currentProjectFile_ = target;
+        if (target != fileWritten_) currentProjectFile_ = fileWritten_ = target;
     } catch (...) {
         const Failure failure = CurrentFailure();
         ReportSaveError(failure.number, failure.description);
@@ -465,8 +470,8 @@ bool ProjectFiles::SaveProjectFileAs(const QString& target) {
         try {
             Hook(SaveStep::ConnectionClosed);
             // The replaced file (the user agreed) goes only when its
-            // replacement is complete.
-            CopyFileAtomically(WorkCopyPath(), target, saveHook_);
+            // replacement is complete; a link chosen keeps pointing to it.
+            CopyFileAtomically(WorkCopyPath(), FileNamedBy(target), saveHook_);
             saved = true;
         } catch (...) {
             const Failure failure = CurrentFailure();

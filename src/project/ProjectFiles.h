@@ -84,8 +84,11 @@ public:
     // the project file. A failure is reported and leaves the file as it was.
     // A project file that changed since it was opened or last saved here
     // (another program saved it) is replaced only when the user agrees.
+    // A project opened through a symbolic link is written into the file the
+    // link named when it was opened; the link stays as it is.
     bool SaveProjectFile();
-    // Saves to `target` (already confirmed) and opens it afresh.
+    // Saves to `target` (already confirmed; through a link, into the file
+    // it names) and opens it afresh.
     bool SaveProjectFileAs(const QString& target);
 
     // The name under which a version-2 file is opened: C_ + its name with
@@ -129,6 +132,9 @@ private:
     ProjectDialogs& dialogs_;
     ProjectWindow& window_;
     QString currentProjectFile_;
+    // The file a save writes: the project file, or the file it linked to
+    // when it was opened through a symbolic link (the link stays a link).
+    QString fileWritten_;
     // The project file as this program last opened, chose or saved it.
     std::optional<FileIdentity> fileAsKnown_;
     std::unique_ptr<Database> workCopy_;

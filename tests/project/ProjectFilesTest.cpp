@@ -331,5 +331,33 @@ TEST_F(ProjectFilesTest, SaveAsWhoseReopeningFailsShowsTheSaveError) {
     EXPECT_TRUE(window.bound);
 }
 
+// A project reached through a symbolic link: its saves write the file the
+// link named when it was opened (also after the link was pointed elsewhere),
+// an older structure is converted in that file, and the link stays a link.
+TEST_F(ProjectFilesTest, SavesThroughALinkWriteTheFileItNamedAtOpenAndKeepTheLink) {
+    const QString real = Path("elsewhere/stand.kv3");
+    QDir(folder).mkpath("elsewhere");
+    MakeSavedProject(real, "Real");
+    const QString later = Path("elsewhere/later.kv3");
+    MakeSavedProject(later, "Later");
+    { Database db(real); db.Exec("UPDATE DBinformation SET TableStructureVersion = '3.8'"); }
+    const QString link = DataPath("link.kv3");
+    ASSERT_TRUE(QFile::link(real, link));
+
+    ASSERT_TRUE(files->OpenProjectFile(link));
+    EXPECT_EQ(files->CurrentProjectFile(), link);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_EQ(Scalar(real, "SELECT TableStructureVersion FROM DBinformation").toString(), "3.9");
+
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_TRUE(QFile::link(later, link));
+    window.areaName = "Worked on";
+    ASSERT_TRUE(files->SaveProjectFile());
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), later);
+    EXPECT_EQ(Scalar(real, "SELECT Name FROM BoundaryUnit").toString(), "Worked on");
+    EXPECT_EQ(Scalar(later, "SELECT Name FROM BoundaryUnit").toString(), "Later");
+}
+
 }  // namespace
 }  // namespace kv::test
