@@ -18,22 +18,27 @@
 #include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/ReportLists.h"
 #include "project/FileCopy.h"
+#include "project/StorageError.h"
 #include "window_conventions/UserDialogs.h"
 
 namespace kv {
 namespace {
 
 void OpenTreeClassLookup(const QString& path) {
-    if (QSqlDatabase::contains(TreeClassLookupConnection))
-        QSqlDatabase::removeDatabase(TreeClassLookupConnection);
-    QSqlDatabase lookup = QSqlDatabase::addDatabase("QSQLITE", TreeClassLookupConnection);
-    lookup.setDatabaseName(path);
-    lookup.setConnectOptions("QSQLITE_OPEN_READWRITE");  // never creates a database
-    const bool opened = lookup.open();
-    QSqlQuery sets(lookup);
-    if (!opened || !sets.exec("Select * from Sets"))
-        ShowMessage(nullptr, "Error unable to find file LUTreeClass3.mdb, Unable to start Kavarin3",
-                    MessageIcon::None, MessageButtons::Ok, kDefaultMessageTitle);
+    try {
+        QSqlQuery sets(OpenTreeClassLookupConnection(path));
+        if (sets.exec("Select * from Sets")) return;
+    } catch (const KavarinError& e) {
+        // A lookup refused for the SQL it carries is named with what it
+        // carries, not reported missing.
+        if (e.Number() == err::StoredSql) {
+            ShowMessage(nullptr, QString::fromStdString(e.Description()), MessageIcon::Exclamation,
+                        MessageButtons::Ok, kDefaultMessageTitle);
+            return;
+        }
+    }
+    ShowMessage(nullptr, "Error unable to find file LUTreeClass3.mdb, Unable to start Kavarin3",
+                MessageIcon::None, MessageButtons::Ok, kDefaultMessageTitle);
 }
 
 }  // namespace

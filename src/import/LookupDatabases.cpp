@@ -2,8 +2,10 @@
 
 #include <QDir>
 
+#include "common/KavarinError.h"
 #include "project/FileCopy.h"
 #include "project/MasterDatabases.h"
+#include "project/StoredSql.h"
 
 // Resources of a static library must be registered by hand.
 static void InitLookupResources() { Q_INIT_RESOURCE(import); }
@@ -36,6 +38,23 @@ QString EnsureTreeClassLookup(const QString& folder) {
     WriteMissingLookupMasters(folder);
     CopyFileAtomically(QDir(folder).filePath(TreeClassMasterFileName), lookup);
     return lookup;
+}
+
+QSqlDatabase OpenTreeClassLookupConnection(const QString& path) {
+    if (QSqlDatabase::contains(TreeClassLookupConnection))
+        QSqlDatabase::removeDatabase(TreeClassLookupConnection);
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", TreeClassLookupConnection);
+    db.setDatabaseName(path);
+    db.setConnectOptions("QSQLITE_OPEN_READWRITE");  // never creates an empty database
+    try {
+        if (!db.open()) RaiseError(err::FileNotFound, ("Error unable to find file " + path).toStdString());
+        GuardAgainstStoredSql(db, path);
+    } catch (...) {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(TreeClassLookupConnection);
+        throw;
+    }
+    return db;
 }
 
 }  // namespace kv

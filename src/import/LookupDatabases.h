@@ -1,6 +1,7 @@
 #pragma once
 // The lookup databases of the import and the tree class scenarios: the FVS
 // translation database and the tree class lookup database with its master.
+#include <QSqlDatabase>
 #include <QString>
 
 namespace kv {
@@ -27,5 +28,11 @@ QString FindTreeClassLookup(const QString& folder);
 // as a copy of the master (written first when that is missing too). Returns
 // its path.
 QString EnsureTreeClassLookup(const QString& folder);
+
+// Opens the program-wide connection to the tree class lookup database at
+// `path` (in place of one open before), never creating the file. Raises
+// FileNotFound when it cannot be opened and StoredSql when it carries
+// triggers or views; no connection is left then.
+QSqlDatabase OpenTreeClassLookupConnection(const QString& path);
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 
 #include "project/StorageError.h"
+#include "project/StoredSql.h"
 
 namespace kv {
 
@@ -38,6 +39,14 @@ Database::Database(const QString& path, Mode mode) : path_(path) {
         RaiseStorageError(err::NotAProjectFile,
                           QString("The file %1 cannot be opened as a database: %2").arg(path, detail));
     }
+    try {
+        GuardAgainstStoredSql(db_, path);
+    } catch (...) {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        throw;
+    }
 }
 
 Database::~Database() {
@@ -47,10 +56,13 @@ Database::~Database() {
 }
 
 void Database::Fail(const QString& what, const QString& detail) const {
-    int32_t number = err::DatabaseFailure;
-    if (detail.contains("not a database", Qt::CaseInsensitive)) number = err::NotAProjectFile;
-    if (detail.contains("malformed", Qt::CaseInsensitive)) number = err::DamagedDatabase;
-    RaiseStorageError(number, QString("%1 (%2): %3").arg(what, path_, detail));
+    RaiseStorageError(DatabaseFailureNumber(detail), QString("%1 (%2): %3").arg(what, path_, detail));
+}
+
+int32_t DatabaseFailureNumber(const QString& detail) {
+    if (detail.contains("malformed", Qt::CaseInsensitive)) return err::DamagedDatabase;
+    if (detail.contains("not a database", Qt::CaseInsensitive)) return err::NotAProjectFile;
+    return err::DatabaseFailure;
 }
 
 QSqlQuery Database::Exec(const QString& sql, const QVariantList& values) {

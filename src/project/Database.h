@@ -2,6 +2,7 @@
 // One SQLite connection of our own, closed and released when it goes out of
 // scope. Every failure raises a KavarinError that names the file and what
 // the database said.
+#include <cstdint>
 #include <optional>
 
 #include <QSqlDatabase>
@@ -26,7 +27,7 @@ public:
     enum class Mode { ReadWrite, ReadOnly };
 
     // Opens an existing database file; a missing file is refused rather than
-    // created.
+    // created, and so is one that carries triggers or views (StoredSql.h).
     explicit Database(const QString& path, Mode mode = Mode::ReadWrite);
     ~Database();
     Database(const Database&) = delete;
@@ -56,6 +57,11 @@ private:
     QString connectionName_;
     QSqlDatabase db_;
 };
+
+// The error number of what the database said: NotAProjectFile for a file
+// that is no database, DamagedDatabase for a malformed one, DatabaseFailure
+// otherwise.
+int32_t DatabaseFailureNumber(const QString& detail);
 
 // A table or column name for SQL text: in double quotes, every double quote
 // in it doubled, so that a name read from a file stays one name.

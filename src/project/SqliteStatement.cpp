@@ -9,13 +9,13 @@
 
 namespace kv {
 
-namespace {
-sqlite3* HandleOf(QSqlDatabase& db) {
+sqlite3* SqliteHandle(QSqlDatabase db) {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+namespace {
 SqliteStatement::Kind KindOfValue(sqlite3_value* value) {
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER: return SqliteStatement::Kind::Integer;
@@ -32,7 +32,7 @@ SqliteStatement::Kind KindOfValue(sqlite3_value* value) {
 }  // namespace
 
 SqliteStatement::SqliteStatement(QSqlDatabase db, std::string_view sql, const QString& what)
-    : db_(HandleOf(db)), what_(what) {
+    : db_(SqliteHandle(db)), what_(what) {
     if (!db_) NotOpen(what_);
     if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK)
         Fail();
@@ -93,7 +93,7 @@ std::string_view SqliteStatement::Text(int column) const {
 int64_t SqliteStatement::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
 
 int SqliteVariableLimit(QSqlDatabase db, const QString& what) {
-    sqlite3* handle = HandleOf(db);
+    sqlite3* handle = SqliteHandle(db);
     if (!handle) NotOpen(what);
     return sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
 }

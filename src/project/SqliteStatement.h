@@ -66,6 +66,10 @@ private:
     std::vector<Kind> kinds_;
 };
 
+// SQLite's own handle of the connection; null when it is no open SQLite
+// connection.
+sqlite3* SqliteHandle(QSqlDatabase db);
+
 // The most values one statement on the connection takes; raises a storage
 // error naming `what` when the connection is no SQLite connection.
 int SqliteVariableLimit(QSqlDatabase db, const QString& what);

@@ -14,6 +14,7 @@ constexpr int32_t DatabaseFailure = 30102;   // a statement the database refused
 constexpr int32_t FileFailure = 30103;       // a file that cannot be read, written or renamed
 constexpr int32_t MasterMissing = 30104;     // a master database not in the program folder
 constexpr int32_t UnfinishedChange = 30105;  // a journal of an interrupted write beside a database
+constexpr int32_t StoredSql = 30106;         // a database carrying triggers or views of its own
 }  // namespace err
 
 [[noreturn]] void RaiseStorageError(int32_t number, const QString& description);

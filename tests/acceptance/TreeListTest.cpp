@@ -112,16 +112,15 @@ TEST_F(TreeList, FractionsAboveTheirLimitAreRefusedAndTheCellStaysInEdit) {
 TEST_F(TreeList, WritesTheWorkCopyRefusesAreReported) {
     StartOnTheTreeList();
     Click("cmdAdd");
-    QSqlQuery(Window().TreeList().Database())
-        .exec("CREATE TRIGGER refuse_update BEFORE UPDATE ON EditTrees BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    // The work copy takes no more writes (the program runs no trigger that
+    // could refuse them).
+    ASSERT_TRUE(QSqlQuery(Window().TreeList().Database()).exec("PRAGMA query_only = ON"));
     TypeInto(0, grid::DBH, "9");
     ClickCell(0, grid::Height);
     EXPECT_TRUE(Status().startsWith("The tree row could not be saved: ")) << Status().toStdString();
-    EXPECT_TRUE(Status().contains("disk full"));
+    EXPECT_TRUE(Status().contains("readonly database")) << Status().toStdString();
     EXPECT_EQ(Stored(0, grid::DBH).toDouble(), 0);
 
-    QSqlQuery(Window().TreeList().Database())
-        .exec("CREATE TRIGGER refuse_insert BEFORE INSERT ON EditTrees BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     Click("cmdAdd");
     EXPECT_TRUE(Status().startsWith("The tree could not be added: ")) << Status().toStdString();
     EXPECT_EQ(StoredRows(), 1);

@@ -209,9 +209,10 @@ TEST_F(EnvironmentTransfer, ABoxWithoutANumberStopsTheSaveAndBothRowsKeepTheirVa
 
 TEST_F(EnvironmentTransfer, ARefusedWriteRollsBackTheAnalysisArea) {
     SaveTypicalEnvironment();
-    db->Exec("CREATE TRIGGER refuse BEFORE UPDATE ON Environment BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     auto w = NewWindow();
     LoadSettings(*w, db->Handle());
+    // The analysis area is written; the environment's write then fails.
+    db->Exec("ALTER TABLE Environment RENAME COLUMN WindSpeed TO WindSpeedGone");
     w->findChild<QLineEdit*>("txtName")->setText("Changed");
     EXPECT_THROW(SaveSettings(*w, db->Handle()), KavarinError);
     EXPECT_EQ(Value("SELECT Name FROM BoundaryUnit").toString(), "Untitled");

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include "common/KavarinError.h"
 #include "import/LookupDatabases.h"
 #include "project/ProgramFolder.h"
 
@@ -11,17 +10,10 @@ namespace kv {
 QSqlDatabase ImportSession::Lookup() const {
     const QString path = EnsureTreeClassLookup(Folder());
     if (QSqlDatabase::contains(TreeClassLookupConnection)) {
-        QSqlDatabase db = QSqlDatabase::database(TreeClassLookupConnection);
+        QSqlDatabase db = QSqlDatabase::database(TreeClassLookupConnection, false);
         if (db.isOpen() && QFileInfo(db.databaseName()) == QFileInfo(path)) return db;
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(TreeClassLookupConnection);
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", TreeClassLookupConnection);
-    db.setDatabaseName(path);
-    db.setConnectOptions("QSQLITE_OPEN_READWRITE");  // never creates an empty database
-    if (!db.open())
-        RaiseError(err::FileNotFound, ("Error unable to find file " + path).toStdString());
-    return db;
+    return OpenTreeClassLookupConnection(path);
 }
 
 QString ImportSession::Folder() const { return ProgramFolder(); }

@@ -12,6 +12,7 @@
 #include "common/Numbers.h"
 #include "common/KavarinError.h"
 #include "common/RecordFile.h"
+#include "project/StoredSql.h"
 #include "surface_fire/FuelModel.h"
 
 namespace kv {
@@ -58,6 +59,14 @@ public:
         // Written by another tool and only read here: never create or change it.
         db.setConnectOptions("QSQLITE_OPEN_READONLY");
         if (!db.open()) Fail(path + ": " + db.lastError().text());
+        try {
+            GuardAgainstStoredSql(db, path);
+        } catch (const KavarinError& e) {
+            // Its message names the file.
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name_);
+            Fail(QString::fromStdString(e.Description()));
+        }
     }
     ~InventoryConnection() {
         { QSqlDatabase::database(name_, false).close(); }

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "common/KavarinError.h"
+#include "support/AnotherTool.h"
 #include "surface_fire/store/SurfaceLoadingReaders.h"
 
 namespace kv {
@@ -100,6 +101,16 @@ TEST_F(InventoryReaderTest, LoadsOutOfRangeAreRefusedWhereTheyAre) {
         EXPECT_EQ(e.Description(),
                   (profile + ": field 12 holds -12, not a depth in inches from 0 to 9999").toStdString());
     }
+}
+
+// A view answers in place of a table with figures of its own making.
+TEST_F(InventoryReaderTest, AnInventoryCarryingAViewIsRefusedNamingIt) {
+    const QString path = Inventory("viewed.ds3", 1.0);
+    test::WriteWithAnotherTool(path, "CREATE VIEW heavier AS SELECT tpabrk1 * 10 AS tpabrk1 FROM InventoryArea");
+    EXPECT_EQ(Failure(path), (path + " cannot be opened: it carries SQL of its own, which would run on the data "
+                                     "without your knowing (view \"heavier\"). A Kavarin file holds only tables "
+                                     "and their indexes.")
+                                 .toStdString());
 }
 
 TEST_F(InventoryReaderTest, EveryMessageNamesTheFile) {
