@@ -31,6 +31,15 @@ struct HeightSums {
     }
 };
 
+// The arithmetic's own failures (a weight beyond the range of a double, an
+// argument no function takes, a table without the row asked for) say which
+// tree they came from, as the checks do; the equations' questions and the
+// species texts carry their own words.
+bool IsArithmeticFailure(int32_t number) {
+    return number == err::Overflow || number == err::InvalidArgument || number == err::DivisionByZero ||
+           number == err::SubscriptOutOfRange;
+}
+
 const Species& EntryOf(const tree& t, const TreeSpeciesFacts& facts) {
     if (!facts.entry) RaiseError(err::SpeciesNotInCatalogue, "Compute: , Invalid Species Code: " + t.SpeciesCode);
     return *facts.entry;
@@ -171,9 +180,14 @@ void ComputePlot(BoundaryUnit& unit, bplot& plot, const TreeSpecies& species, Sp
         double bole = 0;
         const Species& entry = EntryOf(t, facts);
         const EquationTree measures = EquationTreeOf(t);
-        CrownWeightsOf(measures, facts, unit, species, prompts, weights);
-        sets.boleAndTops(measures, facts.bole, unit.MinimumTopDIB, unit.FoldTopsIntoBole, weights, prompts,
-                         tops, bole);
+        try {
+            CrownWeightsOf(measures, facts, unit, species, prompts, weights);
+            sets.boleAndTops(measures, facts.bole, unit.MinimumTopDIB, unit.FoldTopsIntoBole, weights, prompts,
+                             tops, bole);
+        } catch (const KavarinError& e) {
+            if (!IsArithmeticFailure(e.Number())) throw;
+            RaiseError(e.Number(), TreeContext(plot, t) + ", " + e.Description());
+        }
         if (facts.densityFailure) RaiseError(err::SpeciesNotInCatalogue, *facts.densityFailure);
         WriteTreeLoads(t, entry, unit, facts.densityRatio, weights, tops, bole);
 

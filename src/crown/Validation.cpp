@@ -10,11 +10,11 @@
 
 namespace kv {
 
-namespace {
-
 std::string TreeContext(const bplot& plot, const tree& t) {
     return "Plot:" + plot.PlotNum + " Tree: " + t.TreeNum;
 }
+
+namespace {
 
 struct ProportionCheck {
     double TreeShares::*value;

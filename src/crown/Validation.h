@@ -28,6 +28,9 @@ void ValidateBoundaryUnitFactors(BoundaryUnit& unit);
 // Every check of the area without computing: factors, catalogue, plots, trees.
 bool ValidateInputs(BoundaryUnit& unit, const TreeSpecies& species, ComputationPrompts& prompts);
 
+// How a tree's error names it: "Plot:1 Tree: 3".
+std::string TreeContext(const bplot& plot, const tree& t);
+
 // The error text of an area without plots, an empty catalogue, an empty plot.
 std::string NoPlotsText();
 std::string NoSpeciesText();

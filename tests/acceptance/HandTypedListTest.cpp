@@ -120,5 +120,19 @@ TEST_F(HandTyped, ThreePlotsTypedByHandAreCalculatedLikeTheSameTreesImported) {
     EXPECT_EQ(CanopyValues(), typed);
 }
 
+// A DBH typed with too many digits keeps the first six (123456 in); the
+// crown equations cannot weigh such a tree, and the message names it.
+TEST_F(HandTyped, ATreeTheEquationsCannotWeighIsNamedByPlotAndTree) {
+    StartOnTheTreeList("Wide.kv3");
+    Click("cmdAdd");
+    TypeTree(kPlotOne);
+    Click("cmdAdd");
+    TypeTree({"2", "123456789012", "Douglas-fir", "PSME", "80", ".4", "25", "CD - Co-dominant", "CD"});
+    ASSERT_DOUBLE_EQ(Stored(1, grid::DBH).toDouble(), 123456);
+    dialogs.answers = {MessageAnswer::Yes};  // the DBH warning: go on
+    Key("CalcCrown");
+    EXPECT_EQ(Status(), "Compute KV: You have an error in Plot:2 Tree: 1, Overflow");
+}
+
 }  // namespace
 }  // namespace kv::test

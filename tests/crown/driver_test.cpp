@@ -202,6 +202,43 @@ TEST_F(Driver, SurrogateWithoutDensityStopsTheRunNamingTheSpecies) {
     EXPECT_NE(raised.description.find("ZERO"), std::string::npos);
 }
 
+// A failure of the arithmetic in a tree's equations names the plot and the
+// tree; the texts of the equations' own questions stay as they are.
+TEST_F(Driver, AnArithmeticFailureOfATreeNamesItsPlotAndTree) {
+    const struct {
+        int32_t number;
+        const char* raised;
+        bool inBoleAndTops;
+        const char* expected;
+    } cases[] = {
+        {6, "Overflow", false, "Plot:2 Tree: 1, Overflow"},
+        {5, "Invalid procedure call or argument", true, "Plot:2 Tree: 1, Invalid procedure call or argument"},
+        {9999, "Stopped by the user", false, "Stopped by the user"},
+    };
+    const CrownEquations sound = standIn.equations;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raised);
+        BoundaryUnit area;
+        AddTree(area.Plots.Add("1"), "PIPO", 30, 0.5, 10);
+        AddTree(area.Plots.Add("2"), "PIPO", 30, 0.5, 10, 60);
+        standIn.equations = sound;
+        EquationSets sets = standIn.Sets();
+        auto failOnWideTrees = [&c](double dbh) {
+            if (dbh > 50) RaiseError(c.number, c.raised);
+        };
+        if (c.inBoleAndTops)
+            sets.boleAndTops = [&](const EquationTree& t, const BoleSpecies&, int, bool, const CrownWeights&,
+                                   ComputationPrompts&, TopWeights&, double&) { failOnWideTrees(t.DBH); };
+        else
+            standIn.equations = [&](const EquationTree& t, const Species&, CrownEquationContext&, CrownWeights&) {
+                failOnWideTrees(t.DBH);
+            };
+        const auto raised = RaisedBy([&] { ComputeCrownWeights(area, species, prompts, sets); });
+        EXPECT_EQ(raised.number, c.number);
+        EXPECT_EQ(raised.description, c.expected);
+    }
+}
+
 TEST(CrownClassAdjustment, TrimmedAnyCaseOrOne) {
     BoundaryUnit unit;
     EXPECT_EQ(CrownClassAdjustment("cd", unit), 0.8);
