@@ -37,9 +37,9 @@ public:
     virtual void RefreshTreeGrid() = 0;
     // The crown calculation is needed.
     virtual void MarkCrownCalcNeeded() = 0;
-    // The error report in the preview window, its save command hidden;
-    // returns when the window is closed.
-    virtual void ShowErrorReport(const QString& text) = 0;
+    // The error report in the preview window titled `title`, its save
+    // command hidden; returns when the window is closed.
+    virtual void ShowErrorReport(const QString& title, const QString& text) = 0;
 };
 
 }  // namespace kv

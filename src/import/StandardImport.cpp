@@ -16,10 +16,11 @@ namespace kv {
 
 namespace {
 
+QString ErrorReportTitle(const QString& path) { return "Error Report for Import File: " + path; }
+
 QString ErrorReportText(const QString& path, const QStringList& errors) {
-    return "Error Report for Import File: " + path +
-           ", Date: " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + '\n' +
-           StandardErrorList(errors);
+    return ErrorReportTitle(path) + ", Date: " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) +
+           '\n' + StandardErrorList(errors);
 }
 
 // The organization reaches the row when the project is saved from the window.
@@ -78,7 +79,7 @@ void ImportStandardFile(const QString& path, ImportContext& context) {
         if (window.AskYesNo("You have errors in the import file and \nthe import has been terminated.  Do you\n"
                             "view these errors?",
                             MessageIcon::Exclamation, QuestionDefault::Yes))
-            window.ShowErrorReport(ErrorReportText(path, check.errors));
+            window.ShowErrorReport(ErrorReportTitle(path), ErrorReportText(path, check.errors));
         return;
     }
     if (!window.AskYesNo(QString::number(check.recordCount) +

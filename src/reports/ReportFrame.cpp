@@ -76,9 +76,10 @@ void EndReportAndPreview(QWidget* parent) {
     surface.DiscardDocument();
 }
 
-void PreviewReport(QWidget* parent, bool offerSave) {
+void PreviewReport(QWidget* parent, bool offerSave, const QString& title) {
     sfrmViewRpt window(Reports().surface.Document(), parent);
     window.SetSaveOffered(offerSave);
+    window.setWindowTitle(title);
     Dialogs().RunModal(window);
 }
 

@@ -48,8 +48,9 @@ void AddRtfHeaderFooter(ReportSurface& surface, const QString& header, const QSt
 void EndReportAndPreview(QWidget* parent = nullptr);
 
 // Shows the finished document on the surface in the preview window; the
-// import error report offers no saving.
-void PreviewReport(QWidget* parent, bool offerSave);
+// import error report offers no saving, and names itself in the title (the
+// other reports name themselves in their page header).
+void PreviewReport(QWidget* parent, bool offerSave, const QString& title = QString());
 
 // Prints `text` as one 8 pt paragraph after turning every "^" into a
 // double quote, in the caller's text too. `flag` has no effect.

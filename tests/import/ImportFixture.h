@@ -51,7 +51,7 @@ public:
     void ShowAreaValues(const AreaBoxValues& values) override { area = values; }
     void RefreshTreeGrid() override { ++gridRefreshes; }
     void MarkCrownCalcNeeded() override { ++calcNeeded; }
-    void ShowErrorReport(const QString& text) override { reports << text; }
+    void ShowErrorReport(const QString& /*title*/, const QString& text) override { reports << text; }
 };
 
 class ImportFixture : public ::testing::Test {

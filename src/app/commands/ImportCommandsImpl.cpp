@@ -67,14 +67,14 @@ public:
     void MarkCrownCalcNeeded() override { w_.SetCrownCalcState(0); }
     bool SaveProject() override { return w_.Commands().project.SaveProjectFile(); }
 
-    void PreviewErrorReport(QWidget* over, const QString& text) override {
+    void PreviewErrorReport(QWidget* over, const QString& title, const QString& text) override {
         // One block on the surface as the last document left its settings.
         ReportSurface& surface = Reports().surface;
         surface.DiscardDocument();
         surface.StartDocument();
         surface.AddParagraph(text);
         surface.EndDocument();
-        PreviewReport(over, false);
+        PreviewReport(over, false, title);
         surface.DiscardDocument();
     }
 

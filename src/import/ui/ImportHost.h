@@ -55,8 +55,9 @@ public:
     // Saves the project; false when the save failed (it said why).
     virtual bool SaveProject() = 0;
 
-    // Previews the import's error report, `text` as one block, over `over`.
-    virtual void PreviewErrorReport(QWidget* over, const QString& text) = 0;
+    // Previews the import's error report, `text` as one block, over `over`,
+    // in a window titled `title`.
+    virtual void PreviewErrorReport(QWidget* over, const QString& title, const QString& text) = 0;
 };
 
 }  // namespace kv

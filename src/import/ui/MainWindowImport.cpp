@@ -28,8 +28,8 @@ void MainWindowImport::RefreshTreeGrid() { session_.RefreshTreeGrid(); }
 
 void MainWindowImport::MarkCrownCalcNeeded() { session_.Host().MarkCrownCalcNeeded(); }
 
-void MainWindowImport::ShowErrorReport(const QString& text) {
-    session_.Host().PreviewErrorReport(dialog_ ? dialog_ : session_.Host().Window(), text);
+void MainWindowImport::ShowErrorReport(const QString& title, const QString& text) {
+    session_.Host().PreviewErrorReport(dialog_ ? dialog_ : session_.Host().Window(), title, text);
 }
 
 }  // namespace kv

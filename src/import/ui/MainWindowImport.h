@@ -34,7 +34,7 @@ public:
     void ShowAreaValues(const AreaBoxValues& values) override;
     void RefreshTreeGrid() override;
     void MarkCrownCalcNeeded() override;
-    void ShowErrorReport(const QString& text) override;
+    void ShowErrorReport(const QString& title, const QString& text) override;
 
 private:
     ImportSession& session_;
