@@ -41,7 +41,7 @@ void ComposeFireBehaviorSummary(const FireRunRequest& request, const FireRunResu
 void ReportFireBehaviorSummary(const FireRunRequest& request, const FireRunResult& result,
                                const FireSummaryInputs& shown, QWidget* parent) {
     ComposeFireBehaviorSummary(request, result, shown, parent);
-    EndReportAndPreview(parent);
+    EndReportAndPreview(parent, request.fireOnlyMode ? kFireSummarySurfaceOnlyTitle : kFireSummaryTitle);
 }
 
 }  // namespace kv

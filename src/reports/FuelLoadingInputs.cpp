@@ -161,7 +161,7 @@ void ComposeFuelLoadingInputs(const BoundaryUnit& unit, const TreeSpecies& speci
 void ReportFuelLoadingInputs(const BoundaryUnit& unit, const TreeSpecies& species, const ReportAreaSettings& area,
                              const InputsGridColumns& shown, QWidget* parent) {
     ComposeFuelLoadingInputs(unit, species, area, shown, parent);
-    EndReportAndPreview(parent);
+    EndReportAndPreview(parent, kInputsReportTitle);
 }
 
 }  // namespace kv

@@ -27,7 +27,7 @@ void ComposeFuelLoadingOutputs(const BoundaryUnit& unit, const ReportAreaSetting
 
 void ReportFuelLoadingOutputs(const BoundaryUnit& unit, const ReportAreaSettings& area, QWidget* parent) {
     ComposeFuelLoadingOutputs(unit, area, parent);
-    EndReportAndPreview(parent);
+    EndReportAndPreview(parent, kOutputsReportTitle);
 }
 
 }  // namespace kv

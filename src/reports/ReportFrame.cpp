@@ -66,13 +66,13 @@ void AddRtfHeaderFooter(ReportSurface& surface, const QString& header, const QSt
     surface.AddRawRtf(RtfHeaderFooterGroups(surface.Page(), surface.HeaderFont(), header, footer));
 }
 
-void EndReportAndPreview(QWidget* parent) {
+void EndReportAndPreview(QWidget* parent, const QString& title) {
     ReportSurface& surface = Reports().surface;
     surface.EndDocument();
     const QByteArray rtf = ReportRtf(surface.Document());
     WriteFileAtomically(ProgramFile(kReportExportFile), rtf);
     WriteFileAtomically(ProgramFile(kReportRtfCopy), rtf);
-    PreviewReport(parent, true);
+    PreviewReport(parent, true, title);
     surface.DiscardDocument();
 }
 

@@ -43,14 +43,15 @@ void SetReportHeaderFooter(const QString& title, const ReportSite& site);
 void AddRtfHeaderFooter(ReportSurface& surface, const QString& header, const QString& footer);
 
 // Ends the document, writes its RTF export and kept copy, shows the preview
-// modally and drops the document when the preview closes. Throws
-// KavarinError when the RTF cannot be written; the preview is then not shown.
-void EndReportAndPreview(QWidget* parent = nullptr);
+// titled `title` modally and drops the document when the preview closes.
+// Throws KavarinError when the RTF cannot be written; the preview is then
+// not shown.
+void EndReportAndPreview(QWidget* parent, const QString& title);
 
-// Shows the finished document on the surface in the preview window; the
-// import error report offers no saving, and names itself in the title (the
-// other reports name themselves in their page header).
-void PreviewReport(QWidget* parent, bool offerSave, const QString& title = QString());
+// Shows the finished document on the surface in the preview window titled
+// by its report (an empty title would show the settings name in its place);
+// the import error report offers no saving.
+void PreviewReport(QWidget* parent, bool offerSave, const QString& title);
 
 // Prints `text` as one 8 pt paragraph after turning every "^" into a
 // double quote, in the caller's text too. `flag` has no effect.

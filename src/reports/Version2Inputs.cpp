@@ -141,7 +141,7 @@ void ComposeVersion2Inputs(const std::vector<TreeRow>& rows, const QString& file
 
 void ReportVersion2Inputs(const std::vector<TreeRow>& rows, const QString& fileName, QWidget* parent) {
     ComposeVersion2Inputs(rows, fileName, parent);
-    EndReportAndPreview(parent);
+    EndReportAndPreview(parent, kVersion2ReportTitle);
 }
 
 }  // namespace kv

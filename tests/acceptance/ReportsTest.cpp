@@ -28,6 +28,9 @@
 #include "main_window/views/TreeListView.h"
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
+#include "reports/FireBehaviorSummary.h"
+#include "reports/FuelLoadingInputs.h"
+#include "reports/FuelLoadingOutputs.h"
 #include "reports/ReportView.h"
 #include "support/UnrtfReader.h"
 #include "support/UserInput.h"
@@ -95,14 +98,17 @@ protected:
 
     QString Out(const QString& name) const { return Home() + "/Reports/" + name; }
 
-    // Runs a report from its menu; in the preview, saves it as RTF and as
-    // PDF, prints it, and closes. The number of pages the preview showed.
-    int PreviewPrintAndSave(const QString& menu, const QString& name) {
+    // Runs a report from its menu; in the preview, which names the report
+    // in its title, saves it as RTF and as PDF, prints it, and closes. The
+    // number of pages the preview showed.
+    int PreviewPrintAndSave(const QString& menu, const QString& name, const QString& title) {
         int pages = 0;
         dialogs.files.push_back({Out(name + ".rtf"), "WORD Richtext (*.rtf)"});
         dialogs.files.push_back({Out(name + ".pdf"), "Portable Document Format (*.pdf)"});
         dialogs.modalSteps.push_back([&](QDialog& preview) {
             EXPECT_EQ(preview.objectName(), "sfrmViewRpt");
+            // An empty title would show the program's settings name in its place.
+            EXPECT_EQ(preview.windowTitle().toStdString(), title.toStdString());
             auto* view = preview.findChild<ReportView*>("vspView");
             if (!view) return;
             pages = view->PageCount();
@@ -134,7 +140,7 @@ protected:
 
 TEST_F(ReportsFromTheMenus, FuelLoadingOutputs) {
     OpenAndCalculate();
-    const int pages = PreviewPrintAndSave("mnuKavarinReportsOutputs", "outputs");
+    const int pages = PreviewPrintAndSave("mnuKavarinReportsOutputs", "outputs", kOutputsReportTitle);
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(DrawPages(Out("outputs.pdf"), "outputs"), pages);
     EXPECT_EQ(DrawPages(Out("outputs-printed.pdf"), "outputs-printed"), pages);
@@ -149,7 +155,7 @@ TEST_F(ReportsFromTheMenus, FuelLoadingOutputs) {
 
 TEST_F(ReportsFromTheMenus, FuelLoadingInputs) {
     OpenAndCalculate();
-    const int pages = PreviewPrintAndSave("mnuKavarinReportsInput", "inputs");
+    const int pages = PreviewPrintAndSave("mnuKavarinReportsInput", "inputs", kInputsReportTitle);
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(DrawPages(Out("inputs.pdf"), "inputs"), pages);
     const QString text = ReadWithUnrtf(Out("inputs.rtf")).text;
@@ -161,7 +167,7 @@ TEST_F(ReportsFromTheMenus, FuelLoadingInputs) {
 
 TEST_F(ReportsFromTheMenus, FireBehaviorSummary) {
     OpenAndCalculate();
-    const int pages = PreviewPrintAndSave("mnuFireBehaviorReports", "fire");
+    const int pages = PreviewPrintAndSave("mnuFireBehaviorReports", "fire", kFireSummaryTitle);
     EXPECT_EQ(pages, 2);  // the tree effects on a page of their own
     EXPECT_EQ(DrawPages(Out("fire.pdf"), "fire"), pages);
     const QString text = ReadWithUnrtf(Out("fire.rtf")).text;

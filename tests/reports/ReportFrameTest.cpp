@@ -103,6 +103,7 @@ TEST_F(ReportFrameTest, EndWritesTheExportAndReplacesTheKeptCopyThenPreviews) {
     bool saveShown = false;
     dialogs.modalSteps.push_back([&](QDialog& window) {
         EXPECT_EQ(window.objectName(), "sfrmViewRpt");
+        EXPECT_EQ(window.windowTitle(), "Sample Report");
         auto* view = window.findChild<ReportView*>("vspView");
         ASSERT_NE(view, nullptr);
         pages = view->PageCount();
@@ -116,7 +117,7 @@ TEST_F(ReportFrameTest, EndWritesTheExportAndReplacesTheKeptCopyThenPreviews) {
         EXPECT_EQ(close->text(), "Close");
         kv::test::Click(close);
     });
-    EndReportAndPreview();
+    EndReportAndPreview(nullptr, "Sample Report");
     EXPECT_TRUE(dialogs.modalSteps.empty());
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(saveShown);
@@ -134,7 +135,7 @@ TEST_F(ReportFrameTest, ImportErrorPreviewOffersCloseOnly) {
     dialogs.modalSteps.push_back([&](QDialog& window) {
         saveShown = window.findChild<QPushButton*>("cmdSave")->isVisibleTo(&window);
     });
-    PreviewReport(nullptr, false);
+    PreviewReport(nullptr, false, "Error Report for Import File: trees.txt");
     EXPECT_FALSE(saveShown);
 }
 
