@@ -15,6 +15,16 @@
 namespace kv {
 namespace {
 
+// Whether the base height the crown fire steps will take (the override when
+// chosen, else the adjusted height used) does not lie below the ceiling. An
+// override is held against any ceiling; the adjusted height only where it
+// and the ceiling were computed, as without them the run has no canopy layer.
+bool BaseHeightNotBelowCeiling(const FireCanopy& canopy) {
+    if (canopy.overrideBaseHeight) return *canopy.manualBaseHeight >= Shown(canopy.ceilingHeight);
+    const bool computed = canopy.baseHeightUsed && canopy.ceilingHeight && *canopy.ceilingHeight > 0;
+    return computed && *canopy.baseHeightUsed >= *canopy.ceilingHeight;
+}
+
 // The input checks; false when the run must stop.
 bool InputsPass(FireRunContext& run) {
     const FireRunRequest& in = run.request;
@@ -27,8 +37,7 @@ bool InputsPass(FireRunContext& run) {
             run.Status(1, heightsMessage);
             return false;
         }
-    } else if (canopy.overrideBaseHeight &&
-               Shown(canopy.baseHeightUsed) >= Shown(canopy.ceilingHeight)) {
+    } else if (BaseHeightNotBelowCeiling(canopy)) {
         run.Status(1, std::string(heightsMessage) + " (" + CanopyHeightText(canopy.ceilingHeight) + ")");
         return false;
     }

@@ -160,6 +160,42 @@ TEST_F(CrownResults, AnOverrideBaseHeightChangesTheNextFireRunsCriticalIntensity
     EXPECT_EQ(Number("txtCriticalFLI"), adjusted);
 }
 
+// Mended: the run held the adjusted height used against the ceiling while
+// the override was chosen, refusing an override below it, and ran an
+// adjusted height above the ceiling unchecked. It holds the base height it
+// takes. Two plots of four Douglas-firs 60 ft tall at half crown ratio: a
+// canopy base of 30 ft under a 60-ft ceiling, adjusted by 3 to 90 ft.
+TEST_F(CrownResults, TheBaseHeightTheRunTakesIsHeldAgainstTheCeiling) {
+    StartWithNewProject("Adjusted.kv3");
+    for (const char* plot : {"1", "2"}) AddTrees(plot, 4, 150, {{"DBH", 12.0}, {"Height", 60.0}});
+    ShowPagesOf("cboCBHAdjust");
+    Choose("cboCBHAdjust", "3.000");
+    CalculateCrown();
+    ASSERT_EQ(Status(), "Completed Crown Weight and Surface Depostion Calculation");
+    ASSERT_EQ(Text("txtCanopyHeight_0"), "30");
+    ASSERT_EQ(Text("txtCanopyHeight_1"), "60");
+    ASSERT_EQ(Text("txtCBHUsed"), "90");
+    const QString refused = "Canopy Ceiling Height must be greater than Canopy Base Height (60)";
+
+    ChooseFirstFuelModel();
+    Key("CalcFire");
+    EXPECT_EQ(Status(), refused);
+    ExpectCommandState(true, false, "adjusted height above the ceiling");
+
+    ShowPagesOf("optOverRideCBH");
+    Click("optOverRideCBH");
+    ASSERT_EQ(Text("cboCBHPlay"), "90");  // the height used, until one is chosen
+    EXPECT_EQ(Status(), refused);
+    Choose("cboCBHPlay", " 10");
+    ExpectCommandState(true, true, "override below the ceiling");
+    ShowPage("tabCrownFire", 3);
+    Screenshot("override-below-the-ceiling.png");
+
+    Click("optCalcCBH");
+    EXPECT_EQ(Status(), refused);
+    ExpectCommandState(true, false, "adjusted height chosen again");
+}
+
 TEST_F(CrownResults, TheOverrideHeightSurvivesCrownRunSaveAndReopen) {
     StartWithNewProject("Override.kv3");
     AddTrees("1", 4, 300);

@@ -32,12 +32,18 @@ TEST(FireRunChecks, RefusedInputsStopWithTheirMessage) {
                          "Canopy Ceiling Height must be greater than Canopy Base Height"});
     }
     {
+        // The override is held against the ceiling, whatever the adjusted
+        // height used shows.
         FireRunRequest in = DryStandInput();
         in.canopy.overrideBaseHeight = true;
         in.canopy.adjustedBaseHeight = false;
-        in.canopy.baseHeightUsed = 40;
+        in.canopy.manualBaseHeight = 40;
+        in.canopy.baseHeightUsed = 4;
         in.canopy.ceilingHeight = 35;
         cases.push_back({"override above the ceiling", in,
+                         "Canopy Ceiling Height must be greater than Canopy Base Height (35)"});
+        in.canopy.manualBaseHeight = 35;
+        cases.push_back({"override at the ceiling", in,
                          "Canopy Ceiling Height must be greater than Canopy Base Height (35)"});
         in.canopy.ceilingHeight = std::nullopt;
         cases.push_back({"override under no ceiling", in,
@@ -45,6 +51,20 @@ TEST(FireRunChecks, RefusedInputsStopWithTheirMessage) {
         in.canopy.ceilingHeight = 0;
         cases.push_back({"override under no canopy", in,
                          "Canopy Ceiling Height must be greater than Canopy Base Height (N/A)"});
+    }
+    {
+        // The adjusted height used: a canopy base height of 30 ft adjusted
+        // by 3 lies above the 60-ft ceiling.
+        FireRunRequest in = DryStandInput();
+        in.canopy.canopyBaseHeight = 30;
+        in.canopy.baseHeightUsed = 90;
+        in.canopy.manualBaseHeight = 10;
+        in.canopy.ceilingHeight = 60;
+        cases.push_back({"adjusted height above the ceiling", in,
+                         "Canopy Ceiling Height must be greater than Canopy Base Height (60)"});
+        in.canopy.baseHeightUsed = 60;
+        cases.push_back({"adjusted height at the ceiling", in,
+                         "Canopy Ceiling Height must be greater than Canopy Base Height (60)"});
     }
     {
         FireRunRequest in = DryStandInput();
@@ -86,15 +106,29 @@ TEST(FireRunChecks, RefusedInputsStopWithTheirMessage) {
 }
 
 TEST(FireRunChecks, AcceptedEdges) {
-    FireRunRequest calc = DryStandInput();
-    calc.canopy.baseHeightUsed = 40;
-    calc.canopy.ceilingHeight = 35;  // only the override is checked against the ceiling
+    // An override below the ceiling runs while the adjusted height lies above it.
+    FireRunRequest below = DryStandInput();
+    below.canopy.overrideBaseHeight = true;
+    below.canopy.adjustedBaseHeight = false;
+    below.canopy.manualBaseHeight = 10;
+    below.canopy.baseHeightUsed = 90;
+    // Heights not computed leave the crown fire steps without a canopy
+    // layer: nothing to hold against the ceiling.
+    FireRunRequest notComputed = DryStandInput();
+    notComputed.canopy.baseHeightUsed = std::nullopt;
+    notComputed.canopy.ceilingHeight = std::nullopt;
+    FireRunRequest noCanopy = DryStandInput();
+    noCanopy.canopy.baseHeightUsed = 0;
+    noCanopy.canopy.ceilingHeight = 0;
     FireRunRequest limit = DryStandInput();
     limit.canopy.bulkDensityUsed = 0.062;
     FireRunRequest superUser = DryStandInput();
     superUser.canopy.bulkDensityUsed = 0.07;
     superUser.superUserMode = true;
-    for (const FireRunRequest& in : {calc, limit, superUser}) EXPECT_TRUE(RunInput(in).completed);
+    const std::pair<const char*, FireRunRequest> cases[] = {
+        {"override below", below}, {"not computed", notComputed}, {"no canopy", noCanopy},
+        {"density at the limit", limit}, {"super user", superUser}};
+    for (const auto& [what, in] : cases) EXPECT_TRUE(RunInput(in).completed) << what;
 }
 
 TEST(FireRunChecks, NoAppliedFuelModelStopsTheRun) {

@@ -31,8 +31,11 @@ double ValueOf(const QString& text) { return LeadingValue(text.toStdString()); }
 void FireResultsView::Connect() {
     // A method chosen by the user or set by code reruns.
     connect(cboCFBMethod_, &QComboBox::currentIndexChanged, this, [this] { emit rerunRequested(); });
+    // The choice changes the base height the run takes: until a run with it
+    // completes, the results shown are not its own.
     for (QRadioButton* option : {optCalcCBH_, optOverRideCBH_}) {
         connect(option, &QRadioButton::clicked, this, [this] {
+            calc_.MarkFireNeeded();
             emit rerunRequested();
             emit heightMessageRequested();
         });

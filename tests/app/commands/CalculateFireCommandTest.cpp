@@ -149,7 +149,7 @@ TEST_F(CalculateFireCommandTest, RunChecksStopWithTheirStatusMessage) {
          "Bulk Density must not be greater than 0.062 #/ft3"},
         {[](frmKV2& w) {
              NamedControl<QRadioButton>(w, "optOverRideCBH")->setChecked(true);
-             NamedControl<QLineEdit>(w, "txtCBHUsed")->setText("60");
+             NamedControl<QComboBox>(w, "cboCBHPlay")->setEditText("60");
          },
          "Canopy Ceiling Height must be greater than Canopy Base Height (60)"},
     };
