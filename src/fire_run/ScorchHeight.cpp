@@ -7,7 +7,7 @@
 namespace kv {
 
 std::optional<double> ComputeScorchHeight(double T, double U, double I) {
-    if (T == 0 || I <= 0) return 0.0;
+    if (I <= 0) return 0.0;
     if (T >= 140) return std::nullopt;
     const double height = std::pow(I, 7.0 / 6.0) / std::sqrt(U * U * U + I) * 63 / (140 - T);
     if (!std::isfinite(height)) return std::nullopt;

@@ -27,8 +27,11 @@ TEST(ScorchHeight, AgreesWithVanWagner) {
 }
 
 TEST(ScorchHeight, EdgeCases) {
-    EXPECT_EQ(*ComputeScorchHeight(0, 5, 100), 0.0);  // 0 deg F
-    EXPECT_EQ(ScorchHeightText(ComputeScorchHeight(0, 5, 100)), "0.0");
+    // An air of 0 deg F is a temperature like any other:
+    // 215.443 / 15 x 63/140 -> 6.463 ft; at -40 deg F x 63/180 -> 5.027 ft.
+    EXPECT_NEAR(*ComputeScorchHeight(0, 5, 100), 6.4633, 0.001);
+    EXPECT_EQ(ScorchHeightText(ComputeScorchHeight(0, 5, 100)), "6.5");
+    EXPECT_NEAR(*ComputeScorchHeight(-40, 5, 100), 5.0270, 0.001);
     EXPECT_EQ(*ComputeScorchHeight(70, 5, 0), 0.0);
     // At or above the lethal temperature of foliage the model has no answer.
     EXPECT_FALSE(ComputeScorchHeight(140, 5, 100));
