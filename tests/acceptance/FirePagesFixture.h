@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,6 +127,19 @@ protected:
     void CalculateFire() {
         Key("CalcFire");
         ASSERT_FALSE(Window().Calc().FireCalculationNeeded()) << Status().toStdString();
+    }
+
+    // Logging turned on from the menu into a new log at `path`.
+    void StartNewLog(const QString& path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        dialogs.modalSteps.push_back([this, path](QDialog& settings) {
+            ASSERT_EQ(settings.objectName(), "frmFBRuns");
+            dialogs.files.push_back({path, QString()});
+            Click(settings.findChild<QPushButton*>("cmdNew"));
+            Click(settings.findChild<QPushButton*>("cmdClose"));
+        });
+        Trigger("mnuLog");
+        ASSERT_EQ(Text("lblStatus_0"), "Logging is turned on");
     }
 
     // What the next run reads, as the program reads it.

@@ -3,6 +3,8 @@
 // fuel model is picked from a set and category; every input of the
 // environment page is changed in turn and the fire calculated again; the
 // hours change the fire size; the suggestion picks a model; a run is logged.
+#include <QDate>
+
 #include "FirePagesFixture.h"
 #include "main_window/views/FireResultTexts.h"
 
@@ -270,15 +272,7 @@ TEST_F(FirePages, SpottingResultsFollowTheCalculateBox) {
 TEST_F(FirePages, ALoggedRunRecordsTheAppliedModel) {
     OpenAndCalculateCrown();
     const QString log = Home() + "/Logs/Ridge.mdb";
-    QDir().mkpath(Home() + "/Logs");
-    dialogs.modalSteps.push_back([&](QDialog& settings) {
-        ASSERT_EQ(settings.objectName(), "frmFBRuns");
-        dialogs.files.push_back({log, QString()});
-        Click(settings.findChild<QPushButton*>("cmdNew"));
-        Click(settings.findChild<QPushButton*>("cmdClose"));
-    });
-    Trigger("mnuLog");
-    ASSERT_EQ(Text("lblStatus_0"), "Logging is turned on");
+    StartNewLog(log);
     ClickModel("TU03");
     Tick("chkCalcSpot", false);
     CalculateFire();
@@ -293,6 +287,38 @@ TEST_F(FirePages, ALoggedRunRecordsTheAppliedModel) {
     for (int column = 1; column <= 3; ++column) EXPECT_EQ(row.value(column).toDouble(), -99) << column;
     EXPECT_EQ(row.value(4).toDouble(), Text("txtFireROS").toDouble());
     EXPECT_FALSE(row.next());
+}
+
+// Mended: logging a run wrote its stand-ins for an empty organization and
+// date into the window, and the next save made them the inventory's own.
+TEST_F(FirePages, TheLogsStandInsForAnEmptyIdentificationStayInTheLog) {
+    OpenAndCalculateCrown();
+    ShowPagesOf("txtName");
+    for (const char* box : {"txtName", "txtOrg", "txtDate"}) Type(box, "");
+    const QString log = Home() + "/Logs/Ridge.mdb";
+    StartNewLog(log);
+    ClickModel("TU03");
+    CalculateFire();
+    Key("Log");
+    ASSERT_TRUE(Status().startsWith("Logged to file: ")) << Status().toStdString();
+    {
+        Database db(log);
+        QSqlQuery row = db.Exec("SELECT AreaName, Organization, DateTaken FROM FBAreaResults");
+        ASSERT_TRUE(row.next());
+        EXPECT_EQ(row.value(0).toString(), "Untitled");
+        EXPECT_EQ(row.value(1).toString(), "Not Entered");
+        EXPECT_EQ(row.value(2).toString(), QDate::currentDate().toString("MM/dd/yyyy"));
+    }
+    ShowPagesOf("txtName");
+    Screenshot("identification-after-logging.png");
+    for (const char* box : {"txtName", "txtOrg", "txtDate"}) EXPECT_EQ(Text(box), "") << box;
+
+    Key("Save");
+    Database project(DataFile("Ridge.kv3"));
+    QSqlQuery area = project.Exec("SELECT Organization, DateTaken FROM BoundaryUnit");
+    ASSERT_TRUE(area.next());
+    EXPECT_EQ(area.value(0).toString().trimmed(), "");
+    EXPECT_EQ(area.value(1).toString().trimmed(), "");
 }
 
 // The four fire pages after a run, for a look: every box wide enough for

@@ -26,20 +26,6 @@
 
 namespace kv {
 
-namespace {
-
-void ShowFilledIdentification(frmKV2& w, const FireRunShown& shown) {
-    AnalysisAreaIdentity area = w.AnalysisArea().Read();
-    if (area.name == shown.AreaName && area.organization == shown.Organization && area.dateTaken == shown.DateTaken)
-        return;
-    area.name = shown.AreaName;
-    area.organization = shown.Organization;
-    area.dateTaken = shown.DateTaken;
-    w.AnalysisArea().Show(area);
-}
-
-}  // namespace
-
 FireRunShown ShownFireRun(const frmKV2& w) {
     FireRunShown s;
     const AnalysisAreaIdentity area = w.AnalysisArea().Read();
@@ -60,7 +46,7 @@ FireRunShown ShownFireRun(const frmKV2& w) {
 
 bool LogShownFireRun(frmKV2& window) {
     RunLogState& log = window.State().RunLog;
-    FireRunShown shown = ShownFireRun(window);
+    const FireRunShown shown = ShownFireRun(window);
     std::optional<QString> failure;
     try {
         const BusyPointer busy;
@@ -71,12 +57,10 @@ bool LogShownFireRun(frmKV2& window) {
         failure = QString::fromUtf8(error.what());
     }
     if (failure) {
-        ShowFilledIdentification(window, shown);
         ShowMessage(&window, "The run was not logged to " + log.RunLogFile + ":\r" + *failure,
                     MessageIcon::Exclamation);
         return false;
     }
-    ShowFilledIdentification(window, shown);
     return true;
 }
 

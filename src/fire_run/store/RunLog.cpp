@@ -130,10 +130,11 @@ void FillEmptyIdentification(FireRunShown& shown, const QDate& today) {
     if (shown.DateTaken.isEmpty()) shown.DateTaken = today.toString("MM/dd/yyyy");
 }
 
-void LogFireBehaviorRun(RunLogState& state, FireRunShown& shown, const QDate& today) {
+void LogFireBehaviorRun(RunLogState& state, const FireRunShown& run, const QDate& today) {
     // The number after this run must exist before the run is written.
     if (state.NextRunNumber == std::numeric_limits<int32_t>::max()) RaiseError(err::Overflow, "Overflow");
     Database db(state.RunLogFile);
+    FireRunShown shown = run;
     FillEmptyIdentification(shown, today);
     const QString runId = RunIdentifier(state.RunIdPrefix, state.NextRunNumber);
     db.Begin();

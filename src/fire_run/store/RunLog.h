@@ -21,17 +21,18 @@ struct RunLogState {
 // Prefix, "-" and the number with at least four digits: RUN-0007, RUN-10000.
 QString RunIdentifier(const QString& prefix, int32_t number);
 
-// Fills the empty identification boxes ("Untitled", "Not Entered", today as
-// MM/DD/YYYY); the window shows the filled texts too. Only an empty text is
-// empty: blanks stay.
+// Fills the empty identification texts ("Untitled", "Not Entered", today as
+// MM/DD/YYYY). Only an empty text is empty: blanks stay.
 void FillEmptyIdentification(FireRunShown& shown, const QDate& today);
 
 // Appends the run to the log named by state.RunLogFile: one FBAreaResults
 // row and, unless in fire-only mode, one FBTreeEffects row per tree effects
-// row, all in one transaction. Fills the empty identification boxes first.
+// row, all in one transaction. The rows name an area left without name,
+// organization or date by the stand-ins of FillEmptyIdentification; they
+// are the log's own and never become the inventory's.
 // NextRunNumber advances only when everything is written; on failure
 // nothing is written and a KavarinError names the log file.
-void LogFireBehaviorRun(RunLogState& state, FireRunShown& shown,
+void LogFireBehaviorRun(RunLogState& state, const FireRunShown& shown,
                         const QDate& today = QDate::currentDate());
 
 // A new log at `path` as a copy of the master log of `programFolder`

@@ -49,6 +49,8 @@ TEST_F(LogShownRunTest, EachCalculationIsLoggedOnceWithItsShownResults) {
     EXPECT_EQ(window->mnuLog->text(), "Fire Behavior Logging (On)");
     EXPECT_FALSE(Key("Log")->isEnabled());  // waits for a completed calculation
 
+    window->findChild<QLineEdit*>("txtName")->clear();
+    window->findChild<QLineEdit*>("txtDate")->clear();
     window->findChild<QLineEdit*>("txtOrg")->setText("District 4");
     commands.CalculateFireCommand();
     ASSERT_TRUE(Key("Log")->isEnabled());
@@ -56,9 +58,9 @@ TEST_F(LogShownRunTest, EachCalculationIsLoggedOnceWithItsShownResults) {
     EXPECT_FALSE(Key("Log")->isEnabled());
     EXPECT_EQ(StatusText(), "Logged to file: " + LogPath());
     EXPECT_EQ(program.RunLog.NextRunNumber, 1);
-    // The empty identification boxes show what was logged.
-    EXPECT_EQ(window->findChild<QLineEdit*>("txtName")->text(), "Untitled");
-    EXPECT_EQ(window->findChild<QLineEdit*>("txtDate")->text(), QDate::currentDate().toString("MM/dd/yyyy"));
+    // The stand-ins of the empty identification boxes are the log's alone.
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtName")->text(), "");
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtDate")->text(), "");
 
     window->SetFireCalcState(0);
     commands.CalculateFireCommand();

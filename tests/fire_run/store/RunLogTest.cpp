@@ -140,9 +140,6 @@ TEST_F(RunLogTest, EmptyIdentificationIsFilledAndLogged) {
     run.DateTaken.clear();
     run.FuelModelCaption = "D: 10 Timber";
     LogFireBehaviorRun(state, run, QDate(2024, 7, 3));
-    EXPECT_EQ(run.AreaName, "Untitled");
-    EXPECT_EQ(run.Organization, "Not Entered");
-    EXPECT_EQ(run.DateTaken, "07/03/2024");
     EXPECT_EQ(Value("SELECT AreaName || '|' || Organization || '|' || DateTaken FROM FBAreaResults").toString(),
               "Untitled|Not Entered|07/03/2024");
     EXPECT_EQ(Value("SELECT DISTINCT AreaName FROM FBTreeEffects").toString(), "Untitled");
