@@ -3,6 +3,10 @@
 // order, however the list was filled; the keyboard moves the chosen model as
 // the mouse does, and the page, the next run and the report follow it.
 
+#include <limits>
+
+#include <QApplication>
+
 #include "FirePagesFixture.h"
 #include "ReportPreview.h"
 
@@ -52,9 +56,16 @@ protected:
 
     // A key pressed, or keys typed, where the keyboard focus is, which must be the list.
     void KeyIntoList(QTreeWidget* list, Qt::Key key) { PressIn(list, key); }
+    // The list searches the keys typed as one name only while each comes
+    // within the keyboard input interval of the one before; each key applies
+    // a model, which on a busy machine can take longer than the interval. The
+    // keys are typed as a quick typist types them, whatever the machine.
     void TypeIntoList(QTreeWidget* list, const QString& keys) {
         ASSERT_EQ(QApplication::focusWidget(), list) << "the list does not have the keyboard focus";
+        const int interval = QApplication::keyboardInputInterval();
+        QApplication::setKeyboardInputInterval(std::numeric_limits<int>::max());
         TypeKeys(keys);
+        QApplication::setKeyboardInputInterval(interval);
         Pump();
     }
 
