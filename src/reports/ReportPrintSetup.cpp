@@ -14,13 +14,6 @@ namespace kv {
 
 namespace {
 
-ReportPrintSetup DefaultSetup() {
-    ReportPrintSetup setup;
-    setup.printerName = QPrinterInfo::defaultPrinterName();
-    setup.pdfFile = QDir(ProgramFile("Reports")).filePath("Printed Report.pdf");
-    return setup;
-}
-
 QPageLayout::Orientation OrientationFor(const ReportPrintSetup& setup, bool reportLandscape) {
     switch (setup.orientation) {
         case ReportPrintSetup::Orientation::Portrait: return QPageLayout::Portrait;
@@ -32,8 +25,15 @@ QPageLayout::Orientation OrientationFor(const ReportPrintSetup& setup, bool repo
 
 }  // namespace
 
+ReportPrintSetup DefaultReportPrintSetup() {
+    ReportPrintSetup setup;
+    setup.printerName = QPrinterInfo::defaultPrinterName();
+    setup.pdfFile = QDir(ProgramFile("Reports")).filePath("Printed Report.pdf");
+    return setup;
+}
+
 ReportPrintSetup& CurrentReportPrintSetup() {
-    static ReportPrintSetup setup = DefaultSetup();
+    static ReportPrintSetup setup = DefaultReportPrintSetup();
     return setup;
 }
 

@@ -27,9 +27,12 @@ struct ReportPrintSetup {
     bool ToPdf() const { return printerName.isEmpty(); }
 };
 
-// The session's set-up: at first the system's default printer, or a PDF file
-// in the Reports folder when there is none; Letter, each report's own
+// The set-up a session starts with: the system's default printer, or a PDF
+// file in the Reports folder when there is none; Letter, each report's own
 // orientation, no margins beyond the report's own.
+ReportPrintSetup DefaultReportPrintSetup();
+
+// The session's set-up: the default until "Printer Setup" chooses another.
 ReportPrintSetup& CurrentReportPrintSetup();
 
 // The paper sizes offered, Letter first.

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include "CleanProgramState.h"
 #include "main_window/KeyedToolBar.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
@@ -31,7 +32,7 @@ void Pump(int ms) {
     } while (timer.elapsed() < ms);
 }
 
-ProgramUnderTest::ProgramUnderTest() = default;
+ProgramUnderTest::ProgramUnderTest() { StartFromCleanProgramState(); }
 
 ProgramUnderTest::~ProgramUnderTest() {
     if (program && program->MainWindow()) program->MainWindow()->hide();  // leaves without questions

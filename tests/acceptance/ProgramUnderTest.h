@@ -25,6 +25,7 @@ namespace kv::test {
 
 class ProgramUnderTest : public ::testing::Test {
 protected:
+    // Each test starts from a clean program state (CleanProgramState.h).
     ProgramUnderTest();
     ~ProgramUnderTest() override;
 
