@@ -11,12 +11,8 @@ namespace kv {
 
 bool ConfirmReplaceReportFile(QWidget* parent, const QString& path) {
     if (!QFileInfo::exists(path)) return true;
-    MessageRequest request;
-    request.text = path + " exists. Do you wish to replace it?";
-    request.icon = MessageIcon::Exclamation;
-    request.buttons = MessageButtons::YesNo;
-    request.defaultAnswer = MessageAnswer::No;
-    return Dialogs().Message(parent, request) == MessageAnswer::Yes;
+    return AskYesNo(parent, path + " exists. Do you wish to replace it?", MessageIcon::Exclamation,
+                    QuestionDefault::No);
 }
 
 ReportFormat ReportFormatFor(const QString& path) {
