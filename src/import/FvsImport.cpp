@@ -140,6 +140,10 @@ void ImportFvsStand(const ImportRequest& request, ImportContext& context) {
         table.RequireColumn(request.fvsColumn);
         if (request.applyScenario && !request.applyScenario()) return;
         classStep.emplace(context.project, window.ScenarioInUse());
+        if (classStep->Refusal()) {
+            ShowClassesRefusal(window, *classStep->Refusal());
+            return;
+        }
         InTransaction(context.project, [&] {
             for (const FvsTreeLine& treeLine : stand.treeLines) {
                 ++record;

@@ -1,6 +1,7 @@
 #include "import/ImportTreeList.h"
 
 #include "common/KavarinError.h"
+#include "import/ProjectTreeClasses.h"
 #include "import/TextLines.h"
 
 namespace kv {
@@ -11,6 +12,11 @@ void ShowImportReadError(ImportPrompts& prompts, int record, const KavarinError&
                             .arg(error.Number())
                             .arg(QString::fromStdString(error.Description())),
                         MessageIcon::Critical);
+}
+
+void ShowClassesRefusal(ImportPrompts& prompts, const ScenarioFailure& fault) {
+    const ScenarioFailure refusal = ProjectClassesRefusal(fault);
+    prompts.ShowMessage(refusal.message + "\nNothing has been imported.", refusal.icon);
 }
 
 void SaveImportedProject(ImportContext& context) {

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "import/ImportWindow.h"
+#include "import/TreeClassCheck.h"
 
 namespace kv {
 
@@ -49,6 +50,8 @@ ImportResult ImportTreeList(const ImportRequest& request, ImportContext& context
 
 // The pieces the two kinds share.
 void ShowImportReadError(ImportPrompts& prompts, int record, const KavarinError& error);
+// The project's own tree classes failed their check: nothing is imported.
+void ShowClassesRefusal(ImportPrompts& prompts, const ScenarioFailure& fault);
 // Saves the project after an import. The save closes the work copy and
 // opens it afresh, so the import lets go of its connection first: none is in
 // use when the save closes it, and none is left on the closed one.

@@ -5,6 +5,7 @@
 #include "common/Numbers.h"
 #include "import/BoundSql.h"
 #include "import/ProjectTreeClasses.h"
+#include "import/TreeClassCheck.h"
 
 namespace kv {
 
@@ -20,36 +21,38 @@ QStringList TreeClassPickerEntries(QSqlDatabase project) {
     return entries;
 }
 
+QStringList UseNoTreeClassScenario(QSqlDatabase project) {
+    RunBound(project, "DELETE FROM TreeClass");
+    return TreeClassPickerEntries(project);
+}
+
 ScenarioLoad LoadTreeClassScenario(QSqlDatabase project, QSqlDatabase lookup, int setId, const QString& shownName) {
     ScenarioLoad load;
     if (setId < 0) return load;
-    // A fraction stored as "inf", "1x" or "nan" would reach the trees as
-    // infinity, 0 or nothing.
-    if (std::optional<ScenarioFailure> fault = ValidateScenario(lookup, setId)) {
-        fault->message += "\n\nThe scenario has not been applied: correct it in the Tree Class Scenario Manager.";
-        if (fault->icon == MessageIcon::None) fault->icon = MessageIcon::Exclamation;
-        load.refusal = fault;
+    if (setId == 0) {
+        load.picker = UseNoTreeClassScenario(project);
         return load;
     }
-    QList<QVariantList> classes;
-    {
-        QSqlQuery query = RunBound(lookup,
-                                   "SELECT treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, Prop100hr, "
-                                   "Prop1000hr FROM Classes WHERE SetID = ? ORDER BY ID",
-                                   {setId});
-        while (query.next()) {
-            QVariantList row{shownName};
-            for (int i = 0; i < 7; ++i) row << query.value(i);
-            classes << row;
-        }
+    // The classes copied are the very rows checked: a fraction stored as
+    // "inf", "1x" or "nan" would reach the trees as infinity, 0 or nothing.
+    const CheckedScenario scenario = ReadCheckedScenario(lookup, setId, shownName);
+    if (scenario.fault) {
+        ScenarioFailure refusal = *scenario.fault;
+        refusal.message += "\n\nThe scenario has not been applied: correct it in the Tree Class Scenario Manager.";
+        if (refusal.icon == MessageIcon::None) refusal.icon = MessageIcon::Exclamation;
+        load.refusal = refusal;
+        return load;
     }
     InTransaction(project, [&] {
         RunBound(project, "DELETE FROM TreeClass");
-        for (const QVariantList& row : classes)
+        for (const StoredTreeClass& treeClass : scenario.classes) {
+            QVariantList row{shownName, treeClass.treeclassid, treeClass.StructStage};
+            for (const QVariant& fraction : treeClass.fractions) row << *CrownFraction(fraction);
             RunBound(project,
                      "INSERT INTO TreeClass (SetName, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
                      "Prop100hr, Prop1000hr) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                      row);
+        }
     });
     load.picker = TreeClassPickerEntries(project);
     return load;
@@ -77,12 +80,19 @@ bool ApplyTreeClassScenario(QSqlDatabase project, ImportPrompts& prompts) {
         while (query.next()) trees.push_back({query.value(0).toLongLong(), query.value(1)});
     }
     if (trees.empty()) return false;
+    // Read and checked once: the trees take the very rows checked.
+    const CheckedProjectClasses checked = ReadCheckedProjectTreeClasses(project);
+    if (checked.fault) {
+        const ScenarioFailure refusal = ProjectClassesRefusal(*checked.fault);
+        prompts.ShowMessage(refusal.message, refusal.icon);
+        return false;
+    }
     if (!prompts.AskYesNo("You have tree records and have changed the\nTree Class Scenario Table. Do you wish to\n"
                           "apply this new scenario to the existing trees?",
                           MessageIcon::Exclamation, QuestionDefault::No))
         return false;
 
-    const std::vector<TreeClassRow> classes = ReadProjectTreeClasses(project);
+    const std::vector<TreeClassRow>& classes = checked.rows;
     MissingClassCodes missing;
     InTransaction(project, [&] {
         for (const TreeClassOfTree& tree : trees) {

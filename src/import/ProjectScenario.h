@@ -28,18 +28,25 @@ struct ScenarioLoad {
     std::optional<ScenarioFailure> refusal;  // why nothing changed, to be shown to the user
 };
 
+// Leaves the project without classes, which is how it keeps "NONE"; needs
+// no lookup database. The picker's new (empty) entries.
+QStringList UseNoTreeClassScenario(QSqlDatabase project);
+
 // Replaces the project's classes by those of scenario `setId`, each row
-// named `shownName` (the text the main window's list shows); "NONE" (0)
-// leaves the project without classes, which is how it keeps "NONE". A
-// negative id (a scenario the lookup database lacks) changes nothing and
-// gives no picker; a scenario that fails the manager's check is refused,
-// naming its class and field, and changes nothing. One transaction.
+// named `shownName` (the text the main window's list shows); "NONE" (0) is
+// UseNoTreeClassScenario. A negative id (a scenario the lookup database
+// lacks) changes nothing and gives no picker. The scenario's classes are
+// read once and checked as the manager checks a scenario; the rows copied
+// are those checked. A scenario that fails is refused, naming its class and
+// field, and changes nothing. One transaction.
 ScenarioLoad LoadTreeClassScenario(QSqlDatabase project, QSqlDatabase lookup, int setId, const QString& shownName);
 
 // When the tree table has rows, asks and on Yes rewrites every tree's crown
 // class and canopy fractions from the project's classes (a tree of class 0,
 // empty or not a number becomes class 1); the class codes not found are
-// listed once afterwards. One transaction. True when the trees were rewritten.
+// listed once afterwards. One transaction. Classes that fail the check are
+// refused with a message before anything is asked. True when the trees
+// were rewritten.
 bool ApplyTreeClassScenario(QSqlDatabase project, ImportPrompts& prompts);
 
 // A scenario list's entries and the text it shows.

@@ -4,7 +4,6 @@
 #include <QSqlQuery>
 
 #include "common/KavarinError.h"
-#include "common/Numbers.h"
 #include "import/BoundSql.h"
 
 namespace kv {
@@ -69,70 +68,10 @@ void DeleteScenario(QSqlDatabase lookup, int setId) {
 
 namespace {
 
-bool IsStructStage(const QString& code) {
-    const QString stage = code.trimmed().toUpper();
-    return stage == "D" || stage == "CD" || stage == "I" || stage == "S";
-}
-
-// A fraction of the crown: a finite number from 0 to 2, the whole of the
-// stored value. A text such as "1x", "inf" or "nan" is no fraction: the
-// trees would take it as 0, infinity or nothing.
-bool IsCrownFraction(const QVariant& value) {
-    if (value.isNull()) return false;
-    const std::optional<double> fraction = TryStrictValue(value.toString().toStdString());
-    return fraction && *fraction >= 0 && *fraction <= 2;
-}
-
-// The fractions in the order they are read and checked, as their messages
-// name them.
-constexpr const char* kFractionWords[] = {"Foliage", "1 Hour", "10 Hour", "100 Hour", "1000 Hour"};
-
 struct SetRow {
     int id;
     QString name;
 };
-
-// The first fault of one scenario's classes, in class-number order.
-std::optional<ScenarioFailure> ClassFault(QSqlDatabase lookup, const SetRow& set) {
-    const QString where = "Error - Set: " + set.name;
-    QSqlQuery classes = RunBound(lookup,
-                                 "SELECT treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, Prop100hr, "
-                                 "Prop1000hr FROM Classes WHERE SetID = ? ORDER BY treeclassid",
-                                 {set.id});
-    bool hasClasses = false;
-    QStringList numbers;
-    while (classes.next()) {
-        hasClasses = true;
-        const QString classNumber = classes.value(0).toString();
-        const QString at = where + ", Class: " + classNumber;
-        if (classes.value(1).isNull() || !IsStructStage(classes.value(1).toString()))
-            return ScenarioFailure{at + "\n invalid Stuctual Stage code", MessageIcon::Exclamation};
-        for (int i = 0; i < 5; ++i)
-            if (!IsCrownFraction(classes.value(2 + i)))
-                return ScenarioFailure{at + "\n Fraction " + kFractionWords[i] + " must be 0 to 2",
-                                       MessageIcon::None};
-        // A tree's class number picks one class: two classes of one number
-        // would leave it to chance which one a tree gets.
-        const QString number = QString::fromStdString(PlainNumberText(LeadingValue(classNumber.toStdString())));
-        if (numbers.contains(number))
-            return ScenarioFailure{at + "\n Tree Class number used more than once", MessageIcon::Exclamation};
-        numbers << number;
-    }
-    if (!hasClasses) return ScenarioFailure{where + "\n has no tree class records", MessageIcon::Exclamation};
-    return std::nullopt;
-}
-
-// The set's check; classes that cannot be read are a read error, not a
-// scenario without classes.
-std::optional<ScenarioFailure> SetFault(QSqlDatabase lookup, const SetRow& set) {
-    try {
-        return ClassFault(lookup, set);
-    } catch (const KavarinError& error) {
-        return ScenarioFailure{"Error - Set: " + set.name + "\n the tree class records cannot be read: " +
-                                   QString::fromStdString(error.Description()),
-                               MessageIcon::Critical};
-    }
-}
 
 ScenarioFailure SetsUnreadable(const KavarinError& error) {
     return ScenarioFailure{"Error - the Tree Class Scenarios cannot be read:\n" +
@@ -141,6 +80,31 @@ ScenarioFailure SetsUnreadable(const KavarinError& error) {
 }
 
 }  // namespace
+
+std::vector<StoredTreeClass> ReadScenarioClasses(QSqlDatabase lookup, int setId) {
+    QSqlQuery query =
+        RunBound(lookup, "SELECT " + StoredTreeClassColumns + " FROM Classes WHERE SetID = ? ORDER BY ID", {setId});
+    std::vector<StoredTreeClass> classes;
+    while (query.next()) classes.push_back(StoredTreeClassAt(query));
+    return classes;
+}
+
+CheckedScenario ReadCheckedScenario(QSqlDatabase lookup, int setId, const QString& setName) {
+    CheckedScenario scenario;
+    try {
+        scenario.classes = ReadScenarioClasses(lookup, setId);
+    } catch (const KavarinError& error) {
+        // Classes that cannot be read are a read error, not a scenario
+        // without classes.
+        scenario.fault = ScenarioFailure{"Error - Set: " + setName + "\n the tree class records cannot be read: " +
+                                             QString::fromStdString(error.Description()),
+                                         MessageIcon::Critical};
+        return scenario;
+    }
+    scenario.fault = ScenarioClassesFault(setName, scenario.classes);
+    if (scenario.fault) scenario.classes.clear();
+    return scenario;
+}
 
 std::optional<ScenarioFailure> ValidateScenarios(QSqlDatabase lookup) {
     std::vector<SetRow> sets;
@@ -151,21 +115,8 @@ std::optional<ScenarioFailure> ValidateScenarios(QSqlDatabase lookup) {
         return SetsUnreadable(error);
     }
     for (const SetRow& set : sets)
-        if (std::optional<ScenarioFailure> fault = SetFault(lookup, set)) return fault;
+        if (std::optional<ScenarioFailure> fault = ReadCheckedScenario(lookup, set.id, set.name).fault) return fault;
     return std::nullopt;
-}
-
-std::optional<ScenarioFailure> ValidateScenario(QSqlDatabase lookup, int setId) {
-    if (setId <= 0) return std::nullopt;
-    SetRow set{setId, QString()};
-    try {
-        QSqlQuery query = RunBound(lookup, "SELECT SetName FROM Sets WHERE ID = ?", {setId});
-        if (!query.next()) return std::nullopt;
-        set.name = query.value(0).toString();
-    } catch (const KavarinError& error) {
-        return SetsUnreadable(error);
-    }
-    return SetFault(lookup, set);
 }
 
 }  // namespace kv

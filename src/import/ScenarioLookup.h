@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "import/ImportWindow.h"
+#include "import/TreeClassCheck.h"
 
 namespace kv {
 
@@ -50,18 +51,20 @@ void DeleteTreeClass(QSqlDatabase lookup, int classId);
 // The scenario and its classes, together.
 void DeleteScenario(QSqlDatabase lookup, int setId);
 
-struct ScenarioFailure {
-    QString message;
-    MessageIcon icon = MessageIcon::Exclamation;
+// The classes of scenario `setId` as stored, in table order.
+std::vector<StoredTreeClass> ReadScenarioClasses(QSqlDatabase lookup, int setId);
+
+// A scenario's classes read once and checked as a whole, `setName` naming
+// it in the messages: the classes when they pass, else none and the fault
+// (also when they cannot be read). What is applied is what was checked.
+struct CheckedScenario {
+    std::vector<StoredTreeClass> classes;
+    std::optional<ScenarioFailure> fault;
 };
+CheckedScenario ReadCheckedScenario(QSqlDatabase lookup, int setId, const QString& setName);
 
 // Checks every scenario in table order, its classes in class-number order;
 // the first failure ends the check.
 std::optional<ScenarioFailure> ValidateScenarios(QSqlDatabase lookup);
-
-// The same check of scenario `setId` alone: a scenario the manager would not
-// close with is never copied into a project either. Nothing for "NONE" (0),
-// a scenario the lookup lacks, or one that passes.
-std::optional<ScenarioFailure> ValidateScenario(QSqlDatabase lookup, int setId);
 
 }  // namespace kv

@@ -82,6 +82,19 @@ void ImportStandardFile(const QString& path, ImportContext& context) {
             window.ShowErrorReport(ErrorReportTitle(path), ErrorReportText(path, check.errors));
         return;
     }
+    // The project's own classes, read and checked once, are the ones the
+    // trees take; classes that fail are refused before anything is asked.
+    std::optional<ImportTreeClassStep> classStep;
+    try {
+        classStep.emplace(context.project, window.ScenarioInUse());
+    } catch (const KavarinError& error) {
+        ShowImportReadError(window, 0, error);
+        return;
+    }
+    if (classStep->Refusal()) {
+        ShowClassesRefusal(window, *classStep->Refusal());
+        return;
+    }
     if (!window.AskYesNo(QString::number(check.recordCount) +
                              " records ready for import.\nDo you wish to add them to the tree list? ",
                          MessageIcon::Question, QuestionDefault::Yes))
@@ -89,14 +102,12 @@ void ImportStandardFile(const QString& path, ImportContext& context) {
 
     int record = 0;
     std::optional<StandardArea> area;
-    std::optional<ImportTreeClassStep> classStep;
     try {
         area = ReadStandardArea(lines);
         if (!area) {
             window.ShowMessage(NoAreaRecordWarning, MessageIcon::Exclamation);
             return;
         }
-        classStep.emplace(context.project, window.ScenarioInUse());
         InTransaction(context.project, [&] {
             WriteArea(context.project, *area, path);
             for (int index = 2; index < lines.size(); ++index) {

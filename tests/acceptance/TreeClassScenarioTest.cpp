@@ -19,14 +19,25 @@
 #include "import/ui/frmTreeClassTable.h"
 #include "import/LookupDatabases.h"
 #include "project/Database.h"
+#include "support/AnotherTool.h"
 
 namespace kv::test {
 namespace {
 
+// Fractions stored as texts the trees would take as infinity, 0 or nothing,
+// and the words the refusals name them by.
+const struct {
+    const char* column;
+    const char* stored;
+    const char* words;
+} kNoNumberFractions[] = {
+    {"PropFoliage", "inf", "Foliage"}, {"Prop1hr", "1x", "1 Hour"}, {"Prop10hr", "nan", "10 Hour"}};
+
 class TreeClassScenario : public TreeListPaths {
 protected:
-    TreeClassScenario() {
-        // The user's scenarios, in the lookup database the program keeps.
+    TreeClassScenario() { WriteTheUsersScenarios(); }
+    // The user's scenarios, in the lookup database the program keeps.
+    void WriteTheUsersScenarios() {
         Database lookup(EnsureTreeClassLookup(Home()));
         const int dry = lookup.Exec("INSERT INTO Sets (SetName) VALUES ('Dry')").lastInsertId().toInt();
         for (const QVariantList& c : {QVariantList{dry, 2, "I", 0.5, 0.4, 0.3, 0.2, 0.1},
@@ -46,6 +57,40 @@ protected:
         rows.exec("SELECT SetName, treeclassid FROM TreeClass ORDER BY ID");
         while (rows.next()) classes << rows.value(0).toString() + ":" + rows.value(1).toString();
         return classes;
+    }
+    // A new project of one tree, then "Dry" chosen (not applied to the
+    // tree) and the grid shown again.
+    void StartWithATreeUnderDry(const QString& file) {
+        StartOnTheTreeList(file);
+        Click("cmdAdd");
+        dialogs.answers = {MessageAnswer::No};  // "... apply this new scenario to the existing trees?"
+        ShowPagesOf("cboTreeClassSelected");
+        Choose("cboTreeClassSelected", "Dry");
+        ShowPagesOf("grdinput");
+    }
+    // A Standard import file in the program's Import folder: the header,
+    // an area named "Imported", then `trees`.
+    void WriteImportFile(const QString& name, const QByteArray& trees) const {
+        const QString folder = QDir(Home()).filePath("Import");
+        QDir().mkpath(folder);
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("KV,STD,03.01\r\n1,Imported,Org,2024-05-01,0,Me\r\n" + trees);
+    }
+    // The project's class 2 holding `stored` in `column`, as a project
+    // written by another tool or a damaged one can; the others sound.
+    void SpoilProjectClass(const QString& column, const QString& stored) const {
+        QSqlQuery update(Window().TreeList().Database());
+        ASSERT_TRUE(update.exec("UPDATE TreeClass SET PropFoliage = 0.5, Prop1hr = 0.4, Prop10hr = 0.3"));
+        update.prepare(QString("UPDATE TreeClass SET %1 = ? WHERE treeclassid = 2").arg(column));
+        update.addBindValue(stored);
+        ASSERT_TRUE(update.exec());
+    }
+    // The first tree as the work copy holds it, pending edits of the grid aside.
+    QVariant SavedTree(const QString& field) const {
+        QSqlQuery query(Window().TreeList().Database());
+        return query.exec("SELECT " + field + " FROM EditTrees ORDER BY ID LIMIT 1") && query.next() ? query.value(0)
+                                                                                                    : QVariant();
     }
     QStringList TreeClassPicker() const {
         QStringList items;
@@ -79,13 +124,7 @@ TEST_F(TreeClassScenario, UnderNoneTheClassColumnNeverHoldsTheCursor) {
     tabAcross("after a failed crown calculation");
 
     // A Standard import binds the tree list again too.
-    const QString folder = QDir(Home()).filePath("Import");
-    QDir().mkpath(folder);
-    QFile file(QDir(folder).filePath("one.txt"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("KV,STD,03.01\r\n1,Imported,Org,2024-05-01,0,Me\r\n"
-               "2,1,2,12.5,PSME,80,0,0.4,25,0,D,1,1,1,1,1,0,1,1,1,1,1,0,0\r\n");
-    file.close();
+    WriteImportFile("one.txt", "2,1,2,12.5,PSME,80,0,0.4,25,0,D,1,1,1,1,1,0,1,1,1,1,1,0,0\r\n");
     dialogs.answers = {MessageAnswer::Yes, MessageAnswer::Yes};  // "import additional records?", "1 records ready"
     dialogs.modalSteps.push_back([this](QDialog& d) {
         auto& dialog = static_cast<frmImport&>(d);
@@ -420,12 +459,7 @@ TEST_F(TreeClassScenario, AScenarioWithFractionsThatAreNoNumbersIsRefusedWhereve
                     "Prop100hr, Prop1000hr) VALUES (?, 3, 'D', 1, 1, 1, 1, 1)",
                     {bad});
     }
-    StartOnTheTreeList("Refused.kv3");
-    Click("cmdAdd");
-    dialogs.answers = {MessageAnswer::No};  // not applied to the new tree
-    ShowPagesOf("cboTreeClassSelected");
-    Choose("cboTreeClassSelected", "Dry");
-    ShowPagesOf("grdinput");
+    StartWithATreeUnderDry("Refused.kv3");
     TypeInto(0, grid::TreeClass, "2");
     ASSERT_DOUBLE_EQ(Stored(0, grid::CanopyNeedlesProportion).toDouble(), 0.5);
     const std::size_t messagesBefore = dialogs.messages.size();
@@ -447,12 +481,7 @@ TEST_F(TreeClassScenario, AScenarioWithFractionsThatAreNoNumbersIsRefusedWhereve
     const QString notApplied = "\n\nThe scenario has not been applied: correct it in the Tree Class Scenario Manager.";
 
     // The main window's list.
-    const struct {
-        const char* column;
-        const char* stored;
-        const char* words;
-    } cases[] = {{"PropFoliage", "inf", "Foliage"}, {"Prop1hr", "1x", "1 Hour"}, {"Prop10hr", "nan", "10 Hour"}};
-    for (const auto& c : cases) {
+    for (const auto& c : kNoNumberFractions) {
         SCOPED_TRACE(c.stored);
         {
             Database lookup(EnsureTreeClassLookup(Home()));
@@ -505,6 +534,156 @@ TEST_F(TreeClassScenario, AScenarioWithFractionsThatAreNoNumbersIsRefusedWhereve
     dialogs.messages.erase(dialogs.messages.begin() + messagesBefore, dialogs.messages.begin() + messagesBefore + 2);
     refused("Error - Set: Dry, Class: 10012\n Fraction 100 Hour must be 0 to 2" + notApplied +
             "\nNothing has been imported.");
+}
+
+// Fractions of the classes a project keeps, stored as texts the trees would
+// take as infinity, 0 or nothing, are checked where the trees take them:
+// the three Standard imports are refused naming the class and the field,
+// and nothing of the project changes. The scenario chosen again from the
+// lookup database puts the classes right.
+TEST_F(TreeClassScenario, AStandardImportRefusesTheProjectsClassesThatAreNoNumbers) {
+    StartOnTheTreeList("KeptBad.kv3");
+    ShowPagesOf("cboTreeClassSelected");
+    Choose("cboTreeClassSelected", "Dry");
+    WriteImportFile("class2.txt", "2,1,1,12.5,PSME,80,0,0.4,25,2,D,1,1,1,1,1,0,1,1,1,1,1,0,0\r\n");
+    auto importClass2 = [&] {
+        dialogs.modalSteps.push_back([this](QDialog& d) {
+            auto& dialog = static_cast<frmImport&>(d);
+            ClickListItem(dialog.filDDW, "class2.txt");
+            Click(dialog.cmdImport);
+        });
+        Trigger("mnuImport");
+        EXPECT_TRUE(dialogs.modalSteps.empty());
+    };
+
+    for (const auto& c : kNoNumberFractions) {
+        SCOPED_TRACE(c.stored);
+        SpoilProjectClass(c.column, c.stored);
+        dialogs.messages.clear();
+        dialogs.answers = {MessageAnswer::Yes};  // were "1 records ready for import" asked
+        importClass2();
+        ASSERT_EQ(dialogs.messages.size(), 1u) << "asked or told something else";
+        EXPECT_EQ(dialogs.messages.back().text.toStdString(),
+                  QString("Error - Set: Dry, Class: 2\n Fraction %1 must be 0 to 2\n\n"
+                          "The project's tree classes have not been applied: choose their scenario again in "
+                          "\"Use Tree Class Scenario\".\nNothing has been imported.")
+                      .arg(c.words)
+                      .toStdString());
+        EXPECT_EQ(StoredRows(), 0);
+        EXPECT_EQ(ProjectClasses(), (QStringList{"Dry:2", "Dry:10012"}));
+        EXPECT_NE(Text("txtName"), "Imported");
+    }
+
+    dialogs.answers = {MessageAnswer::Yes};  // "1 records ready for import"
+    ShowPagesOf("cboTreeClassSelected");
+    Choose("cboTreeClassSelected", "Dry");
+    importClass2();
+    ASSERT_EQ(StoredRows(), 1);
+    EXPECT_EQ(SavedTree("CrownClass").toString(), "I");
+    EXPECT_DOUBLE_EQ(SavedTree("CanopyNeedlesProportion").toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(SavedTree("Canopy10HourProportion").toDouble(), 0.3);
+}
+
+// The grid's tree class cell takes the project's own class only when it
+// passes the check: picked or typed, a class whose fraction the trees would
+// take as nothing or infinity is refused on the status line, naming the
+// class and the field, and the tree keeps what it had.
+TEST_F(TreeClassScenario, TheGridsClassCellRefusesTheProjectsClassesThatAreNoNumbers) {
+    StartWithATreeUnderDry("CellBad.kv3");
+    TypeInto(0, grid::TreeClass, "10012");
+    ClickCell(0, grid::DBH);
+    ASSERT_DOUBLE_EQ(SavedTree("CanopyNeedlesProportion").toDouble(), 0.9);
+    auto treeKeptItsClass = [this] {
+        EXPECT_EQ(SavedTree("TreeClass").toInt(), 10012);
+        EXPECT_EQ(SavedTree("CrownClass").toString(), "S");
+        EXPECT_DOUBLE_EQ(SavedTree("CanopyNeedlesProportion").toDouble(), 0.9);
+        EXPECT_DOUBLE_EQ(SavedTree("Canopy10HourProportion").toDouble(), 0.7);
+        EXPECT_EQ(ProjectClasses(), (QStringList{"Dry:2", "Dry:10012"}));
+    };
+    const QString refusal = "Error - Set: Dry, Class: 2 - Fraction %1 must be 0 to 2. The project's tree classes "
+                            "have not been applied: choose their scenario again in \"Use Tree Class Scenario\".";
+
+    SpoilProjectClass("Prop10hr", "nan");
+    Pick(0, grid::TreeClass, "2");
+    EXPECT_EQ(Status().toStdString(), refusal.arg("10 Hour").toStdString());
+    EXPECT_EQ(Shown(0, grid::TreeClass), "10012");
+    treeKeptItsClass();
+
+    SpoilProjectClass("PropFoliage", "inf");
+    TypeInto(0, grid::TreeClass, "2");
+    EXPECT_EQ(Status().toStdString(), refusal.arg("Foliage").toStdString());
+    EXPECT_EQ(Grid()->currentIndex().column(), grid::TreeClass);
+    treeKeptItsClass();
+
+    // The scenario chosen again: the cell left, the tree takes class 2.
+    ShowPagesOf("cboTreeClassSelected");
+    Choose("cboTreeClassSelected", "Dry");
+    ShowPagesOf("grdinput");
+    ClickCell(0, grid::TreeClass);
+    ClickCell(0, grid::DBH);
+    EXPECT_EQ(Grid()->currentIndex().column(), grid::DBH);
+    EXPECT_EQ(SavedTree("TreeClass").toInt(), 2);
+    EXPECT_EQ(SavedTree("CrownClass").toString(), "I");
+    EXPECT_DOUBLE_EQ(SavedTree("CanopyNeedlesProportion").toDouble(), 0.5);
+}
+
+// "NONE" needs no lookup database: while the lookup is refused (it carries
+// SQL, it is no database, or a folder stands in its place so that none can
+// be made) the project still opens showing the scenario it keeps, and "NONE"
+// chosen empties its classes, so that the project keeps "NONE" when saved.
+TEST_F(TreeClassScenario, NoneChosenWhileTheLookupIsRefusedEmptiesTheProjectsClasses) {
+    const QString lookupPath = QDir(Home()).filePath(TreeClassLookupFileName);
+    const struct {
+        const char* refusal;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"carries SQL",
+         [&] {
+             WriteWithAnotherTool(lookupPath,
+                                  "CREATE TRIGGER wipe_sets AFTER INSERT ON Sets BEGIN DELETE FROM Sets; END");
+         }},
+        {"no database",
+         [&] {
+             QFile file(lookupPath);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write(QByteArray(4096, 'x'));
+         }},
+        {"a folder in its place",
+         [&] {
+             ASSERT_TRUE(QFile::remove(lookupPath));
+             ASSERT_TRUE(QDir().mkpath(lookupPath));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        const QString file = QString("Refused %1.kv3").arg(c.refusal);
+        if (QFileInfo(lookupPath).isDir()) QDir(lookupPath).removeRecursively();
+        QFile::remove(lookupPath);
+        WriteTheUsersScenarios();
+        StartOnTheTreeList(file);
+        ShowPagesOf("cboTreeClassSelected");
+        Choose("cboTreeClassSelected", "Dry");
+        Key("Save");
+        CloseMainWindow(MessageAnswer::No);
+        program.reset();
+
+        c.spoil();
+        StartWithProject(DataFile(file));
+        EXPECT_EQ(Text("cboTreeClassSelected"), "Dry");
+        EXPECT_FALSE(Grid()->isColumnHidden(grid::TreeClass));
+        ShowPagesOf("cboTreeClassSelected");
+        Choose("cboTreeClassSelected", "NONE");
+        EXPECT_TRUE(Grid()->isColumnHidden(grid::TreeClass));
+        EXPECT_EQ(ProjectClasses(), QStringList{});
+        EXPECT_TRUE(TreeClassPicker().isEmpty());
+        Key("Save");
+        CloseMainWindow(MessageAnswer::No);
+        program.reset();
+        Database saved(DataFile(file), Database::Mode::ReadOnly);
+        QSqlQuery kept = saved.Exec("SELECT COUNT(*) FROM TreeClass");
+        ASSERT_TRUE(kept.next());
+        EXPECT_EQ(kept.value(0).toInt(), 0);
+    }
 }
 
 }  // namespace

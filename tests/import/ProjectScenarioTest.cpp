@@ -114,6 +114,37 @@ TEST_F(ProjectScenarioTest, AScenarioThatFailsTheManagersCheckIsRefused) {
               (QStringList{"1", "2"}));
 }
 
+// One read of the scenario's classes feeds the check and the copy. The
+// lookup here no longer gives the scenario's own row, as a damaged page can
+// leave it, while its classes are still there: a check that looked the
+// scenario up apart from the copy found nothing to check and passed, and
+// the copy gave the project foliage "inf". "NONE" reads no lookup at all.
+TEST_F(ProjectScenarioTest, TheClassesCopiedAreTheRowsTheCheckRead) {
+    const int sound = LookupScenario("Sound", 2);
+    ASSERT_TRUE(LoadTreeClassScenario(project->Handle(), lookup->Handle(), sound, "Sound").picker);
+    const int spoilt = LookupScenario("Spoilt", 3);
+    lookup->Exec("UPDATE Classes SET PropFoliage = 'inf' WHERE SetID = ? AND treeclassid = 2", {spoilt});
+    lookup->Exec("DELETE FROM Sets WHERE ID = ?", {spoilt});
+
+    const ScenarioLoad refused = LoadTreeClassScenario(project->Handle(), lookup->Handle(), spoilt, "Spoilt");
+    EXPECT_FALSE(refused.picker);
+    ASSERT_TRUE(refused.refusal);
+    EXPECT_EQ(refused.refusal->message.toStdString(),
+              "Error - Set: Spoilt, Class: 2\n Fraction Foliage must be 0 to 2\n\n"
+              "The scenario has not been applied: correct it in the Tree Class Scenario Manager.");
+    EXPECT_EQ(ProjectScenarioName(project->Handle()), "Sound");
+    QSqlQuery foliage = project->Exec("SELECT PropFoliage FROM TreeClass ORDER BY ID");
+    for (const double expected : {0.1, 0.2}) {
+        ASSERT_TRUE(foliage.next());
+        EXPECT_DOUBLE_EQ(foliage.value(0).toDouble(), expected);
+    }
+    EXPECT_FALSE(foliage.next());
+
+    // A closed lookup connection: "NONE" still empties the project's classes.
+    EXPECT_EQ(LoadTreeClassScenario(project->Handle(), QSqlDatabase(), 0, "NONE").picker, QStringList{});
+    EXPECT_EQ(TreeClassPickerEntries(project->Handle()), QStringList{});
+}
+
 TEST_F(ProjectScenarioTest, ApplyRewritesFoundClassesAndListsTheMissing) {
     LoadTreeClassScenario(project->Handle(), lookup->Handle(), LookupScenario("Four", 4), "Four");
     AddTree(1, 2);

@@ -46,13 +46,27 @@ std::optional<long> WholeNumber(const QString& text) {
     return static_cast<long>(*value);
 }
 
+// The scenarios of the lookup database. While it is refused (it cannot be
+// opened or read), the project still opens and its list holds "NONE" and
+// the project's own scenario as one the lookup lacks.
+std::vector<ScenarioEntry> ListedScenarios(ImportSession& session, const QString& projectScenario) {
+    try {
+        return ReadScenarioList(session.Lookup());
+    } catch (const KavarinError& error) {
+        ShowStatus(status::Error, QString::fromStdString(error.Description()));
+        std::vector<ScenarioEntry> sets{{"NONE", 0}};
+        if (!projectScenario.isEmpty()) sets.push_back({projectScenario, -99});
+        return sets;
+    }
+}
+
 }  // namespace
 
 void ShowProjectScenario(ImportSession& session) {
     ImportHost& host = session.Host();
     const QSqlDatabase project = session.Project();
     const QString scenario = ProjectScenarioName(project);
-    host.ShowScenarioList(ReadScenarioList(session.Lookup()), scenario);
+    host.ShowScenarioList(ListedScenarios(session, scenario), scenario);
     // The class column and the menu follow the scenario the project uses.
     host.ShowTreeClassColumn(!scenario.isEmpty() && scenario.compare("NONE", Qt::CaseInsensitive) != 0);
     host.FillTreeClassPicker(TreeClassPickerEntries(project));
@@ -61,13 +75,11 @@ void ShowProjectScenario(ImportSession& session) {
 namespace {
 
 // The project keeps "NONE" as a class table without rows, so that it comes
-// back as "NONE" when opened again.
+// back as "NONE" when opened again. No lookup database is needed for it.
 void UseNoScenario(ImportSession& session) {
     ImportHost& host = session.Host();
     host.ShowTreeClassColumn(false);
-    if (const std::optional<QStringList> picker =
-            LoadTreeClassScenario(session.Project(), session.Lookup(), 0, "NONE").picker)
-        host.FillTreeClassPicker(*picker);
+    host.FillTreeClassPicker(UseNoTreeClassScenario(session.Project()));
 }
 
 }  // namespace

@@ -310,9 +310,13 @@ void TreeListView::PickSpecies(int row) {
 void TreeListView::PickTreeClass(int row) {
     const QString treeClass = pickers_->List(Picker::TreeClass)->item(row)->text();
     const int tree = CurrentRow();
+    // A class that fails its check leaves the tree as it was.
+    if (scenarioPosition_ != 0 && !CopyTreeClass(tree, treeClass)) {
+        pickers_->Hide({Picker::TreeClass});
+        return;
+    }
     // The whole class number, however long.
     Write(tree, grid::TreeClass, static_cast<qlonglong>(Leading(treeClass)));
-    if (scenarioPosition_ != 0) CopyTreeClass(tree, treeClass);
     SaveRow();
     calc_.MarkCrownNeeded();
     pickers_->Hide({Picker::TreeClass});

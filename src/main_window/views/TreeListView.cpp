@@ -19,6 +19,7 @@
 
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
+#include "import/ProjectTreeClasses.h"
 #include "main_window/CalcState.h"
 #include "main_window/ProgramState.h"
 #include "main_window/views/TreeGridLayout.h"
@@ -302,7 +303,7 @@ bool TreeListView::LeavingCell(const QModelIndex& from) {
             return false;
         }
         if (pickers_->Opening()) return true;
-        if (scenarioText_ != "NONE") CopyTreeClass(from.row(), cellText.trimmed());
+        if (scenarioText_ != "NONE" && !CopyTreeClass(from.row(), cellText.trimmed())) return false;
     }
     SaveRow();
     return true;
@@ -321,13 +322,24 @@ bool TreeListView::Write(int row, int column, const QVariant& value) {
 }
 
 bool TreeListView::CopyTreeClass(int row, const QString& treeClass) {
-    QSqlQuery query(model_->database());
-    query.prepare("SELECT StructStage, PropFoliage, Prop1hr, Prop10hr, Prop100hr, Prop1000hr "
-                  "FROM TreeClass WHERE TreeClassID = ?");
-    query.addBindValue(treeClass);
-    if (!query.exec() || !query.next()) return false;
-    Write(row, grid::CrownClass, query.value(0));
-    for (int k = 0; k < 5; ++k) Write(row, grid::CanopyNeedlesProportion + k, query.value(1 + k));
+    // The project's class is read once and checked: a fraction kept as
+    // "inf", "1x" or "nan" would give the tree infinity, 0 or nothing.
+    CheckedProjectClass found;
+    try {
+        found = ReadCheckedProjectTreeClass(model_->database(), treeClass);
+    } catch (const KavarinError& error) {
+        ShowStatus(status::Error, QString::fromStdString(error.Description()));
+        return false;
+    }
+    if (found.fault) {
+        // One line on the status line, as the cell's other refusals.
+        ShowStatus(status::Error,
+                   ProjectClassesRefusal(*found.fault).message.replace("\n\n", ". ").replace("\n ", " - "));
+        return false;
+    }
+    if (!found.row) return true;
+    Write(row, grid::CrownClass, found.row->StructStage);
+    for (int k = 0; k < 5; ++k) Write(row, grid::CanopyNeedlesProportion + k, found.row->fractions[k]);
     return true;
 }
 

@@ -121,8 +121,9 @@ private:
     void PickSpecies(int row);
     void PickTreeClass(int row);
     void PickProportion(Picker picker, int row);
-    // The tree class's crown class and fractions into the row; false when
-    // the project has no such class.
+    // The tree class's crown class and fractions into the row (nothing when
+    // the project has no such class); false, with the reason on the status
+    // line and nothing written, when the class fails its check.
     bool CopyTreeClass(int row, const QString& treeClass);
     bool Write(int row, int column, const QVariant& value);
     // The row being edited into the table; a refusal is reported.
