@@ -1,11 +1,13 @@
 // Numbers a user types or pastes into the boxes of the main window: a number
 // too large for any computation is refused at the box, naming it, and a text
 // that is no number is refused by the fire run, naming its box. The program
-// goes on either way. Every path goes through key and mouse events, as X
-// delivers them.
+// goes on either way. An empty temperature box is no temperature; a minus
+// sign typed over a temperature is taken. Every path goes through key and
+// mouse events, as X delivers them.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QWindow>
 
 #include "FirePagesFixture.h"
 #include "common/Numbers.h"
@@ -41,11 +43,42 @@ protected:
                             Qt::ControlModifier);
         Pump();
     }
+    // Delete as X sends it: the key with the character 127.
+    void PressDelete() {
+        QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_Delete, QString(QChar(0x7f)),
+                            Qt::NoModifier);
+        Pump();
+    }
     // Keys typed into the box, its text selected first.
     void TypeOver(const QString& name, const QString& text) {
         ASSERT_NE(ClickInto(name), nullptr) << name.toStdString();
         TypeKeys(text);
         Pump();
+    }
+    // The box clicked into, then its whole text selected by a drag of the
+    // mouse from one end to the other.
+    QLineEdit* DragAcross(const QString& name, bool leftToRight) {
+        QLineEdit* edit = Edit(name);
+        if (!edit) return nullptr;
+        kv::test::ShowPagesOf(edit);
+        ClickAt(edit, edit->rect().center());
+        Pump();
+        const int y = edit->height() / 2;
+        QPoint from(2, y), to(edit->width() - 3, y);
+        if (!leftToRight) std::swap(from, to);
+        QWindow* window = edit->window()->windowHandle();
+        auto at = [&](QPoint p) { return window->mapFromGlobal(edit->mapToGlobal(p)); };
+        QTest::mousePress(window, Qt::LeftButton, {}, at(from));
+        QTest::mouseMove(window, at((from + to) / 2));
+        QTest::mouseMove(window, at(to));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(to));
+        Pump();
+        EXPECT_EQ(edit->selectedText(), edit->text()) << name.toStdString();
+        return edit;
+    }
+    // The message of the command's environment warning listing these lines.
+    static QString Warning(const QString& lines) {
+        return "Please correct the following environment values: \r\r" + lines;
     }
 };
 
@@ -150,6 +183,84 @@ TEST_F(TypedNumbers, APastedTextThatIsNoNumberStopsTheRunNamingTheBox) {
     }
     CalculateFire();
     EXPECT_EQ(Text("txtROS"), rateBefore);
+}
+
+// Mended: an empty "Temperature (F)" box read 0 deg F, passed the range
+// check, and the run showed a scorch height and every tree's mortality for a
+// temperature nobody entered. The run is refused in the environment
+// warning, naming the box; the spot temperature box too while spotting is
+// on. 0 typed is a temperature. (Mended on the way: Delete, which X sends
+// with a character, was swallowed by the boxes' key filters.)
+TEST_F(TypedNumbers, AnEmptyTemperatureBoxRefusesTheRun) {
+    OpenAndCalculateCrown();
+    ClickModel("TU03");
+    CalculateFire();
+    const std::string shown = Figures(Shown());
+
+    ASSERT_NE(ClickInto("txtTemp"), nullptr);
+    PressDelete();
+    ASSERT_EQ(Text("txtTemp"), "");
+    dialogs.messages.clear();
+    Key("CalcFire");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, Warning("Temperature must be entered, in range of -40 to 120 f \r"));
+    EXPECT_EQ(Control<QTabWidget>("tabCrownFire")->currentIndex(), kEnvironmentPage);
+    EXPECT_TRUE(FireNeeded());
+    EXPECT_EQ(Figures(Shown()), shown);
+
+    // The twin took the 0 typed; emptied while spotting is on, it is refused.
+    TypeOver("txtTemp", "0");
+    Tick("chkCalcSpot", true);
+    ASSERT_NE(ClickInto("txtTempSpotIgnite"), nullptr);
+    PressKey(Qt::Key_Backspace);
+    dialogs.messages.clear();
+    Key("CalcFire");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, Warning("Spot Temperature must be entered, in range of -40 to 120 f \r"));
+    EXPECT_TRUE(FireNeeded());
+
+    TypeOver("txtTempSpotIgnite", "0");
+    CalculateFire();
+    EXPECT_EQ(RequestShown().environment.temperature, 0);
+    EXPECT_EQ(RequestShown().spotting.temperature, 0);
+    EXPECT_TRUE(Shown().scorchHeight.has_value());
+}
+
+// Mended: a minus typed over a temperature selected whole by Ctrl+A or by a
+// drag from left to right was swallowed: the box held 40 and the run took
+// 40 deg F without a word. A leading minus is taken however the old text
+// was selected, in both temperature boxes; typed into an emptied box or
+// pasted, as before.
+TEST_F(TypedNumbers, AMinusTypedOverATemperatureIsTaken) {
+    OpenAndCalculateCrown();
+    ClickModel("TU03");
+    for (const QString box : {"txtTemp", "txtTempSpotIgnite"}) {
+        SCOPED_TRACE(box.toStdString());
+        TypeOver(box, "-40");  // over the text selected by Ctrl+A
+        EXPECT_EQ(Text(box), "-40");
+        for (bool leftToRight : {true, false}) {
+            TypeOver(box, "70");
+            ASSERT_NE(DragAcross(box, leftToRight), nullptr);
+            TypeKeys("-40");
+            EXPECT_EQ(Text(box), "-40") << (leftToRight ? "dragged to the right" : "dragged to the left");
+        }
+        ASSERT_NE(ClickInto(box), nullptr);
+        PressKey(Qt::Key_Backspace);
+        TypeKeys("-40");
+        EXPECT_EQ(Text(box), "-40") << "typed into the emptied box";
+        TypeOver(box, "70");
+        ASSERT_NE(ClickInto(box), nullptr);
+        Paste("-40");
+        EXPECT_EQ(Text(box), "-40") << "pasted";
+        // One minus, in front only.
+        TypeKeys("-");
+        EXPECT_EQ(Text(box), "-40");
+    }
+    TypeOver("txtTemp", "-40");
+    Tick("chkCalcSpot", true);
+    CalculateFire();
+    EXPECT_EQ(RequestShown().environment.temperature, -40);
+    EXPECT_EQ(RequestShown().spotting.temperature, -40);
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ double NumberOf(const QWidget* control, const QString& what) {
 }
 
 // A box of the fire environment as the run reads it: empty reads 0 (and
-// fails the range check of a box that needs more); any other text must be a
+// fails the range check of a box that needs more; an empty temperature is
+// refused on its own, since 0 deg F passes); any other text must be a
 // number ("inf", "1.2.3" are none). Raises naming the box.
 double RunValueOf(const QWidget* control) {
     if (TextOf(control).trimmed().isEmpty()) return 0;
@@ -263,6 +264,7 @@ FireEnvironment EnvironmentView::Environment(Reading reading) const {
     e.windAdjustment = read(cboWindReduce_, "The wind adjustment factor");
     e.midflameWind = ValueOf(txtMidFlameWind_);
     e.temperature = read(txtTemp_, "The air temperature");
+    e.temperatureMissing = TextOf(txtTemp_).trimmed().isEmpty();
     e.slope = read(cboSlope1_, "The slope");
     e.foliarMoisture = NumberOf(cboMoistContent_, project ? "The foliar moisture" : "Foliar Moisture Content (%)");
     return e;
@@ -278,6 +280,7 @@ SpottingInputs EnvironmentView::Spotting(Reading reading) const {
                                      : ValueOf(txt1HrFMSpotIgniteRef_);
     s.oneHourMoisture = ValueOf(txt1HrFMSpotIgnite_);
     s.temperature = ValueOf(txtTempSpotIgnite_);
+    s.temperatureMissing = TextOf(txtTempSpotIgnite_).trimmed().isEmpty();
     s.shading = ValueOf(cboShading_);
     s.twentyFootWind = ValueOf(txtWSSpotIgnite_);
     s.treeHeight = ValueOf(txtTreeHeightSpotIgnite_);
