@@ -2,11 +2,13 @@
 // too large for any computation is refused at the box, naming it, and a text
 // that is no number is refused by the fire run, naming its box. The program
 // goes on either way. An empty temperature box is no temperature; a minus
-// sign typed over a temperature is taken. Every path goes through key and
-// mouse events, as X delivers them.
+// sign typed over a temperature is taken. Enter leads from box to box, and
+// a button holding the keys shows it. Every path goes through key and mouse
+// events, as X delivers them.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QWindow>
 
 #include "FirePagesFixture.h"
@@ -81,6 +83,16 @@ protected:
         return "Please correct the following environment values: \r\r" + lines;
     }
 };
+
+// The points where two pictures of a control differ as dark from light.
+int StarkDifferences(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 100) ++count;
+    return count;
+}
 
 // The boxes whose change handlers once ended the program on such a number,
 // with the caption the status line names them by. The fire effects page comes
@@ -261,6 +273,39 @@ TEST_F(TypedNumbers, AMinusTypedOverATemperatureIsTaken) {
     CalculateFire();
     EXPECT_EQ(RequestShown().environment.temperature, -40);
     EXPECT_EQ(RequestShown().spotting.temperature, -40);
+}
+
+// Mended: Enter in the 1-hour box moved the keys onto its assistant button,
+// which showed nothing, and the next number typed was lost. Enter (as Tab)
+// leads from box to box, the assistant buttons after the last box.
+TEST_F(TypedNumbers, EnterLeadsFromBoxToBoxOnTheEnvironmentPage) {
+    OpenAndCalculateCrown();
+    ASSERT_NE(ClickInto("txt1HrFMReference"), nullptr);
+    const char* path[] = {"txt1HrFMReference", "txt1HrFM", "txt10hrFM", "txt100hrFM", "txtHerbFM", "txtWoodyFM"};
+    const char* typed[] = {"7", "6", "8", "9", "120", "90"};
+    for (std::size_t i = 0; i < std::size(path); ++i) {
+        ASSERT_EQ(QApplication::focusWidget(), Edit(path[i])) << "the keys go to " << FocusHolder().toStdString();
+        TypeKeys(typed[i]);
+        PressKey(Qt::Key_Return);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), Edit("txtWS")) << FocusHolder().toStdString();
+    for (std::size_t i = 0; i < std::size(path); ++i) EXPECT_EQ(Text(path[i]), typed[i]);
+}
+
+// Mended: a button holding the keyboard focus looked as any other. It shows
+// heavier edges and a dotted frame, gone again when the focus moves on.
+TEST_F(TypedNumbers, AButtonHoldingTheFocusShowsIt) {
+    OpenAndCalculateCrown();
+    ShowFirePage(kEnvironmentPage);
+    auto* button = Control<QPushButton>("cmd1HrAsst");
+    ASSERT_NE(ClickInto("txtTreesTorch"), nullptr);
+    const QImage normal = button->grab().toImage();
+    for (int presses = 0; presses < 200 && QApplication::focusWidget() != button; ++presses) PressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button) << "Tab never reached the button";
+    EXPECT_GT(StarkDifferences(button->grab().toImage(), normal), 20);
+    Screenshot("focus-on-an-assistant-button.png");
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(StarkDifferences(button->grab().toImage(), normal), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "main_window/views/EnvironmentView.h"
 
+#include <iterator>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -101,7 +103,24 @@ EnvironmentView::EnvironmentView(CalcState& calc, QWidget* parent) : QWidget(par
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(BuildEnvironmentFrame(), 1);
     layout->addWidget(BuildSpottingFrame(), 1);
+    OrderKeyboardPath();
     Connect();
+}
+
+// Tab, and Enter as Tab, go from box to box down both frames, and only then
+// to the assistant buttons: a number typed after Enter lands in the next
+// box, never on the button beside the last one.
+void EnvironmentView::OrderKeyboardPath() {
+    QWidget* const path[] = {
+        txt1HrFMReference_, txt1HrFM_, txt10hrFM_, txt100hrFM_, txtHerbFM_, txtWoodyFM_, txtWS_,
+        cboWindReduce_, txtTemp_, cboSlope1_, cboMoistContent_,
+        chkCalcSpot_, txt1HrFMSpotIgniteRef_, txt1HrFMSpotIgnite_, txtTempSpotIgnite_, cboShading_,
+        txtWSSpotIgnite_, txtTreeHeightSpotIgnite_, txtCoverHeightSpot_, cboCanopyDownWind_, cboSpeciesSpot_,
+        txtDBHSpot_, txtTreesTorch_,
+        cmd1HrRefAsst_, cmd1HrAsst_, cmdHerbFMAssist_, cmdWoodFMAssist_, cmdWindAdjustAsst_,
+        cmd1HrRefAsstSpot_, cmd1HrAsstSpot_};
+    for (std::size_t i = 1; i < std::size(path); ++i)
+        setTabOrder(path[i - 1], path[i]);
 }
 
 QWidget* EnvironmentView::BuildEnvironmentFrame() {
