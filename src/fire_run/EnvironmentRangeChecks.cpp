@@ -11,11 +11,16 @@ struct RangeCheck {
     double low;
     double high;
     const char* message;
+    // A box left empty reads 0. Where 0 lies in the range, the box is
+    // refused all the same, with this message in the place of the other.
+    bool empty = false;
+    const char* emptyMessage = nullptr;
 };
 
 void AppendFailures(const std::vector<RangeCheck>& checks, std::string& errors) {
     for (const RangeCheck& check : checks) {
-        if (!(check.value >= check.low && check.value <= check.high)) errors += std::string(check.message) + '\r';
+        if (check.empty) errors += std::string(check.emptyMessage) + '\r';
+        else if (!(check.value >= check.low && check.value <= check.high)) errors += std::string(check.message) + '\r';
     }
 }
 
@@ -32,14 +37,16 @@ std::string EnvironmentRangeErrors(const FireEnvironment& e, const SpottingInput
             {e.herbMoisture, 30, 300, "Herb Fuel Moisture must be in range of 30-300% "},
             {e.woodyMoisture, 30, 300, "Shrub Fuel Moisture must be in range of 30-300% "},
             {e.midflameWind, 0, 60, "Midflame Wind must be in range of 0-60 MPH "},
-            {e.temperature, -40, 120, "Temperature must be in range of -40 to 120 f "},
+            {e.temperature, -40, 120, "Temperature must be in range of -40 to 120 f ", e.temperatureMissing,
+             "Temperature must be entered, in range of -40 to 120 f "},
             {e.slope, 0, 604, "Slope must be in the range 0 to 604% "},
         },
         errors);
     if (s.calculate) {
         AppendFailures(
             {
-                {s.temperature, -40, 120, "Spot Temperature must be in range of -40 to 120 f "},
+                {s.temperature, -40, 120, "Spot Temperature must be in range of -40 to 120 f ", s.temperatureMissing,
+                 "Spot Temperature must be entered, in range of -40 to 120 f "},
                 {s.referenceOneHourMoisture, 1, 60,
                  "Spot Reference 1 Hour Fuel Moisture must be in range of 1 - 60% "},
                 {s.oneHourMoisture, 1, 60, "Spot 1 Hour Fuel Moisture must be in range of 1 - 60% "},

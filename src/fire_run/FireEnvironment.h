@@ -21,6 +21,9 @@ struct FireEnvironment {
     double temperature = 0;
     double slope = 0;
     double foliarMoisture = 0;
+    // The temperature box is empty: no temperature was entered (temperature
+    // then reads 0), and the fire calculation command refuses the run.
+    bool temperatureMissing = false;
 };
 
 // The midflame wind the environment page shows for a 20-ft wind and a wind
@@ -44,6 +47,7 @@ struct SpottingInputs {
     int speciesGroup = 0;  // position in the spot species list, -1 for none
     double dbh = 0;        // in
     double torchingTrees = 0;
+    bool temperatureMissing = false;  // the temperature box is empty, as above
 };
 
 }  // namespace kv

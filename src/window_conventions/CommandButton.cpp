@@ -12,12 +12,16 @@ void SetButtonColors(QPushButton* button, const ButtonColors& c) {
     button->setProperty("kvLightShadow", c.lightShadow);
     button->setProperty("kvHighlight", c.highlight);
     // The highlight edge runs along the top and left, the shadows along the
-    // bottom and right, as on a raised button.
+    // bottom and right, as on a raised button. The button holding the
+    // keyboard focus shows it: heavier edges (the padding gives up what they
+    // take, so nothing moves) and a dotted frame round its caption or picture.
     button->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; color: black;"
                        " border-top: 1px solid %2; border-left: 1px solid %2;"
                        " border-bottom: 2px solid %3; border-right: 2px solid %4;"
                        " padding: 2px 8px; }"
+                       " QPushButton:focus { border-width: 2px 3px 3px 2px; padding: 1px 7px;"
+                       " outline: 1px dotted black; }"
                        " QPushButton:disabled { color: gray; }")
             .arg(ColorFromBgr(c.back).name(), ColorFromBgr(c.highlight).name(),
                  ColorFromBgr(c.darkShadow).name(), ColorFromBgr(c.lightShadow).name()));

@@ -1,5 +1,6 @@
 #include "window_conventions/PickListKeys.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -8,6 +9,12 @@
 namespace kv {
 
 namespace {
+
+// Tab and Shift+Tab, which move the focus; not with Ctrl or Alt.
+bool IsTab(const QKeyEvent& press) {
+    if (press.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    return press.key() == Qt::Key_Tab || press.key() == Qt::Key_Backtab;
+}
 
 class PickListKeys : public QObject {
 public:
@@ -22,7 +29,16 @@ protected:
             return false;
         }
         if (event->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
+        if (IsTab(*press) && grid_) {
+            // Closed without a choice, the grid moves on from the cell the
+            // list was opened for, as Tab does there.
+            LeavePickList(list_, grid_);
+            QKeyEvent tab(QEvent::KeyPress, key, press->modifiers());
+            QCoreApplication::sendEvent(grid_, &tab);
+            return true;
+        }
         if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) return false;
         const int row = list_->currentRow();
         if (key == Qt::Key_Escape || row < 0) LeavePickList(list_, grid_);

@@ -2,9 +2,11 @@
 // The keyboard of a pick list shown over a grid cell. While the list is
 // open it holds the keys, and the keys it does not use reach no window
 // behind it (a dialog's default button): Enter takes the highlighted entry
-// as a click on it does, Escape closes it without a choice. A list closed
-// by the user's choice gives the keys back to its grid, on the cell it was
-// opened for; a list that loses the focus to another control hides.
+// as a click on it does, Escape closes it without a choice, and Tab and
+// Shift+Tab close it without a choice and move on in the grid as they do
+// there. A list closed by the user's choice gives the keys back to its grid,
+// on the cell it was opened for; a list that loses the focus to another
+// control hides.
 #include <functional>
 
 class QListWidget;

@@ -3,6 +3,9 @@
 // the project, and the switch to fire-only mode. The state of the commands
 // is checked after every step.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
 #include <QChartView>
 #include <QCheckBox>
 #include <QDialog>
@@ -194,6 +197,49 @@ TEST_F(CrownResults, TheBaseHeightTheRunTakesIsHeldAgainstTheCeiling) {
     Click("optCalcCBH");
     EXPECT_EQ(Status(), refused);
     ExpectCommandState(true, false, "adjusted height chosen again");
+}
+
+// Mended: the override base height took typing. 70 typed over the 10 ft
+// chosen under a 60-ft ceiling stood in the box, nothing ran, and the Fire
+// Behavior Summary printed it beside figures run for 10 ft. The list takes
+// picks only: no key or paste edits it, and each pick reruns.
+TEST_F(CrownResults, TheOverrideBaseHeightTakesPicksOnly) {
+    StartWithNewProject("Picks.kv3");
+    for (const char* plot : {"1", "2"}) AddTrees(plot, 4, 150, {{"DBH", 12.0}, {"Height", 60.0}});
+    CalculateCrown();
+    ASSERT_EQ(Text("txtCanopyHeight_1"), "60");
+    CalculateFire();
+    ShowPagesOf("optOverRideCBH");
+    Click("optOverRideCBH");
+    Choose("cboCBHPlay", " 10");
+    ExpectCommandState(true, true, "10 ft chosen and run");
+    const QString critical = Text("txtCriticalFLI");
+
+    auto* base = Control<QComboBox>("cboCBHPlay");
+    ASSERT_TRUE(DoubleClickAt(base->lineEdit(), base->lineEdit()->rect().center()));
+    // Ctrl+A and Ctrl+V as X sends them, with their control characters.
+    QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_A, QString(QChar(0x01)),
+                        Qt::ControlModifier);
+    kv::test::TypeKeys("70");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text("cboCBHPlay"), " 10");
+    ExpectCommandState(true, true, "70 typed");
+    ASSERT_TRUE(ClickAt(base->lineEdit(), base->lineEdit()->rect().center()));
+    QApplication::clipboard()->setText("70");
+    QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_V, QString(QChar(0x16)),
+                        Qt::ControlModifier);
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Text("cboCBHPlay"), " 10");
+    ExpectCommandState(true, true, "70 pasted");
+    EXPECT_EQ(Text("txtCriticalFLI"), critical);
+
+    // The other method reruns with the 10 ft chosen; a pick of 2 ft reruns at once.
+    Choose("cboCFBMethod", "RMRS RP-4");
+    ExpectCommandState(true, true, "method chosen and run");
+    Choose("cboCBHPlay", " 2");
+    ExpectCommandState(true, true, "2 ft chosen and run");
+    EXPECT_LT(Number("txtCriticalFLI"), critical.toDouble());
 }
 
 TEST_F(CrownResults, TheOverrideHeightSurvivesCrownRunSaveAndReopen) {

@@ -245,6 +245,28 @@ TEST_F(FirePages, AValueOutOfRangeKeepsTheResultsWaiting) {
     EXPECT_EQ(Figures(Shown()), Figures(RunOf(expected)));
 }
 
+// A run refused by its own check, whether a switch to the results page or a
+// choice of the crown fraction burned method starts it, leaves the figures
+// as they were, the fire calculation needed and the fire reports withheld.
+// Hours the fire size cannot take recompute the size alone, and mark nothing.
+TEST_F(FirePages, ARefusedRunLeavesTheFireCalculationNeeded) {
+    OpenAndCalculateCrown();
+    ClickModel("TU03");
+    CalculateFire();
+    ShowFirePage(kEffectsPage);
+    Type("txtHours", "1" + QString(308, '0'));
+    ASSERT_FALSE(FireNeeded());
+    const std::string shown = Figures(Shown());
+    const QString refused = "The fire cannot be computed from Hours Fire Has Been Growing 1E+308 (Overflow)";
+    ShowPage("tabCrownFire", kResultsPage);
+    EXPECT_EQ(Status(), refused);
+    EXPECT_TRUE(FireNeeded());
+    Choose("cboCFBMethod", "RMRS RP-4");
+    EXPECT_EQ(Status(), refused);
+    EXPECT_TRUE(FireNeeded());
+    EXPECT_EQ(Figures(Shown()), shown);
+}
+
 // Spotting results show "N/C" while spotting is off, figures in their
 // pattern once it is on, and "N/C" again at once when it is switched off,
 // the fire calculation staying done.

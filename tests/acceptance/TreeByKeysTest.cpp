@@ -234,6 +234,47 @@ TEST_F(TreeByKeys, AfterAPickTheKeysActOnThePickedCell) {
     EXPECT_DOUBLE_EQ(Stored(0, grid::CanopyNeedlesProportion).toDouble(), 1);
 }
 
+// Mended: Tab in an open picker closed it and sent the keys to the window's
+// tabs ("Inputs"), and the next Right turned to "Quick Results". Tab and
+// Shift+Tab close the picker without a choice and move on in the grid, as
+// they do there; the keys stay in the grid.
+TEST_F(TreeByKeys, TabInAnOpenPickerMovesOnInTheGrid) {
+    StartOnTheTreeList("TabInPicker.kv3");
+    Click("cmdAdd");
+    auto* tabs = Control<QTabWidget>("tabMain");
+    const QString species = Shown(0, grid::SpeciesText), ratio = Shown(0, grid::CrownRatio),
+                  crownClass = Shown(0, grid::CrownClass);
+
+    // Shift+Tab as X sends it: Backtab with Shift. The crown diameter is
+    // hidden until a species needs it.
+    struct Case {
+        int column;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int next;
+        int right;  // the cell Right moves on to from there
+    };
+    for (const Case& c : {Case{grid::SpeciesText, Qt::Key_Tab, Qt::NoModifier, grid::Height, grid::CrownRatio},
+                          Case{grid::CrownRatio, Qt::Key_Backtab, Qt::ShiftModifier, grid::Height, grid::CrownRatio},
+                          Case{grid::CrownClass, Qt::Key_Tab, Qt::NoModifier, grid::CanopyNeedlesProportion,
+                               grid::Canopy1HourProportion}}) {
+        SCOPED_TRACE(c.column);
+        ClickCell(0, c.column);
+        QListWidget* list = PressF4();
+        ASSERT_NE(list, nullptr);
+        PressKey(c.key, c.modifiers);
+        EXPECT_FALSE(list->isVisible());
+        ExpectKeysInGridAt(0, c.next);
+        PressKey(Qt::Key_Right);
+        EXPECT_EQ(Grid()->CurrentCell().column(), c.right);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+    }
+    // Nothing was chosen.
+    EXPECT_EQ(Shown(0, grid::SpeciesText), species);
+    EXPECT_EQ(Shown(0, grid::CrownRatio), ratio);
+    EXPECT_EQ(Shown(0, grid::CrownClass), crownClass);
+}
+
 // An empty tree class cell refuses Tab with "Tree Class:  not found"; the
 // digits typed next go into that cell, and Tab then takes the class.
 TEST_F(TreeByKeys, ARefusedTreeClassCellKeepsTheKeys) {

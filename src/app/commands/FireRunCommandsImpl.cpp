@@ -11,6 +11,7 @@
 #include "fire_run/FireRunState.h"
 #include "fire_run/FireSizeUpdate.h"
 #include "fire_run/ui/frmFBRuns.h"
+#include "main_window/CalcState.h"
 #include "main_window/KvTabWidget.h"
 #include "main_window/ProgramState.h"
 #include "main_window/commands/ProjectCommands.h"
@@ -31,14 +32,22 @@ namespace {
 constexpr int kFireBehaviorAssessmentTab = 2;  // of tabMain
 constexpr int kEnvironmentTab = 2;             // of tabCrownFire
 
-// No failure may leave a command handler.
+// A run refused, whatever refused it, leaves the results shown as they
+// were, but no longer current: the fire calculation is needed and the fire
+// reports and the log wait for a run that completes.
+void RefuseRun(frmKV2& window) { window.SetFireCalcState(CalcState::kCalculationNeeded); }
+
+// No failure may leave a command handler; a run that fails is refused.
 template <class Work>
 void ReportingFailures(frmKV2& window, const QString& what, Work work) {
     try {
         work();
+        return;
     } catch (const KavarinError& error) {
+        RefuseRun(window);
         ShowMessage(&window, what + ":\r" + QString::fromStdString(error.Description()), MessageIcon::Critical);
     } catch (const std::exception& error) {
+        RefuseRun(window);
         ShowMessage(&window, what + ":\r" + QString::fromUtf8(error.what()), MessageIcon::Critical);
     }
 }
@@ -57,6 +66,7 @@ void FireRunCommandsImpl::CalculateFireCommand() {
             Run();
             return;
         }
+        RefuseRun(window_);
         window_.tabMain->setCurrentIndex(kFireBehaviorAssessmentTab);
         ShowMessage(&window_, "Please correct the following environment values: \r\r" + window_.EnvironmentErrors,
                     MessageIcon::Exclamation, MessageButtons::Ok, kDefaultMessageTitle);
@@ -69,6 +79,7 @@ void FireRunCommandsImpl::CalculateFireCommand() {
 void FireRunCommandsImpl::RerunFireBehavior() {
     ReportingFailures(window_, "The fire behavior could not be calculated", [this] {
         if (RangeErrors().isEmpty()) Run();
+        else RefuseRun(window_);
     });
 }
 
@@ -96,7 +107,8 @@ void FireRunCommandsImpl::Show(const FireRunResult& result) {
         ShowStatus(static_cast<int16_t>(message.kind), QString::fromStdString(message.text));
     for (const std::string& notice : result.notices) ShowMessage(&window_, QString::fromStdString(notice));
     if (result.failure) ShowStatus(status::Error, QString::fromStdString(*result.failure));
-    if (result.completed) window_.SetFireCalcState(-1);
+    if (result.completed) window_.SetFireCalcState(CalcState::kResultsCurrent);
+    else RefuseRun(window_);
     window_.update();
 }
 

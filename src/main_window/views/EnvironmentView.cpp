@@ -1,5 +1,7 @@
 #include "main_window/views/EnvironmentView.h"
 
+#include <iterator>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -61,7 +63,8 @@ double NumberOf(const QWidget* control, const QString& what) {
 }
 
 // A box of the fire environment as the run reads it: empty reads 0 (and
-// fails the range check of a box that needs more); any other text must be a
+// fails the range check of a box that needs more; an empty temperature is
+// refused on its own, since 0 deg F passes); any other text must be a
 // number ("inf", "1.2.3" are none). Raises naming the box.
 double RunValueOf(const QWidget* control) {
     if (TextOf(control).trimmed().isEmpty()) return 0;
@@ -100,7 +103,24 @@ EnvironmentView::EnvironmentView(CalcState& calc, QWidget* parent) : QWidget(par
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(BuildEnvironmentFrame(), 1);
     layout->addWidget(BuildSpottingFrame(), 1);
+    OrderKeyboardPath();
     Connect();
+}
+
+// Tab, and Enter as Tab, go from box to box down both frames, and only then
+// to the assistant buttons: a number typed after Enter lands in the next
+// box, never on the button beside the last one.
+void EnvironmentView::OrderKeyboardPath() {
+    QWidget* const path[] = {
+        txt1HrFMReference_, txt1HrFM_, txt10hrFM_, txt100hrFM_, txtHerbFM_, txtWoodyFM_, txtWS_,
+        cboWindReduce_, txtTemp_, cboSlope1_, cboMoistContent_,
+        chkCalcSpot_, txt1HrFMSpotIgniteRef_, txt1HrFMSpotIgnite_, txtTempSpotIgnite_, cboShading_,
+        txtWSSpotIgnite_, txtTreeHeightSpotIgnite_, txtCoverHeightSpot_, cboCanopyDownWind_, cboSpeciesSpot_,
+        txtDBHSpot_, txtTreesTorch_,
+        cmd1HrRefAsst_, cmd1HrAsst_, cmdHerbFMAssist_, cmdWoodFMAssist_, cmdWindAdjustAsst_,
+        cmd1HrRefAsstSpot_, cmd1HrAsstSpot_};
+    for (std::size_t i = 1; i < std::size(path); ++i)
+        setTabOrder(path[i - 1], path[i]);
 }
 
 QWidget* EnvironmentView::BuildEnvironmentFrame() {
@@ -263,6 +283,7 @@ FireEnvironment EnvironmentView::Environment(Reading reading) const {
     e.windAdjustment = read(cboWindReduce_, "The wind adjustment factor");
     e.midflameWind = ValueOf(txtMidFlameWind_);
     e.temperature = read(txtTemp_, "The air temperature");
+    e.temperatureMissing = TextOf(txtTemp_).trimmed().isEmpty();
     e.slope = read(cboSlope1_, "The slope");
     e.foliarMoisture = NumberOf(cboMoistContent_, project ? "The foliar moisture" : "Foliar Moisture Content (%)");
     return e;
@@ -278,6 +299,7 @@ SpottingInputs EnvironmentView::Spotting(Reading reading) const {
                                      : ValueOf(txt1HrFMSpotIgniteRef_);
     s.oneHourMoisture = ValueOf(txt1HrFMSpotIgnite_);
     s.temperature = ValueOf(txtTempSpotIgnite_);
+    s.temperatureMissing = TextOf(txtTempSpotIgnite_).trimmed().isEmpty();
     s.shading = ValueOf(cboShading_);
     s.twentyFootWind = ValueOf(txtWSSpotIgnite_);
     s.treeHeight = ValueOf(txtTreeHeightSpotIgnite_);

@@ -86,6 +86,7 @@ signals:
 private:
     QWidget* BuildEnvironmentFrame();
     QWidget* BuildSpottingFrame();
+    void OrderKeyboardPath();
     void Connect();
     void ComputeMidflameWind();
     void MarkFireNeeded();

@@ -43,7 +43,6 @@ void FireResultsView::Connect() {
     // `activated` is the user's choice from the list; filling a list is none.
     connect(cboCBHPlay_, &QComboBox::activated, this, &FireResultsView::BaseHeightChosen);
     connect(cboCCHPlay_, &QComboBox::activated, this, &FireResultsView::CeilingHeightChosen);
-    cboCBHPlay_->lineEdit()->installEventFilter(this);
     connect(txtCBDUsed_, &QLineEdit::textChanged, this,
             [this] { GuardBoxHandler(*txtCBDUsed_, [this] { BulkDensityUsedChanged(); }); });
     txtCBDUsed_->installEventFilter(this);
@@ -138,8 +137,6 @@ bool FireResultsView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == txtCBDUsed_) return BulkDensityKey(key);
-    // The override base height is chosen from its list only: typing is swallowed.
-    if (watched == cboCBHPlay_->lineEdit()) return !key->text().isEmpty();
     return QWidget::eventFilter(watched, event);
 }
 

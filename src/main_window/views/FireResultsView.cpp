@@ -204,7 +204,10 @@ QWidget* FireResultsView::BuildCanopyFrame() {
     lblManCBH_ = Caption("Manual CBH (ft)", "lblManCBH");
     lblManCBH_->hide();
     txtCBHUsed_ = Display("txtCBHUsed");
+    // Chosen from its list only: the text shows a height the list may not
+    // hold (the one a project keeps), but no key, paste or drop edits it.
     cboCBHPlay_ = Combo("cboCBHPlay", true);
+    cboCBHPlay_->lineEdit()->setReadOnly(true);
     cboCBHPlay_->setEditText("999");
     lblManualCCH_ = Caption("Manual CCH (ft)", "lblManualCCH");
     cboCCHPlay_ = Combo("cboCCHPlay", false);

@@ -41,15 +41,29 @@ private:
 
 bool IsDigit(QChar c) { return c >= '0' && c <= '9'; }
 
+// A minus typed now stands first in the box and is its only one: typed at
+// the start, or over a selection that begins there, however it was made
+// (Ctrl+A and a drag leave the cursor at its end).
+bool MinusLandsInFront(const QLineEdit& box) {
+    QString rest = box.text();
+    int at = box.cursorPosition();
+    if (box.hasSelectedText()) {
+        at = box.selectionStart();
+        rest.remove(at, box.selectedText().length());
+    }
+    return at == 0 && !rest.contains('-');
+}
+
 }  // namespace
 
 bool KeyAccepted(const QLineEdit& box, KeyRule rule, const QString& typed) {
     if (typed.isEmpty()) return true;
     const QChar c = typed.front();
     const bool backspace = c == QChar('\b');
-    // Enter, Escape and Tab are no typed characters: they reach the box's
-    // own handling (Enter applies a box's rule at once).
-    if (c.unicode() < 0x20 && !backspace) return true;
+    // Enter, Escape, Tab and Delete (which X sends with the character 127)
+    // are no typed characters: they reach the box's own handling (Enter
+    // applies a box's rule at once).
+    if (c.category() == QChar::Other_Control && !backspace) return true;
     const bool wholeTextSelected = box.selectedText().length() == box.text().length();
     switch (rule) {
         case KeyRule::Decimal:
@@ -57,8 +71,7 @@ bool KeyAccepted(const QLineEdit& box, KeyRule rule, const QString& typed) {
         case KeyRule::Digits:
             return IsDigit(c) || backspace;
         case KeyRule::SignedDigits:
-            return IsDigit(c) || backspace ||
-                   (c == '-' && box.cursorPosition() == 0 && (!box.text().contains('-') || wholeTextSelected));
+            return IsDigit(c) || backspace || (c == '-' && MinusLandsInFront(box));
         case KeyRule::Factor:
             return IsDigit(c) || c == '.';
     }

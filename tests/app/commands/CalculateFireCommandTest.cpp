@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include "FireRunWindowFixture.h"
@@ -162,6 +163,38 @@ TEST_F(CalculateFireCommandTest, RunChecksStopWithTheirStatusMessage) {
         EXPECT_EQ(TextOf("txtROS"), "before") << c.status;
         EXPECT_TRUE(Key("CalcFire")->isEnabled()) << c.status;
         EXPECT_EQ(NamedControl<QTreeWidget>(*window, "lstTreeEffects")->topLevelItemCount(), 0);
+    }
+}
+
+// Mended: a run refused after the results were current left them current:
+// the fire reports and the log offered figures the inputs shown were not
+// run with. Whatever refuses the run (its own check, the ranges, a box that
+// holds no number), the fire calculation is needed after it. Each change is
+// one that marks nothing, as a project's stored override height does.
+TEST_F(CalculateFireCommandTest, ARefusedRunLeavesTheCalculationNeeded) {
+    struct Case {
+        const char* box;
+        const char* refused;  // a text the run refuses
+    };
+    for (const Case& c : {Case{"cboCBHPlay", "60"}, Case{"txtDBHSpot", "0"}, Case{"txtTemp", "inf"}}) {
+        SCOPED_TRACE(c.box);
+        window->SetFireCalcState(0);
+        commands.CalculateFireCommand();
+        ASSERT_FALSE(Key("CalcFire")->isEnabled());
+        ASSERT_TRUE(window->mnuFireBehaviorReports->isEnabled());
+        const QString good = TextOf(c.box);
+        auto write = [&](const QString& text) {
+            QSignalBlocker quiet(Control(c.box));
+            if (auto* combo = qobject_cast<QComboBox*>(Control(c.box))) combo->setEditText(text);
+            else qobject_cast<QLineEdit*>(Control(c.box))->setText(text);
+        };
+        if (QString(c.box) == "cboCBHPlay") NamedControl<QRadioButton>(*window, "optOverRideCBH")->setChecked(true);
+        write(c.refused);
+        commands.RerunFireBehavior();
+        EXPECT_TRUE(Key("CalcFire")->isEnabled());
+        EXPECT_FALSE(window->mnuFireBehaviorReports->isEnabled());
+        write(good);
+        NamedControl<QRadioButton>(*window, "optCalcCBH")->setChecked(true);
     }
 }
 
