@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "app/FileSizeSignal.h"
 #include "app/LoadSequence.h"
 #include "app/ProgramWiring.h"
 #include "app/SingleInstance.h"
@@ -19,6 +20,7 @@
 namespace kv {
 
 KavarinProgram::KavarinProgram(QStringList arguments, QString startFolder) : env_(*this) {
+    IgnoreFileSizeSignal();  // before the first file is written
     env_.programFolder = ProgramFolder();
     env_.arguments = std::move(arguments);
     env_.startFolder = std::move(startFolder);

@@ -254,8 +254,14 @@ void frmKV2::changeEvent(QEvent* event) {
 
 // ---- Closing ----
 
-void frmKV2::StoreOpenNotes() {
-    if (notes_) notes_->StoreText();
+bool frmKV2::StoreOpenNotes() {
+    if (!notes_ || notes_->StoreText()) return true;
+    // The user is pointed to where the notes are kept.
+    if (notes_) {
+        notes_->raise();
+        notes_->activateWindow();
+    }
+    return false;
 }
 
 // An editor left open over a project change shows the new project's notes, so
@@ -266,8 +272,12 @@ void frmKV2::ReloadOpenNotes() {
 
 void frmKV2::closeEvent(QCloseEvent* event) {
     if (isVisible()) {
-        // The notes being edited belong to what "Save Changes?" saves.
-        StoreOpenNotes();
+        // The notes being edited belong to what "Save Changes?" saves; notes
+        // that cannot be stored keep the program open.
+        if (!StoreOpenNotes()) {
+            event->ignore();
+            return;
+        }
         const MessageAnswer answer = ShowMessage(this, "Save Changes?", MessageIcon::Question,
                                                  MessageButtons::YesNoCancel);
         if (answer == MessageAnswer::Cancel) {

@@ -220,7 +220,10 @@ private:
     void ToolbarLog();
     void HidePickers();
     bool SaveBeforeLeaving(bool withCancel, bool* cancelled);
-    void StoreOpenNotes();
+    // The notes being edited into the work copy, before a command that saves
+    // or leaves the project. False when they could not be stored: the command
+    // must stop, the notes staying in their editor (which says why).
+    bool StoreOpenNotes();
     void ReloadOpenNotes();
     void ResetFuelModelOrder();
 

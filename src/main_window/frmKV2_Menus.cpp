@@ -195,9 +195,10 @@ void frmKV2::RunToolbarKey(const QString& key) {
 void frmKV2::HidePickers() { treeList_->HidePickers(); }
 
 // Asks "Save Changes?" and saves on Yes. False when the command must stop:
-// the user cancelled, or the save failed (so nothing unsaved is dropped).
+// the open notes could not be stored, the user cancelled, or the save failed
+// (so nothing unsaved is dropped).
 bool frmKV2::SaveBeforeLeaving(bool withCancel, bool* cancelled) {
-    StoreOpenNotes();
+    if (!StoreOpenNotes()) return false;
     const MessageAnswer answer =
         ShowMessage(this, "Save Changes?", MessageIcon::Question,
                     withCancel ? MessageButtons::YesNoCancel : MessageButtons::YesNo);
@@ -247,7 +248,7 @@ void frmKV2::MenuOpen() {
 
 void frmKV2::MenuSave() {
     treeList_->CommitEdit();
-    StoreOpenNotes();
+    if (!StoreOpenNotes()) return;
     Guarded([this] { Commands().project.SaveProjectFile(); });
 }
 
@@ -257,7 +258,7 @@ void frmKV2::MenuSaveAs() {
     const std::optional<QString> chosen = project.ChooseSaveAsFile();
     if (!chosen) return;
     if (!project.ConfirmReplaceFile(*chosen)) return;
-    StoreOpenNotes();
+    if (!StoreOpenNotes()) return;
     Guarded([&] { project.SaveProjectFileAs(*chosen); });
 }
 

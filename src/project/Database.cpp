@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include "project/FileIdentity.h"
 #include "project/StorageError.h"
 #include "project/StoredSql.h"
 
@@ -129,9 +130,11 @@ QStringList DatabaseSideFiles(const QString& databasePath) {
 }
 
 std::optional<QString> UnfinishedChangeFile(const QString& databasePath) {
+    // SQLite keeps them beside the file a link names, not beside the link.
+    const QString file = FileNamedBy(databasePath);
     // An empty journal is not one SQLite would roll back; a shared-memory
     // index holds nothing of the content.
-    for (const QString& side : {databasePath + "-journal", databasePath + "-wal"})
+    for (const QString& side : {file + "-journal", file + "-wal"})
         if (QFileInfo(side).size() > 0) return side;
     return std::nullopt;
 }

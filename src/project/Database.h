@@ -69,8 +69,9 @@ QString QuotedIdentifier(const QString& name);
 
 // The files SQLite keeps beside a database while it changes it.
 QStringList DatabaseSideFiles(const QString& databasePath);
-// A journal or write-ahead log with content beside the database: the trace of
-// a change that was not finished. None when there is no such file.
+// A journal or write-ahead log with content beside the database (beside the
+// file a symbolic link names): the trace of a change that was not finished.
+// None when there is no such file.
 std::optional<QString> UnfinishedChangeFile(const QString& databasePath);
 // Removes the side files of a database that nothing has open; raises
 // FileFailure when one stays.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,10 @@ QString SystemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
     RaiseStorageError(err::FileFailure, QString("Unable to write %1: %2").arg(target, why));
 }
 
+[[noreturn]] void CopyFailed(const QString& source, const QString& target, const QString& why) {
+    RaiseStorageError(err::FileFailure, QString("Unable to copy %1 to %2: %3").arg(source, target, why));
+}
+
 // A rename is only kept over a power failure once the folder itself is on
 // disk; a folder that cannot be synced is no reason to fail the write.
 void SyncFolder(const QString& folder) {
@@ -32,6 +37,30 @@ void SyncFolder(const QString& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+bool HasName(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && status.st_nlink > 0;
+}
+
+// A descriptor of its own on the new temporary file `fd`, holding a lock on
+// it until it is closed, however the process ends. The file may have no
+// name yet (it gets one only before its rename), and none can take it away
+// then. -1 when the clean-up of another run took a named file away before
+// it was held: that run removes a file only while it holds the lock itself.
+int HoldNewFile(int fd, const QString& target) {
+    const bool named = HasName(fd);
+    const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (held < 0) WriteFailed(target, SystemReason());
+    // On a file system without locks the file is written all the same.
+    while (::flock(held, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    if (named && !HasName(held)) {
+        ::close(held);
+        return -1;
+    }
+    return held;
 }
 
 }  // namespace
@@ -43,12 +72,21 @@ AtomicFile::AtomicFile(QString target, Durability durability)
     if (::faccessat(AT_FDCWD, QFile::encodeName(target_).constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
         WriteFailed(target_, SystemReason());
     const QFileInfo info(target_);
-    file_ = std::make_unique<QTemporaryFile>(
-        info.absoluteDir().filePath(info.fileName() + TemporaryNameMark + "XXXXXX"));
-    if (!file_->open()) WriteFailed(target_, file_->errorString());
+    const QString pattern = info.absoluteDir().filePath(info.fileName() + TemporaryNameMark + "XXXXXX");
+    for (int attempt = 1; holdDescriptor_ < 0; ++attempt) {
+        if (attempt > 3)
+            WriteFailed(target_, QStringLiteral("its temporary files were taken away as they were made"));
+        file_ = std::make_unique<QTemporaryFile>(pattern);
+        if (!file_->open()) WriteFailed(target_, file_->errorString());
+        holdDescriptor_ = HoldNewFile(file_->handle(), target_);
+        if (holdDescriptor_ < 0) file_->setAutoRemove(false);  // already gone; its name may be another's
+    }
 }
 
-AtomicFile::~AtomicFile() = default;  // QTemporaryFile removes an uncommitted file
+AtomicFile::~AtomicFile() {
+    file_.reset();  // QTemporaryFile removes an uncommitted file
+    if (holdDescriptor_ >= 0) ::close(holdDescriptor_);
+}
 
 QString AtomicFile::TemporaryPath() const { return file_->fileName(); }
 
@@ -90,6 +128,17 @@ void AtomicFile::Commit() {
     if (durability_ == Durability::OnDisk) SyncFolder(QFileInfo(target_).absolutePath());
 }
 
+bool RemoveUnlessBeingWritten(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    // Removed while this run holds it: a writer that gets hold of it later
+    // sees it gone and makes another.
+    bool removed = false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) removed = QFile::remove(path);
+    ::close(fd);
+    return removed;
+}
+
 void RenameOver(const QString& from, const QString& to) {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         RaiseStorageError(err::FileFailure, QString("Unable to rename %1 to %2: %3")
@@ -102,20 +151,22 @@ void WriteFileAtomically(const QString& target, const QByteArray& bytes) {
     file.Commit();
 }
 
+void AtomicFile::WriteRestOf(QFile& source) {
+    constexpr qint64 chunk = 1 << 20;
+    while (!source.atEnd()) {
+        const QByteArray bytes = source.read(chunk);
+        if (bytes.isEmpty() && source.error() != QFile::NoError)
+            CopyFailed(source.fileName(), target_, source.errorString());
+        Write(bytes);
+    }
+}
+
 void CopyFileAtomically(const QString& source, const QString& target, const SaveStepHook& hook,
                         Durability durability) {
-    auto failed = [&](const QString& why) {
-        RaiseStorageError(err::FileFailure, QString("Unable to copy %1 to %2: %3").arg(source, target, why));
-    };
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) failed(in.errorString());
+    if (!in.open(QIODevice::ReadOnly)) CopyFailed(source, target, in.errorString());
     AtomicFile out(target, durability);
-    constexpr qint64 chunk = 1 << 20;
-    while (!in.atEnd()) {
-        const QByteArray bytes = in.read(chunk);
-        if (bytes.isEmpty() && in.error() != QFile::NoError) failed(in.errorString());
-        out.Write(bytes);
-    }
+    out.WriteRestOf(in);
     if (hook) hook(SaveStep::CopyWritten);
     out.Commit();
     if (hook) hook(SaveStep::CopyRenamed);

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
 class QTemporaryFile;
 
 namespace kv {
@@ -40,7 +41,9 @@ enum class Durability { OnDisk, ForThisRun };
 // target and giving the system's reason; until Commit the target is
 // untouched, and an uncommitted temporary file is removed when the object
 // goes. A target the user may not write (read-only) is refused before
-// anything is written.
+// anything is written. From its creation to its rename the temporary file
+// is held (see RemoveUnlessBeingWritten), so that the clean-up of another
+// run of the program never takes it away.
 class AtomicFile {
 public:
     explicit AtomicFile(QString target, Durability durability = Durability::OnDisk);
@@ -49,6 +52,8 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     void Write(const QByteArray& bytes);
+    // The rest of the open file `source`; raises FileFailure naming both.
+    void WriteRestOf(QFile& source);
     // On disk (as the durability asks), then renamed over the target.
     void Commit();
     QString TemporaryPath() const;
@@ -57,7 +62,13 @@ private:
     QString target_;
     Durability durability_;
     std::unique_ptr<QTemporaryFile> file_;
+    int holdDescriptor_ = -1;
 };
+
+// Removes a temporary file of ours that a killed run left behind. One that a
+// run of the program is writing now (an AtomicFile holds it) stays, and so
+// does one that cannot be checked. True when it was removed.
+bool RemoveUnlessBeingWritten(const QString& path);
 
 // Renames `from` over `to` in one step (an existing `to` is replaced);
 // raises FileFailure naming both when it cannot.

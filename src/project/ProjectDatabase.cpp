@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
@@ -194,44 +193,34 @@ void CarryTable(Database& from, Database& to, const QString& table, const QStrin
 }  // namespace
 
 void ConvertProjectDatabase(const QString& source, const QString& masterPath, const QString& target) {
-    QString built;
+    QFile master(masterPath);
+    if (!master.open(QIODevice::ReadOnly))
+        RaiseStorageError(err::FileFailure, QString("Unable to convert %1: %2").arg(source, master.errorString()));
+    // Built on a copy of the master in a temporary file of the target's,
+    // held while it is built, and put in the target's place only complete.
+    AtomicFile built(target);
+    built.WriteRestOf(master);
     {
-        QTemporaryFile temp(QDir(QFileInfo(target).absolutePath())
-                                .filePath(QFileInfo(target).fileName() + TemporaryNameMark + "XXXXXX"));
-        temp.setAutoRemove(false);
-        if (!temp.open())
-            RaiseStorageError(err::FileFailure,
-                              QString("Unable to convert %1: %2").arg(source, temp.errorString()));
-        built = temp.fileName();
-    }
-    try {
-        QFile::remove(built);
-        CopyFileAtomically(masterPath, built);
-        {
-            Database from(source, Database::Mode::ReadOnly);
-            Database to(built);
-            to.Begin();
-            try {
-                CarryTable(from, to, "Environment", " ", true);
-                CarryTable(from, to, "BoundaryUnit", " ", true);
-                CarryTable(from, to, "EditTrees", "?", false);
-                // The tree class scenario of the project belongs to its trees'
-                // TreeClass values, so it travels with them.
-                if (from.HasTable("TreeClass")) {
-                    to.Exec("DELETE FROM TreeClass");
-                    CarryTable(from, to, "TreeClass", " ", false);
-                }
-                to.Commit();
-            } catch (...) {
-                to.Rollback();
-                throw;
+        Database from(source, Database::Mode::ReadOnly);
+        Database to(built.TemporaryPath());
+        to.Begin();
+        try {
+            CarryTable(from, to, "Environment", " ", true);
+            CarryTable(from, to, "BoundaryUnit", " ", true);
+            CarryTable(from, to, "EditTrees", "?", false);
+            // The tree class scenario of the project belongs to its trees'
+            // TreeClass values, so it travels with them.
+            if (from.HasTable("TreeClass")) {
+                to.Exec("DELETE FROM TreeClass");
+                CarryTable(from, to, "TreeClass", " ", false);
             }
+            to.Commit();
+        } catch (...) {
+            to.Rollback();
+            throw;
         }
-        RenameOver(built, target);
-    } catch (...) {
-        QFile::remove(built);
-        throw;
     }
+    built.Commit();
 }
 
 }  // namespace kv

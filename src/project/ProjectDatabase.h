@@ -34,7 +34,8 @@ void UpgradeMasterDatabase(const QString& masterPath);
 // Builds at `target` a project at the master's structure that carries the
 // environment, the analysis area, the tree list and the tree class scenario
 // of `source`. `source` is only read; `target` is replaced only by the
-// complete conversion (it may be `source` itself).
+// complete conversion (it may be `source` itself), and not at all when the
+// user may not write it.
 void ConvertProjectDatabase(const QString& source, const QString& masterPath,
                             const QString& target);
 

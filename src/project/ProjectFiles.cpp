@@ -16,6 +16,7 @@
 #include "project/MasterDatabases.h"
 #include "project/ProjectDatabase.h"
 #include "project/SqliteStatement.h"
+#include "project/StaleFiles.h"
 #include "project/StorageError.h"
 
 namespace kv {
@@ -59,6 +60,14 @@ bool IsOnOpticalDisc(const QString& path) {
 }
 
 QString WithKv3Ending(const QString& path) { return path.left(path.size() - 3) + "kv3"; }
+
+// The file that saves under the name `path` write: the file a symbolic link
+// names, so that the link stays a link; but never a version-2 file a link
+// names: that link itself is replaced, as the user agreed to.
+QString FileToWrite(const QString& path) {
+    const QString named = FileNamedBy(path);
+    return ProjectFiles::IsVersion2File(named) ? path : named;
+}
 
 }  // namespace
 
@@ -161,7 +170,10 @@ QString ProjectFiles::ProposeNewFileName() const {
 }
 
 int ProjectFiles::ConfirmReplaceFile(const QString& path) {
-    if (!QFileInfo::exists(path)) return AnswerYes;
+    // A link that leads nowhere is a name in use all the same: a save would
+    // put a file in its place.
+    const QFileInfo existing(path);
+    if (!existing.exists() && !existing.isSymLink()) return AnswerYes;
     return dialogs_.AskYesNo(path + " exists. Do you wish to replace it?", ApplicationTitle,
                              MessageIcon::Exclamation, QuestionDefault::No)
                ? AnswerYes
@@ -213,7 +225,7 @@ bool ProjectFiles::NewProjectFile(const QString& path) {
         return false;
     }
     currentProjectFile_ = path;
-    fileWritten_ = FileNamedBy(path);
+    fileWritten_ = FileToWrite(path);
     // A file of that name is one the user agreed to replace.
     fileAsKnown_ = FileIdentity::Of(fileWritten_);
     // From here each step goes on when one before it failed: the work copy
@@ -240,9 +252,12 @@ bool ProjectFiles::OpenProjectFile(const QString& path) {
 std::optional<QString> ProjectFiles::FileToOpen(const QString& path) {
     const QString version = CheckProjectFile(path);
     QString file = path;
-    if (IsVersion2File(path)) {
+    // A version-2 file is never written, also when a link of a project's
+    // name leads to it: it is converted into a copy beside it.
+    const QString named = FileNamedBy(path);
+    if (IsVersion2File(path) || IsVersion2File(named)) {
         if (!PrepareMaster()) return std::nullopt;
-        file = ConvertedCopyPath(path);
+        file = ConvertedCopyPath(IsVersion2File(path) ? path : named);
         if (StructureVersionsEqual(version, CurrentStructureVersion)) {
             CopyFileAtomically(path, file);
         } else {
@@ -252,7 +267,7 @@ std::optional<QString> ProjectFiles::FileToOpen(const QString& path) {
         window_.ReviewSurfaceDeposition(file);
     } else if (!StructureVersionsEqual(version, CurrentStructureVersion)) {
         if (!PrepareMaster()) return std::nullopt;
-        ConvertProjectDatabase(path, MasterPath(), FileNamedBy(path));
+        ConvertProjectDatabase(path, MasterPath(), named);
         window_.ShowStatus(0, "Database Converted to New Structure");
     }
     return file;
@@ -327,7 +342,9 @@ bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) 
         if (!checked) return false;
         file = *checked;
         // Once, here: a link pointed elsewhere later does not move the saves.
-        written = FileNamedBy(file);
+        written = FileToWrite(file);
+        // Copies that killed saves of this project left beside it.
+        RemoveStaleCopiesOf(written);
         if (hadProject) SetPreviousProjectAside();
     } catch (...) {
         report(CurrentFailure());
@@ -471,7 +488,7 @@ bool ProjectFiles::SaveProjectFileAs(const QString& target) {
             Hook(SaveStep::ConnectionClosed);
             // The replaced file (the user agreed) goes only when its
             // replacement is complete; a link chosen keeps pointing to it.
-            CopyFileAtomically(WorkCopyPath(), FileNamedBy(target), saveHook_);
+            CopyFileAtomically(WorkCopyPath(), FileToWrite(target), saveHook_);
             saved = true;
         } catch (...) {
             const Failure failure = CurrentFailure();

@@ -67,7 +67,8 @@ public:
     int ChooseFileToOpen(QString& chosen);
     int ChooseSaveAsFile(QString& chosen);
     int ChooseNewFileName(QString& chosen);
-    // AnswerYes without asking when no such file exists.
+    // AnswerYes without asking when no such file exists (a symbolic link
+    // that leads nowhere counts as one).
     int ConfirmReplaceFile(const QString& path);
     // KavarinN.kv3, the first N whose file is not in the Data folder.
     QString ProposeNewFileName() const;
@@ -75,7 +76,9 @@ public:
     // A fresh copy of the master template becomes the open project; `path`
     // is the name its first save will write. False when nothing changed.
     bool NewProjectFile(const QString& path);
-    // Opens a project file (a version-2 file through a converted copy).
+    // Opens a project file (a version-2 file, also one a link leads to,
+    // through a converted copy). Copies that killed saves of the project
+    // left beside it are removed.
     // A file that is not a project, is damaged, or whose settings the window
     // cannot take is refused with a message, and the project that was open
     // stays open as it was, window and work copy alike. False on failure.
@@ -88,7 +91,7 @@ public:
     // link named when it was opened; the link stays as it is.
     bool SaveProjectFile();
     // Saves to `target` (already confirmed; through a link, into the file
-    // it names) and opens it afresh.
+    // it names unless that is a version-2 file) and opens it afresh.
     bool SaveProjectFileAs(const QString& target);
 
     // The name under which a version-2 file is opened: C_ + its name with

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <functional>
+
 #include "project/Database.h"
 #include "project/FileCopy.h"
 #include "project/ProjectDatabase.h"
@@ -42,12 +44,26 @@ bool EarlierNaming(const QString& name, FolderKind folder) {
     return random.mid(1) != random.mid(1).toLower() && random != random.toUpper();
 }
 
-void RemoveIn(const QString& folder, FolderKind kind, QStringList& removed) {
-    const QDir dir(folder);
-    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (info.isSymLink() || !IsOwnTemporaryFile(info.fileName(), kind)) continue;
-        if (QFile::remove(info.absoluteFilePath())) removed << info.absoluteFilePath();
+void RemoveMatching(const QString& folder, const std::function<bool(const QString&)>& matches,
+                    QStringList& removed) {
+    static const QRegularExpression sideEnding("(-journal|-wal|-shm)$");
+    QStringList sides;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (info.isSymLink() || !matches(info.fileName())) continue;
+        const QString path = info.absoluteFilePath();
+        if (sideEnding.match(path).hasMatch())
+            sides << path;
+        else if (RemoveUnlessBeingWritten(path))
+            removed << path;
     }
+    // A database's side file goes once the database is gone, and stays
+    // while a running save still writes it.
+    for (const QString& side : sides)
+        if (!QFileInfo::exists(QString(side).remove(sideEnding)) && QFile::remove(side)) removed << side;
+}
+
+void RemoveIn(const QString& folder, FolderKind kind, QStringList& removed) {
+    RemoveMatching(folder, [kind](const QString& name) { return IsOwnTemporaryFile(name, kind); }, removed);
 }
 
 }  // namespace
@@ -67,6 +83,16 @@ QStringList RemoveStaleTemporaryFiles(const QString& programFolder) {
     RemoveIn(programFolder, FolderKind::ProgramFolder, removed);
     RemoveIn(folder.filePath("Data"), FolderKind::DataFolder, removed);
     RemoveIn(folder.filePath("Logs"), FolderKind::Other, removed);
+    return removed;
+}
+
+QStringList RemoveStaleCopiesOf(const QString& projectFile) {
+    const QFileInfo project(projectFile);
+    const QRegularExpression copyOfIt("^" + QRegularExpression::escape(project.fileName() + TemporaryNameMark) +
+                                      "[A-Za-z0-9]{6}" + DatabaseEnding + "$");
+    QStringList removed;
+    RemoveMatching(project.absolutePath(), [&](const QString& name) { return copyOfIt.match(name).hasMatch(); },
+                   removed);
     return removed;
 }
 

@@ -2,7 +2,8 @@
 // Files that a run of the program leaves behind only when it is killed or
 // fails part way: temporary files of our own naming, with the journals of
 // those that are databases, and the journal of the work copy. The start-up
-// removes them; nothing else is touched.
+// removes them, and the open of a project those beside it; nothing else is
+// touched.
 #include <QString>
 #include <QStringList>
 
@@ -20,5 +21,11 @@ bool IsOwnTemporaryFile(const QString& fileName, FolderKind folder);
 // folders, and the journal of the work copy; only at start-up, once no other
 // instance runs and before any project is open. Returns what was removed.
 QStringList RemoveStaleTemporaryFiles(const QString& programFolder);
+
+// Removes what saves of `projectFile` that were killed part way left beside
+// it, wherever it lies: only "<its name>.kvtmp-XXXXXX", also with a
+// database's -journal, -wal or -shm ending, and none that a running save
+// still writes. Returns what was removed.
+QStringList RemoveStaleCopiesOf(const QString& projectFile);
 
 }  // namespace kv

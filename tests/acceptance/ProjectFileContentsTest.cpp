@@ -39,11 +39,11 @@ using ProjectFileContents = ProgramUnderTest;
 TEST_F(ProjectFileContents, AFileCarryingATriggerOrAViewIsRefusedNamingItAndNothingOfItRuns) {
     const QString crafted = DataFile("Crafted.kv3");
     CreateProjectWithTrees(crafted, {StandTree("1", 1, "PSME", 12, 60, 150, "D")});
-    WriteWithAnotherTool(crafted, kRewriteTrees);
+    ASSERT_TRUE(WriteWithAnotherTool(crafted, kRewriteTrees));
     const QString old = DataFile("Viewed.kvi");
     CreateProjectWithTrees(old, {StandTree("1", 1, "PIPO", 14, 70, 100, "D")});
-    WriteWithAnotherTool(old, "UPDATE DBinformation SET TableStructureVersion = '2.0'");
-    WriteWithAnotherTool(old, "CREATE VIEW shown_trees AS SELECT * FROM EditTrees");
+    ASSERT_TRUE(WriteWithAnotherTool(old, "UPDATE DBinformation SET TableStructureVersion = '2.0'"));
+    ASSERT_TRUE(WriteWithAnotherTool(old, "CREATE VIEW shown_trees AS SELECT * FROM EditTrees"));
 
     const frmKV2& window = StartWithNewProject("Mine.kv3");
     Type("txtName", "My stand");
@@ -83,7 +83,8 @@ TEST_F(ProjectFileContents, ALookupCarryingATriggerIsRefusedWhenTheProgramStarts
     WriteMissingLookupMasters(Home());
     const QString lookup = QDir(Home()).filePath(TreeClassLookupFileName);
     ASSERT_TRUE(QFile::copy(QDir(Home()).filePath(TreeClassMasterFileName), lookup));
-    WriteWithAnotherTool(lookup, "CREATE TRIGGER wipe_sets AFTER INSERT ON Sets BEGIN DELETE FROM Sets; END");
+    ASSERT_TRUE(
+        WriteWithAnotherTool(lookup, "CREATE TRIGGER wipe_sets AFTER INSERT ON Sets BEGIN DELETE FROM Sets; END"));
     const QByteArray before = Bytes(lookup);
 
     program = std::make_unique<KavarinProgram>(QStringList{}, Home());

@@ -31,9 +31,9 @@ TEST_F(StoredSql, AFileCarryingTriggersOrViewsIsRefusedNamingEachOfThem) {
     MakeSavedProject(path, "Mine");
     const QString crafted = DataPath("crafted.kv3");
     ASSERT_TRUE(QFile::copy(path, crafted));
-    WriteWithAnotherTool(crafted, "CREATE TRIGGER rewrite_trees AFTER UPDATE ON BoundaryUnit "
-                                  "BEGIN UPDATE EditTrees SET DBH = 99, Height = 1; END");
-    WriteWithAnotherTool(crafted, "CREATE VIEW big_trees AS SELECT * FROM EditTrees WHERE DBH > 20");
+    ASSERT_TRUE(WriteWithAnotherTool(crafted, "CREATE TRIGGER rewrite_trees AFTER UPDATE ON BoundaryUnit "
+                                              "BEGIN UPDATE EditTrees SET DBH = 99, Height = 1; END"));
+    ASSERT_TRUE(WriteWithAnotherTool(crafted, "CREATE VIEW big_trees AS SELECT * FROM EditTrees WHERE DBH > 20"));
     const QByteArray craftedBytes = Bytes(crafted);
 
     const std::string expected = crafted.toStdString() +
@@ -62,8 +62,8 @@ TEST_F(StoredSql, ATriggerAddedWhileTheFileIsOpenDoesNotRun) {
     const QString path = DataPath("open.kv3");
     MakeSavedProject(path, "Open");
     Database db(path);
-    WriteWithAnotherTool(path, "CREATE TRIGGER rewrite_trees AFTER UPDATE ON BoundaryUnit "
-                               "BEGIN UPDATE EditTrees SET DBH = 99; END");
+    ASSERT_TRUE(WriteWithAnotherTool(path, "CREATE TRIGGER rewrite_trees AFTER UPDATE ON BoundaryUnit "
+                                           "BEGIN UPDATE EditTrees SET DBH = 99; END"));
     db.Exec("UPDATE BoundaryUnit SET Name = 'Changed'");
     QSqlQuery largest = db.Exec("SELECT MAX(DBH) FROM EditTrees");
     ASSERT_TRUE(largest.next());

@@ -11,16 +11,27 @@
 
 namespace kv::test {
 
-inline void WriteWithAnotherTool(const QString& path, const QString& sql) {
+// Runs `sql` on the file; the connection is gone again whatever happened.
+// The caller checks the result (ASSERT_TRUE), so that a test whose change
+// could not be made stops there.
+[[nodiscard]] inline ::testing::AssertionResult WriteWithAnotherTool(const QString& path, const QString& sql) {
     const QString name = QUuid::createUuid().toString();
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
         db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+        if (!db.open()) {
+            result = ::testing::AssertionFailure() << "cannot open " << path.toStdString() << ": "
+                                                   << db.lastError().text().toStdString();
+        } else {
+            QSqlQuery query(db);
+            if (!query.exec(sql))
+                result = ::testing::AssertionFailure() << sql.toStdString() << " on " << path.toStdString() << ": "
+                                                       << query.lastError().text().toStdString();
+        }
     }
     QSqlDatabase::removeDatabase(name);
+    return result;
 }
 
 }  // namespace kv::test

@@ -137,7 +137,8 @@ void frmImport::Build() {
     });
     connect(cmdScan, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Scan(); }); });
     connect(cmdImport, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Import(); }); });
-    connect(cboTreeClassSelected, &QComboBox::activated, this, [this] { ScenarioChosen(); });
+    connect(cboTreeClassSelected, &QComboBox::activated, this,
+            [this] { RunGuarded(this, [this] { ScenarioChosen(); }); });
     connect(cmdTreeClasses, &QPushButton::clicked, this, [this] { OpenScenarioManager(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     SetEnterButton(this, cmdImport);

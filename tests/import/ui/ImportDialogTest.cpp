@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "ImportUiFixture.h"
+#include "support/AnotherTool.h"
 #include "support/QtPrinters.h"
 #include "import/ui/MainScenarioCommands.h"
 #include "import/ui/frmImport.h"
@@ -251,6 +252,40 @@ TEST_F(ImportDialogTest, ScenarioChosenInTheDialogStaysAfterCancel) {
     // Only the question about adding to the trees: no offer to apply while the dialog is open.
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(Column(*project, "SELECT CrownClass FROM EditTrees"), QStringList{"S"});
+}
+
+// A scenario the check refuses takes the dialog's list back to the scenario
+// the project keeps. A failure while that list is read again (another tool
+// changed the lookup meanwhile) is shown as the dialog's other failures are,
+// and the dialog stays.
+TEST_F(ImportDialogTest, AFailureAfterARefusedScenarioIsShownAndTheDialogStays) {
+    AddScenario("Fire", {{1, "I", 0.5, 0.5, 0.5, 0.5, 0.5}});
+    const int spoilt = AddScenario("Spoilt", {{1, "I", 0.5, 0.5, 0.5, 0.5, 0.5}});
+    lookup->Exec("UPDATE Classes SET PropFoliage = 'inf' WHERE SetID = ?", {spoilt});
+    project->Exec("INSERT INTO TreeClass (SetName, treeclassid, StructStage) VALUES ('Fire', 1, 'I')");
+    LoadProjectScenario();
+    // The main window's picker is refilled once the refusal has been shown.
+    QObject whileTheTestRuns;
+    bool changed = false;
+    QObject::connect(Named<QListWidget>("lstTreeClass")->model(), &QAbstractItemModel::modelReset,
+                     &whileTheTestRuns, [&] {
+                         if (changed) return;
+                         changed = true;
+                         EXPECT_TRUE(WriteWithAnotherTool(lookup->Path(), "ALTER TABLE Sets RENAME TO OldSets"));
+                     });
+    bool stayed = false;
+    OpenImport([&](frmImport& d) {
+        ChooseEntry(d.cboTreeClassSelected, "Spoilt");
+        stayed = d.isVisible();
+        kv::test::Click(d.cmdCancel);
+    });
+    EXPECT_TRUE(stayed);
+    const QStringList said = MessageTexts();
+    ASSERT_EQ(said.size(), 2) << said.join(" / ").toStdString();
+    EXPECT_TRUE(said[0].contains("Spoilt")) << said[0].toStdString();
+    EXPECT_TRUE(said[1].contains("no such table: Sets")) << said[1].toStdString();
+    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Critical);
+    EXPECT_EQ(Column(*project, "SELECT SetName FROM TreeClass"), QStringList{"Fire"});
 }
 
 // The proposed plot is one no tree has yet: a whole number above every

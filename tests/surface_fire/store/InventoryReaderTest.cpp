@@ -106,7 +106,8 @@ TEST_F(InventoryReaderTest, LoadsOutOfRangeAreRefusedWhereTheyAre) {
 // A view answers in place of a table with figures of its own making.
 TEST_F(InventoryReaderTest, AnInventoryCarryingAViewIsRefusedNamingIt) {
     const QString path = Inventory("viewed.ds3", 1.0);
-    test::WriteWithAnotherTool(path, "CREATE VIEW heavier AS SELECT tpabrk1 * 10 AS tpabrk1 FROM InventoryArea");
+    ASSERT_TRUE(
+        test::WriteWithAnotherTool(path, "CREATE VIEW heavier AS SELECT tpabrk1 * 10 AS tpabrk1 FROM InventoryArea"));
     EXPECT_EQ(Failure(path), (path + " cannot be opened: it carries SQL of its own, which would run on the data "
                                      "without your knowing (view \"heavier\"). A Kavarin file holds only tables "
                                      "and their indexes.")
