@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -406,11 +407,12 @@ TEST_F(EnterKey, TheOneButtonWindowsCloseOnEnter) {
     EXPECT_TRUE(listClosed);
 
     Trigger("mnuAbout");
-    auto* about = FindControl<QDialog>("frmAbout");
-    ASSERT_NE(about, nullptr);
+    // The About box deletes itself on close.
+    QPointer<QDialog> about = FindControl<QDialog>("frmAbout");
+    ASSERT_TRUE(about);
     Activate(about);
     Enter(about);
-    EXPECT_FALSE(about->isVisible());
+    EXPECT_FALSE(about && about->isVisible());
 }
 
 }  // namespace

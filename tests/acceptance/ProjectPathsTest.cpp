@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include "ProgramUnderTest.h"
 #include "main_window/frmKV2.h"
@@ -52,8 +53,9 @@ TEST_F(ProjectPaths, NotesTypedAreKeptBySaveAndShownWhenTheProjectIsOpenedAgain)
 TEST_F(ProjectPaths, NotesThatCannotBeStoredStayInTheOpenEditor) {
     StartWithNewProject("Full.kv3");
     Click("cmdNotes");
-    frmNotes* editor = Window().NotesWindow();
-    ASSERT_NE(editor, nullptr);
+    // The editor deletes itself once it closes.
+    QPointer<frmNotes> editor = Window().NotesWindow();
+    ASSERT_TRUE(editor);
     // Notes longer than the whole work copy cannot fit into it unless it grows.
     const QString workCopy = Home() + "/KV_W_O_R_K.MDB";
     const qint64 size = QFileInfo(workCopy).size();
@@ -75,13 +77,13 @@ TEST_F(ProjectPaths, NotesThatCannotBeStoredStayInTheOpenEditor) {
     const QString said = "The notes could not be saved: ", kept = ".\nThey are kept in the Notes window.";
     EXPECT_TRUE(message.startsWith(said) && message.endsWith(kept)) << message.toStdString();
     EXPECT_GT(message.size(), said.size() + kept.size()) << "no cause named";
-    ASSERT_EQ(Window().NotesWindow(), editor);
+    ASSERT_EQ(Window().NotesWindow(), editor.data());
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->txtNotes->toPlainText(), text);
 
     Click(editor->cmdClose);
     EXPECT_EQ(dialogs.messages.size(), before + 1);
-    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(editor && editor->isVisible());
     Key("Save");
     CloseMainWindow(MessageAnswer::No);
     program.reset();

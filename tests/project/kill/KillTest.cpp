@@ -7,6 +7,7 @@
 //
 // KAVARIN_KILL_COUNT sets the number of kills (200 by default) and
 // KAVARIN_KILL_SEED the seed, to repeat a run.
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <random>
@@ -41,8 +42,11 @@ QByteArray FileBytes(const QString& path) {
 
 bool HoldsData(const QString& path) { return QFileInfo(path).size() > 0; }
 
-// Starts the driver and kills it after `delayUs`; the driver's exit code
-// when it ended by itself before the kill, else none.
+// Starts the driver and kills it `delayUs` after it says, on its standard
+// output, that its start-up is done: timed from the start of the process, the
+// kills of a busy machine (or a sanitizer build) all fell into the start-up
+// and none into a save. The driver's exit code when it ended by itself before
+// the kill, else none; -1 when it could not be started.
 std::optional<int> RunAndKill(const QString& folder, const QString& log, const QString& errors, unsigned seed,
                               useconds_t delayUs) {
     const QByteArray driver = KILL_DRIVER;
@@ -50,14 +54,26 @@ std::optional<int> RunAndKill(const QString& folder, const QString& log, const Q
     const QByteArray logArg = QFile::encodeName(log);
     const QByteArray seedArg = QByteArray::number(seed);
     const QByteArray errorsArg = QFile::encodeName(errors);
+    int started[2];
+    if (pipe(started) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
+        close(started[0]);
+        dup2(started[1], STDOUT_FILENO);
+        close(started[1]);
         const int fd = ::open(errorsArg.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) dup2(fd, STDERR_FILENO);
         execl(driver.constData(), driver.constData(), folderArg.constData(), logArg.constData(),
               seedArg.constData(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    close(started[1]);
+    // Returns with the driver's word, or at the end of its output when it
+    // ended before saying it.
+    char word;
+    while (read(started[0], &word, 1) < 0 && errno == EINTR) {
+    }
+    close(started[0]);
     usleep(delayUs);
     kill(child, SIGKILL);
     int status = 0;

@@ -5,7 +5,8 @@
 //
 //   project_kill_driver <program folder> <log file> <seed>
 //
-// It logs every save it starts, with the content it is about to copy, every
+// Once started as the program starts, it says so on its standard output. It
+// logs every save it starts, with the content it is about to copy, every
 // save that returned, and what each open found (KillContent.h). It ends by itself only when
 // something is wrong: a project that cannot be opened, or one whose content
 // is not the generation it names (exit code 3, the reason on stderr).
@@ -137,6 +138,9 @@ int main(int argc, char** argv) {
     NoDialogs dialogs;
     AreaWindow window;
     ProjectFiles files(folder, dialogs, window);
+    // The kill test times its kill from here.
+    std::fputs("started\n", stdout);
+    std::fflush(stdout);
 
     for (;;) {
         const QString project = ProjectNames[static_cast<int>(random() % ProjectNames.size())];
