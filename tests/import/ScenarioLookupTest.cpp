@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "ImportFixture.h"
+#include "support/AnotherTool.h"
 #include "support/QtPrinters.h"
 #include "import/ScenarioLookup.h"
 
@@ -14,7 +15,7 @@ class ScenarioLookupTest : public ImportFixture {
 protected:
     void SetUp() override {
         ImportFixture::SetUp();
-        lookup = std::make_unique<Database>(EnsureTreeClassLookup(dir.path()));
+        lookup = std::make_unique<Database>(EnsureTreeClassLookup(dir.path()), ConnectionRules{DatabaseKind::TreeClassLookup});
     }
     QSqlDatabase Lookup() { return lookup->Handle(); }
     int Add(const QString& name) { return AddScenario(Lookup(), name, ReadScenarioList(Lookup())).newId.value_or(-1); }
@@ -48,7 +49,7 @@ TEST_F(ScenarioLookupTest, ALookupNamedInAnotherCaseIsUsedAndNotDoubled) {
     EXPECT_EQ(FindTreeClassLookup(dir.path()), other);
     EXPECT_EQ(EnsureTreeClassLookup(dir.path()), other);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(TreeClassLookupFileName)));
-    lookup = std::make_unique<Database>(other);
+    lookup = std::make_unique<Database>(other, ConnectionRules{DatabaseKind::TreeClassLookup});
     EXPECT_EQ(ReadScenarioList(Lookup()).size(), 2u);
 }
 
@@ -166,7 +167,7 @@ TEST_F(ScenarioLookupTest, ValidationRefusesARepeatedClassNumber) {
 
 TEST_F(ScenarioLookupTest, ReadErrorIsReportedAsOne) {
     Add("Firs");
-    lookup->Exec("DROP TABLE Classes");
+    RunWithAnotherTool(lookup->Path(), {"DROP TABLE Classes"});
     const auto failure = ValidateScenarios(Lookup());
     ASSERT_TRUE(failure);
     EXPECT_TRUE(failure->message.startsWith("Error - Set: Firs\n the tree class records cannot be read: "))

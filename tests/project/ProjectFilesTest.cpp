@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "ProjectFixture.h"
+#include "support/AnotherTool.h"
 #include "project/ProgramFolder.h"
 #include "project/ProjectDatabase.h"
 
@@ -83,10 +84,13 @@ TEST_F(ProjectFilesTest, OpenTrimsTheOneCellThatWantsItWhereverItStands) {
             db.Exec(QString("UPDATE EditTrees SET %1 = %2 WHERE TreeNum = 4").arg(c.column, c.stored));
         }
         ASSERT_TRUE(files->OpenProjectFile(path));
-        QSqlQuery row(QString("SELECT typeof(%1) || '|' || %1 FROM EditTrees WHERE TreeNum = 4").arg(c.column),
-                      files->ProjectConnection());
-        ASSERT_TRUE(row.next());
-        EXPECT_EQ(row.value(0).toString().toStdString(), c.opened);
+        // Read by another tool: the program's connections ask for no types.
+        WorkWithAnotherTool(files->WorkCopyPath(), [&](QSqlDatabase db) {
+            QSqlQuery row(QString("SELECT typeof(%1) || '|' || %1 FROM EditTrees WHERE TreeNum = 4").arg(c.column),
+                          db);
+            ASSERT_TRUE(row.next());
+            EXPECT_EQ(row.value(0).toString().toStdString(), c.opened);
+        });
         QSqlQuery clean("SELECT COUNT(*) FROM EditTrees WHERE TreeNum <> 4 AND PlotID = 'P 1' AND "
                         "SpeciesCode = 'PSME' AND CrownClass = '\tD' AND SpeciesText = 'Fir, Grand'",
                         files->ProjectConnection());

@@ -10,6 +10,7 @@
 #include "fire_run/store/RunLog.h"
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
+#include "support/AnotherTool.h"
 
 namespace kv::test {
 namespace {
@@ -66,10 +67,14 @@ protected:
         return s;
     }
 
+    // What the log holds, read by another tool.
     QVariant Value(const QString& sql) {
-        Database db(state.RunLogFile, Database::Mode::ReadOnly);
-        QSqlQuery q = db.Exec(sql);
-        return q.next() ? q.value(0) : QVariant();
+        QVariant value;
+        WorkWithAnotherTool(state.RunLogFile, [&](QSqlDatabase db) {
+            QSqlQuery q(sql, db);
+            if (q.next()) value = q.value(0);
+        });
+        return value;
     }
 
     QTemporaryDir dir;
@@ -152,7 +157,7 @@ TEST_F(RunLogTest, EmptyIdentificationIsFilledAndLogged) {
 
 TEST_F(RunLogTest, FailedAppendWritesNothingAndKeepsTheNumber) {
     state.NextRunNumber = 41;
-    { Database db(state.RunLogFile); db.Exec("DROP TABLE FBTreeEffects"); }
+    RunWithAnotherTool(state.RunLogFile, {"DROP TABLE FBTreeEffects"});
     FireRunShown run = ComputedRun();
     EXPECT_THROW(LogFireBehaviorRun(state, run), KavarinError);
     EXPECT_EQ(state.NextRunNumber, 41);
