@@ -4,7 +4,9 @@
 #include <QFileInfo>
 
 #include "ImportFixture.h"
-#include "support/AnotherTool.h"
+#include "common/KavarinError.h"
+#include "project/StorageError.h"
+#include "support/CraftedDatabase.h"
 #include "support/QtPrinters.h"
 #include "import/ScenarioLookup.h"
 
@@ -184,6 +186,69 @@ TEST_F(ScenarioLookupTest, ValidationReportsOnlyTheFirstFailure) {
     const auto failure = ValidateScenarios(Lookup());
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->message, "Error - Set: Empty A\n has no tree class records");
+}
+
+// The scenario windows write the lookup: one that declares more than the
+// program's tables, or fails SQLite's own integrity check (one byte of a
+// page damaged), is refused naming why, no connection to it is left, and
+// the file is as it was.
+TEST_F(ScenarioLookupTest, ALookupDeclaringMoreOrDamagedIsRefused) {
+    Add("Firs");
+    lookup.reset();
+    const QString original = dir.filePath(TreeClassLookupFileName);
+    const struct {
+        const char* name;
+        QStringList change;
+        const char* said;
+        int32_t number;
+    } cases[] = {
+        {"a CHECK on the fractions",
+         {"PRAGMA writable_schema = ON",
+          "UPDATE sqlite_master SET sql = replace(sql, 'PropFoliage DOUBLE', 'PropFoliage DOUBLE CHECK "
+          "(PropFoliage < 2)') WHERE name = 'Classes'"},
+         "cannot be opened: the column PropFoliage of table Classes is declared \"PropFoliage DOUBLE "
+         "CHECK(PropFoliage < 2)\" where Kavarin declares \"PropFoliage DOUBLE\"",
+         err::ForeignSchema},
+        {"a trigger recorded as 'Trigger'",
+         {"CREATE TRIGGER wipe AFTER INSERT ON Sets BEGIN DELETE FROM Classes; END", "PRAGMA writable_schema = ON",
+          "UPDATE sqlite_master SET type = 'Trigger' WHERE name = 'wipe'"},
+         "cannot be opened: it carries SQL of its own, which would run on the data without your knowing (trigger "
+         "\"wipe\" on table Sets)",
+         err::StoredSql},
+        {"an FTS5 table beside the program's",
+         {"CREATE VIRTUAL TABLE Notes USING fts5(body)"},
+         "cannot be opened: it holds a virtual table \"Notes\" (module fts5)",
+         err::ForeignSchema},
+        {"one byte of the classes' page damaged", {}, "is damaged: ", err::DamagedDatabase},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString("crafted%1.mdb").arg(++n));
+        ASSERT_TRUE(QFile::copy(original, path));
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        if (c.change.isEmpty())
+            DamagePageOf(path, "Classes");
+        else
+            RunWithAnotherTool(path, c.change);
+        const QByteArray before = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        try {
+            OpenTreeClassLookupConnection(path);
+            ADD_FAILURE() << "the lookup was opened";
+        } catch (const KavarinError& e) {
+            EXPECT_EQ(e.Number(), c.number);
+            EXPECT_EQ(e.Description().rfind((path + " " + c.said).toStdString(), 0), 0u) << e.Description();
+        }
+        EXPECT_FALSE(QSqlDatabase::contains(TreeClassLookupConnection));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
+    EXPECT_TRUE(OpenTreeClassLookupConnection(original).isOpen());
+    CloseConnection(TreeClassLookupConnection);
 }
 
 }  // namespace

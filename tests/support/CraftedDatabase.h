@@ -44,4 +44,28 @@ inline void CraftFromScript(const QString& path, const QString& masterFileName,
     RunWithAnotherTool(path, statements);
 }
 
+// Damages one byte of `table`'s root page: the kind of page it is. The
+// change counter in the file's header moves, as any writer's does, so that a
+// connection open on the file reads it again.
+inline void DamagePageOf(const QString& path, const QString& table) {
+    qint64 page = 0;
+    WorkWithAnotherTool(path, [&](QSqlDatabase db) {
+        QSqlQuery root(db);
+        root.prepare("SELECT rootpage FROM sqlite_master WHERE name = ?");
+        root.addBindValue(table);
+        if (root.exec() && root.next()) page = root.value(0).toLongLong();
+    });
+    ASSERT_GT(page, 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    constexpr qint64 pageSize = 4096;  // SQLite's own
+    file.seek((page - 1) * pageSize);
+    file.putChar('\x07');
+    char counter = 0;
+    file.seek(27);
+    file.getChar(&counter);
+    file.seek(27);
+    file.putChar(static_cast<char>(counter + 1));
+}
+
 }  // namespace kv::test
