@@ -31,7 +31,8 @@ void OpenTreeClassLookup(const QString& path) {
     } catch (const KavarinError& e) {
         // A lookup refused for what it declares or for damage says so, not
         // that it is missing.
-        if (e.Number() == err::StoredSql || e.Number() == err::ForeignSchema || e.Number() == err::DamagedDatabase) {
+        const int32_t number = e.Number();
+        if (number == err::StoredSql || number == err::ForeignSchema || number == err::DamagedDatabase) {
             ShowMessage(nullptr, QString::fromStdString(e.Description()), MessageIcon::Exclamation,
                         MessageButtons::Ok, kDefaultMessageTitle);
             return;

@@ -150,7 +150,8 @@ public:
             if (item != WantedItem(column)) return Differs(column);
         }
         if (!Entry().declaration.tail.isEmpty())
-            return Of(QString("is declared with %1 after its columns").arg(Quoted(TokensText(Entry().declaration.tail))));
+            return Of(QString("is declared with %1 after its columns")
+                          .arg(Quoted(TokensText(Entry().declaration.tail))));
         int lastPlace = -1;
         QStringList present;
         for (const ColumnShape& column : table_.columns) {

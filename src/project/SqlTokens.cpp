@@ -79,9 +79,12 @@ SqlTokens TokenizeSql(const QString& sql) {
             at = end;
         } else if (c.isDigit() || (c == '.' && next.isDigit())) {
             qsizetype end = at + 1;
-            while (end < size && (sql[end].isLetterOrNumber() || sql[end] == '.' || sql[end] == '_' ||
-                                  ((sql[end] == '+' || sql[end] == '-') && (sql[end - 1] == 'e' || sql[end - 1] == 'E'))))
-                ++end;
+            auto inNumber = [&](qsizetype i) {
+                const QChar d = sql[i];
+                const bool exponentSign = (d == '+' || d == '-') && (sql[i - 1] == 'e' || sql[i - 1] == 'E');
+                return d.isLetterOrNumber() || d == '.' || d == '_' || exponentSign;
+            };
+            while (end < size && inNumber(end)) ++end;
             tokens.append({SqlToken::Kind::Number, sql.mid(at, end - at)});
             at = end;
         } else {

@@ -66,9 +66,9 @@ void CarryRows(sqlite3* from, Database& to, const QString& table) {
     const Statement read(from, QString("SELECT %1 FROM %2 ORDER BY %3")
                                    .arg(columns.join(", "), QuotedIdentifier(table), columns.first()),
                          to.Path());
-    const Statement write(SqliteHandle(to.Handle()), QString("INSERT INTO %1 (%2) VALUES (%3)")
-                                                        .arg(QuotedIdentifier(table), columns.join(", "), marks.join(", ")),
-                          to.Path());
+    const QString insert = QString("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(QuotedIdentifier(table), columns.join(", "), marks.join(", "));
+    const Statement write(SqliteHandle(to.Handle()), insert, to.Path());
     for (;;) {
         const int step = sqlite3_step(*read);
         if (step == SQLITE_DONE) break;

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "ProgramUnderTest.h"
 #include "StandFixture.h"
@@ -143,22 +144,28 @@ TEST_F(ProjectFileContents, EachDeclarationBeyondTheProgramsIsRefusedAtTheFileMe
 // File > Open, and Calculate Crown Weights works on the project that stays
 // open. In a process of its own, so that a crash fails this test alone.
 TEST_F(ProjectFileContents, AProjectThatWouldPlantATokenizerIsRefusedAndTheCrownCalculationRuns) {
+    // The child starts the test program afresh: no thread of Qt's is forked.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto openThenCalculate = [this] {
         const QString mine = DataFile("Mine.kv3");
         CreateProjectWithTrees(mine, {StandTree("1", 1, "PSME", 12, 60, 150, "D"),
                                       StandTree("1", 2, "PIPO", 14, 70, 100, "CD")});
+        // A tree whose plot identifier has a blank, which the open trims
+        // (an update of the column the constraint names, so it runs); then
+        // the constraint, written into the schema by hand as another tool
+        // can, so that nothing has run it yet.
         const QString crafted = DataFile("Tokenizer.kv3");
-        CraftFromScript(crafted, MasterProjectFileName,
-                        {{kTreeTableEnd, "  RottenProportion DOUBLE,\n  CHECK (fts3_tokenizer('simple', "
-                                         "x'4141414141414141') IS NOT NULL)\n);"}});
-        // A plot identifier with a blank, which the open trims. (A second
-        // row would fail the CHECK: the function refuses to plant the same
-        // address twice.)
+        CraftFromScript(crafted, MasterProjectFileName);
         WorkWithAnotherTool(crafted, [](QSqlDatabase db) {
-            AppendTreeRow(db, StandTree(" 1", 1, "PSME", 12, 60, 150, "D"));
+            AppendTreeRow(db, StandTree("1", 1, "PSME", 12, 60, 150, "D"));
         });
-        RunWithAnotherTool(crafted, {"DROP TABLE Plots", "CREATE VIRTUAL TABLE Plots USING fts3(PlotNum)"});
+        RunWithAnotherTool(
+            crafted, {"UPDATE EditTrees SET PlotID = ' 1'", "DROP TABLE Plots",
+                      "CREATE VIRTUAL TABLE Plots USING fts3(PlotNum)", kWritableSchema,
+                      "UPDATE sqlite_master SET sql = replace(sql, 'RottenProportion DOUBLE', 'RottenProportion DOUBLE, "
+                      "CHECK (PlotID IS NULL OR fts3_tokenizer(''simple'', x''4141414141414141'') IS NOT NULL)') "
+                      "WHERE name = 'EditTrees'"});
 
         StartWithProject(mine);
         dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
@@ -173,6 +180,7 @@ TEST_F(ProjectFileContents, AProjectThatWouldPlantATokenizerIsRefusedAndTheCrown
         std::_Exit(refused && calculated && Window().windowTitle().contains(mine) ? 0 : 1);
     };
     EXPECT_EXIT(openThenCalculate(), ::testing::ExitedWithCode(0), "refused 1, calculated 1");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 // A project whose tree table declares a conflict clause would drop trees
