@@ -119,6 +119,39 @@ TEST_F(SchemaCheck, OlderStructuresMayHoldLessButNothingElse) {
                                   "\"SpeciesText TEXT\"" + kClosing.toStdString());
 }
 
+// The import lists the FVS variants from the translation table's columns:
+// one of another variant is let be when it is declared as the program's
+// variant columns are, any other column is refused.
+TEST_F(SchemaCheck, TheTranslationTableMayHoldOtherVariantsOnly) {
+    const QString translation = Path(FvsTranslationFileName);
+    const struct {
+        const char* added;
+        const char* refusal;  // none: accepted
+    } cases[] = {
+        {"FVSXX TEXT COLLATE NOCASE", nullptr},
+        {"FVSYY TEXT", "the column FVSYY of table FVSTranslate is declared \"FVSYY TEXT\" where Kavarin declares "
+                       "\"FVSYY TEXT COLLATE NOCASE\""},
+        {"Remarks TEXT COLLATE NOCASE", "the table FVSTranslate has a column \"Remarks\" that Kavarin does not write"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.added);
+        QFile::remove(translation);
+        WriteMasterDatabaseWhenMissing(folder, FvsTranslationFileName);
+        RunWithAnotherTool(translation, {QString("ALTER TABLE FVSTranslate ADD COLUMN %1").arg(c.added)});
+        const Refusal refusal = RefusalOf([&] {
+            Database db(translation, ConnectionRules{DatabaseKind::FvsTranslation, true, true});
+        });
+        if (!c.refusal) {
+            EXPECT_EQ(refusal.number, 0) << refusal.description;
+            continue;
+        }
+        EXPECT_EQ(refusal.number, err::ForeignSchema);
+        EXPECT_EQ(refusal.description, translation.toStdString() + " cannot be opened: " + c.refusal +
+                                           ". The FVS translation database holds only the tables, columns and "
+                                           "indexes Kavarin writes, declared as Kavarin declares them.");
+    }
+}
+
 // Whatever a schema check could miss, a connection of the program prepares
 // only the program's kinds of statement and functions, and the tokenizer
 // function cannot take an address: here a file's CHECK constraint calls it
