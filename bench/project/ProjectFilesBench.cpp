@@ -1,4 +1,5 @@
-// Saving and opening a project of 100,000 tree rows through the work copy.
+// Saving and opening a project of 100,000 tree rows through the work copy,
+// and the schema check every open of a project makes.
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -7,8 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include "import/TreeRow.h"
+#include "project/Database.h"
 #include "project/MasterDatabases.h"
 #include "project/ProjectFiles.h"
+#include "project/SchemaCheck.h"
 #include "support/ProjectStubs.h"
 
 namespace {
@@ -51,5 +54,17 @@ void BM_SaveAndOpen100000Trees(benchmark::State& state) {
     state.counters["file_MB"] = QFileInfo(path).size() / 1e6;
 }
 BENCHMARK(BM_SaveAndOpen100000Trees)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The check of a project's whole schema on its open connection: reading
+// sqlite_master and asking SQLite about every table, column and index.
+void BM_CheckProjectSchema(benchmark::State& state) {
+    QTemporaryDir dir;
+    kv::WriteMissingMasterDatabases(dir.path());
+    kv::Database db(QDir(dir.path()).filePath(kv::MasterProjectFileName));
+    for (auto _ : state)
+        kv::CheckSchema(db.Handle(), kv::DatabaseKind::Project, kv::Completeness::Whole, db.Path());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CheckProjectSchema)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -29,9 +29,10 @@ void OpenTreeClassLookup(const QString& path) {
         QSqlQuery sets(OpenTreeClassLookupConnection(path));
         if (sets.exec("Select * from Sets")) return;
     } catch (const KavarinError& e) {
-        // A lookup refused for the SQL it carries is named with what it
-        // carries, not reported missing.
-        if (e.Number() == err::StoredSql) {
+        // A lookup refused for what it declares or for damage says so, not
+        // that it is missing.
+        const int32_t number = e.Number();
+        if (number == err::StoredSql || number == err::ForeignSchema || number == err::DamagedDatabase) {
             ShowMessage(nullptr, QString::fromStdString(e.Description()), MessageIcon::Exclamation,
                         MessageButtons::Ok, kDefaultMessageTitle);
             return;

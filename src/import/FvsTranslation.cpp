@@ -14,7 +14,7 @@ namespace kv {
 FvsTranslateTable FvsTranslateTable::Read(const QString& databasePath) {
     FvsTranslateTable table;
     table.path_ = databasePath;
-    Database db(databasePath, Database::Mode::ReadOnly);
+    Database db(databasePath, ConnectionRules{DatabaseKind::FvsTranslation, true, true});
     QSqlQuery query = db.Exec("SELECT * FROM FVSTranslate ORDER BY ID");
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i) table.columns_ << record.fieldName(i);

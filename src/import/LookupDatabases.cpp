@@ -4,22 +4,18 @@
 
 #include "common/KavarinError.h"
 #include "project/FileCopy.h"
+#include "project/GuardedConnection.h"
 #include "project/MasterDatabases.h"
-#include "project/StoredSql.h"
-
-// Resources of a static library must be registered by hand.
-static void InitLookupResources() { Q_INIT_RESOURCE(import); }
+#include "project/StorageError.h"
 
 namespace kv {
 
 void WriteMissingLookupMasters(const QString& folder) {
-    InitLookupResources();
     WriteMasterDatabaseWhenMissing(folder, FvsTranslationFileName);
     WriteMasterDatabaseWhenMissing(folder, TreeClassMasterFileName);
 }
 
 QString FvsTranslationPath(const QString& folder) {
-    InitLookupResources();
     WriteMasterDatabaseWhenMissing(folder, FvsTranslationFileName);
     return QDir(folder).filePath(FvsTranslationFileName);
 }
@@ -41,20 +37,18 @@ QString EnsureTreeClassLookup(const QString& folder) {
 }
 
 QSqlDatabase OpenTreeClassLookupConnection(const QString& path) {
-    if (QSqlDatabase::contains(TreeClassLookupConnection))
-        QSqlDatabase::removeDatabase(TreeClassLookupConnection);
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", TreeClassLookupConnection);
-    db.setDatabaseName(path);
-    db.setConnectOptions("QSQLITE_OPEN_READWRITE");  // never creates an empty database
+    CloseConnection(TreeClassLookupConnection);
+    // The scenario windows write it: its pages are checked as a project's.
+    const ConnectionRules rules{DatabaseKind::TreeClassLookup, false, true};
     try {
-        if (!db.open()) RaiseError(err::FileNotFound, ("Error unable to find file " + path).toStdString());
-        GuardAgainstStoredSql(db, path);
-    } catch (...) {
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(TreeClassLookupConnection);
+        return OpenGuardedConnection(TreeClassLookupConnection, path, rules);
+    } catch (const KavarinError& e) {
+        // A file that is there but refused says why; one that cannot be
+        // opened at all is reported missing.
+        if (e.Number() == err::FileFailure || e.Number() == err::NotAProjectFile)
+            RaiseError(err::FileNotFound, ("Error unable to find file " + path).toStdString());
         throw;
     }
-    return db;
 }
 
 }  // namespace kv

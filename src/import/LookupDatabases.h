@@ -4,10 +4,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "project/MasterDatabases.h"
+
 namespace kv {
 
-inline const QString FvsTranslationFileName = QStringLiteral("LU_TMK3.MDB");
-inline const QString TreeClassMasterFileName = QStringLiteral("MasterTreeClass3.mdb");
 inline const QString TreeClassLookupFileName = QStringLiteral("LUTreeClass3.mdb");
 // The program-wide connection to the tree class lookup database, opened at
 // start-up and by the import's scenario windows.
@@ -30,9 +30,11 @@ QString FindTreeClassLookup(const QString& folder);
 QString EnsureTreeClassLookup(const QString& folder);
 
 // Opens the program-wide connection to the tree class lookup database at
-// `path` (in place of one open before), never creating the file. Raises
-// FileNotFound when it cannot be opened and StoredSql when it carries
-// triggers or views; no connection is left then.
+// `path` (in place of one open before), never creating the file, guarded and
+// checked as every database of the program (GuardedConnection.h). Raises
+// FileNotFound when it cannot be opened, DamagedDatabase when it fails
+// SQLite's integrity check, StoredSql or ForeignSchema when its schema is
+// not the program's; no connection is left then.
 QSqlDatabase OpenTreeClassLookupConnection(const QString& path);
 
 }  // namespace kv

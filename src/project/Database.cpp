@@ -9,8 +9,9 @@
 #include <QSqlRecord>
 
 #include "project/FileIdentity.h"
+#include "project/SqlAuthorizer.h"
+#include "project/SqliteStatement.h"
 #include "project/StorageError.h"
-#include "project/StoredSql.h"
 
 namespace kv {
 
@@ -24,30 +25,12 @@ bool ColumnInfo::IsShortText() const {
     return type.contains("TEXT") || type.contains("CHAR");
 }
 
-Database::Database(const QString& path, Mode mode) : path_(path) {
-    if (!QFileInfo(path).isFile())
-        RaiseStorageError(err::FileFailure, QString("The file %1 does not exist.").arg(path));
+Database::Database(const QString& path, Mode mode)
+    : Database(path, ConnectionRules{DatabaseKind::Project, mode == Mode::ReadOnly, false}) {}
+
+Database::Database(const QString& path, const ConnectionRules& rules) : path_(path) {
     connectionName_ = QString("kv_db_%1").arg(++connectionCounter);
-    db_ = QSqlDatabase::addDatabase("QSQLITE", connectionName_);
-    db_.setDatabaseName(path);
-    QString options = "QSQLITE_BUSY_TIMEOUT=2000";
-    if (mode == Mode::ReadOnly) options += ";QSQLITE_OPEN_READONLY";
-    db_.setConnectOptions(options);
-    if (!db_.open()) {
-        const QString detail = db_.lastError().text();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName_);
-        RaiseStorageError(err::NotAProjectFile,
-                          QString("The file %1 cannot be opened as a database: %2").arg(path, detail));
-    }
-    try {
-        GuardAgainstStoredSql(db_, path);
-    } catch (...) {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName_);
-        throw;
-    }
+    db_ = OpenGuardedConnection(connectionName_, path, rules);
 }
 
 Database::~Database() {
@@ -87,6 +70,19 @@ void Database::ExecScript(const QString& script) {
         }
     }
     if (!statement.trimmed().isEmpty()) Exec(statement.trimmed());
+}
+
+void Database::ChangeSchema(const QString& sql) {
+    sqlite3* handle = SqliteHandle(db_);
+    if (!handle) Fail(sql, "the database is not open");
+    AuthorizeProgramStatements(handle, StatementScope::Schema);
+    try {
+        Exec(sql);
+    } catch (...) {
+        AuthorizeProgramStatements(handle, StatementScope::Data);
+        throw;
+    }
+    AuthorizeProgramStatements(handle, StatementScope::Data);
 }
 
 void Database::Begin() {
@@ -163,7 +159,7 @@ void CreateDatabaseFromScript(const QString& path, const QString& script) {
             RaiseStorageError(err::FileFailure,
                               QString("The file %1 cannot be created: %2").arg(path, file.errorString()));
     }
-    Database db(path);
+    Database db(path, ConnectionRules{DatabaseKind::Building});
     db.Begin();
     try {
         db.ExecScript(script);

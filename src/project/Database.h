@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include "project/GuardedConnection.h"
+
 namespace kv {
 
 struct ColumnInfo {
@@ -26,9 +28,11 @@ class Database {
 public:
     enum class Mode { ReadWrite, ReadOnly };
 
-    // Opens an existing database file; a missing file is refused rather than
-    // created, and so is one that carries triggers or views (StoredSql.h).
+    // Opens an existing database file through the guarded opener
+    // (GuardedConnection.h): a missing file is refused rather than created,
+    // and so is one whose schema is not one the program writes for its kind.
     explicit Database(const QString& path, Mode mode = Mode::ReadWrite);
+    Database(const QString& path, const ConnectionRules& rules);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -41,6 +45,9 @@ public:
     // Runs a script of statements, each ended by ";" at the end of a line;
     // lines starting with "--" are comments.
     void ExecScript(const QString& script);
+    // Runs one statement that changes the schema (adding a column to an older
+    // master); no other statement of the connection may.
+    void ChangeSchema(const QString& sql);
 
     void Begin();
     void Commit();

@@ -59,24 +59,18 @@ QString CheckProjectFile(const QString& path) {
         RaiseStorageError(err::NotAProjectFile,
                           QString("%1 is not a Kavarin project file.").arg(path));
     try {
-        Database db(path, Database::Mode::ReadOnly);
-        QSqlQuery check = db.Exec("PRAGMA quick_check");
-        const QString verdict = check.next() ? check.value(0).toString() : QString();
-        check = QSqlQuery();
-        if (verdict != "ok")
-            RaiseStorageError(err::DamagedDatabase,
-                              QString("%1 is damaged: %2").arg(path, verdict));
-        for (const char* table : {"Environment", "BoundaryUnit", "EditTrees", "DBinformation"})
-            if (!db.HasTable(table))
-                RaiseStorageError(err::NotAProjectFile,
-                                  QString("%1 is not a Kavarin project file: it has no table %2.")
-                                      .arg(path, table));
+        // Its schema must be one the program writes (a file without the
+        // tables every structure has is no project), and its pages whole.
+        Database db(path, ConnectionRules{DatabaseKind::Project, true, true});
         const QString version = ReadStructureVersion(db);
-        if (StructureVersionsEqual(version, CurrentStructureVersion))
+        if (StructureVersionsEqual(version, CurrentStructureVersion)) {
             for (const QString& table : ProjectTables())
                 if (!db.HasTable(table))
                     RaiseStorageError(err::DamagedDatabase,
                                       QString("%1 is damaged: the table %2 is missing.").arg(path, table));
+            // A project of the current structure holds every column and index.
+            CheckSchema(db.Handle(), DatabaseKind::Project, Completeness::Whole, path);
+        }
         return version;
     } catch (const KavarinError& e) {
         // A statement the file could not answer means the file is damaged.
@@ -102,7 +96,7 @@ void UpgradeMasterDatabase(const QString& masterPath) {
         for (const ColumnInfo& column : db.Columns("Environment")) existing << column.name;
         for (const char* column : {"SpotCanopyDownWind", "Spot1HrFMSpotIgniteRef"}) {
             if (!existing.contains(column, Qt::CaseInsensitive))
-                db.Exec(QString("ALTER TABLE Environment ADD COLUMN %1 Double").arg(column));
+                db.ChangeSchema(QString("ALTER TABLE Environment ADD COLUMN %1 Double").arg(column));
         }
         db.Exec("UPDATE Environment SET Spot1HrFMSpotIgniteRef = 0, SpotCanopyDownWind = 0 "
                 "WHERE ID = (SELECT MIN(ID) FROM Environment)");

@@ -13,11 +13,13 @@
 #include "common/KavarinError.h"
 #include "project/Database.h"
 #include "project/FamilyFileList.h"
+#include "project/GuardedConnection.h"
 #include "project/MasterDatabases.h"
 #include "project/ProjectDatabase.h"
 #include "project/SqliteStatement.h"
 #include "project/StaleFiles.h"
 #include "project/StorageError.h"
+#include "project/WorkCopyRecovery.h"
 
 namespace kv {
 
@@ -116,6 +118,7 @@ void ProjectFiles::OpenWorkCopy() {
     // disk when a save copies the work copy over the project file.
     workCopy->Exec("PRAGMA synchronous = OFF");
     workCopy_ = std::move(workCopy);
+    workCopyFile_ = FileIdentity::Of(WorkCopyPath());
 }
 
 void ProjectFiles::CloseWorkCopy() { workCopy_.reset(); }
@@ -410,6 +413,9 @@ bool ProjectFiles::WriteSettingsForSave() {
     }
     try {
         window_.CommitGridEdit();
+        // Checked before anything more is written into it: a work copy that
+        // is gone takes no writes.
+        if (!WorkCopyIsSound()) return false;
         window_.SaveSettings(ProjectConnection());
         Hook(SaveStep::SettingsWritten);
         return true;
@@ -418,6 +424,68 @@ bool ProjectFiles::WriteSettingsForSave() {
         ReportSaveError(failure.number, failure.description);
         return false;
     }
+}
+
+bool ProjectFiles::WorkCopyIsSound() {
+    try {
+        const std::optional<FileIdentity> now = FileIdentity::Of(WorkCopyPath());
+        if (!now || !workCopyFile_ || now->device != workCopyFile_->device || now->inode != workCopyFile_->inode)
+            RaiseStorageError(err::FileFailure,
+                              QString("%1 is gone: another program removed or replaced it.").arg(WorkCopyPath()));
+        CheckSchema(ProjectConnection(), DatabaseKind::Project, Completeness::Whole, WorkCopyPath());
+        CheckIntegrity(ProjectConnection(), WorkCopyPath());
+        return true;
+    } catch (...) {
+        ReplaceRefusedWorkCopy(CurrentFailure().description);
+        return false;
+    }
+}
+
+QString ProjectFiles::LastGoodProjectFile() {
+    if (fileAsKnown_ && FileIdentity::Of(fileWritten_) == fileAsKnown_) {
+        try {
+            if (StructureVersionsEqual(CheckProjectFile(fileWritten_), CurrentStructureVersion)) return fileWritten_;
+        } catch (const KavarinError&) {
+        }
+    }
+    return MasterPath();
+}
+
+void ProjectFiles::ReplaceRefusedWorkCopy(const QString& reason) {
+    QString said = "The project was not saved: the work copy " + WorkCopyPath() + " cannot be used.\r" + reason;
+    const QString base = LastGoodProjectFile();
+    const QString built = WorkCopyPath() + TemporaryNameMark + "rebuilt";
+    try {
+        QFile::remove(built);
+        const QStringList carried = BuildWorkCopyFrom(base, ProjectConnection(), built);
+        {
+            Database rebuilt(built);
+            window_.SaveSettings(rebuilt.Handle());
+        }
+        window_.ReleaseTreeTable();
+        CloseWorkCopy();
+        RemoveDatabaseSideFiles(WorkCopyPath());
+        RenameOver(built, WorkCopyPath());
+        OpenWorkCopy();
+        window_.BindTreeTable(ProjectConnection());
+        const QString trees = carried.contains("EditTrees") ? QString("the trees of the tree list")
+                              : base == MasterPath()       ? QString("no trees: the tree list could not be read")
+                                                           : "the trees last saved in " + base;
+        said += "\rKavarin goes on with a new work copy holding the settings the window shows and " + trees +
+                ". Save again to keep them.";
+    } catch (...) {
+        QFile::remove(built);
+        said += "\rNo new work copy could be made: " + CurrentFailure().description;
+        // The tree list shows what it can; the old work copy stays open.
+        if (workCopy_ == nullptr) {
+            try {
+                OpenWorkCopy();
+                window_.BindTreeTable(ProjectConnection());
+            } catch (...) {
+            }
+        }
+    }
+    dialogs_.ShowMessage(said, ApplicationTitle, MessageIcon::Exclamation);
 }
 
 bool ProjectFiles::ReopenAfterSave(const QString& savedPath) {

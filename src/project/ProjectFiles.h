@@ -85,6 +85,10 @@ public:
     bool OpenProjectFile(const QString& path);
     // Writes the window's settings into the work copy and the work copy over
     // the project file. A failure is reported and leaves the file as it was.
+    // The work copy is checked first as any file the program opens: one that
+    // another program changed, or that is damaged or gone, is never copied;
+    // the user is told, and a new work copy holding what the window shows
+    // takes its place (WorkCopyRecovery.h).
     // A project file that changed since it was opened or last saved here
     // (another program saved it) is replaced only when the user agrees.
     // A project opened through a symbolic link is written into the file the
@@ -117,9 +121,17 @@ private:
     bool PrepareMaster();
     enum class OpenFailureMessage { Open, Save };
     bool OpenProject(const QString& path, OpenFailureMessage message);
-    // The first step of both saves: the grid's edit and the window's
-    // settings into the work copy. False after the save error message.
+    // The first step of both saves: the grid's edit, the work copy's check
+    // and the window's settings into the work copy. False after the save
+    // error message, or after the work copy was refused and made again.
     bool WriteSettingsForSave();
+    // False when the work copy cannot be saved: the user has been told, and
+    // a new work copy made from the last good state is open.
+    bool WorkCopyIsSound();
+    void ReplaceRefusedWorkCopy(const QString& reason);
+    // The last good state of the project: its file as this program last
+    // opened or saved it, when it still is; the master otherwise.
+    QString LastGoodProjectFile();
     // The work copy goes back to the window after a save, whatever happened
     // to the copy, and a written file goes into the family file list; false
     // when the work copy could not be opened again.
@@ -141,6 +153,9 @@ private:
     // The project file as this program last opened, chose or saved it.
     std::optional<FileIdentity> fileAsKnown_;
     std::unique_ptr<Database> workCopy_;
+    // The file the work copy's connection has open: the name may come to
+    // name another file, or none.
+    std::optional<FileIdentity> workCopyFile_;
     SaveStepHook saveHook_;
 };
 

@@ -60,7 +60,7 @@ protected:
 
 // A count the lookup database gives.
 int LookupCount(const QString& home, const QString& sql) {
-    Database lookup(EnsureTreeClassLookup(home));
+    Database lookup(EnsureTreeClassLookup(home), ConnectionRules{DatabaseKind::TreeClassLookup});
     QSqlQuery query = lookup.Exec(sql);
     return query.next() ? query.value(0).toInt() : -1;
 }
@@ -72,7 +72,7 @@ int LookupCount(const QString& home, const QString& sql) {
 // harmless one holding the focus, and the question's Enter keeps the scenario.
 TEST_F(EnterKey, InTheScenarioManagerEnterDeletesNothing) {
     {
-        Database lookup(EnsureTreeClassLookup(Home()));
+        Database lookup(EnsureTreeClassLookup(Home()), ConnectionRules{DatabaseKind::TreeClassLookup});
         const int thin = lookup.Exec("INSERT INTO Sets (SetName) VALUES ('Thin2')").lastInsertId().toInt();
         lookup.Exec("INSERT INTO Classes (SetID, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
                     "Prop100hr, Prop1000hr) VALUES (?, 1, 'D', 1, 1, 1, 1, 1)",

@@ -301,7 +301,7 @@ TEST_F(FirePages, ALoggedRunRecordsTheAppliedModel) {
     Key("Log");
     EXPECT_TRUE(Status().startsWith("Logged to file: ")) << Status().toStdString();
 
-    Database db(log);
+    Database db(log, ConnectionRules{DatabaseKind::RunLog});
     QSqlQuery row = db.Exec("SELECT FuelModel, ProbabilityOfIgnition, SpottingDistanceFromSurfaceFire, "
                             "SpottingDistanceFromTorchingTrees, ResultantROS FROM FBAreaResults");
     ASSERT_TRUE(row.next());
@@ -324,7 +324,7 @@ TEST_F(FirePages, TheLogsStandInsForAnEmptyIdentificationStayInTheLog) {
     Key("Log");
     ASSERT_TRUE(Status().startsWith("Logged to file: ")) << Status().toStdString();
     {
-        Database db(log);
+        Database db(log, ConnectionRules{DatabaseKind::RunLog});
         QSqlQuery row = db.Exec("SELECT AreaName, Organization, DateTaken FROM FBAreaResults");
         ASSERT_TRUE(row.next());
         EXPECT_EQ(row.value(0).toString(), "Untitled");

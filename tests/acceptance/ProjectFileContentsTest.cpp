@@ -1,20 +1,31 @@
 // A project file holds the user's data and nothing that acts on it: a file
-// that carries SQL of its own (a trigger, a view) is refused at the File
-// menu, naming it, and nothing of it runs; a project opened through a
-// symbolic link is saved into the file the link names, and the link stays.
+// that carries SQL of its own (a trigger, a view) or declares anything
+// beyond the program's own tables, columns and indexes is refused at the File
+// menu, naming it, and nothing of it runs; a work copy changed behind the
+// program is never saved; a project opened through a symbolic link is saved
+// into the file the link names, and the link stays.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSqlQuery>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "ProgramUnderTest.h"
 #include "StandFixture.h"
 #include "import/LookupDatabases.h"
+#include "import/ui/frmImport.h"
 #include "main_window/frmKV2.h"
+#include "main_window/views/TreeListView.h"
 #include "startup/frmEntrance.h"
 #include "startup/frmSplash.h"
 #include "support/AnotherTool.h"
+#include "support/CraftedProjects.h"
 #include "support/UserInput.h"
 
 namespace kv::test {
@@ -34,7 +45,41 @@ QVariant Scalar(const QString& path, const QString& sql) {
 const QString kRewriteTrees = "CREATE TRIGGER rewrite_trees AFTER UPDATE ON BoundaryUnit "
                               "BEGIN UPDATE EditTrees SET DBH = 99, Height = 1; END";
 
-using ProjectFileContents = ProgramUnderTest;
+class ProjectFileContents : public ProgramUnderTest {
+protected:
+    // Starts the program without a project, past the splash (a key hands
+    // over at once), answering the Super User question.
+    void StartWithoutProject() {
+        program = std::make_unique<KavarinProgram>(QStringList{}, Home());
+        dialogs.answers = {MessageAnswer::No};  // "Enable Super User Mode?"
+        ASSERT_TRUE(program->Start());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* splash = qobject_cast<frmSplash*>(w); splash && splash->isVisible() && Activate(splash))
+                PressKey(Qt::Key_Space);
+        Pump();
+    }
+
+    // File > Open of `file` is refused with a message naming it and saying
+    // `why`; the project that was open stays open, as the user left it
+    // ("My stand" typed as its name), and the file as it was.
+    void ExpectRefusedAtTheFileMenu(const QString& file, const QString& why) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray before = Bytes(file);
+        dialogs.messages.clear();
+        dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
+        dialogs.files.push_back({file, QString()});
+        Trigger("mnuOpen");
+
+        ASSERT_FALSE(dialogs.messages.empty());
+        const QString said = dialogs.messages.back().text;
+        EXPECT_TRUE(said.startsWith("Unable to open " + file + "\r" + file + " cannot be opened: "))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(why)) << said.toStdString();
+        EXPECT_TRUE(Window().windowTitle().contains(DataFile("Mine.kv3"))) << Window().windowTitle().toStdString();
+        EXPECT_EQ(Text("txtName"), "My stand");
+        EXPECT_EQ(Bytes(file), before);
+    }
+};
 
 TEST_F(ProjectFileContents, AFileCarryingATriggerOrAViewIsRefusedNamingItAndNothingOfItRuns) {
     const QString crafted = DataFile("Crafted.kv3");
@@ -45,35 +90,179 @@ TEST_F(ProjectFileContents, AFileCarryingATriggerOrAViewIsRefusedNamingItAndNoth
     ASSERT_TRUE(WriteWithAnotherTool(old, "UPDATE DBinformation SET TableStructureVersion = '2.0'"));
     ASSERT_TRUE(WriteWithAnotherTool(old, "CREATE VIEW shown_trees AS SELECT * FROM EditTrees"));
 
-    const frmKV2& window = StartWithNewProject("Mine.kv3");
+    StartWithNewProject("Mine.kv3");
     Type("txtName", "My stand");
-    const struct {
-        QString file;
-        QString carried;
-    } cases[] = {{crafted, "trigger \"rewrite_trees\" on table BoundaryUnit"}, {old, "view \"shown_trees\""}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file.toStdString());
-        const QByteArray before = Bytes(c.file);
-        dialogs.messages.clear();
-        dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
-        dialogs.files.push_back({c.file, QString()});
-        Trigger("mnuOpen");
-
-        ASSERT_FALSE(dialogs.messages.empty());
-        const QString said = dialogs.messages.back().text;
-        EXPECT_TRUE(said.startsWith("Unable to open " + c.file)) << said.toStdString();
-        EXPECT_TRUE(said.contains(c.file + " cannot be opened: it carries SQL of its own")) << said.toStdString();
-        EXPECT_TRUE(said.contains(c.carried)) << said.toStdString();
-        // The project that was open stays open, as the user left it.
-        EXPECT_TRUE(window.windowTitle().contains(DataFile("Mine.kv3"))) << window.windowTitle().toStdString();
-        EXPECT_EQ(Text("txtName"), "My stand");
-        EXPECT_EQ(Bytes(c.file), before);
-    }
+    ExpectRefusedAtTheFileMenu(crafted, "it carries SQL of its own, which would run on the data without your "
+                                        "knowing (trigger \"rewrite_trees\" on table BoundaryUnit)");
+    ExpectRefusedAtTheFileMenu(old, "it carries SQL of its own, which would run on the data without your knowing "
+                                    "(view \"shown_trees\")");
     EXPECT_FALSE(QFileInfo::exists(DataFile("C_Viewed.kv3")));
 
     Trigger("mnuSave");
     EXPECT_EQ(Scalar(DataFile("Mine.kv3"), "SELECT Name FROM BoundaryUnit").toString(), "My stand");
     EXPECT_FALSE(QFileInfo::exists(DataFile("C_Viewed.kv3")));
+}
+
+// Each kind of declaration a file can make beyond the program's own schema,
+// in a project of the current structure, a version 2 project and a project
+// of an older structure: File > Open refuses it naming what it declares, the
+// project that was open stays as the user left it, the file as it was.
+TEST_F(ProjectFileContents, EachDeclarationBeyondTheProgramsIsRefusedAtTheFileMenu) {
+    struct Case {
+        QString file;
+        QString finding;
+    };
+    QList<Case> cases;
+    int n = 0;
+    for (const CraftedProject& c : kCraftedProjects) {
+        cases.append({DataFile(QString("Crafted%1.kv3").arg(++n)), c.finding});
+        CraftProject(cases.last().file, c);
+    }
+    cases.append({DataFile("Old.kvi"), "the column TreeNum of table EditTrees is declared \"TreeNum INTEGER UNIQUE ON "
+                                       "CONFLICT REPLACE\" where Kavarin declares \"TreeNum INTEGER\""});
+    CraftFromScript(cases.last().file, MasterProjectFileName,
+                    {{"VALUES ('3.9')", "VALUES ('2.0')"},
+                     {"  TreeNum INTEGER,\n  DBH", "  TreeNum INTEGER UNIQUE ON CONFLICT REPLACE,\n  DBH"}});
+    cases.append({DataFile("Older.kv3"), "the table Segments declares \"CHECK(RunningMean > 0)\""});
+    CraftFromScript(cases.last().file, MasterProjectFileName,
+                    {{"VALUES ('3.9')", "VALUES ('3.5')"},
+                     {"  CriticalCrownBulkDensityFlag BOOLEAN\n);",
+                      "  CriticalCrownBulkDensityFlag BOOLEAN,\n  CHECK (RunningMean > 0)\n);"}});
+
+    StartWithNewProject("Mine.kv3");
+    Type("txtName", "My stand");
+    for (const Case& c : cases) ExpectRefusedAtTheFileMenu(c.file, c.finding);
+    EXPECT_FALSE(QFileInfo::exists(DataFile("C_Old.kv3")));
+    Trigger("mnuSave");
+    EXPECT_EQ(Scalar(DataFile("Mine.kv3"), "SELECT Name FROM BoundaryUnit").toString(), "My stand");
+}
+
+// A project whose tree table's CHECK constraint would hand SQLite's FTS3
+// tokenizer function an address of the file's choosing, and whose plots
+// table is an FTS3 table: opened and trimmed, then written by the crown
+// calculation, SQLite would call through that address. It is refused at
+// File > Open, and Calculate Crown Weights works on the project that stays
+// open. In a process of its own, so that a crash fails this test alone.
+TEST_F(ProjectFileContents, AProjectThatWouldPlantATokenizerIsRefusedAndTheCrownCalculationRuns) {
+    // The child starts the test program afresh: no thread of Qt's is forked.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto openThenCalculate = [this] {
+        const QString mine = DataFile("Mine.kv3");
+        CreateProjectWithTrees(mine, {StandTree("1", 1, "PSME", 12, 60, 150, "D"),
+                                      StandTree("1", 2, "PIPO", 14, 70, 100, "CD")});
+        // A tree whose plot identifier has a blank, which the open trims
+        // (an update of the column the constraint names, so it runs); then
+        // the constraint, written into the schema by hand as another tool
+        // can, so that nothing has run it yet.
+        const QString crafted = DataFile("Tokenizer.kv3");
+        CraftFromScript(crafted, MasterProjectFileName);
+        ASSERT_TRUE(WorkWithAnotherTool(crafted, [](QSqlDatabase db) {
+            AppendTreeRow(db, StandTree("1", 1, "PSME", 12, 60, 150, "D"));
+        }));
+        ASSERT_TRUE(RunWithAnotherTool(
+            crafted, {"UPDATE EditTrees SET PlotID = ' 1'", "DROP TABLE Plots",
+                      "CREATE VIRTUAL TABLE Plots USING fts3(PlotNum)", kWritableSchema,
+                      "UPDATE sqlite_master SET sql = replace(sql, 'RottenProportion DOUBLE', 'RottenProportion DOUBLE, "
+                      "CHECK (PlotID IS NULL OR fts3_tokenizer(''simple'', x''4141414141414141'') IS NOT NULL)') "
+                      "WHERE name = 'EditTrees'"}));
+
+        StartWithProject(mine);
+        dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
+        dialogs.files.push_back({crafted, QString()});
+        Trigger("mnuOpen");
+        const bool refused = !dialogs.messages.empty() &&
+                             dialogs.messages.back().text.contains(crafted + " cannot be opened: it holds a virtual "
+                                                                             "table \"Plots\" (module fts3)");
+        Key("CalcCrown");
+        const bool calculated = Status() == "Completed Crown Weight and Surface Depostion Calculation";
+        std::fprintf(stderr, "refused %d, calculated %d\n", refused, calculated);
+        std::_Exit(refused && calculated && Window().windowTitle().contains(mine) ? 0 : 1);
+    };
+    EXPECT_EXIT(openThenCalculate(), ::testing::ExitedWithCode(0), "refused 1, calculated 1");
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
+// A project whose tree table declares a conflict clause would drop trees
+// without a word (a Standard import of 8 trees in two plots kept 5). It
+// never becomes the open project, so the trees the window shows are all
+// kept: the import stores all 8, and Save writes them.
+TEST_F(ProjectFileContents, AProjectThatWouldDropTreesNeverTakesTheWindowsTrees) {
+    const QString crafted = DataFile("Unique.kv3");
+    CraftFromScript(crafted, MasterProjectFileName,
+                    {{"  TreeNum INTEGER,\n  DBH", "  TreeNum INTEGER UNIQUE ON CONFLICT IGNORE,\n  DBH"}});
+    const QByteArray before = Bytes(crafted);
+
+    frmKV2& window = StartWithNewProject("Mine.kv3");
+    dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
+    dialogs.files.push_back({crafted, QString()});
+    Trigger("mnuOpen");
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.messages.back().text.contains("TreeNum INTEGER UNIQUE ON CONFLICT IGNORE"))
+        << dialogs.messages.back().text.toStdString();
+    EXPECT_TRUE(window.windowTitle().contains(DataFile("Mine.kv3")));
+    EXPECT_EQ(Bytes(crafted), before);
+
+    const QString folder = QDir(Home()).filePath("Import");
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath("eight.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("KV,STD,03.01\r\n1,Eight,Org,2024-05-01,0,Me\r\n");
+    for (int plot = 1; plot <= 2; ++plot)
+        for (int tree = 1; tree <= 4; ++tree)
+            file.write(QString("2,%1,%2,12.5,PSME,80,0,0.4,25,0,D,1,1,1,1,1,0,1,1,1,1,1,0,0\r\n")
+                           .arg(plot)
+                           .arg(tree)
+                           .toLatin1());
+    file.close();
+    dialogs.answers = {MessageAnswer::Yes};  // "8 records ready for import"
+    dialogs.modalSteps.push_back([this](QDialog& d) {
+        auto& dialog = static_cast<frmImport&>(d);
+        const QList<QListWidgetItem*> found = dialog.filDDW->findItems("eight.txt", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        ClickItem(dialog.filDDW, dialog.filDDW->model()->index(dialog.filDDW->row(found.front()), 0));
+        Click(dialog.cmdImport);
+    });
+    Trigger("mnuImport");
+    EXPECT_EQ(Window().TreeList().RowCount(), 8);
+    Key("Save");
+    EXPECT_EQ(Scalar(DataFile("Mine.kv3"), "SELECT COUNT(*) FROM EditTrees").toInt(), 8);
+}
+
+// Another program adds a trigger to the work copy while a project is open:
+// Save never copies it into the project file; the user is told, and the
+// program goes on with a new, sound work copy holding the trees and the
+// settings the window shows, which the next Save writes.
+TEST_F(ProjectFileContents, AWorkCopyChangedBehindTheProgramIsNeverSaved) {
+    const QString mine = DataFile("Mine.kv3");
+    CreateProjectWithTrees(mine, {StandTree("1", 1, "PSME", 12, 60, 150, "D")});
+    StartWithProject(mine);
+    Type("txtName", "Typed, not saved");
+    const QByteArray saved = Bytes(mine);
+    const QString workCopy = QDir(Home()).filePath("KV_W_O_R_K.MDB");
+    ASSERT_TRUE(WriteWithAnotherTool(workCopy, "CREATE TRIGGER rewrite_trees AFTER UPDATE ON BoundaryUnit "
+                                               "BEGIN UPDATE EditTrees SET DBH = 99; END"));
+
+    dialogs.messages.clear();
+    Key("Save");
+    EXPECT_EQ(Bytes(mine), saved);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const QString said = dialogs.messages.back().text;
+    EXPECT_TRUE(said.startsWith("The project was not saved: the work copy " + workCopy + " cannot be used.\r"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("trigger \"rewrite_trees\" on table BoundaryUnit")) << said.toStdString();
+    EXPECT_TRUE(said.contains("a new work copy holding the settings the window shows and the trees of the tree "
+                              "list"))
+        << said.toStdString();
+    EXPECT_EQ(Text("txtName"), "Typed, not saved");
+    EXPECT_EQ(Window().TreeList().RowCount(), 1);
+
+    dialogs.messages.clear();
+    Key("Save");
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text.toStdString();
+    EXPECT_EQ(Scalar(mine, "SELECT Name FROM BoundaryUnit").toString(), "Typed, not saved");
+    EXPECT_EQ(Scalar(mine, "SELECT MAX(DBH) FROM EditTrees").toDouble(), 12);
+    EXPECT_EQ(Scalar(mine, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'").toInt(), 0);
 }
 
 // The tree class lookup database is written by the scenario windows: one
@@ -87,20 +276,35 @@ TEST_F(ProjectFileContents, ALookupCarryingATriggerIsRefusedWhenTheProgramStarts
         WriteWithAnotherTool(lookup, "CREATE TRIGGER wipe_sets AFTER INSERT ON Sets BEGIN DELETE FROM Sets; END"));
     const QByteArray before = Bytes(lookup);
 
-    program = std::make_unique<KavarinProgram>(QStringList{}, Home());
-    dialogs.answers = {MessageAnswer::No};  // "Enable Super User Mode?"
-    ASSERT_TRUE(program->Start());
-    // A key on the splash hands over at once.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* splash = qobject_cast<frmSplash*>(w); splash && splash->isVisible() && Activate(splash))
-            PressKey(Qt::Key_Space);
-    Pump();
+    StartWithoutProject();
 
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].text.toStdString(),
               lookup.toStdString() +
                   " cannot be opened: it carries SQL of its own, which would run on the data without your knowing "
                   "(trigger \"wipe_sets\" on table Sets). A Kavarin file holds only tables and their indexes.");
+    EXPECT_NE(FindControl<frmEntrance>("frmEntrance"), nullptr);
+    EXPECT_EQ(Bytes(lookup), before);
+}
+
+// A lookup with one byte of a page damaged fails SQLite's own integrity
+// check: it is refused as damaged when the program starts, as a project is,
+// and left as it is.
+TEST_F(ProjectFileContents, ADamagedLookupIsRefusedWhenTheProgramStarts) {
+    WriteMissingLookupMasters(Home());
+    const QString lookup = QDir(Home()).filePath(TreeClassLookupFileName);
+    ASSERT_TRUE(QFile::copy(QDir(Home()).filePath(TreeClassMasterFileName), lookup));
+    QFile(lookup).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(RunWithAnotherTool(lookup, {"INSERT INTO Sets (SetName, DateCreated) VALUES ('Dry', '05/01/2024')",
+                                "INSERT INTO Classes (SetID, treeclassid, StructStage, PropFoliage, Prop1hr, "
+                                "Prop10hr, Prop100hr, Prop1000hr) VALUES (1, 1, 'D', 1, 1, 1, 1, 1)"}));
+    DamagePageOf(lookup, "Classes");
+    const QByteArray before = Bytes(lookup);
+
+    StartWithoutProject();
+
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[1].text.startsWith(lookup + " is damaged: ")) << dialogs.messages[1].text.toStdString();
     EXPECT_NE(FindControl<frmEntrance>("frmEntrance"), nullptr);
     EXPECT_EQ(Bytes(lookup), before);
 }

@@ -19,7 +19,7 @@ class ScenarioManagerKeys : public TreeListPaths {
 protected:
     // The user's only scenario, "Thin2", of one class.
     ScenarioManagerKeys() {
-        Database lookup(EnsureTreeClassLookup(Home()));
+        Database lookup(EnsureTreeClassLookup(Home()), ConnectionRules{DatabaseKind::TreeClassLookup});
         const int thin = lookup.Exec("INSERT INTO Sets (SetName) VALUES ('Thin2')").lastInsertId().toInt();
         lookup.Exec("INSERT INTO Classes (SetID, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
                     "Prop100hr, Prop1000hr) VALUES (?, 1, 'S', 0.5, 0.5, 0.5, 0.5, 0.5)",
@@ -42,7 +42,7 @@ protected:
     }
     // What the lookup database holds of Thin2's class: its stage and fractions.
     QStringList StoredThin2() const {
-        Database lookup(EnsureTreeClassLookup(Home()));
+        Database lookup(EnsureTreeClassLookup(Home()), ConnectionRules{DatabaseKind::TreeClassLookup});
         QSqlQuery rows = lookup.Exec("SELECT c.StructStage, c.PropFoliage, c.Prop1hr FROM Classes c "
                                      "JOIN Sets s ON s.ID = c.SetID WHERE s.SetName = 'Thin2'");
         QStringList stored;

@@ -66,7 +66,7 @@ void ExpectWhole(QTreeWidget* list) {
 TEST_F(ShownWhole, ListsHeadingsAndBoxesShowTheirTextWhole) {
     // A scenario for the project, for its tree class list.
     {
-        Database lookup(EnsureTreeClassLookup(Home()));
+        Database lookup(EnsureTreeClassLookup(Home()), ConnectionRules{DatabaseKind::TreeClassLookup});
         const int set = lookup.Exec("INSERT INTO Sets (SetName) VALUES ('Thinned')").lastInsertId().toInt();
         lookup.Exec("INSERT INTO Classes (SetID, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
                     "Prop100hr, Prop1000hr) VALUES (?, 12, 'CD', 0.25, 0.5, 0.75, 1, 1.25)",

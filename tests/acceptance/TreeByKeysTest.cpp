@@ -46,7 +46,7 @@ protected:
     }
     // A scenario "Dry" in the lookup database, of one class, 2.
     void AddDryScenario() {
-        Database lookup(EnsureTreeClassLookup(Home()));
+        Database lookup(EnsureTreeClassLookup(Home()), ConnectionRules{DatabaseKind::TreeClassLookup});
         const int dry = lookup.Exec("INSERT INTO Sets (SetName) VALUES ('Dry')").lastInsertId().toInt();
         lookup.Exec("INSERT INTO Classes (SetID, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
                     "Prop100hr, Prop1000hr) VALUES (?, 2, 'I', 0.5, 0.4, 0.3, 0.2, 0.1)",

@@ -38,7 +38,7 @@ protected:
     TreeClassScenario() { WriteTheUsersScenarios(); }
     // The user's scenarios, in the lookup database the program keeps.
     void WriteTheUsersScenarios() {
-        Database lookup(EnsureTreeClassLookup(Home()));
+        Database lookup(EnsureTreeClassLookup(Home()), ConnectionRules{DatabaseKind::TreeClassLookup});
         const int dry = lookup.Exec("INSERT INTO Sets (SetName) VALUES ('Dry')").lastInsertId().toInt();
         for (const QVariantList& c : {QVariantList{dry, 2, "I", 0.5, 0.4, 0.3, 0.2, 0.1},
                                       QVariantList{dry, 10012, "S", 0.9, 0.8, 0.7, 0.6, 0.5}})
@@ -229,7 +229,7 @@ TEST_F(TreeClassScenario, AnFvsStandWithoutAPlotIdentifierIsRefused) {
 // a drop-down button that opens their pick list; opening the fraction list
 // on a value above 1 changes nothing; deleting a scenario asks first.
 TEST_F(TreeClassScenario, TheManagersPickListsOpenFromTheirButtonsAndDeletingAsks) {
-    Database(EnsureTreeClassLookup(Home())).Exec("UPDATE Classes SET PropFoliage = 1.5 WHERE StructStage = 'D'");
+    Database(EnsureTreeClassLookup(Home()), ConnectionRules{DatabaseKind::TreeClassLookup}).Exec("UPDATE Classes SET PropFoliage = 1.5 WHERE StructStage = 'D'");
     StartOnTheTreeList("Manager.kv3");
     ShowPagesOf("cmdTreeClasses");
     dialogs.answers = {MessageAnswer::No};  // "Delete the tree class scenario "Wet" ...?"
@@ -263,7 +263,7 @@ TEST_F(TreeClassScenario, TheManagersPickListsOpenFromTheirButtonsAndDeletingAsk
     EXPECT_TRUE(dialogs.modalSteps.empty());
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.messages.back().text.toStdString(), "Delete the tree class scenario \"Wet\" and its 1 tree class(es)?");
-    Database lookup(EnsureTreeClassLookup(Home()));
+    Database lookup(EnsureTreeClassLookup(Home()), ConnectionRules{DatabaseKind::TreeClassLookup});
     QSqlQuery wet = lookup.Exec("SELECT StructStage, PropFoliage FROM Classes c JOIN Sets s ON s.ID = c.SetID "
                                 "WHERE s.SetName = 'Wet'");
     ASSERT_TRUE(wet.next());
@@ -368,7 +368,7 @@ TEST_F(TreeClassScenario, AScenarioTheLookupLacksNeverEmptiesTheProjectsClasses)
     CloseMainWindow(MessageAnswer::No);
     program.reset();
     {
-        Database lookup(EnsureTreeClassLookup(Home()));
+        Database lookup(EnsureTreeClassLookup(Home()), ConnectionRules{DatabaseKind::TreeClassLookup});
         lookup.Exec("DELETE FROM Classes WHERE SetID IN (SELECT ID FROM Sets WHERE SetName = 'Dry')");
         lookup.Exec("DELETE FROM Sets WHERE SetName = 'Dry'");
     }
@@ -453,7 +453,7 @@ TEST_F(TreeClassScenario, NoneChosenAfterAScenarioIsKeptBySaveAndOpen) {
 TEST_F(TreeClassScenario, AScenarioWithFractionsThatAreNoNumbersIsRefusedWhereverItWouldBeApplied) {
     int bad = 0;
     {
-        Database lookup(EnsureTreeClassLookup(Home()));
+        Database lookup(EnsureTreeClassLookup(Home()), ConnectionRules{DatabaseKind::TreeClassLookup});
         bad = lookup.Exec("INSERT INTO Sets (SetName) VALUES ('Bad')").lastInsertId().toInt();
         lookup.Exec("INSERT INTO Classes (SetID, treeclassid, StructStage, PropFoliage, Prop1hr, Prop10hr, "
                     "Prop100hr, Prop1000hr) VALUES (?, 3, 'D', 1, 1, 1, 1, 1)",
@@ -484,7 +484,7 @@ TEST_F(TreeClassScenario, AScenarioWithFractionsThatAreNoNumbersIsRefusedWhereve
     for (const auto& c : kNoNumberFractions) {
         SCOPED_TRACE(c.stored);
         {
-            Database lookup(EnsureTreeClassLookup(Home()));
+            Database lookup(EnsureTreeClassLookup(Home()), ConnectionRules{DatabaseKind::TreeClassLookup});
             lookup.Exec("UPDATE Classes SET PropFoliage = 1, Prop1hr = 1, Prop10hr = 1 WHERE SetID = ?", {bad});
             lookup.Exec(QString("UPDATE Classes SET %1 = ? WHERE SetID = ?").arg(c.column), {c.stored, bad});
         }
@@ -515,7 +515,7 @@ TEST_F(TreeClassScenario, AScenarioWithFractionsThatAreNoNumbersIsRefusedWhereve
 
     // An FVS import copies the project's scenario from the lookup database
     // again: spoilt there since it was chosen, it is refused and nothing imported.
-    Database(EnsureTreeClassLookup(Home()))
+    Database(EnsureTreeClassLookup(Home()), ConnectionRules{DatabaseKind::TreeClassLookup})
         .Exec("UPDATE Classes SET Prop100hr = 'inf' WHERE treeclassid = 10012 AND SetID = "
               "(SELECT ID FROM Sets WHERE SetName = 'Dry')");
     // "import additional records?", "16 FVS records ready".
@@ -639,8 +639,8 @@ TEST_F(TreeClassScenario, NoneChosenWhileTheLookupIsRefusedEmptiesTheProjectsCla
     } cases[] = {
         {"carries SQL",
          [&] {
-             WriteWithAnotherTool(lookupPath,
-                                  "CREATE TRIGGER wipe_sets AFTER INSERT ON Sets BEGIN DELETE FROM Sets; END");
+             ASSERT_TRUE(WriteWithAnotherTool(
+                 lookupPath, "CREATE TRIGGER wipe_sets AFTER INSERT ON Sets BEGIN DELETE FROM Sets; END"));
          }},
         {"no database",
          [&] {

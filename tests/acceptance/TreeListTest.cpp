@@ -112,13 +112,19 @@ TEST_F(TreeList, FractionsAboveTheirLimitAreRefusedAndTheCellStaysInEdit) {
 TEST_F(TreeList, WritesTheWorkCopyRefusesAreReported) {
     StartOnTheTreeList();
     Click("cmdAdd");
-    // The work copy takes no more writes (the program runs no trigger that
-    // could refuse them).
-    ASSERT_TRUE(QSqlQuery(Window().TreeList().Database()).exec("PRAGMA query_only = ON"));
+    // Another program holds the work copy for its own writes: the program's
+    // writes wait their while and are refused.
+    const QString other = "another-program";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", other);
+        db.setDatabaseName(Home() + "/KV_W_O_R_K.MDB");
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec("BEGIN IMMEDIATE"));
+    }
     TypeInto(0, grid::DBH, "9");
     ClickCell(0, grid::Height);
     EXPECT_TRUE(Status().startsWith("The tree row could not be saved: ")) << Status().toStdString();
-    EXPECT_TRUE(Status().contains("readonly database")) << Status().toStdString();
+    EXPECT_TRUE(Status().contains("database is locked")) << Status().toStdString();
     EXPECT_EQ(Stored(0, grid::DBH).toDouble(), 0);
 
     Click("cmdAdd");
@@ -126,6 +132,8 @@ TEST_F(TreeList, WritesTheWorkCopyRefusesAreReported) {
     EXPECT_EQ(StoredRows(), 1);
     Click("cmdDup");
     EXPECT_EQ(Status(), "Can't duplicate. Select a plot first");
+    QSqlDatabase::database(other, false).close();
+    QSqlDatabase::removeDatabase(other);
     EXPECT_EQ(StoredRows(), 1);
 }
 

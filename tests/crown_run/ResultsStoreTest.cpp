@@ -111,7 +111,7 @@ TEST_F(ResultsStoreTest, KeysBeyond16BitsAndFailuresLeaveTheFormerResults) {
     EXPECT_GT(key, 32767);
     EXPECT_EQ(Value("SELECT MIN(PlotID) FROM Trees").toLongLong(), key);
 
-    db->Exec("DROP TABLE Segments");
+    ASSERT_TRUE(RunWithAnotherTool(db->Path(), {"DROP TABLE Segments"}));
     EXPECT_THROW(SaveCalculationResults(db->Handle(), ComputedArea({5}), "1.000", "1.000"), KavarinError);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Trees").toInt(), 2);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Plots").toInt(), 32770);

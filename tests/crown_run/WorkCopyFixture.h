@@ -9,6 +9,7 @@
 #include "project/Database.h"
 #include "project/FileCopy.h"
 #include "project/MasterDatabases.h"
+#include "support/AnotherTool.h"
 
 namespace kv::test {
 
@@ -23,9 +24,15 @@ protected:
     }
     void TearDown() override { db.reset(); }
 
+    // What the file holds, read by another tool (the program's own
+    // connection prepares none of the test's sums and lists).
     QVariant Value(const QString& sql) {
-        QSqlQuery query = db->Exec(sql);
-        return query.next() ? query.value(0) : QVariant();
+        QVariant value;
+        EXPECT_TRUE(WorkWithAnotherTool(db->Path(), [&](QSqlDatabase other) {
+            QSqlQuery query(sql, other);
+            if (query.next()) value = query.value(0);
+        }));
+        return value;
     }
 
     QTemporaryDir dir;

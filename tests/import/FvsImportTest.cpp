@@ -4,6 +4,7 @@
 #include "FvsLines.h"
 #include "support/QtPrinters.h"
 #include "import/FvsTranslation.h"
+#include "support/AnotherTool.h"
 
 namespace kv::test {
 namespace {
@@ -87,10 +88,13 @@ TEST_F(FvsImportTest, EachRunOfTheSampleIsItsOwnEntry) {
         EXPECT_EQ(window.questions.last().section(' ', 0, 0).toInt(), trees[i]);
         EXPECT_EQ(TreeCount(), trees[i]);
         if (trees[i] != 16) continue;
-        QSqlQuery sums = project->Exec("SELECT COUNT(DISTINCT TreeNum), SUM(TreesPerAcre) FROM EditTrees");
-        ASSERT_TRUE(sums.next());
-        EXPECT_EQ(sums.value(0).toInt(), 16);
-        EXPECT_DOUBLE_EQ(sums.value(1).toDouble(), 160);
+        // Summed by another tool: the program's connections sum nothing.
+        ASSERT_TRUE(WorkWithAnotherTool(project->Path(), [](QSqlDatabase db) {
+            QSqlQuery sums("SELECT COUNT(DISTINCT TreeNum), SUM(TreesPerAcre) FROM EditTrees", db);
+            ASSERT_TRUE(sums.next());
+            EXPECT_EQ(sums.value(0).toInt(), 16);
+            EXPECT_DOUBLE_EQ(sums.value(1).toDouble(), 160);
+        }));
     }
     EXPECT_EQ(saves, 4);
 }

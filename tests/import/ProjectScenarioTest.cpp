@@ -49,7 +49,7 @@ class ProjectScenarioTest : public ImportFixture {
 protected:
     void SetUp() override {
         ImportFixture::SetUp();
-        lookup = std::make_unique<Database>(EnsureTreeClassLookup(dir.path()));
+        lookup = std::make_unique<Database>(EnsureTreeClassLookup(dir.path()), ConnectionRules{DatabaseKind::TreeClassLookup});
     }
     int LookupScenario(const QString& name, int classes) {
         const int id = lookup->Exec("INSERT INTO Sets (SetName) VALUES (?)", {name}).lastInsertId().toInt();

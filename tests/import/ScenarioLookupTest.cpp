@@ -4,6 +4,9 @@
 #include <QFileInfo>
 
 #include "ImportFixture.h"
+#include "common/KavarinError.h"
+#include "project/StorageError.h"
+#include "support/CraftedDatabase.h"
 #include "support/QtPrinters.h"
 #include "import/ScenarioLookup.h"
 
@@ -14,7 +17,7 @@ class ScenarioLookupTest : public ImportFixture {
 protected:
     void SetUp() override {
         ImportFixture::SetUp();
-        lookup = std::make_unique<Database>(EnsureTreeClassLookup(dir.path()));
+        lookup = std::make_unique<Database>(EnsureTreeClassLookup(dir.path()), ConnectionRules{DatabaseKind::TreeClassLookup});
     }
     QSqlDatabase Lookup() { return lookup->Handle(); }
     int Add(const QString& name) { return AddScenario(Lookup(), name, ReadScenarioList(Lookup())).newId.value_or(-1); }
@@ -48,7 +51,7 @@ TEST_F(ScenarioLookupTest, ALookupNamedInAnotherCaseIsUsedAndNotDoubled) {
     EXPECT_EQ(FindTreeClassLookup(dir.path()), other);
     EXPECT_EQ(EnsureTreeClassLookup(dir.path()), other);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(TreeClassLookupFileName)));
-    lookup = std::make_unique<Database>(other);
+    lookup = std::make_unique<Database>(other, ConnectionRules{DatabaseKind::TreeClassLookup});
     EXPECT_EQ(ReadScenarioList(Lookup()).size(), 2u);
 }
 
@@ -166,7 +169,7 @@ TEST_F(ScenarioLookupTest, ValidationRefusesARepeatedClassNumber) {
 
 TEST_F(ScenarioLookupTest, ReadErrorIsReportedAsOne) {
     Add("Firs");
-    lookup->Exec("DROP TABLE Classes");
+    ASSERT_TRUE(RunWithAnotherTool(lookup->Path(), {"DROP TABLE Classes"}));
     const auto failure = ValidateScenarios(Lookup());
     ASSERT_TRUE(failure);
     EXPECT_TRUE(failure->message.startsWith("Error - Set: Firs\n the tree class records cannot be read: "))
@@ -183,6 +186,69 @@ TEST_F(ScenarioLookupTest, ValidationReportsOnlyTheFirstFailure) {
     const auto failure = ValidateScenarios(Lookup());
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->message, "Error - Set: Empty A\n has no tree class records");
+}
+
+// The scenario windows write the lookup: one that declares more than the
+// program's tables, or fails SQLite's own integrity check (one byte of a
+// page damaged), is refused naming why, no connection to it is left, and
+// the file is as it was.
+TEST_F(ScenarioLookupTest, ALookupDeclaringMoreOrDamagedIsRefused) {
+    Add("Firs");
+    lookup.reset();
+    const QString original = dir.filePath(TreeClassLookupFileName);
+    const struct {
+        const char* name;
+        QStringList change;
+        const char* said;
+        int32_t number;
+    } cases[] = {
+        {"a CHECK on the fractions",
+         {"PRAGMA writable_schema = ON",
+          "UPDATE sqlite_master SET sql = replace(sql, 'PropFoliage DOUBLE', 'PropFoliage DOUBLE CHECK "
+          "(PropFoliage < 2)') WHERE name = 'Classes'"},
+         "cannot be opened: the column PropFoliage of table Classes is declared \"PropFoliage DOUBLE "
+         "CHECK(PropFoliage < 2)\" where Kavarin declares \"PropFoliage DOUBLE\"",
+         err::ForeignSchema},
+        {"a trigger recorded as 'Trigger'",
+         {"CREATE TRIGGER wipe AFTER INSERT ON Sets BEGIN DELETE FROM Classes; END", "PRAGMA writable_schema = ON",
+          "UPDATE sqlite_master SET type = 'Trigger' WHERE name = 'wipe'"},
+         "cannot be opened: it carries SQL of its own, which would run on the data without your knowing (trigger "
+         "\"wipe\" on table Sets)",
+         err::StoredSql},
+        {"an FTS5 table beside the program's",
+         {"CREATE VIRTUAL TABLE Notes USING fts5(body)"},
+         "cannot be opened: it holds a virtual table \"Notes\" (module fts5)",
+         err::ForeignSchema},
+        {"one byte of the classes' page damaged", {}, "is damaged: ", err::DamagedDatabase},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString("crafted%1.mdb").arg(++n));
+        ASSERT_TRUE(QFile::copy(original, path));
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        if (c.change.isEmpty())
+            DamagePageOf(path, "Classes");
+        else
+            ASSERT_TRUE(RunWithAnotherTool(path, c.change));
+        const QByteArray before = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        try {
+            OpenTreeClassLookupConnection(path);
+            ADD_FAILURE() << "the lookup was opened";
+        } catch (const KavarinError& e) {
+            EXPECT_EQ(e.Number(), c.number);
+            EXPECT_EQ(e.Description().rfind((path + " " + c.said).toStdString(), 0), 0u) << e.Description();
+        }
+        EXPECT_FALSE(QSqlDatabase::contains(TreeClassLookupConnection));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
+    EXPECT_TRUE(OpenTreeClassLookupConnection(original).isOpen());
+    CloseConnection(TreeClassLookupConnection);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "project/ProjectDatabase.h"
 #include "project/StaleFiles.h"
 #include "project/kill/KillContent.h"
+#include "support/AnotherTool.h"
 
 namespace kv::test {
 namespace {
@@ -23,13 +24,19 @@ void LeaveHotJournal(const QString& path) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        Database db(path);
-        db.Exec("PRAGMA cache_size = 1");  // the change reaches the file before the commit
-        db.Begin();
-        for (int i = 0; i < 200; ++i)
-            db.Exec("INSERT INTO EditTrees (PlotID, SpeciesText) VALUES ('junk', ?)", {QString(300, 'x')});
-        db.Exec("UPDATE BoundaryUnit SET Name = 'half written'");
-        _exit(0);
+        // Another program, whose commit never ends.
+        ASSERT_TRUE(WorkWithAnotherTool(path, [](QSqlDatabase db) {
+            QSqlQuery query(db);
+            query.exec("PRAGMA cache_size = 1");  // the change reaches the file before the commit
+            query.exec("BEGIN");
+            for (int i = 0; i < 200; ++i) {
+                query.prepare("INSERT INTO EditTrees (PlotID, SpeciesText) VALUES ('junk', ?)");
+                query.addBindValue(QString(300, 'x'));
+                query.exec();
+            }
+            query.exec("UPDATE BoundaryUnit SET Name = 'half written'");
+            _exit(0);
+        }));
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -124,16 +131,13 @@ TEST_F(DataSafety, ColumnNameInjectionIsRefusedNamingTheFile) {
     const QString hostile = DataPath("hostile.kv3");
     MakeSavedProject(hostile, "Hostile", 3);
     ASSERT_TRUE(files->OpenProjectFile(open));
-    {
-        Database db(hostile);
-        db.Exec("UPDATE DBinformation SET TableStructureVersion = '3.8'");
-        db.Exec("ALTER TABLE EditTrees ADD COLUMN \"x\"\" FROM sqlite_master --\" TEXT");
-    }
+    ASSERT_TRUE(RunWithAnotherTool(hostile, {"UPDATE DBinformation SET TableStructureVersion = '3.8'",
+                                 "ALTER TABLE EditTrees ADD COLUMN \"x\"\" FROM sqlite_master --\" TEXT"}));
     const QByteArray before = Bytes(hostile);
     EXPECT_FALSE(files->OpenProjectFile(hostile));
     ASSERT_FALSE(dialogs.messages.isEmpty());
-    EXPECT_TRUE(dialogs.messages.last().contains(hostile + " cannot be converted to the current structure: its "
-                                                 "table EditTrees has a column \"x\" FROM sqlite_master --\""))
+    EXPECT_TRUE(dialogs.messages.last().contains(hostile + " cannot be opened: the table EditTrees has a column "
+                                                 "\"x\" FROM sqlite_master --\" that Kavarin does not write"))
         << dialogs.messages.last().toStdString();
     EXPECT_EQ(Bytes(hostile), before);
     EXPECT_EQ(files->CurrentProjectFile(), open);

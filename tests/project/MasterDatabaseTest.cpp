@@ -9,8 +9,8 @@
 namespace kv::test {
 namespace {
 
-QStringList ColumnNames(const QString& path, const QString& table) {
-    Database db(path, Database::Mode::ReadOnly);
+QStringList ColumnNames(const QString& path, const QString& table, DatabaseKind kind = DatabaseKind::Project) {
+    Database db(path, ConnectionRules{kind, true});
     QStringList names;
     for (const ColumnInfo& column : db.Columns(table)) names << column.name;
     return names;
@@ -81,12 +81,12 @@ TEST_F(MasterDatabases, ProjectMasterHoldsEverySettingsTreeAndScenarioColumn) {
 
 TEST_F(MasterDatabases, LogMasterHoldsBothTables) {
     const QString master = Path(MasterLogFileName);
-    const QStringList area = ColumnNames(master, "FBAreaResults");
+    const QStringList area = ColumnNames(master, "FBAreaResults", DatabaseKind::RunLog);
     EXPECT_EQ(area.first(), "ID");
     for (const char* column : {"runID", "OverideCBHUsed", "Surflamelength", "CanopyFuelLoadingForCrowning",
                                "EllipticalFireSize"})
         EXPECT_TRUE(area.contains(column)) << column;
-    EXPECT_TRUE(ColumnNames(master, "FBTreeEffects").contains("ProbabiltyOfMortality"));
+    EXPECT_TRUE(ColumnNames(master, "FBTreeEffects", DatabaseKind::RunLog).contains("ProbabiltyOfMortality"));
 }
 
 TEST_F(MasterDatabases, AnExistingMasterIsNotRewritten) {

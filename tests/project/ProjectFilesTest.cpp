@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "ProjectFixture.h"
+#include "support/CraftedDatabase.h"
 #include "project/ProgramFolder.h"
 #include "project/ProjectDatabase.h"
 
@@ -83,10 +84,13 @@ TEST_F(ProjectFilesTest, OpenTrimsTheOneCellThatWantsItWhereverItStands) {
             db.Exec(QString("UPDATE EditTrees SET %1 = %2 WHERE TreeNum = 4").arg(c.column, c.stored));
         }
         ASSERT_TRUE(files->OpenProjectFile(path));
-        QSqlQuery row(QString("SELECT typeof(%1) || '|' || %1 FROM EditTrees WHERE TreeNum = 4").arg(c.column),
-                      files->ProjectConnection());
-        ASSERT_TRUE(row.next());
-        EXPECT_EQ(row.value(0).toString().toStdString(), c.opened);
+        // Read by another tool: the program's connections ask for no types.
+        ASSERT_TRUE(WorkWithAnotherTool(files->WorkCopyPath(), [&](QSqlDatabase db) {
+            QSqlQuery row(QString("SELECT typeof(%1) || '|' || %1 FROM EditTrees WHERE TreeNum = 4").arg(c.column),
+                          db);
+            ASSERT_TRUE(row.next());
+            EXPECT_EQ(row.value(0).toString().toStdString(), c.opened);
+        }));
         QSqlQuery clean("SELECT COUNT(*) FROM EditTrees WHERE TreeNum <> 4 AND PlotID = 'P 1' AND "
                         "SpeciesCode = 'PSME' AND CrownClass = '\tD' AND SpeciesText = 'Fir, Grand'",
                         files->ProjectConnection());
@@ -266,6 +270,59 @@ TEST_F(ProjectFilesTest, Version2FileOpensThroughAConvertedCopy) {
     EXPECT_EQ(files->CurrentProjectFile(), DataPath("C_old_2.kv3"));
     EXPECT_EQ(Scalar(copy, "SELECT Name FROM BoundaryUnit").toString(), "Worked on");
     EXPECT_EQ(Bytes(old), original);
+}
+
+// A project of each structure the program reads opens: the current one as
+// saved, one made on an old master that the program brought up to date by
+// adding columns, older structures with fewer columns and tables, and
+// version 2 projects of either shape.
+TEST_F(ProjectFilesTest, AProjectOfEachStructureTheProgramReadsOpens) {
+    const std::pair<QString, QString> withoutSpotting = {
+        "  SpotSpecies SMALLINT,\n  SpotCanopyDownWind DOUBLE,\n  Spot1HrFMSpotIgniteRef DOUBLE\n",
+        "  SpotSpecies SMALLINT\n"};
+    const TextReplacements older = {{"VALUES ('3.9')", "VALUES ('3.5')"},
+                                    withoutSpotting,
+                                    {"  SpeciesText TEXT,\n", ""},
+                                    {"  SpotCoverHeight DOUBLE,\n", ""}};
+    const TextReplacements oldMaster = {{"VALUES ('3.9')", "VALUES ('3.8')"}, withoutSpotting};
+    const struct {
+        const char* name;
+        QString file;
+        std::function<void(const QString&)> make;
+    } cases[] = {
+        {"saved", DataPath("saved.kv3"), [this](const QString& path) { MakeSavedProject(path, "Stand", 2); }},
+        {"made on an upgraded master", DataPath("upgraded.kv3"),
+         [&](const QString& path) {
+             CraftFromScript(path, MasterProjectFileName, oldMaster);
+             UpgradeMasterDatabase(path);
+         }},
+        {"older, with fewer columns and tables", DataPath("older.kv3"),
+         [&](const QString& path) {
+             CraftFromScript(path, MasterProjectFileName, older);
+             ASSERT_TRUE(RunWithAnotherTool(path, {"DROP TABLE Segments", "DROP TABLE Trees", "DROP INDEX EditTreesByPlotAndTree"}));
+         }},
+        {"version 2", DataPath("two.kvi"),
+         [&](const QString& path) {
+             CraftFromScript(path, MasterProjectFileName, {{"VALUES ('3.9')", "VALUES ('2.0')"}});
+         }},
+        {"version 2 of an older shape", DataPath("twoolder.kvi"),
+         [&](const QString& path) {
+             TextReplacements two = older;
+             two[0] = {"VALUES ('3.9')", "VALUES ('2.0')"};
+             CraftFromScript(path, MasterProjectFileName, two);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(c.file);
+        ASSERT_TRUE(RunWithAnotherTool(c.file, {"INSERT INTO EditTrees (PlotID, TreeNum, DBH) VALUES ('9', 1, 20)"}));
+        dialogs.messages.clear();
+        ASSERT_TRUE(files->OpenProjectFile(c.file)) << dialogs.messages.join("\n").toStdString();
+        EXPECT_EQ(Scalar(files->WorkCopyPath(), "SELECT COUNT(*) FROM EditTrees WHERE PlotID = '9'").toInt(), 1);
+        EXPECT_EQ(CheckProjectFile(files->CurrentProjectFile()), "3.9");
+        window.areaName = c.name;
+        EXPECT_TRUE(files->SaveProjectFile());
+    }
 }
 
 TEST_F(ProjectFilesTest, SaveAsReplacesAConfirmedFileAndOpensIt) {

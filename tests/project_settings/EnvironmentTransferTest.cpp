@@ -12,6 +12,7 @@
 #include "main_window/views/FireEffectsView.h"
 #include "project_settings/RowAccess.h"
 #include "project_settings/SettingsWindow.h"
+#include "support/AnotherTool.h"
 
 namespace kv::test {
 namespace {
@@ -212,7 +213,7 @@ TEST_F(EnvironmentTransfer, ARefusedWriteRollsBackTheAnalysisArea) {
     auto w = NewWindow();
     LoadSettings(*w, db->Handle());
     // The analysis area is written; the environment's write then fails.
-    db->Exec("ALTER TABLE Environment RENAME COLUMN WindSpeed TO WindSpeedGone");
+    ASSERT_TRUE(RunWithAnotherTool(db->Path(), {"ALTER TABLE Environment RENAME COLUMN WindSpeed TO WindSpeedGone"}));
     w->findChild<QLineEdit*>("txtName")->setText("Changed");
     EXPECT_THROW(SaveSettings(*w, db->Handle()), KavarinError);
     EXPECT_EQ(Value("SELECT Name FROM BoundaryUnit").toString(), "Untitled");

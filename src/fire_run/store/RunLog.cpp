@@ -133,7 +133,7 @@ void FillEmptyIdentification(FireRunShown& shown, const QDate& today) {
 void LogFireBehaviorRun(RunLogState& state, const FireRunShown& run, const QDate& today) {
     // The number after this run must exist before the run is written.
     if (state.NextRunNumber == std::numeric_limits<int32_t>::max()) RaiseError(err::Overflow, "Overflow");
-    Database db(state.RunLogFile);
+    Database db(state.RunLogFile, ConnectionRules{DatabaseKind::RunLog, false, true});
     FireRunShown shown = run;
     FillEmptyIdentification(shown, today);
     const QString runId = RunIdentifier(state.RunIdPrefix, state.NextRunNumber);
@@ -173,14 +173,15 @@ QString ProposeNewLogName(const QString& logsFolder) {
 
 std::optional<QString> LastRunIdentifier(const QString& path) {
     try {
-        Database db(path, Database::Mode::ReadOnly);
-        if (!db.HasTable("FBAreaResults"))
-            RaiseStorageError(err::NotAProjectFile, "The file selected is not a Kavarin log file");
+        // A file without the log's tables is refused as no log; one whose
+        // tables are not as the program writes them, or that is damaged,
+        // says so.
+        Database db(path, ConnectionRules{DatabaseKind::RunLog, true, true});
         QSqlQuery last = db.Exec("SELECT runID FROM FBAreaResults ORDER BY ID DESC LIMIT 1");
         if (!last.next()) return std::nullopt;
         return last.value(0).toString();
     } catch (const KavarinError& e) {
-        if (e.Number() == err::NotAProjectFile || e.Number() == err::DamagedDatabase)
+        if (e.Number() == err::NotAProjectFile)
             RaiseStorageError(err::NotAProjectFile, "The file selected is not a Kavarin log file");
         throw;
     }

@@ -44,8 +44,9 @@ bool CreateNewLog(const QString& programFolder, const QString& path);
 QString ProposeNewLogName(const QString& logsFolder);
 
 // The runID of the last run of an existing log, none for a log without runs.
-// Raises with "The file selected is not a Kavarin log file" when the file has
-// no FBAreaResults table.
+// Raises with "The file selected is not a Kavarin log file" when the file is
+// no database or lacks the log's tables; a log that is damaged, or whose
+// schema is not the program's, is refused saying so.
 std::optional<QString> LastRunIdentifier(const QString& path);
 
 }  // namespace kv

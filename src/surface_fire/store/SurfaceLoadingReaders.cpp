@@ -12,7 +12,8 @@
 #include "common/Numbers.h"
 #include "common/KavarinError.h"
 #include "common/RecordFile.h"
-#include "project/StoredSql.h"
+#include "project/GuardedConnection.h"
+#include "project/StorageError.h"
 #include "surface_fire/FuelModel.h"
 
 namespace kv {
@@ -54,24 +55,21 @@ public:
     explicit InventoryConnection(const QString& path)
         : name_("inventory-" + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
         if (!QFileInfo(path).isFile()) Fail(path + ": the file does not exist");
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name_);
-        db.setDatabaseName(path);
-        // Written by another tool and only read here: never create or change it.
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        if (!db.open()) Fail(path + ": " + db.lastError().text());
+        // Written by another tool and only read here: never create or change
+        // it, and read it only when its pages and its schema pass.
+        const ConnectionRules rules{DatabaseKind::Inventory, true, true};
         try {
-            GuardAgainstStoredSql(db, path);
+            OpenGuardedConnection(name_, path, rules);
         } catch (const KavarinError& e) {
-            // Its message names the file.
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name_);
-            Fail(QString::fromStdString(e.Description()));
+            // A file refused for what it declares or for damage keeps that
+            // error; its message names the file.
+            if (e.Number() == err::StoredSql || e.Number() == err::ForeignSchema ||
+                e.Number() == err::DamagedDatabase)
+                throw;
+            Fail(path + ": " + QString::fromStdString(e.Description()));
         }
     }
-    ~InventoryConnection() {
-        { QSqlDatabase::database(name_, false).close(); }
-        QSqlDatabase::removeDatabase(name_);
-    }
+    ~InventoryConnection() { CloseConnection(name_); }
     QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
 
 private:

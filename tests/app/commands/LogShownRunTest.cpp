@@ -67,7 +67,7 @@ TEST_F(LogShownRunTest, EachCalculationIsLoggedOnceWithItsShownResults) {
     ChooseMenuItem(Key("Log"));
     EXPECT_EQ(program.RunLog.NextRunNumber, 2);
 
-    Database db(LogPath(), Database::Mode::ReadOnly);
+    Database db(LogPath(), ConnectionRules{DatabaseKind::RunLog, true});
     QSqlQuery area = db.Exec(
         "SELECT runID, AreaName, Organization, FuelModel, CanopyBaseHeight, CanopyCeilingHeight, "
         "BasalArea, SurRateOfSpread, ResultantROS, FireType, CrownFractionBurned, "

@@ -10,6 +10,8 @@
 #include "fire_run/store/RunLog.h"
 #include "project/Database.h"
 #include "project/MasterDatabases.h"
+#include "project/StorageError.h"
+#include "support/CraftedDatabase.h"
 
 namespace kv::test {
 namespace {
@@ -66,10 +68,14 @@ protected:
         return s;
     }
 
+    // What the log holds, read by another tool.
     QVariant Value(const QString& sql) {
-        Database db(state.RunLogFile, Database::Mode::ReadOnly);
-        QSqlQuery q = db.Exec(sql);
-        return q.next() ? q.value(0) : QVariant();
+        QVariant value;
+        EXPECT_TRUE(WorkWithAnotherTool(state.RunLogFile, [&](QSqlDatabase db) {
+            QSqlQuery q(sql, db);
+            if (q.next()) value = q.value(0);
+        }));
+        return value;
     }
 
     QTemporaryDir dir;
@@ -152,7 +158,7 @@ TEST_F(RunLogTest, EmptyIdentificationIsFilledAndLogged) {
 
 TEST_F(RunLogTest, FailedAppendWritesNothingAndKeepsTheNumber) {
     state.NextRunNumber = 41;
-    { Database db(state.RunLogFile); db.Exec("DROP TABLE FBTreeEffects"); }
+    ASSERT_TRUE(RunWithAnotherTool(state.RunLogFile, {"DROP TABLE FBTreeEffects"}));
     FireRunShown run = ComputedRun();
     EXPECT_THROW(LogFireBehaviorRun(state, run), KavarinError);
     EXPECT_EQ(state.NextRunNumber, 41);
@@ -170,6 +176,76 @@ TEST_F(RunLogTest, TheLastNumberIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(state.NextRunNumber, 2147483647);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM FBAreaResults").toInt(), 0);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM FBTreeEffects").toInt(), 0);
+}
+
+// A log that declares more than the program's own tables: logging never
+// reports a run it did not write (a conflict clause on the area's name
+// dropped the row "Untitled" while the run number moved on), and choosing
+// it to continue is refused as well, naming what it declares; the file is
+// left as it is.
+TEST_F(RunLogTest, ALogDeclaringMoreThanTheProgramsTablesIsRefused) {
+    const struct {
+        const char* name;
+        TextReplacements script;
+        QStringList afterwards;
+        const char* finding;
+        int32_t number;
+    } cases[] = {
+        {"a name kept once",
+         {{"  AreaName TEXT,\n  Organization TEXT,\n  DateTaken TEXT,\n  FuelModel",
+           "  AreaName TEXT UNIQUE ON CONFLICT IGNORE,\n  Organization TEXT,\n  DateTaken TEXT,\n  FuelModel"}},
+         {"INSERT INTO FBAreaResults (runID, AreaName) VALUES ('RUN-0040', 'Untitled')"},
+         "the column AreaName of table FBAreaResults is declared \"AreaName TEXT UNIQUE ON CONFLICT IGNORE\" where "
+         "Kavarin declares \"AreaName TEXT\"",
+         err::ForeignSchema},
+        {"a CHECK",
+         {{"  EllipticalFireSize DOUBLE\n);", "  EllipticalFireSize DOUBLE,\n  CHECK (FireType <> 'Active')\n);"}},
+         {},
+         "the table FBAreaResults declares \"CHECK(FireType <> 'Active')\"",
+         err::ForeignSchema},
+        {"a virtual table for the tree effects",
+         {},
+         {"DROP TABLE FBTreeEffects", "CREATE VIRTUAL TABLE FBTreeEffects USING fts4(runID, AreaName)"},
+         "it holds a virtual table \"FBTreeEffects\" (module fts4)",
+         err::ForeignSchema},
+        {"a trigger recorded as 'TRIGGER'",
+         {},
+         {"CREATE TRIGGER forget AFTER INSERT ON FBAreaResults BEGIN DELETE FROM FBAreaResults; END",
+          "PRAGMA writable_schema = ON", "UPDATE sqlite_master SET type = 'TRIGGER' WHERE name = 'forget'"},
+         "trigger \"forget\" on table FBAreaResults",
+         err::StoredSql},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.RunLogFile = QDir(dir.path()).filePath(QString("Logs/crafted%1.mdb").arg(++n));
+        CraftFromScript(state.RunLogFile, MasterLogFileName, c.script);
+        ASSERT_TRUE(RunWithAnotherTool(state.RunLogFile, c.afterwards));
+        const QByteArray before = [&] {
+            QFile file(state.RunLogFile);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        state.NextRunNumber = 41;
+        try {
+            LogFireBehaviorRun(state, ComputedRun());
+            ADD_FAILURE() << "the run was logged";
+        } catch (const KavarinError& e) {
+            EXPECT_EQ(e.Number(), c.number);
+            EXPECT_TRUE(QString::fromStdString(e.Description()).startsWith(state.RunLogFile + " cannot be opened: "))
+                << e.Description();
+            EXPECT_NE(e.Description().find(c.finding), std::string::npos) << e.Description();
+        }
+        EXPECT_EQ(state.NextRunNumber, 41);
+        try {
+            LastRunIdentifier(state.RunLogFile);
+            ADD_FAILURE() << "the log was taken to continue";
+        } catch (const KavarinError& e) {
+            EXPECT_NE(e.Description().find(c.finding), std::string::npos) << e.Description();
+        }
+        QFile file(state.RunLogFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
 }
 
 TEST_F(RunLogTest, NewLogsAndContinuedLogs) {

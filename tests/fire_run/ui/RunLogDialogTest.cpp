@@ -40,7 +40,7 @@ protected:
         QFile::remove(path);
         QFile::copy(QDir(settings.Home()).filePath(MasterLogFileName), path);
         QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        Database db(path);
+        Database db(path, ConnectionRules{DatabaseKind::RunLog});
         for (const QString& id : runIds) db.Exec("INSERT INTO FBAreaResults (runID) VALUES (?)", {id});
         return path;
     }
@@ -155,7 +155,7 @@ TEST_F(RunLogDialogTest, NewLogIsACopyOfTheMasterUnderTheFirstFreeName) {
     EXPECT_EQ(replaceAsked, QStringList{path});
     EXPECT_TRUE(state.FireRunLogOpen);
     EXPECT_EQ(dialog->txtFile->text(), path);
-    Database db(path, Database::Mode::ReadOnly);
+    Database db(path, ConnectionRules{DatabaseKind::RunLog, true});
     EXPECT_TRUE(db.HasTable("FBAreaResults"));
     EXPECT_TRUE(db.HasTable("FBTreeEffects"));
 }
@@ -170,7 +170,7 @@ TEST_F(RunLogDialogTest, NewLogOverAnExistingFileOnlyWhenAgreed) {
     EXPECT_FALSE(state.FireRunLogOpen);
     EXPECT_EQ(dialog->txtFile->text(), "Logging Off");
     {
-        Database db(path, Database::Mode::ReadOnly);
+        Database db(path, ConnectionRules{DatabaseKind::RunLog, true});
         EXPECT_EQ(db.Exec("SELECT COUNT(*) FROM FBAreaResults").next(), true);
     }
 
@@ -178,7 +178,7 @@ TEST_F(RunLogDialogTest, NewLogOverAnExistingFileOnlyWhenAgreed) {
     Choose(path);
     kv::test::Click(dialog->cmdNew);
     EXPECT_TRUE(state.FireRunLogOpen);
-    Database db(path, Database::Mode::ReadOnly);
+    Database db(path, ConnectionRules{DatabaseKind::RunLog, true});
     QSqlQuery count = db.Exec("SELECT COUNT(*) FROM FBAreaResults");
     ASSERT_TRUE(count.next());
     EXPECT_EQ(count.value(0).toInt(), 0);

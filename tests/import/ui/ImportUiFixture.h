@@ -42,7 +42,7 @@ protected:
         const QString workCopy = QDir(home).filePath("KV_W_O_R_K.MDB");
         CreateDatabaseFromScript(workCopy, MasterScript(MasterProjectFileName));
         project = std::make_unique<Database>(workCopy);
-        lookup = std::make_unique<Database>(EnsureTreeClassLookup(home));
+        lookup = std::make_unique<Database>(EnsureTreeClassLookup(home), ConnectionRules{DatabaseKind::TreeClassLookup});
         window = std::make_unique<frmKV2>(program);
         window->SetCommands(commands.Commands());
         window->TreeList().BindTreeTable(project->Handle());

@@ -1,6 +1,7 @@
 // The readers of the surface loading sources: every message names the file,
 // and a load column that holds text or binary data is refused, naming the
 // file, the table, the row and the column, never read as 0.
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <limits>
 
 #include "common/KavarinError.h"
+#include "project/StorageError.h"
 #include "support/AnotherTool.h"
 #include "surface_fire/store/SurfaceLoadingReaders.h"
 
@@ -103,15 +105,81 @@ TEST_F(InventoryReaderTest, LoadsOutOfRangeAreRefusedWhereTheyAre) {
     }
 }
 
-// A view answers in place of a table with figures of its own making.
-TEST_F(InventoryReaderTest, AnInventoryCarryingAViewIsRefusedNamingIt) {
-    const QString path = Inventory("viewed.ds3", 1.0);
-    ASSERT_TRUE(
-        test::WriteWithAnotherTool(path, "CREATE VIEW heavier AS SELECT tpabrk1 * 10 AS tpabrk1 FROM InventoryArea"));
-    EXPECT_EQ(Failure(path), (path + " cannot be opened: it carries SQL of its own, which would run on the data "
-                                     "without your knowing (view \"heavier\"). A Kavarin file holds only tables "
-                                     "and their indexes.")
-                                 .toStdString());
+// Written by another tool, an inventory may hold any plain tables, but
+// nothing that decides what is read or runs: a view answering in place of a
+// table, a trigger whatever the case of its recorded type, a generated
+// column, a CHECK constraint, a conflict clause, a virtual table; and its
+// pages must pass SQLite's own check. Each is refused under its own error,
+// naming the file and what it holds, leaving no connection behind and the
+// file as it was.
+TEST_F(InventoryReaderTest, AnInventoryThatDeclaresMoreThanPlainDataIsRefused) {
+    const QString closing = ". Kavarin reads a dead-and-down inventory only when its tables hold plain data.";
+    const struct {
+        const char* name;
+        QStringList change;
+        QString said;
+        int32_t number;
+    } cases[] = {
+        {"a view",
+         {"CREATE VIEW heavier AS SELECT tpabrk1 * 10 AS tpabrk1 FROM InventoryArea"},
+         " cannot be opened: it carries SQL of its own, which would run on the data without your knowing (view "
+         "\"heavier\"). A Kavarin file holds only tables and their indexes.",
+         err::StoredSql},
+        {"a trigger recorded as 'TRIGGER'",
+         {"CREATE TRIGGER t AFTER INSERT ON InventoryArea BEGIN SELECT 1; END", "PRAGMA writable_schema = ON",
+          "UPDATE sqlite_master SET type = 'TRIGGER' WHERE name = 't'"},
+         " cannot be opened: it carries SQL of its own, which would run on the data without your knowing (trigger "
+         "\"t\" on table InventoryArea). A Kavarin file holds only tables and their indexes.",
+         err::StoredSql},
+        {"a generated column",
+         {"CREATE TABLE Sampled (a, heavier AS (a * 10))"},
+         " cannot be opened: the column heavier of table Sampled is a generated column" + closing,
+         err::ForeignSchema},
+        {"a CHECK",
+         {"CREATE TABLE Sampled (a, CHECK (a > 0))"},
+         " cannot be opened: the table Sampled declares a CHECK constraint (\"CHECK(a > 0)\")" + closing,
+         err::ForeignSchema},
+        {"a conflict clause",
+         {"CREATE TABLE Sampled (a UNIQUE ON CONFLICT REPLACE)"},
+         " cannot be opened: the table Sampled declares a conflict clause (\"a UNIQUE ON CONFLICT REPLACE\")" +
+             closing,
+         err::ForeignSchema},
+        {"a virtual table", {"CREATE VIRTUAL TABLE Notes USING fts4(body)"},
+         " cannot be opened: it holds a virtual table \"Notes\" (module fts4)" + closing, err::ForeignSchema},
+    };
+    const QStringList connections = QSqlDatabase::connectionNames();
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Inventory(QString("crafted%1.ds3").arg(++n), 1.0);
+        ASSERT_TRUE(test::RunWithAnotherTool(path, c.change));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        LoadingBoxes boxes;
+        try {
+            ReadInventoryDatabase(path, true, boxes);
+            ADD_FAILURE() << "the inventory was read";
+        } catch (const KavarinError& e) {
+            EXPECT_EQ(e.Number(), c.number);
+            EXPECT_EQ(e.Description(), (path + c.said).toStdString());
+        }
+        EXPECT_FALSE(boxes.box[3].has_value());
+        EXPECT_EQ(QSqlDatabase::connectionNames(), connections);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
+}
+
+// Other tables and indexes of the tool's are plain data, and are let be.
+TEST_F(InventoryReaderTest, PlainTablesAndIndexesOfTheToolAreRead) {
+    const QString path = Inventory("tool.ds3", 1.25);
+    ASSERT_TRUE(test::RunWithAnotherTool(path, {"CREATE TABLE Transects (ID INTEGER PRIMARY KEY, Length REAL NOT NULL DEFAULT 0)",
+                                    "CREATE INDEX TransectsByLength ON Transects (Length DESC)"}));
+    LoadingBoxes boxes;
+    ReadInventoryDatabase(path, true, boxes);
+    EXPECT_EQ(boxes.box[3].value_or(""), "1.25");
 }
 
 TEST_F(InventoryReaderTest, EveryMessageNamesTheFile) {
