@@ -31,8 +31,7 @@ void OpenTreeClassLookup(const QString& path) {
     } catch (const KavarinError& e) {
         // A lookup refused for what it declares or for damage says so, not
         // that it is missing.
-        const int32_t number = e.Number();
-        if (number == err::StoredSql || number == err::ForeignSchema || number == err::DamagedDatabase) {
+        if (IsRefusedDatabase(e.Number())) {
             ShowMessage(nullptr, QString::fromStdString(e.Description()), MessageIcon::Exclamation,
                         MessageButtons::Ok, kDefaultMessageTitle);
             return;

@@ -60,6 +60,10 @@ void SqliteStatement::BindText(int position, std::string_view utf8) {
         Fail();
 }
 
+void SqliteStatement::BindValueOf(int position, const SqliteStatement& row, int column) {
+    if (sqlite3_bind_value(statement_, position, row.row_[static_cast<std::size_t>(column)]) != SQLITE_OK) Fail();
+}
+
 bool SqliteStatement::Step() {
     switch (sqlite3_step(statement_)) {
     case SQLITE_ROW:

@@ -33,6 +33,8 @@ public:
     void Bind(int position, double value);
     void Bind(int position, int64_t value);
     void BindText(int position, std::string_view utf8);
+    // The cell `column` of the row `row` gave last, as it is stored.
+    void BindValueOf(int position, const SqliteStatement& row, int column);
 
     // Runs the statement to its next row: true for a row, false when it is
     // done. Raises a storage error when it fails.

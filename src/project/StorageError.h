@@ -20,4 +20,11 @@ constexpr int32_t ForeignSchema = 30107;     // a database whose tables are not 
 
 [[noreturn]] void RaiseStorageError(int32_t number, const QString& description);
 
+// A database refused for what it holds: SQL of its own, a schema that is
+// not the program's, or damage. Its message says so; it is never reported
+// as a file that is missing or of another kind.
+inline bool IsRefusedDatabase(int32_t number) {
+    return number == err::StoredSql || number == err::ForeignSchema || number == err::DamagedDatabase;
+}
+
 }  // namespace kv

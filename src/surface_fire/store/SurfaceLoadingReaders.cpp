@@ -63,9 +63,7 @@ public:
         } catch (const KavarinError& e) {
             // A file refused for what it declares or for damage keeps that
             // error; its message names the file.
-            if (e.Number() == err::StoredSql || e.Number() == err::ForeignSchema ||
-                e.Number() == err::DamagedDatabase)
-                throw;
+            if (IsRefusedDatabase(e.Number())) throw;
             Fail(path + ": " + QString::fromStdString(e.Description()));
         }
     }
