@@ -26,15 +26,11 @@
 #include "startup/frmSplash.h"
 #include "support/AnotherTool.h"
 #include "support/CraftedProjects.h"
+#include "support/FileBytes.h"
 #include "support/UserInput.h"
 
 namespace kv::test {
 namespace {
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QVariant Scalar(const QString& path, const QString& sql) {
     Database db(path, Database::Mode::ReadOnly);
@@ -64,7 +60,7 @@ protected:
     // ("My stand" typed as its name), and the file as it was.
     void ExpectRefusedAtTheFileMenu(const QString& file, const QString& why) {
         SCOPED_TRACE(file.toStdString());
-        const QByteArray before = Bytes(file);
+        const QByteArray before = FileBytes(file);
         dialogs.messages.clear();
         dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
         dialogs.files.push_back({file, QString()});
@@ -77,7 +73,7 @@ protected:
         EXPECT_TRUE(said.contains(why)) << said.toStdString();
         EXPECT_TRUE(Window().windowTitle().contains(DataFile("Mine.kv3"))) << Window().windowTitle().toStdString();
         EXPECT_EQ(Text("txtName"), "My stand");
-        EXPECT_EQ(Bytes(file), before);
+        EXPECT_EQ(FileBytes(file), before);
     }
 };
 
@@ -191,7 +187,7 @@ TEST_F(ProjectFileContents, AProjectThatWouldDropTreesNeverTakesTheWindowsTrees)
     const QString crafted = DataFile("Unique.kv3");
     CraftFromScript(crafted, MasterProjectFileName,
                     {{"  TreeNum INTEGER,\n  DBH", "  TreeNum INTEGER UNIQUE ON CONFLICT IGNORE,\n  DBH"}});
-    const QByteArray before = Bytes(crafted);
+    const QByteArray before = FileBytes(crafted);
 
     frmKV2& window = StartWithNewProject("Mine.kv3");
     dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
@@ -201,7 +197,7 @@ TEST_F(ProjectFileContents, AProjectThatWouldDropTreesNeverTakesTheWindowsTrees)
     EXPECT_TRUE(dialogs.messages.back().text.contains("TreeNum INTEGER UNIQUE ON CONFLICT IGNORE"))
         << dialogs.messages.back().text.toStdString();
     EXPECT_TRUE(window.windowTitle().contains(DataFile("Mine.kv3")));
-    EXPECT_EQ(Bytes(crafted), before);
+    EXPECT_EQ(FileBytes(crafted), before);
 
     const QString folder = QDir(Home()).filePath("Import");
     QDir().mkpath(folder);
@@ -238,14 +234,14 @@ TEST_F(ProjectFileContents, AWorkCopyChangedBehindTheProgramIsNeverSaved) {
     CreateProjectWithTrees(mine, {StandTree("1", 1, "PSME", 12, 60, 150, "D")});
     StartWithProject(mine);
     Type("txtName", "Typed, not saved");
-    const QByteArray saved = Bytes(mine);
+    const QByteArray saved = FileBytes(mine);
     const QString workCopy = QDir(Home()).filePath("KV_W_O_R_K.MDB");
     ASSERT_TRUE(WriteWithAnotherTool(workCopy, "CREATE TRIGGER rewrite_trees AFTER UPDATE ON BoundaryUnit "
                                                "BEGIN UPDATE EditTrees SET DBH = 99; END"));
 
     dialogs.messages.clear();
     Key("Save");
-    EXPECT_EQ(Bytes(mine), saved);
+    EXPECT_EQ(FileBytes(mine), saved);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     const QString said = dialogs.messages.back().text;
     EXPECT_TRUE(said.startsWith("The project was not saved: the work copy " + workCopy + " cannot be used.\r"))
@@ -274,7 +270,7 @@ TEST_F(ProjectFileContents, ALookupCarryingATriggerIsRefusedWhenTheProgramStarts
     ASSERT_TRUE(QFile::copy(QDir(Home()).filePath(TreeClassMasterFileName), lookup));
     ASSERT_TRUE(
         WriteWithAnotherTool(lookup, "CREATE TRIGGER wipe_sets AFTER INSERT ON Sets BEGIN DELETE FROM Sets; END"));
-    const QByteArray before = Bytes(lookup);
+    const QByteArray before = FileBytes(lookup);
 
     StartWithoutProject();
 
@@ -284,7 +280,7 @@ TEST_F(ProjectFileContents, ALookupCarryingATriggerIsRefusedWhenTheProgramStarts
                   " cannot be opened: it carries SQL of its own, which would run on the data without your knowing "
                   "(trigger \"wipe_sets\" on table Sets). A Kavarin file holds only tables and their indexes.");
     EXPECT_NE(FindControl<frmEntrance>("frmEntrance"), nullptr);
-    EXPECT_EQ(Bytes(lookup), before);
+    EXPECT_EQ(FileBytes(lookup), before);
 }
 
 // A lookup with one byte of a page damaged fails SQLite's own integrity
@@ -299,14 +295,14 @@ TEST_F(ProjectFileContents, ADamagedLookupIsRefusedWhenTheProgramStarts) {
                                 "INSERT INTO Classes (SetID, treeclassid, StructStage, PropFoliage, Prop1hr, "
                                 "Prop10hr, Prop100hr, Prop1000hr) VALUES (1, 1, 'D', 1, 1, 1, 1, 1)"}));
     DamagePageOf(lookup, "Classes");
-    const QByteArray before = Bytes(lookup);
+    const QByteArray before = FileBytes(lookup);
 
     StartWithoutProject();
 
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_TRUE(dialogs.messages[1].text.startsWith(lookup + " is damaged: ")) << dialogs.messages[1].text.toStdString();
     EXPECT_NE(FindControl<frmEntrance>("frmEntrance"), nullptr);
-    EXPECT_EQ(Bytes(lookup), before);
+    EXPECT_EQ(FileBytes(lookup), before);
 }
 
 // The project lives elsewhere; the Data folder holds links to it. Save

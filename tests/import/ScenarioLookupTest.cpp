@@ -7,6 +7,7 @@
 #include "common/KavarinError.h"
 #include "project/StorageError.h"
 #include "support/CraftedDatabase.h"
+#include "support/FileBytes.h"
 #include "support/QtPrinters.h"
 #include "import/ScenarioLookup.h"
 
@@ -231,10 +232,8 @@ TEST_F(ScenarioLookupTest, ALookupDeclaringMoreOrDamagedIsRefused) {
             DamagePageOf(path, "Classes");
         else
             ASSERT_TRUE(RunWithAnotherTool(path, c.change));
-        const QByteArray before = [&] {
-            QFile file(path);
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }();
+        const QByteArray before = FileBytes(path);
+        ASSERT_FALSE(before.isEmpty());
         try {
             OpenTreeClassLookupConnection(path);
             ADD_FAILURE() << "the lookup was opened";
@@ -243,9 +242,7 @@ TEST_F(ScenarioLookupTest, ALookupDeclaringMoreOrDamagedIsRefused) {
             EXPECT_EQ(e.Description().rfind((path + " " + c.said).toStdString(), 0), 0u) << e.Description();
         }
         EXPECT_FALSE(QSqlDatabase::contains(TreeClassLookupConnection));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), before);
+        EXPECT_EQ(FileBytes(path), before);
     }
     EXPECT_TRUE(OpenTreeClassLookupConnection(original).isOpen());
     CloseConnection(TreeClassLookupConnection);

@@ -12,6 +12,7 @@
 #include "project/MasterDatabases.h"
 #include "project/StorageError.h"
 #include "support/CraftedDatabase.h"
+#include "support/FileBytes.h"
 
 namespace kv::test {
 namespace {
@@ -221,10 +222,8 @@ TEST_F(RunLogTest, ALogDeclaringMoreThanTheProgramsTablesIsRefused) {
         state.RunLogFile = QDir(dir.path()).filePath(QString("Logs/crafted%1.mdb").arg(++n));
         CraftFromScript(state.RunLogFile, MasterLogFileName, c.script);
         ASSERT_TRUE(RunWithAnotherTool(state.RunLogFile, c.afterwards));
-        const QByteArray before = [&] {
-            QFile file(state.RunLogFile);
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }();
+        const QByteArray before = FileBytes(state.RunLogFile);
+        ASSERT_FALSE(before.isEmpty());
         state.NextRunNumber = 41;
         try {
             LogFireBehaviorRun(state, ComputedRun());
@@ -242,9 +241,7 @@ TEST_F(RunLogTest, ALogDeclaringMoreThanTheProgramsTablesIsRefused) {
         } catch (const KavarinError& e) {
             EXPECT_NE(e.Description().find(c.finding), std::string::npos) << e.Description();
         }
-        QFile file(state.RunLogFile);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), before);
+        EXPECT_EQ(FileBytes(state.RunLogFile), before);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "common/KavarinError.h"
 #include "project/StorageError.h"
 #include "support/AnotherTool.h"
+#include "support/FileBytes.h"
 #include "surface_fire/store/SurfaceLoadingReaders.h"
 
 namespace kv {
@@ -153,10 +154,8 @@ TEST_F(InventoryReaderTest, AnInventoryThatDeclaresMoreThanPlainDataIsRefused) {
         SCOPED_TRACE(c.name);
         const QString path = Inventory(QString("crafted%1.ds3").arg(++n), 1.0);
         ASSERT_TRUE(test::RunWithAnotherTool(path, c.change));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray before = file.readAll();
-        file.close();
+        const QByteArray before = test::FileBytes(path);
+        ASSERT_FALSE(before.isEmpty());
         LoadingBoxes boxes;
         try {
             ReadInventoryDatabase(path, true, boxes);
@@ -167,8 +166,7 @@ TEST_F(InventoryReaderTest, AnInventoryThatDeclaresMoreThanPlainDataIsRefused) {
         }
         EXPECT_FALSE(boxes.box[3].has_value());
         EXPECT_EQ(QSqlDatabase::connectionNames(), connections);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), before);
+        EXPECT_EQ(test::FileBytes(path), before);
     }
 }
 
