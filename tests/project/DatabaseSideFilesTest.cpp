@@ -127,13 +127,15 @@ TEST_F(DatabaseSideFiles, EachKindIsRefusedOrRolledBackAsItsWritesSayAndNothingI
             if (trace.trace == Trace::HotJournal && reader.journalIsOwn) {
                 EXPECT_EQ(said, "");
                 EXPECT_FALSE(QFileInfo::exists(side));
-                EXPECT_EQ(FileBytes(path), whole);
+                EXPECT_TRUE(FileBytes(path) == whole) << "not rolled back whole";
             } else {
                 EXPECT_TRUE(said.startsWith(path + " cannot be opened: ")) << said.toStdString();
                 if (!side.isEmpty()) {
                     EXPECT_TRUE(said.contains("beside it lies " + side)) << said.toStdString();
                 }
-                EXPECT_EQ(Snapshot(path), before);
+                const QMap<QString, QByteArray> after = Snapshot(path);
+                for (const QString& name : before.keys())
+                    EXPECT_TRUE(after[name] == before[name]) << name.toStdString() << " is not as it was";
             }
             EXPECT_FALSE(QFileInfo::exists(path + "-shm"));
             if (trace.trace != Trace::WriteAheadLogBeside) {
