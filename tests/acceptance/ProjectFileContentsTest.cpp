@@ -367,8 +367,7 @@ TEST_F(ProjectFileContents, WhatIsNoRegularFileIsRefusedAtTheFileMenuWithoutWait
 
         ASSERT_FALSE(dialogs.messages.empty());
         const QString said = dialogs.messages.back().text;
-        EXPECT_TRUE(said.contains(path + " cannot be opened: " + QString::fromStdString(file.reason)))
-            << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::fromStdString(file.Said()))) << said.toStdString();
         EXPECT_TRUE(Window().windowTitle().contains(DataFile("Mine.kv3"))) << Window().windowTitle().toStdString();
         EXPECT_EQ(Text("txtName"), "My stand");
         EXPECT_FALSE(QFileInfo(path).isFile());

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "common/KavarinError.h"
 #include "common/TextFile.h"
 #include "support/SpecialFiles.h"
 
@@ -26,13 +25,7 @@ TEST(InputFile, WhatIsNoRegularFileIsRefusedNamingItWithoutWaiting) {
         const test::PipeWriterLater writer(files);
         for (const test::SpecialFile& file : files) {
             SCOPED_TRACE(file.what);
-            try {
-                ReadTextFile(file.path);
-                ADD_FAILURE() << "read";
-            } catch (const KavarinError& e) {
-                EXPECT_EQ(e.Number(), err::NotARegularFile) << e.Description();
-                EXPECT_EQ(e.Description(), file.path + " cannot be opened: " + file.reason);
-            }
+            EXPECT_EQ(test::Refusal([&] { ReadTextFile(file.path); }), file.Said());
         }
     }
     fs::remove_all(folder);

@@ -6,11 +6,8 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
-#include "common/KavarinError.h"
 #include "import/FvsTranslation.h"
 #include "import/LookupDatabases.h"
 #include "import/TextLines.h"
@@ -18,21 +15,6 @@
 
 namespace kv::test {
 namespace {
-
-// The description of the error `read` raises; empty when it raises none.
-QString Refusal(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const KavarinError& e) {
-        EXPECT_EQ(e.Number(), err::NotARegularFile) << e.Description();
-        return QString::fromStdString(e.Description());
-    }
-    return QString();
-}
-
-QString Said(const SpecialFile& file) {
-    return QString::fromStdString(file.path + " cannot be opened: " + file.reason);
-}
 
 TEST(ImportInputFiles, EachReaderRefusesWhatIsNoRegularFileNamingItWithoutWaiting) {
     QTemporaryDir dir;
@@ -44,17 +26,17 @@ TEST(ImportInputFiles, EachReaderRefusesWhatIsNoRegularFileNamingItWithoutWaitin
     const PipeWriterLater writer(lists), tableWriter(tables), lookupWriter(lookups);
     for (const SpecialFile& list : lists) {
         SCOPED_TRACE("a tree list as " + list.what);
-        EXPECT_EQ(Refusal([&] { ReadTextLines(QString::fromStdString(list.path)); }), Said(list));
+        EXPECT_EQ(Refusal([&] { ReadTextLines(QString::fromStdString(list.path)); }), list.Said());
     }
     for (const SpecialFile& table : tables) {
         SCOPED_TRACE("the translation table as " + table.what);
-        EXPECT_EQ(Refusal([&] { FvsTranslateTable::Read(QString::fromStdString(table.path)); }), Said(table));
+        EXPECT_EQ(Refusal([&] { FvsTranslateTable::Read(QString::fromStdString(table.path)); }), table.Said());
     }
     for (const SpecialFile& lookup : lookups) {
         SCOPED_TRACE("the lookup as " + lookup.what);
         const QString path = QString::fromStdString(lookup.path);
         EXPECT_EQ(EnsureTreeClassLookup(QFileInfo(path).path()), path);
-        EXPECT_EQ(Refusal([&] { OpenTreeClassLookupConnection(path); }), Said(lookup));
+        EXPECT_EQ(Refusal([&] { OpenTreeClassLookupConnection(path); }), lookup.Said());
         EXPECT_FALSE(QSqlDatabase::contains(TreeClassLookupConnection));
         EXPECT_FALSE(QFileInfo(path).isFile());
     }

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "common/KavarinError.h"
@@ -21,17 +19,6 @@
 namespace kv::test {
 namespace {
 
-// The description of the error `read` raises; empty when it raises none.
-QString Refusal(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const KavarinError& e) {
-        EXPECT_EQ(e.Number(), err::NotARegularFile) << e.Description();
-        return QString::fromStdString(e.Description());
-    }
-    return QString();
-}
-
 TEST(InputFiles, EachReaderRefusesWhatIsNoRegularFileNamingItWithoutWaiting) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -42,12 +29,11 @@ TEST(InputFiles, EachReaderRefusesWhatIsNoRegularFileNamingItWithoutWaiting) {
     for (const SpecialFile& file : files) {
         SCOPED_TRACE(file.what);
         const QString path = QString::fromStdString(file.path);
-        const QString said = path + " cannot be opened: " + QString::fromStdString(file.reason);
-        EXPECT_EQ(Refusal([&] { CheckProjectFile(path); }), said);
-        EXPECT_EQ(Refusal([&] { CopyFileAtomically(path, target); }), said);
+        EXPECT_EQ(Refusal([&] { CheckProjectFile(path); }), file.Said());
+        EXPECT_EQ(Refusal([&] { CopyFileAtomically(path, target); }), file.Said());
         EXPECT_FALSE(QFileInfo::exists(target));
         const ConnectionRules readOnly{DatabaseKind::Project, true};
-        EXPECT_EQ(Refusal([&] { OpenGuardedConnection("special", path, readOnly); }), said);
+        EXPECT_EQ(Refusal([&] { OpenGuardedConnection("special", path, readOnly); }), file.Said());
         EXPECT_FALSE(QSqlDatabase::contains("special"));
     }
     for (const SpecialFile& list : lists) {
@@ -56,9 +42,9 @@ TEST(InputFiles, EachReaderRefusesWhatIsNoRegularFileNamingItWithoutWaiting) {
         QStringList messages;
         AddToFileList(QFileInfo(path).path(), "/home/ann/Data/Stand.kv3", "kv3",
                       [&](const QString& message) { messages << message; });
-        EXPECT_EQ(messages, QStringList{QString("Problem saving to TMK list\r%1-%2 cannot be opened: %3")
+        EXPECT_EQ(messages, QStringList{QString("Problem saving to TMK list\r%1-%2")
                                             .arg(err::NotARegularFile)
-                                            .arg(path, QString::fromStdString(list.reason))});
+                                            .arg(QString::fromStdString(list.Said()))});
         EXPECT_FALSE(QFileInfo(path).isFile());
     }
 }

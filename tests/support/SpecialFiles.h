@@ -15,11 +15,14 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "common/KavarinError.h"
 
 namespace kv::test {
 
@@ -28,7 +31,21 @@ struct SpecialFile {
     std::string path;    // the name a reader is given
     std::string reason;  // what the refusal says after "<path> cannot be opened: "
     std::string pipe;    // the named pipe the name leads to; empty when none
+
+    // The whole refusal that names it.
+    std::string Said() const { return path + " cannot be opened: " + reason; }
 };
+
+// The text of the refusal `read` raises; empty when it raises none.
+inline std::string Refusal(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const KavarinError& e) {
+        EXPECT_EQ(e.Number(), err::NotARegularFile) << e.Description();
+        return e.Description();
+    }
+    return std::string();
+}
 
 // One name `fileName` of each kind, each in a folder of its own in `folder`.
 inline std::vector<SpecialFile> MakeSpecialFiles(const std::filesystem::path& folder, const std::string& fileName) {

@@ -277,21 +277,10 @@ TEST_F(RunLogTest, ALogThatIsNoRegularFileIsRefusedNamingItWithoutWaiting) {
     const PipeWriterLater writer(files);
     for (const SpecialFile& file : files) {
         SCOPED_TRACE(file.what);
-        const std::string said = file.path + " cannot be opened: " + file.reason;
-        try {
-            LastRunIdentifier(QString::fromStdString(file.path));
-            ADD_FAILURE() << "chosen";
-        } catch (const KavarinError& e) {
-            EXPECT_EQ(e.Description(), said);
-        }
         RunLogState special = state;
         special.RunLogFile = QString::fromStdString(file.path);
-        try {
-            LogFireBehaviorRun(special, ComputedRun(), QDate(2024, 6, 1));
-            ADD_FAILURE() << "logged";
-        } catch (const KavarinError& e) {
-            EXPECT_EQ(e.Description(), said);
-        }
+        EXPECT_EQ(Refusal([&] { LastRunIdentifier(special.RunLogFile); }), file.Said());
+        EXPECT_EQ(Refusal([&] { LogFireBehaviorRun(special, ComputedRun(), QDate(2024, 6, 1)); }), file.Said());
     }
 }
 

@@ -217,16 +217,14 @@ TEST_F(InventoryReaderTest, WhatIsNoRegularFileIsRefusedNamingItWithoutWaiting) 
         for (const test::SpecialFile& file : files) {
             SCOPED_TRACE(name + (" as " + file.what));
             LoadingBoxes boxes;
-            try {
-                if (QString(name).endsWith(".ds3"))
-                    ReadInventoryDatabase(QString::fromStdString(file.path), true, boxes);
-                else
-                    ReadPhotoSeriesProfile(QString::fromStdString(file.path), true, boxes);
-                ADD_FAILURE() << "read";
-            } catch (const KavarinError& e) {
-                EXPECT_EQ(e.Number(), err::NotARegularFile);
-                EXPECT_EQ(e.Description(), file.path + " cannot be opened: " + file.reason);
-            }
+            const QString path = QString::fromStdString(file.path);
+            EXPECT_EQ(test::Refusal([&] {
+                          if (path.endsWith(".ds3"))
+                              ReadInventoryDatabase(path, true, boxes);
+                          else
+                              ReadPhotoSeriesProfile(path, true, boxes);
+                      }),
+                      file.Said());
         }
     }
 }
