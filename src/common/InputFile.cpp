@@ -19,7 +19,7 @@ std::string KindOf(mode_t mode) {
     if (S_ISSOCK(mode)) return "a socket";
     if (S_ISDIR(mode)) return "a folder";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "no regular file";
+    return "a special file";
 }
 
 [[noreturn]] void RefuseNotRegular(const std::string& path, mode_t mode) {
