@@ -36,6 +36,7 @@ constexpr int32_t TreeDimensionOutOfRange = 30007;
 constexpr int32_t AdditionalSpeciesFile = 30008;
 constexpr int32_t PlotWithoutIdentifier = 30009;
 constexpr int32_t EmptySpeciesCatalogue = 30010;
+constexpr int32_t NotARegularFile = 30011;  // a named pipe, socket, device or folder given as a file
 constexpr int32_t StoppedByUser = 9999;
 
 // Numbers of the runtime's own failures, kept where the program reports them.

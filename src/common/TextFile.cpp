@@ -3,22 +3,33 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
+#include <unistd.h>
+
+#include "common/InputFile.h"
 #include "common/KavarinError.h"
 
 namespace kv {
 
 std::string ReadTextFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) RaiseError(err::FileNotFound, "File not found: " + path.string());
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) RaiseError(err::FileAccess, "Cannot read the file " + path.string());
-    return buffer.str();
+    const int fd = OpenInputFile(path.string());
+    if (fd < 0) RaiseError(err::FileNotFound, "File not found: " + path.string());
+    std::string content;
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            ::close(fd);
+            RaiseError(err::FileAccess, "Cannot read the file " + path.string());
+        }
+        if (count == 0) break;
+        content.append(chunk, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    return content;
 }
 
 void ReplaceTextFile(const std::filesystem::path& path, std::string_view content) {

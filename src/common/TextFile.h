@@ -6,7 +6,8 @@
 
 namespace kv {
 
-// The file's bytes; FileNotFound when it cannot be opened.
+// The file's bytes; FileNotFound when it cannot be opened, NotARegularFile
+// when it is no regular file (common/InputFile.h).
 std::string ReadTextFile(const std::filesystem::path& path);
 
 // Replaces (or creates) the file: writes a temporary file in the same folder

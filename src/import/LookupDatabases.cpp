@@ -1,6 +1,7 @@
 #include "import/LookupDatabases.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "common/KavarinError.h"
 #include "project/FileCopy.h"
@@ -22,8 +23,12 @@ QString FvsTranslationPath(const QString& folder) {
 
 QString FindTreeClassLookup(const QString& folder) {
     const QDir dir(folder);
-    for (const QString& entry : dir.entryList(QDir::Files))
-        if (entry.compare(TreeClassLookupFileName, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+    // Whatever of that name is there (a named pipe or a folder too) is the
+    // lookup, and is refused as such when it is opened: a new lookup never
+    // takes its place.
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (entry.exists() && entry.fileName().compare(TreeClassLookupFileName, Qt::CaseInsensitive) == 0)
+            return entry.filePath();
     return QString();
 }
 

@@ -3,14 +3,15 @@
 #include <QFile>
 
 #include "common/KavarinError.h"
+#include "project/OpenForReading.h"
 
 namespace kv {
 
 QStringList ReadTextLines(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseError(err::FileNotFound,
-                   QString("File not found: %1 (%2)").arg(path, file.errorString()).toStdString());
+    QString reason;
+    if (!OpenForReading(file, reason))
+        RaiseError(err::FileNotFound, QString("File not found: %1 (%2)").arg(path, reason).toStdString());
     QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     if (lines.last().isEmpty()) lines.removeLast();
     for (QString& line : lines)

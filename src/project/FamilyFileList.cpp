@@ -6,6 +6,7 @@
 #include "common/KavarinError.h"
 #include "common/RecordFile.h"
 #include "project/FileCopy.h"
+#include "project/OpenForReading.h"
 #include "project/StorageError.h"
 
 namespace kv {
@@ -35,8 +36,8 @@ void Rewrite(const QString& listPath, const QString& path, const QString& kind, 
     QByteArray old;
     QFile in(listPath);
     if (in.exists()) {
-        if (!in.open(QIODevice::ReadOnly))
-            RaiseStorageError(err::FileFailure, QString("%1: %2").arg(listPath, in.errorString()));
+        QString reason;
+        if (!OpenForReading(in, reason)) RaiseStorageError(err::FileFailure, QString("%1: %2").arg(listPath, reason));
         old = in.readAll();
     }
     std::string out;

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include "project/OpenForReading.h"
 #include "project/StorageError.h"
 
 namespace kv {
@@ -164,7 +165,8 @@ void AtomicFile::WriteRestOf(QFile& source) {
 void CopyFileAtomically(const QString& source, const QString& target, const SaveStepHook& hook,
                         Durability durability) {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) CopyFailed(source, target, in.errorString());
+    QString reason;
+    if (!OpenForReading(in, reason)) CopyFailed(source, target, reason);
     AtomicFile out(target, durability);
     out.WriteRestOf(in);
     if (hook) hook(SaveStep::CopyWritten);

@@ -2,11 +2,11 @@
 
 #include <sqlite3.h>
 
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include "project/Database.h"
+#include "project/DatabaseFileCheck.h"
 #include "project/SqlAuthorizer.h"
 #include "project/SqliteStatement.h"
 #include "project/StorageError.h"
@@ -52,12 +52,12 @@ void CheckIntegrity(QSqlDatabase db, const QString& path) {
 }
 
 QSqlDatabase OpenGuardedConnection(const QString& connectionName, const QString& path, const ConnectionRules& rules) {
-    if (!QFileInfo(path).isFile())
-        RaiseStorageError(err::FileFailure, QString("The file %1 does not exist.").arg(path));
+    // Before SQLite opens it: a file refused leaves nothing beside it.
+    const bool ownJournalToRollBack = CheckDatabaseFile(path, rules.kind, rules.readOnly);
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connectionName);
     db.setDatabaseName(path);
     QString options = "QSQLITE_BUSY_TIMEOUT=2000";
-    if (rules.readOnly) options += ";QSQLITE_OPEN_READONLY";
+    if (rules.readOnly && !ownJournalToRollBack) options += ";QSQLITE_OPEN_READONLY";
     db.setConnectOptions(options);
     try {
         if (!db.open())

@@ -28,9 +28,13 @@ struct ConnectionRules {
 
 // Opens the existing file `path` as the connection `connectionName` (the
 // name must not be in use). Raises, leaving no connection of that name:
-// FileFailure when there is no such file, NotAProjectFile when it cannot be
-// opened as a database, DamagedDatabase when it fails the integrity check,
-// StoredSql or ForeignSchema when its schema is refused.
+// FileFailure when there is no such file; NotARegularFile, WriteAheadLog or
+// UnfinishedChange when it is refused before SQLite opens it
+// (DatabaseFileCheck.h); NotAProjectFile when it cannot be opened as a
+// database, DamagedDatabase when it fails the integrity check, StoredSql or
+// ForeignSchema when its schema is refused. A file to be only read is
+// opened for writing when a journal of the program's own write lies beside
+// it, so that SQLite rolls that write back.
 QSqlDatabase OpenGuardedConnection(const QString& connectionName, const QString& path, const ConnectionRules& rules);
 
 // Closes and forgets the connection (nothing when there is none).

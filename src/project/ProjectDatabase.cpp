@@ -10,6 +10,7 @@
 #include "common/Numbers.h"
 #include "project/Database.h"
 #include "project/FileCopy.h"
+#include "project/OpenForReading.h"
 #include "project/StorageError.h"
 
 namespace kv {
@@ -50,9 +51,9 @@ QString CheckProjectFile(const QString& path) {
                                   "the project, move %2 to another folder and open the project again.")
                               .arg(path, *journal));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseStorageError(err::FileFailure,
-                          QString("Unable to read %1: %2").arg(path, file.errorString()));
+    QString reason;
+    if (!OpenForReading(file, reason))
+        RaiseStorageError(err::FileFailure, QString("Unable to read %1: %2").arg(path, reason));
     const QByteArray header = file.read(16);
     file.close();
     if (header != QByteArray("SQLite format 3", 16))
@@ -188,8 +189,9 @@ void CarryTable(Database& from, Database& to, const QString& table, const QStrin
 
 void ConvertProjectDatabase(const QString& source, const QString& masterPath, const QString& target) {
     QFile master(masterPath);
-    if (!master.open(QIODevice::ReadOnly))
-        RaiseStorageError(err::FileFailure, QString("Unable to convert %1: %2").arg(source, master.errorString()));
+    QString reason;
+    if (!OpenForReading(master, reason))
+        RaiseStorageError(err::FileFailure, QString("Unable to convert %1: %2").arg(source, reason));
     // Built on a copy of the master in a temporary file of the target's,
     // held while it is built, and put in the target's place only complete.
     AtomicFile built(target);

@@ -1,9 +1,10 @@
 // A project file holds the user's data and nothing that acts on it: a file
 // that carries SQL of its own (a trigger, a view) or declares anything
-// beyond the program's own tables, columns and indexes is refused at the File
-// menu, naming it, and nothing of it runs; a work copy changed behind the
-// program is never saved; a project opened through a symbolic link is saved
-// into the file the link names, and the link stays.
+// beyond the program's own tables, columns and indexes, a name that leads to
+// no regular file, or a database that asks for a write-ahead log is refused
+// at the File menu, naming it, and nothing of it runs; a work copy changed
+// behind the program is never saved; a project opened through a symbolic
+// link is saved into the file the link names, and the link stays.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,8 @@
 #include "support/AnotherTool.h"
 #include "support/CraftedProjects.h"
 #include "support/FileBytes.h"
+#include "support/InterruptedWrites.h"
+#include "support/SpecialFiles.h"
 #include "support/UserInput.h"
 
 namespace kv::test {
@@ -343,6 +346,68 @@ TEST_F(ProjectFileContents, AProjectOpenedThroughALinkIsSavedIntoTheFileItNames)
     EXPECT_EQ(Scalar(real, "SELECT Name FROM BoundaryUnit").toString(), "Through the link");
     EXPECT_TRUE(window.windowTitle().contains(otherLink)) << window.windowTitle().toStdString();
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+}
+
+// What File > Open is given may be no regular file at all: a named pipe, a
+// socket, a folder, a device through a link, a link to a named pipe. Each is
+// refused at once, naming it and what it is; nothing waits on a pipe, and the
+// project that was open stays as the user left it.
+TEST_F(ProjectFileContents, WhatIsNoRegularFileIsRefusedAtTheFileMenuWithoutWaiting) {
+    const std::vector<SpecialFile> files = MakeSpecialFiles((Home() + "/Handed").toStdString(), "x.kv3");
+    const PipeWriterLater writer(files);
+    StartWithNewProject("Mine.kv3");
+    Type("txtName", "My stand");
+    for (const SpecialFile& file : files) {
+        SCOPED_TRACE(file.what);
+        const QString path = QString::fromStdString(file.path);
+        dialogs.messages.clear();
+        dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
+        dialogs.files.push_back({path, QString()});
+        Trigger("mnuOpen");
+
+        ASSERT_FALSE(dialogs.messages.empty());
+        const QString said = dialogs.messages.back().text;
+        EXPECT_TRUE(said.contains(QString::fromStdString(file.Said()))) << said.toStdString();
+        EXPECT_TRUE(Window().windowTitle().contains(DataFile("Mine.kv3"))) << Window().windowTitle().toStdString();
+        EXPECT_EQ(Text("txtName"), "My stand");
+        EXPECT_FALSE(QFileInfo(path).isFile());
+    }
+}
+
+// The program never keeps a write-ahead log: a project whose header asks for
+// one is refused at File > Open naming it, before anything is left beside it.
+TEST_F(ProjectFileContents, AProjectWhoseHeaderAsksForAWriteAheadLogIsRefusedAndNothingIsLeftBesideIt) {
+    const QString logged = DataFile("Logged.kv3");
+    CreateProjectWithTrees(logged, {StandTree("1", 1, "PSME", 12, 60, 150, "D")});
+    ASSERT_TRUE(SetWriteAheadLogMode(logged));
+    StartWithNewProject("Mine.kv3");
+    Type("txtName", "My stand");
+
+    ExpectRefusedAtTheFileMenu(logged, "its header says that its changes are kept in a write-ahead log");
+    for (const char* side : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(QFileInfo::exists(logged + side)) << side;
+}
+
+// A write-ahead log beside the tree class lookup holds changes of another
+// program: the lookup is refused as the program starts, naming the log, and
+// neither is changed; the start dialog is offered all the same.
+TEST_F(ProjectFileContents, ALookupWithAWriteAheadLogBesideItIsRefusedWhenTheProgramStarts) {
+    WriteMissingLookupMasters(Home());
+    const QString lookup = QDir(Home()).filePath(TreeClassLookupFileName);
+    ASSERT_TRUE(QFile::copy(QDir(Home()).filePath(TreeClassMasterFileName), lookup));
+    QFile(lookup).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    LeaveWriteAheadLog(lookup);
+    const QByteArray before = FileBytes(lookup);
+    const QByteArray log = FileBytes(lookup + "-wal");
+
+    StartWithoutProject();
+
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[1].text.startsWith(lookup + " cannot be opened: beside it lies " + lookup + "-wal"))
+        << dialogs.messages[1].text.toStdString();
+    EXPECT_NE(FindControl<frmEntrance>("frmEntrance"), nullptr);
+    EXPECT_EQ(FileBytes(lookup), before);
+    EXPECT_EQ(FileBytes(lookup + "-wal"), log);
+    EXPECT_FALSE(QFileInfo::exists(lookup + "-shm"));
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 // Damaged and hostile files and the traces of killed runs: none of them may
 // corrupt a project, take the place of the open one, or stay behind.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,36 +9,20 @@
 #include "project/StaleFiles.h"
 #include "project/kill/KillContent.h"
 #include "support/AnotherTool.h"
+#include "support/InterruptedWrites.h"
 
 namespace kv::test {
 namespace {
 
 using killtest::ContentHash;
 
-// A run killed inside a commit: the database has pages of the unfinished
-// change and a journal beside it that would roll them back.
-void LeaveHotJournal(const QString& path) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Another program, whose commit never ends.
-        ASSERT_TRUE(WorkWithAnotherTool(path, [](QSqlDatabase db) {
-            QSqlQuery query(db);
-            query.exec("PRAGMA cache_size = 1");  // the change reaches the file before the commit
-            query.exec("BEGIN");
-            for (int i = 0; i < 200; ++i) {
-                query.prepare("INSERT INTO EditTrees (PlotID, SpeciesText) VALUES ('junk', ?)");
-                query.addBindValue(QString(300, 'x'));
-                query.exec();
-            }
-            query.exec("UPDATE BoundaryUnit SET Name = 'half written'");
-            _exit(0);
-        }));
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_GT(QFileInfo(path + "-journal").size(), 0);
+// A run killed inside a commit of trees and of the area's name.
+void LeaveHalfWrittenTrees(const QString& path) {
+    QStringList statements;
+    for (int i = 0; i < 200; ++i)
+        statements << "INSERT INTO EditTrees (PlotID, SpeciesText) VALUES ('junk', '" + QString(300, 'x') + "')";
+    statements << "UPDATE BoundaryUnit SET Name = 'half written'";
+    LeaveHotJournal(path, statements);
 }
 
 // What an open makes of a project file: its content with the tree table's
@@ -76,7 +57,7 @@ TEST_F(DataSafety, JournalOfAKilledRunNeverReachesTheNextProject) {
         SCOPED_TRACE(next.toStdString());
         ASSERT_TRUE(files->OpenProjectFile(a));
         files.reset();  // the run ends without closing anything
-        LeaveHotJournal(Path(WorkCopyFileName));
+        LeaveHalfWrittenTrees(Path(WorkCopyFileName));
 
         // The next start opens a project: it holds exactly the file's content.
         files = std::make_unique<ProjectFiles>(folder, dialogs, window);
@@ -88,7 +69,7 @@ TEST_F(DataSafety, JournalOfAKilledRunNeverReachesTheNextProject) {
     }
     // New starts from the master the same way.
     files.reset();
-    LeaveHotJournal(Path(WorkCopyFileName));
+    LeaveHalfWrittenTrees(Path(WorkCopyFileName));
     files = std::make_unique<ProjectFiles>(folder, dialogs, window);
     ASSERT_TRUE(files->NewProjectFile(DataPath("new.kv3")));
     EXPECT_EQ(TreeCount(files->ProjectConnection()), 0);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/KavarinError.h"
 #include "project/FamilyFileList.h"
 
 namespace kv::test {
@@ -67,7 +68,8 @@ TEST_F(FamilyList, FailureIsReportedNeverRaised) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("TMKFileList3.txt"));
     Add("/b.kv3");
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().startsWith("Problem saving to TMK list\r30103-"));
+    EXPECT_TRUE(messages.first().startsWith(QString("Problem saving to TMK list\r%1-").arg(err::NotARegularFile)))
+        << messages.first().toStdString();
     EXPECT_TRUE(QFileInfo(ListPath()).isDir());
 }
 

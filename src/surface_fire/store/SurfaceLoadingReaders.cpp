@@ -54,15 +54,15 @@ class InventoryConnection {
 public:
     explicit InventoryConnection(const QString& path)
         : name_("inventory-" + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-        if (!QFileInfo(path).isFile()) Fail(path + ": the file does not exist");
+        if (!QFileInfo::exists(path)) Fail(path + ": the file does not exist");
         // Written by another tool and only read here: never create or change
         // it, and read it only when its pages and its schema pass.
         const ConnectionRules rules{DatabaseKind::Inventory, true, true};
         try {
             OpenGuardedConnection(name_, path, rules);
         } catch (const KavarinError& e) {
-            // A file refused for what it declares or for damage keeps that
-            // error; its message names the file.
+            // A file refused for what it is, declares or lies beside it, or
+            // for damage, keeps that error; its message names the file.
             if (IsRefusedDatabase(e.Number())) throw;
             Fail(path + ": " + QString::fromStdString(e.Description()));
         }
@@ -196,7 +196,9 @@ void ReadPhotoSeriesProfile(const QString& path, bool version3, LoadingBoxes& bo
     try {
         ReadProfileFields(path, version3, boxes);
     } catch (const KavarinError& e) {
-        // The boxes read before the failure keep their new values.
+        // The boxes read before the failure keep their new values. A file
+        // refused for what it is already names itself.
+        if (e.Number() == err::NotARegularFile) throw;
         RaiseError(e.Number(), (path + ": ").toStdString() + e.Description());
     }
 }

@@ -1,6 +1,7 @@
 // Appending fire behaviour runs to a log made from the master log.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -13,6 +14,8 @@
 #include "project/StorageError.h"
 #include "support/CraftedDatabase.h"
 #include "support/FileBytes.h"
+#include "support/InterruptedWrites.h"
+#include "support/SpecialFiles.h"
 
 namespace kv::test {
 namespace {
@@ -264,6 +267,35 @@ TEST_F(RunLogTest, NewLogsAndContinuedLogs) {
     }
     QFile::remove(QDir(dir.path()).filePath(MasterLogFileName));
     EXPECT_FALSE(CreateNewLog(dir.path(), QDir(logs).filePath("new.mdb")));
+}
+
+// A log that is no regular file (a named pipe, a socket, a folder, a device
+// through a link) is refused at once, naming it, when it is chosen and when a
+// run is written into it.
+TEST_F(RunLogTest, ALogThatIsNoRegularFileIsRefusedNamingItWithoutWaiting) {
+    const std::vector<SpecialFile> files = MakeSpecialFiles(dir.filePath("special").toStdString(), "Log.mdb");
+    const PipeWriterLater writer(files);
+    for (const SpecialFile& file : files) {
+        SCOPED_TRACE(file.what);
+        RunLogState special = state;
+        special.RunLogFile = QString::fromStdString(file.path);
+        EXPECT_EQ(Refusal([&] { LastRunIdentifier(special.RunLogFile); }), file.Said());
+        EXPECT_EQ(Refusal([&] { LogFireBehaviorRun(special, ComputedRun(), QDate(2024, 6, 1)); }), file.Said());
+    }
+}
+
+// A run whose writing stopped part way left a journal beside the log: the
+// log is the program's own, written in place, and choosing it to append to
+// rolls that write back, as logging the next run does.
+TEST_F(RunLogTest, TheJournalOfAStoppedRunIsRolledBackWhenTheLogIsChosen) {
+    const QString last = RunIdentifier(state.RunIdPrefix, state.NextRunNumber);
+    LogFireBehaviorRun(state, ComputedRun(), QDate(2024, 6, 1));
+    const QByteArray logged = FileBytes(state.RunLogFile);
+    LeaveHotJournal(state.RunLogFile);
+
+    EXPECT_EQ(LastRunIdentifier(state.RunLogFile), std::optional<QString>(last));
+    EXPECT_FALSE(QFileInfo::exists(state.RunLogFile + "-journal"));
+    EXPECT_EQ(FileBytes(state.RunLogFile), logged);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "project/StorageError.h"
 #include "support/AnotherTool.h"
 #include "support/FileBytes.h"
+#include "support/SpecialFiles.h"
 #include "surface_fire/store/SurfaceLoadingReaders.h"
 
 namespace kv {
@@ -205,6 +206,27 @@ TEST_F(InventoryReaderTest, EveryMessageNamesTheFile) {
         EXPECT_EQ(e.Description(), (profile + ": Input past end of file").toStdString());
     }
     EXPECT_EQ(boxes.name.value_or(""), "Short");
+}
+
+// An inventory or a profile that is no regular file (a named pipe, a socket,
+// a folder, a device through a link) is refused at once, naming it.
+TEST_F(InventoryReaderTest, WhatIsNoRegularFileIsRefusedNamingItWithoutWaiting) {
+    for (const char* name : {"stand.ds3", "stand.pro"}) {
+        const std::vector<test::SpecialFile> files = test::MakeSpecialFiles(dir.filePath(name).toStdString(), name);
+        const test::PipeWriterLater writer(files);
+        for (const test::SpecialFile& file : files) {
+            SCOPED_TRACE(name + (" as " + file.what));
+            LoadingBoxes boxes;
+            const QString path = QString::fromStdString(file.path);
+            EXPECT_EQ(test::Refusal([&] {
+                          if (path.endsWith(".ds3"))
+                              ReadInventoryDatabase(path, true, boxes);
+                          else
+                              ReadPhotoSeriesProfile(path, true, boxes);
+                      }),
+                      file.Said());
+        }
+    }
 }
 
 }  // namespace
