@@ -16,6 +16,7 @@ constexpr int32_t MasterMissing = 30104;     // a master database not in the pro
 constexpr int32_t UnfinishedChange = 30105;  // a journal of an interrupted write beside a database
 constexpr int32_t StoredSql = 30106;         // a database carrying triggers or views of its own
 constexpr int32_t ForeignSchema = 30107;     // a database whose tables are not as this program writes them
+constexpr int32_t UnknownStructure = 30108;  // a project of a structure version the program cannot convert
 }  // namespace err
 
 [[noreturn]] void RaiseStorageError(int32_t number, const QString& description);
