@@ -18,6 +18,7 @@
 #include "main_window/views/CrownFactorsView.h"
 #include "main_window/views/ReportLists.h"
 #include "project/FileCopy.h"
+#include "project/FileRefusal.h"
 #include "project/StorageError.h"
 #include "window_conventions/UserDialogs.h"
 
@@ -32,8 +33,8 @@ void OpenTreeClassLookup(const QString& path) {
         // A lookup refused for what it declares or for damage says so, not
         // that it is missing.
         if (IsRefusedDatabase(e.Number())) {
-            ShowMessage(nullptr, QString::fromStdString(e.Description()), MessageIcon::Exclamation,
-                        MessageButtons::Ok, kDefaultMessageTitle);
+            ShowMessage(nullptr, RefusalMessage(path, QString::fromStdString(e.Description())),
+                        MessageIcon::Exclamation, MessageButtons::Ok, kDefaultMessageTitle);
             return;
         }
     }

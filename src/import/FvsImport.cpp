@@ -84,7 +84,7 @@ QStringList ScanFvsFile(const QString& path, ImportContext& context) {
         lines = ReadTextLines(path);
         stands = ScanFvsStands(lines);
     } catch (const KavarinError& error) {
-        ShowImportReadError(context.window, 0, error);
+        ShowImportFileRefusal(context.window, path, error);
         return {};
     }
     // The list alone would only say "No FVS Stands Found": tell why.
@@ -99,7 +99,7 @@ void ImportFvsStand(const ImportRequest& request, ImportContext& context) {
     try {
         lines = ReadTextLines(request.path);
     } catch (const KavarinError& error) {
-        ShowImportReadError(window, 0, error);
+        ShowImportFileRefusal(window, request.path, error);
         return;
     }
     const FvsStand stand = FindFvsStand(lines, request.chosenStand);

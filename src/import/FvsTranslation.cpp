@@ -8,20 +8,27 @@
 #include "common/KavarinError.h"
 #include "model/TreeSpecies.h"
 #include "project/Database.h"
+#include "project/FileRefusal.h"
 
 namespace kv {
 
 FvsTranslateTable FvsTranslateTable::Read(const QString& databasePath) {
     FvsTranslateTable table;
     table.path_ = databasePath;
-    Database db(databasePath, ConnectionRules{DatabaseKind::FvsTranslation, true, true});
-    QSqlQuery query = db.Exec("SELECT * FROM FVSTranslate ORDER BY ID");
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i) table.columns_ << record.fieldName(i);
-    while (query.next()) {
-        QVariantList row;
-        for (int i = 0; i < record.count(); ++i) row << query.value(i);
-        table.rows_ << row;
+    try {
+        Database db(databasePath, ConnectionRules{DatabaseKind::FvsTranslation, true, true});
+        QSqlQuery query = db.Exec("SELECT * FROM FVSTranslate ORDER BY ID");
+        const QSqlRecord record = query.record();
+        for (int i = 0; i < record.count(); ++i) table.columns_ << record.fieldName(i);
+        while (query.next()) {
+            QVariantList row;
+            for (int i = 0; i < record.count(); ++i) row << query.value(i);
+            table.rows_ << row;
+        }
+    } catch (const KavarinError& e) {
+        // Only read: a table refused or unreadable was left as it was.
+        RaiseError(e.Number(),
+                   RefusalMessage(databasePath, QString::fromStdString(e.Description())).toStdString());
     }
     return table;
 }

@@ -3,6 +3,7 @@
 #include "common/KavarinError.h"
 #include "import/ProjectTreeClasses.h"
 #include "import/TextLines.h"
+#include "project/FileRefusal.h"
 
 namespace kv {
 
@@ -12,6 +13,11 @@ void ShowImportReadError(ImportPrompts& prompts, int record, const KavarinError&
                             .arg(error.Number())
                             .arg(QString::fromStdString(error.Description())),
                         MessageIcon::Critical);
+}
+
+void ShowImportFileRefusal(ImportPrompts& prompts, const QString& path, const KavarinError& error) {
+    const QString reason = RefusalMessage(path, QString::fromStdString(error.Description()));
+    ShowImportReadError(prompts, 0, KavarinError(error.Number(), reason.toStdString()));
 }
 
 void ShowClassesRefusal(ImportPrompts& prompts, const ScenarioFailure& fault) {
@@ -32,7 +38,7 @@ void FinishOtherMode(const QString& path, ImportContext& context) {
     try {
         ReadTextLines(path);
     } catch (const KavarinError& error) {
-        ShowImportReadError(context.window, 0, error);
+        ShowImportFileRefusal(context.window, path, error);
         return;
     }
     context.window.MarkCrownCalcNeeded();

@@ -50,6 +50,10 @@ ImportResult ImportTreeList(const ImportRequest& request, ImportContext& context
 
 // The pieces the two kinds share.
 void ShowImportReadError(ImportPrompts& prompts, int record, const KavarinError& error);
+// The import file `path` could not be read, or was refused as a whole, before
+// anything was written: the read error of record 0, naming the file once and
+// saying that it was left as it was.
+void ShowImportFileRefusal(ImportPrompts& prompts, const QString& path, const KavarinError& error);
 // The project's own tree classes failed their check: nothing is imported.
 void ShowClassesRefusal(ImportPrompts& prompts, const ScenarioFailure& fault);
 // Saves the project after an import. The save closes the work copy and

@@ -68,7 +68,7 @@ void ImportStandardFile(const QString& path, ImportContext& context) {
         lines = ReadTextLines(path);
         check = CheckFile(lines, path, context.species);
     } catch (const KavarinError& error) {
-        ShowImportReadError(window, 0, error);
+        ShowImportFileRefusal(window, path, error);
         return;
     }
     if (check.refusal) {

@@ -19,13 +19,15 @@ SqlNotesStore::SqlNotesStore(std::function<QSqlDatabase()> connection)
     : connection_(std::move(connection)) {}
 
 std::optional<QString> SqlNotesStore::ReadNotes() {
+    kept_.reset();
     QSqlDatabase db = connection_();
     if (!db.isOpen()) return std::nullopt;
     QSqlQuery query(db);
     if (!query.exec("SELECT Notes FROM BoundaryUnit") || !query.next()) return std::nullopt;
     const QVariant notes = query.value(0);
     if (notes.isNull()) return std::nullopt;
-    return notes.toString();
+    kept_ = notes.toString();
+    return kept_;
 }
 
 std::optional<QString> SqlNotesStore::WriteNotes(const QString& notes) {
@@ -37,6 +39,7 @@ std::optional<QString> SqlNotesStore::WriteNotes(const QString& notes) {
     query.addBindValue(notes);
     if (!query.exec()) return Cause(query.lastError());
     if (query.numRowsAffected() == 0) return QString("the project has no analysis area row to hold them");
+    kept_ = notes;
     return std::nullopt;
 }
 

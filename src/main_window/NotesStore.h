@@ -22,14 +22,23 @@ public:
 // The notes in the BoundaryUnit table of a database connection. The
 // connection is asked for at every read and write, so a save that replaces
 // the project connection while the editor is open does not strand it.
+//
+// The store also keeps the notes as it last read or stored them: what the
+// window knows of them, as it knows the settings its boxes show, for a new
+// work copy made in place of one that cannot be used any more.
 class SqlNotesStore : public NotesStore {
 public:
     explicit SqlNotesStore(std::function<QSqlDatabase()> connection);
     std::optional<QString> ReadNotes() override;
     std::optional<QString> WriteNotes(const QString& notes) override;
 
+    // The notes as last read or stored; nothing when they were Null or
+    // could not be read.
+    const std::optional<QString>& KeptNotes() const { return kept_; }
+
 private:
     std::function<QSqlDatabase()> connection_;
+    std::optional<QString> kept_;
 };
 
 }  // namespace kv

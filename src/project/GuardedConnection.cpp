@@ -4,6 +4,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 
 #include "project/Database.h"
 #include "project/DatabaseFileCheck.h"
@@ -19,6 +20,20 @@ namespace {
     const QString detail = QString::fromUtf8(sqlite3_errmsg(db));
     RaiseStorageError(DatabaseFailureNumber(detail),
                       QString("Unable to secure the connection to %1: %2").arg(path, detail));
+}
+
+// SQLite reports each fault it finds on a line of its own, a hundred of
+// them for one damaged page: the first few are shown, each cut short, and
+// how many more there are.
+QString DamageShown(const QStringList& lines) {
+    constexpr int kLinesShown = 3;
+    constexpr int kLineLength = 160;
+    QStringList shown;
+    for (const QString& line : lines.mid(0, kLinesShown))
+        shown << (line.size() > kLineLength ? line.left(kLineLength) + "..." : line);
+    const qsizetype more = lines.size() - shown.size();
+    if (more > 0) shown << QString("and %1 more %2").arg(more).arg(more == 1 ? "line" : "lines");
+    return shown.join('\n');
 }
 
 }  // namespace
@@ -47,8 +62,12 @@ void CheckIntegrity(QSqlDatabase db, const QString& path) {
         RaiseStorageError(number == err::DatabaseFailure ? err::DamagedDatabase : number,
                           QString("%1 is damaged: %2").arg(path, detail));
     }
-    const QString verdict = check.next() ? check.value(0).toString() : QString();
-    if (verdict != "ok") RaiseStorageError(err::DamagedDatabase, QString("%1 is damaged: %2").arg(path, verdict));
+    QStringList verdict;
+    while (check.next()) verdict << check.value(0).toString().split('\n', Qt::SkipEmptyParts);
+    if (check.lastError().isValid()) verdict << check.lastError().text();
+    if (verdict == QStringList{"ok"}) return;
+    if (verdict.isEmpty()) verdict << "SQLite's check gave no verdict";
+    RaiseStorageError(err::DamagedDatabase, QString("%1 is damaged: %2").arg(path, DamageShown(verdict)));
 }
 
 QSqlDatabase OpenGuardedConnection(const QString& connectionName, const QString& path, const ConnectionRules& rules) {

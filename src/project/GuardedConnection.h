@@ -45,7 +45,7 @@ void CloseConnection(const QString& connectionName);
 void GuardConnection(sqlite3* db, const QString& path, DatabaseKind kind);
 
 // SQLite's own quick integrity check; raises DamagedDatabase naming the
-// file and the first fault SQLite found.
+// file, the first few faults SQLite found and how many more there are.
 void CheckIntegrity(QSqlDatabase db, const QString& path);
 
 }  // namespace kv

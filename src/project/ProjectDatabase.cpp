@@ -39,6 +39,16 @@ QString ReadStructureVersion(Database& db) {
     return query.value(0).toString();
 }
 
+void CheckConvertibleStructure(const QString& path, const QString& version) {
+    const auto number = TryStrictValue(version.toStdString());
+    if (number && *number < TryStrictValue(CurrentStructureVersion.toStdString()).value()) return;
+    const QString named = version.isEmpty() ? QString("empty") : "\"" + version + "\"";
+    RaiseStorageError(err::UnknownStructure,
+                      QString("%1 cannot be opened: its structure version is %2, and Kavarin, which writes "
+                              "version %3, converts only a project of an older version.")
+                          .arg(path, named, CurrentStructureVersion));
+}
+
 QString CheckProjectFile(const QString& path) {
     // A journal beside the file means some program stopped while changing
     // it. Rolled back into the file it may repair it, or, when it belongs to
@@ -77,8 +87,10 @@ QString CheckProjectFile(const QString& path) {
         // A statement the file could not answer means the file is damaged.
         const QString description = QString::fromStdString(e.Description());
         const bool ours = description.startsWith(path + " is");
+        // The file is named once, at the start.
         if (!ours && (e.Number() == err::DatabaseFailure || e.Number() == err::DamagedDatabase))
-            RaiseStorageError(err::DamagedDatabase, QString("%1 is damaged: %2").arg(path, description));
+            RaiseStorageError(err::DamagedDatabase,
+                              QString("%1 is damaged: %2").arg(path, QString(description).replace(path, "the file")));
         throw;
     }
 }

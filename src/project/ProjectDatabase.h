@@ -22,6 +22,14 @@ bool StructureVersionsEqual(const QString& a, const QString& b);
 
 QString ReadStructureVersion(Database& db);
 
+// A project whose structure version is not the current one is opened only
+// through a conversion, and only a version that reads as a number below the
+// current one is converted: a newer version, or a text that is no number,
+// may hold what this program does not know, which the conversion would
+// lose. Raises UnknownStructure naming `path`, its version and the current
+// one for any other version.
+void CheckConvertibleStructure(const QString& path, const QString& version);
+
 // Makes sure `path` is an undamaged project database of this program and
 // returns its structure version. Raises NotAProjectFile or DamagedDatabase
 // with a message naming the file and the fault; the file is only read.

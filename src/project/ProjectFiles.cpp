@@ -13,6 +13,7 @@
 #include "common/KavarinError.h"
 #include "project/Database.h"
 #include "project/FamilyFileList.h"
+#include "project/FileRefusal.h"
 #include "project/GuardedConnection.h"
 #include "project/MasterDatabases.h"
 #include "project/ProjectDatabase.h"
@@ -229,8 +230,10 @@ bool ProjectFiles::NewProjectFile(const QString& path) {
     }
     currentProjectFile_ = path;
     fileWritten_ = FileToWrite(path);
-    // A file of that name is one the user agreed to replace.
+    // A file of that name is one the user agreed to replace; it holds
+    // another project until the first save.
     fileAsKnown_ = FileIdentity::Of(fileWritten_);
+    fileHoldsProject_ = false;
     // From here each step goes on when one before it failed: the work copy
     // already is the new project.
     auto step = [](auto&& action) {
@@ -244,6 +247,7 @@ bool ProjectFiles::NewProjectFile(const QString& path) {
     step([&] { window_.BindTreeTable(ProjectConnection()); });
     step([&] { window_.SetCaption(MainWindowCaption(currentProjectFile_)); });
     step([&] { window_.LoadSettings(ProjectConnection()); });
+    step([&] { window_.KeepNotes(ProjectConnection()); });
     step([&] { window_.ApplyNewProjectPreferences(); });
     return true;
 }
@@ -252,8 +256,10 @@ bool ProjectFiles::OpenProjectFile(const QString& path) {
     return OpenProject(path, OpenFailureMessage::Open);
 }
 
-std::optional<QString> ProjectFiles::FileToOpen(const QString& path) {
+std::optional<QString> ProjectFiles::FileToOpen(const QString& path, bool& convertedInPlace) {
     const QString version = CheckProjectFile(path);
+    const bool current = StructureVersionsEqual(version, CurrentStructureVersion);
+    if (!current) CheckConvertibleStructure(path, version);
     QString file = path;
     // A version-2 file is never written, also when a link of a project's
     // name leads to it: it is converted into a copy beside it.
@@ -261,16 +267,17 @@ std::optional<QString> ProjectFiles::FileToOpen(const QString& path) {
     if (IsVersion2File(path) || IsVersion2File(named)) {
         if (!PrepareMaster()) return std::nullopt;
         file = ConvertedCopyPath(IsVersion2File(path) ? path : named);
-        if (StructureVersionsEqual(version, CurrentStructureVersion)) {
+        if (current) {
             CopyFileAtomically(path, file);
         } else {
             ConvertProjectDatabase(path, MasterPath(), file);
             window_.ShowStatus(0, "Database Converted to New Structure");
         }
         window_.ReviewSurfaceDeposition(file);
-    } else if (!StructureVersionsEqual(version, CurrentStructureVersion)) {
+    } else if (!current) {
         if (!PrepareMaster()) return std::nullopt;
         ConvertProjectDatabase(path, MasterPath(), named);
+        convertedInPlace = true;
         window_.ShowStatus(0, "Database Converted to New Structure");
     }
     return file;
@@ -314,6 +321,7 @@ bool ProjectFiles::BringBackPreviousProject(const QString& caption) {
     // The window shows the previous project again; each step is tried.
     for (const auto& step : std::initializer_list<std::function<void()>>{
              [&] { window_.LoadSettings(ProjectConnection()); },
+             [&] { window_.KeepNotes(ProjectConnection()); },
              [&] { window_.BindTreeTable(ProjectConnection()); },
              [&] { window_.SetCaption(caption); }}) {
         try {
@@ -326,12 +334,16 @@ bool ProjectFiles::BringBackPreviousProject(const QString& caption) {
 
 bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) {
     BusyPointer busy(window_);
+    // Only a conversion in place writes the file being opened; a file a save
+    // as just wrote is the save's.
+    bool convertedInPlace = false;
     auto report = [&](const Failure& failure) {
         if (message == OpenFailureMessage::Save)
-            ReportSaveError(failure.number, failure.description);
+            ReportSaveError(failure.number, NamingFileOnce(path, failure.description));
         else
-            dialogs_.ShowMessage("Unable to open " + path + "\r" + failure.description, ApplicationTitle,
-                                 MessageIcon::Exclamation);
+            dialogs_.ShowMessage(convertedInPlace ? NamingFileOnce(path, failure.description)
+                                                  : RefusalMessage(path, failure.description),
+                                 ApplicationTitle, MessageIcon::Exclamation);
     };
 
     // Everything that can refuse the file on its own runs before anything
@@ -341,7 +353,7 @@ bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) 
     const bool hadProject = IsOpen();
     const QString previousCaption = window_.Caption();
     try {
-        const std::optional<QString> checked = FileToOpen(path);
+        const std::optional<QString> checked = FileToOpen(path, convertedInPlace);
         if (!checked) return false;
         file = *checked;
         // Once, here: a link pointed elsewhere later does not move the saves.
@@ -363,6 +375,7 @@ bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) 
         ReplaceWorkCopy(file);
         OpenWorkCopy();
         window_.LoadSettings(ProjectConnection());
+        window_.KeepNotes(ProjectConnection());
         TrimTreeTableTexts(*workCopy_);
         window_.BindTreeTable(ProjectConnection());
         window_.SetCaption(MainWindowCaption(file));
@@ -382,6 +395,7 @@ bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) 
     currentProjectFile_ = file;
     fileWritten_ = written;
     fileAsKnown_ = FileIdentity::Of(written);
+    fileHoldsProject_ = true;
     QFile::remove(PreviousWorkCopyPath());
     return true;
 }
@@ -416,6 +430,7 @@ bool ProjectFiles::WriteSettingsForSave() {
         // Checked before anything more is written into it: a work copy that
         // is gone takes no writes.
         if (!WorkCopyIsSound()) return false;
+        window_.KeepNotes(ProjectConnection());
         window_.SaveSettings(ProjectConnection());
         Hook(SaveStep::SettingsWritten);
         return true;
@@ -441,26 +456,28 @@ bool ProjectFiles::WorkCopyIsSound() {
     }
 }
 
-QString ProjectFiles::LastGoodProjectFile() {
-    if (fileAsKnown_ && FileIdentity::Of(fileWritten_) == fileAsKnown_) {
+std::optional<QString> ProjectFiles::LastGoodProjectFile() {
+    if (fileHoldsProject_ && fileAsKnown_ && FileIdentity::Of(fileWritten_) == fileAsKnown_) {
         try {
             if (StructureVersionsEqual(CheckProjectFile(fileWritten_), CurrentStructureVersion)) return fileWritten_;
         } catch (const KavarinError&) {
         }
     }
-    return MasterPath();
+    return std::nullopt;
 }
 
 void ProjectFiles::ReplaceRefusedWorkCopy(const QString& reason) {
     QString said = "The project was not saved: the work copy " + WorkCopyPath() + " cannot be used.\r" + reason;
-    const QString base = LastGoodProjectFile();
+    const std::optional<QString> saved = LastGoodProjectFile();
     const QString built = WorkCopyPath() + TemporaryNameMark + "rebuilt";
     try {
         QFile::remove(built);
-        const QStringList carried = BuildWorkCopyFrom(base, ProjectConnection(), built);
+        const QStringList carried = BuildWorkCopyFrom(saved.value_or(MasterPath()), ProjectConnection(), built);
+        bool notesKept = false;
         {
             Database rebuilt(built);
             window_.SaveSettings(rebuilt.Handle());
+            if (!carried.contains("BoundaryUnit")) notesKept = window_.SaveKeptNotes(rebuilt.Handle());
         }
         window_.ReleaseTreeTable();
         CloseWorkCopy();
@@ -468,11 +485,8 @@ void ProjectFiles::ReplaceRefusedWorkCopy(const QString& reason) {
         RenameOver(built, WorkCopyPath());
         OpenWorkCopy();
         window_.BindTreeTable(ProjectConnection());
-        const QString trees = carried.contains("EditTrees") ? QString("the trees of the tree list")
-                              : base == MasterPath()       ? QString("no trees: the tree list could not be read")
-                                                           : "the trees last saved in " + base;
-        said += "\rKavarin goes on with a new work copy holding the settings the window shows and " + trees +
-                ". Save again to keep them.";
+        window_.KeepNotes(ProjectConnection());
+        said += "\r" + RebuiltWorkCopyContents(carried, notesKept, saved);
     } catch (...) {
         QFile::remove(built);
         said += "\rNo new work copy could be made: " + CurrentFailure().description;
@@ -532,7 +546,10 @@ bool ProjectFiles::SaveProjectFile() {
         // The file is ours from the moment the copy is renamed over it,
         // whatever fails after.
         CopyFileAtomically(WorkCopyPath(), target, [&](SaveStep step) {
-            if (step == SaveStep::CopyRenamed) fileAsKnown_ = FileIdentity::Of(target);
+            if (step == SaveStep::CopyRenamed) {
+                fileAsKnown_ = FileIdentity::Of(target);
+                fileHoldsProject_ = true;
+            }
             Hook(step);
         });
         saved = true;

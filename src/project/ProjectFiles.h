@@ -79,9 +79,11 @@ public:
     // Opens a project file (a version-2 file, also one a link leads to,
     // through a converted copy). Copies that killed saves of the project
     // left beside it are removed.
-    // A file that is not a project, is damaged, or whose settings the window
-    // cannot take is refused with a message, and the project that was open
-    // stays open as it was, window and work copy alike. False on failure.
+    // A file that is not a project, is damaged, is of a structure version
+    // this program cannot convert, or whose settings the window cannot take
+    // is refused with a message naming it once and saying that it was left
+    // as it was, and the project that was open stays open as it was, window
+    // and work copy alike. False on failure.
     bool OpenProjectFile(const QString& path);
     // Writes the window's settings into the work copy and the work copy over
     // the project file. A failure is reported and leaves the file as it was.
@@ -114,9 +116,10 @@ private:
     void SetPreviousProjectAside();
     // False when the previous project could not be opened again.
     bool BringBackPreviousProject(const QString& caption);
-    // The checked (and, for another structure, converted) file to copy onto
+    // The checked (and, for an older structure, converted) file to copy onto
     // the work copy; none after the master-version message.
-    std::optional<QString> FileToOpen(const QString& path);
+    // `convertedInPlace` tells whether `path` itself was rewritten.
+    std::optional<QString> FileToOpen(const QString& path, bool& convertedInPlace);
     // False after the master-version message (the program must end).
     bool PrepareMaster();
     enum class OpenFailureMessage { Open, Save };
@@ -130,8 +133,9 @@ private:
     bool WorkCopyIsSound();
     void ReplaceRefusedWorkCopy(const QString& reason);
     // The last good state of the project: its file as this program last
-    // opened or saved it, when it still is; the master otherwise.
-    QString LastGoodProjectFile();
+    // opened or saved it, when it still is; none (the master template is
+    // the base) for a project not yet saved, or whose file changed since.
+    std::optional<QString> LastGoodProjectFile();
     // The work copy goes back to the window after a save, whatever happened
     // to the copy, and a written file goes into the family file list; false
     // when the work copy could not be opened again.
@@ -152,6 +156,9 @@ private:
     QString fileWritten_;
     // The project file as this program last opened, chose or saved it.
     std::optional<FileIdentity> fileAsKnown_;
+    // Whether that file holds this project: not the file a new project is to
+    // replace (the user agreed to) before its first save.
+    bool fileHoldsProject_ = false;
     std::unique_ptr<Database> workCopy_;
     // The file the work copy's connection has open: the name may come to
     // name another file, or none.

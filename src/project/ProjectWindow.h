@@ -17,6 +17,13 @@ public:
     virtual void SaveSettings(QSqlDatabase workCopy) = 0;
     // Fills the window from the work copy's analysis area and environment.
     virtual void LoadSettings(QSqlDatabase workCopy) = 0;
+    // The notes live in the work copy, not in the window's boxes: the window
+    // keeps them as it last read them from a sound work copy or the user
+    // stored them, so that a new work copy made in place of a refused one
+    // carries them as it carries the settings.
+    virtual void KeepNotes(QSqlDatabase /*workCopy*/) {}
+    // Writes the kept notes into `workCopy`; false when none are kept.
+    virtual bool SaveKeptNotes(QSqlDatabase /*workCopy*/) { return false; }
 
     // Nothing the window shows of the project before stays (its
     // calculation results); called before the new project's settings load.

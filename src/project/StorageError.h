@@ -19,6 +19,7 @@ constexpr int32_t UnfinishedChange = 30105;  // a journal of an interrupted writ
 constexpr int32_t StoredSql = 30106;         // a database carrying triggers or views of its own
 constexpr int32_t ForeignSchema = 30107;     // a database whose tables are not as this program writes them
 constexpr int32_t WriteAheadLog = 30108;     // a database whose header asks for a write-ahead log
+constexpr int32_t UnknownStructure = 30109;  // a project of a structure version the program cannot convert
 }  // namespace err
 
 [[noreturn]] void RaiseStorageError(int32_t number, const QString& description);

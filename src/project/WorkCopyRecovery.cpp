@@ -18,17 +18,28 @@ namespace kv {
 
 namespace {
 
+// The tables of one crown calculation's results.
+const QStringList CrownResultTables = {"Plots", "Trees", "Segments"};
+
 // The tables of the refused work copy whose rows are plain data as the
 // program writes them; none when its pages fail the integrity check.
 QStringList CarriedTables(QSqlDatabase refused) {
     sqlite3* handle = SqliteHandle(refused);
     if (!handle) return {};
+    QStringList sound;
     try {
         CheckIntegrity(refused, refused.databaseName());
-        return SoundTables(ReadDatabaseSchema(handle, refused.databaseName()), DatabaseKind::Project);
+        sound = SoundTables(ReadDatabaseSchema(handle, refused.databaseName()), DatabaseKind::Project);
     } catch (const KavarinError&) {
         return {};
     }
+    // The crown results of one calculation go together or not at all.
+    for (const QString& table : CrownResultTables)
+        if (!sound.contains(table)) {
+            for (const QString& result : CrownResultTables) sound.removeAll(result);
+            break;
+        }
+    return sound;
 }
 
 // Every row of `table` from `from` in place of those of `to`, column by
@@ -58,7 +69,49 @@ void CarryRows(QSqlDatabase from, Database& to, const QString& table) {
     }
 }
 
+// "the a, the b and the c"
+QString TheParts(const QStringList& parts) {
+    QStringList named;
+    for (const QString& part : parts) named << "the " + part;
+    if (named.size() < 2) return named.join(QString());
+    return named.mid(0, named.size() - 1).join(", ") + " and " + named.last();
+}
+
+// "no a, b or c"
+QString NoParts(const QStringList& parts) {
+    if (parts.size() < 2) return "no " + parts.join(QString());
+    return "no " + parts.mid(0, parts.size() - 1).join(", ") + " or " + parts.last();
+}
+
 }  // namespace
+
+QString RebuiltWorkCopyContents(const QStringList& carried, bool notesKept, const std::optional<QString>& savedBase) {
+    // The parts of a project the window does not show, by the tables that
+    // hold them: a part is the work copy's only when all its tables are.
+    const QList<std::pair<QString, QStringList>> parts = {
+        {"notes", {"BoundaryUnit"}},
+        {"trees", {"EditTrees"}},
+        {"tree classes", {"TreeClass"}},
+        {"crown results", CrownResultTables},
+    };
+    QStringList held = {"the settings the window shows"};
+    if (notesKept) held << "the notes as they were last stored";
+    QStringList fromWorkCopy;
+    QStringList fromBase;
+    for (const auto& [part, tables] : parts) {
+        if (part == "notes" && notesKept) continue;
+        bool all = true;
+        for (const QString& table : tables) all = all && carried.contains(table);
+        (all ? fromWorkCopy : fromBase) << part;
+    }
+    if (!fromWorkCopy.isEmpty()) held << TheParts(fromWorkCopy) + " as the work copy held them";
+    if (!fromBase.isEmpty())
+        held << (savedBase ? TheParts(fromBase) + " as last saved in " + *savedBase
+                           : NoParts(fromBase) + ": they could not be read from the work copy");
+    const QString last = held.takeLast();
+    return "Kavarin goes on with a new work copy holding " + (held.isEmpty() ? last : held.join(", ") + " and " + last) +
+           ". Save again to keep them.";
+}
 
 QStringList BuildWorkCopyFrom(const QString& base, QSqlDatabase refused, const QString& target) {
     const QStringList carried = CarriedTables(refused);

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <cstdio>
@@ -22,10 +24,12 @@
 #include "import/LookupDatabases.h"
 #include "import/ui/frmImport.h"
 #include "main_window/frmKV2.h"
+#include "main_window/frmNotes.h"
 #include "main_window/views/TreeListView.h"
 #include "startup/frmEntrance.h"
 #include "startup/frmSplash.h"
 #include "support/AnotherTool.h"
+#include "support/CraftedDatabase.h"
 #include "support/CraftedProjects.h"
 #include "support/FileBytes.h"
 #include "support/InterruptedWrites.h"
@@ -58,9 +62,10 @@ protected:
         Pump();
     }
 
-    // File > Open of `file` is refused with a message naming it and saying
-    // `why`; the project that was open stays open, as the user left it
-    // ("My stand" typed as its name), and the file as it was.
+    // File > Open of `file` is refused with a message naming it once, saying
+    // `why` and that the file was left as it was; the project that was open
+    // stays open, as the user left it ("My stand" typed as its name), and
+    // the file as it was.
     void ExpectRefusedAtTheFileMenu(const QString& file, const QString& why) {
         SCOPED_TRACE(file.toStdString());
         const QByteArray before = FileBytes(file);
@@ -71,8 +76,9 @@ protected:
 
         ASSERT_FALSE(dialogs.messages.empty());
         const QString said = dialogs.messages.back().text;
-        EXPECT_TRUE(said.startsWith("Unable to open " + file + "\r" + file + " cannot be opened: "))
-            << said.toStdString();
+        EXPECT_TRUE(said.startsWith(file + " cannot be opened: ")) << said.toStdString();
+        EXPECT_EQ(said.count(file), 1) << said.toStdString();
+        EXPECT_TRUE(said.endsWith("\nThe file was left as it was.")) << said.toStdString();
         EXPECT_TRUE(said.contains(why)) << said.toStdString();
         EXPECT_TRUE(Window().windowTitle().contains(DataFile("Mine.kv3"))) << Window().windowTitle().toStdString();
         EXPECT_EQ(Text("txtName"), "My stand");
@@ -134,6 +140,56 @@ TEST_F(ProjectFileContents, EachDeclarationBeyondTheProgramsIsRefusedAtTheFileMe
     EXPECT_FALSE(QFileInfo::exists(DataFile("C_Old.kv3")));
     Trigger("mnuSave");
     EXPECT_EQ(Scalar(DataFile("Mine.kv3"), "SELECT Name FROM BoundaryUnit").toString(), "My stand");
+}
+
+// A project of a structure version Kavarin does not know, a newer one or a
+// text that is no number, may hold what a conversion would lose (its tree
+// classes and crown results): File > Open refuses it, naming its version and
+// the one Kavarin writes, and leaves it as it was; a version 2 file of such a
+// version gets no converted copy. An older version is converted as before,
+// and 3.90 is 3.9: opened as it is.
+TEST_F(ProjectFileContents, AProjectOfAStructureVersionKavarinDoesNotKnowIsRefusedAndLeftAsItWas) {
+    auto craft = [this](const QString& name, const QString& version) {
+        const QString file = DataFile(name);
+        CreateProjectWithTrees(file, {StandTree("1", 1, "PSME", 12, 60, 150, "D")});
+        EXPECT_TRUE(RunWithAnotherTool(
+            file, {"INSERT INTO TreeClass (SetName, treeclassid, StructStage, PropFoliage) VALUES ('Dry', 1, 'D', 1)",
+                   "INSERT INTO Plots (PlotNum) VALUES (1)",
+                   "UPDATE DBinformation SET TableStructureVersion = '" + version + "'"}));
+        return file;
+    };
+    const struct {
+        QString name;
+        QString version;
+        QString named;  // in the message
+    } refused[] = {{"Letters.kv3", "abc", "\"abc\""}, {"Newer.kv3", "4.0", "\"4.0\""},
+                   {"Huge.kv3", "1e9", "\"1e9\""},    {"Blank.kv3", "", "empty"},
+                   {"Newer.kvi", "4.0", "\"4.0\""}};
+    StartWithNewProject("Mine.kv3");
+    Type("txtName", "My stand");
+    for (const auto& c : refused)
+        ExpectRefusedAtTheFileMenu(craft(c.name, c.version),
+                                   "its structure version is " + c.named +
+                                       ", and Kavarin, which writes version 3.9, converts only a project of an "
+                                       "older version.");
+    EXPECT_FALSE(QFileInfo::exists(DataFile("C_Newer.kv3")));
+
+    const QString current = craft("Current.kv3", "3.90");
+    const QByteArray before = FileBytes(current);
+    dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
+    dialogs.files.push_back({current, QString()});
+    Trigger("mnuOpen");
+    EXPECT_TRUE(Window().windowTitle().contains(current)) << Window().windowTitle().toStdString();
+    EXPECT_EQ(FileBytes(current), before);
+
+    const QString older = craft("Older.kv3", "3.8");
+    dialogs.answers.push_back(MessageAnswer::No);  // "Save Changes?"
+    dialogs.files.push_back({older, QString()});
+    Trigger("mnuOpen");
+    EXPECT_TRUE(Window().windowTitle().contains(older)) << Window().windowTitle().toStdString();
+    EXPECT_EQ(Scalar(older, "SELECT TableStructureVersion FROM DBinformation").toString(), "3.9");
+    EXPECT_EQ(Scalar(older, "SELECT COUNT(*) FROM EditTrees").toInt(), 1);
+    EXPECT_EQ(Scalar(older, "SELECT COUNT(*) FROM Plots").toInt(), 0);
 }
 
 // A project whose tree table's CHECK constraint would hand SQLite's FTS3
@@ -250,8 +306,8 @@ TEST_F(ProjectFileContents, AWorkCopyChangedBehindTheProgramIsNeverSaved) {
     EXPECT_TRUE(said.startsWith("The project was not saved: the work copy " + workCopy + " cannot be used.\r"))
         << said.toStdString();
     EXPECT_TRUE(said.contains("trigger \"rewrite_trees\" on table BoundaryUnit")) << said.toStdString();
-    EXPECT_TRUE(said.contains("a new work copy holding the settings the window shows and the trees of the tree "
-                              "list"))
+    EXPECT_TRUE(said.contains("a new work copy holding the settings the window shows and the notes, the trees, the "
+                              "tree classes and the crown results as the work copy held them."))
         << said.toStdString();
     EXPECT_EQ(Text("txtName"), "Typed, not saved");
     EXPECT_EQ(Window().TreeList().RowCount(), 1);
@@ -262,6 +318,98 @@ TEST_F(ProjectFileContents, AWorkCopyChangedBehindTheProgramIsNeverSaved) {
     EXPECT_EQ(Scalar(mine, "SELECT Name FROM BoundaryUnit").toString(), "Typed, not saved");
     EXPECT_EQ(Scalar(mine, "SELECT MAX(DBH) FROM EditTrees").toDouble(), 12);
     EXPECT_EQ(Scalar(mine, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'").toInt(), 0);
+}
+
+// Notes live in the work copy: typed and stored (the Notes window closed)
+// since the last save, they are what the window knows of them, as it knows
+// the settings. A work copy damaged before the next Save is made again from
+// the project as last saved, and keeps those notes; the message says where
+// each part came from.
+TEST_F(ProjectFileContents, NotesStoredBeforeARefusedSaveSurviveTheNewWorkCopy) {
+    const QString mine = DataFile("Mine.kv3");
+    CreateProjectWithTrees(mine, {StandTree("1", 1, "PSME", 12, 60, 150, "D")});
+    ASSERT_TRUE(WriteWithAnotherTool(mine, "UPDATE BoundaryUnit SET Notes = 'Saved notes'"));
+    StartWithProject(mine);
+    Click("cmdNotes");
+    Type("txtNotes", "Saved notes, and a burn plan");
+    Click(Control<frmNotes>("frmNotes")->cmdClose);
+    ASSERT_EQ(FindControl<frmNotes>("frmNotes"), nullptr);
+    DamagePageOf(QDir(Home()).filePath("KV_W_O_R_K.MDB"), "EditTrees");
+
+    dialogs.messages.clear();
+    Key("Save");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages.back().text.endsWith(
+        "\rKavarin goes on with a new work copy holding the settings the window shows, the notes as they were last "
+        "stored and the trees, the tree classes and the crown results as last saved in " + mine +
+        ". Save again to keep them."))
+        << dialogs.messages.back().text.toStdString();
+    Click("cmdNotes");
+    auto* notes = Control<QPlainTextEdit>("txtNotes");
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->toPlainText(), "Saved notes, and a burn plan");
+    Click(Control<frmNotes>("frmNotes")->cmdClose);
+
+    Key("Save");
+    EXPECT_EQ(Scalar(mine, "SELECT Notes FROM BoundaryUnit").toString(), "Saved notes, and a burn plan");
+    EXPECT_EQ(Scalar(mine, "SELECT COUNT(*) FROM EditTrees").toInt(), 1);
+}
+
+// File > New onto the name of another project (the user agrees to replace
+// it), then notes typed and stored (the Notes window closed), and the work
+// copy damaged before the first Save: the new work copy takes nothing of the
+// project being replaced, whose trees, classes, results and notes are none of
+// this project's, and the message names no file of it. It keeps the
+// settings and the notes as the user left them and says where each part came
+// from; the next Save writes them over the replaced file without asking
+// again.
+TEST_F(ProjectFileContents, ANewProjectOnAnotherProjectsNameTakesNothingOfItWhenItsWorkCopyIsMadeAgain) {
+    const QString replaced = DataFile("Replaced.kv3");
+    CreateProjectWithTrees(replaced, {StandTree("1", 1, "PSME", 12, 60, 150, "D"),
+                                      StandTree("1", 2, "PIPO", 14, 70, 100, "CD")});
+    ASSERT_TRUE(RunWithAnotherTool(
+        replaced, {"INSERT INTO TreeClass (SetName, treeclassid, StructStage, PropFoliage) VALUES ('Dry', 1, 'D', 1)",
+                   "INSERT INTO Plots (PlotNum) VALUES (1)", "UPDATE BoundaryUnit SET Notes = 'Replaced notes'"}));
+
+    StartWithNewProject("Mine.kv3");
+    dialogs.answers.push_back(MessageAnswer::No);   // "Save Changes?"
+    dialogs.files.push_back({replaced, QString()});
+    dialogs.answers.push_back(MessageAnswer::Yes);  // "... exists. Do you wish to replace it?"
+    Trigger("mnuNew");
+    ASSERT_TRUE(Window().windowTitle().contains(replaced)) << Window().windowTitle().toStdString();
+    Type("txtName", "New stand");
+    Click("cmdNotes");
+    Type("txtNotes", "Typed, stored, not saved");
+    Click(Control<frmNotes>("frmNotes")->cmdClose);
+    ASSERT_EQ(FindControl<frmNotes>("frmNotes"), nullptr);
+    const QString workCopy = QDir(Home()).filePath("KV_W_O_R_K.MDB");
+    DamagePageOf(workCopy, "EditTrees");
+
+    dialogs.messages.clear();
+    Key("Save");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const QString said = dialogs.messages.back().text;
+    EXPECT_TRUE(said.startsWith("The project was not saved: the work copy " + workCopy + " cannot be used.\r" +
+                                workCopy + " is damaged: "))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(replaced)) << said.toStdString();
+    EXPECT_TRUE(said.endsWith("\rKavarin goes on with a new work copy holding the settings the window shows, the "
+                              "notes as they were last stored and no trees, tree classes or crown results: they "
+                              "could not be read from the work copy. Save again to keep them."))
+        << said.toStdString();
+    EXPECT_EQ(Window().TreeList().RowCount(), 0);
+
+    dialogs.messages.clear();
+    Key("Save");
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text.toStdString();
+    EXPECT_EQ(Scalar(replaced, "SELECT Name FROM BoundaryUnit").toString(), "New stand");
+    EXPECT_EQ(Scalar(replaced, "SELECT Notes FROM BoundaryUnit").toString(), "Typed, stored, not saved");
+    for (const QString& table : {"EditTrees", "TreeClass", "Plots"})
+        EXPECT_EQ(Scalar(replaced, "SELECT COUNT(*) FROM " + table).toInt(), 0) << table.toStdString();
+    Click("cmdNotes");
+    auto* notes = Control<QPlainTextEdit>("txtNotes");
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->toPlainText(), "Typed, stored, not saved");
 }
 
 // The tree class lookup database is written by the scenario windows: one
@@ -281,29 +429,40 @@ TEST_F(ProjectFileContents, ALookupCarryingATriggerIsRefusedWhenTheProgramStarts
     EXPECT_EQ(dialogs.messages[1].text.toStdString(),
               lookup.toStdString() +
                   " cannot be opened: it carries SQL of its own, which would run on the data without your knowing "
-                  "(trigger \"wipe_sets\" on table Sets). A Kavarin file holds only tables and their indexes.");
+                  "(trigger \"wipe_sets\" on table Sets). A Kavarin file holds only tables and their indexes.\n"
+                  "The file was left as it was.");
     EXPECT_NE(FindControl<frmEntrance>("frmEntrance"), nullptr);
     EXPECT_EQ(FileBytes(lookup), before);
 }
 
 // A lookup with one byte of a page damaged fails SQLite's own integrity
 // check: it is refused as damaged when the program starts, as a project is,
-// and left as it is.
+// and left as it is. SQLite finds a hundred faults in that page; the message
+// names the file once and shows the first few and how many more, so that it
+// fits on the screen.
 TEST_F(ProjectFileContents, ADamagedLookupIsRefusedWhenTheProgramStarts) {
     WriteMissingLookupMasters(Home());
     const QString lookup = QDir(Home()).filePath(TreeClassLookupFileName);
     ASSERT_TRUE(QFile::copy(QDir(Home()).filePath(TreeClassMasterFileName), lookup));
     QFile(lookup).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    // Classes enough for many pages, whose first page is damaged.
     ASSERT_TRUE(RunWithAnotherTool(lookup, {"INSERT INTO Sets (SetName, DateCreated) VALUES ('Dry', '05/01/2024')",
+                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                                 "INSERT INTO Classes (SetID, treeclassid, StructStage, PropFoliage, Prop1hr, "
-                                "Prop10hr, Prop100hr, Prop1000hr) VALUES (1, 1, 'D', 1, 1, 1, 1, 1)"}));
+                                "Prop10hr, Prop100hr, Prop1000hr) SELECT 1, i, 'D', 1, 1, 1, 1, 1 FROM n"}));
     DamagePageOf(lookup, "Classes");
     const QByteArray before = FileBytes(lookup);
 
     StartWithoutProject();
 
     ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_TRUE(dialogs.messages[1].text.startsWith(lookup + " is damaged: ")) << dialogs.messages[1].text.toStdString();
+    const QString said = dialogs.messages[1].text;
+    EXPECT_TRUE(said.startsWith(lookup + " is damaged: ")) << said.toStdString();
+    EXPECT_EQ(said.count(lookup), 1) << said.toStdString();
+    EXPECT_LE(said.count('\n'), 5) << said.toStdString();
+    EXPECT_LE(said.size(), lookup.size() + 600) << said.toStdString();
+    EXPECT_TRUE(QRegularExpression("\nand [1-9][0-9]* more lines\n").match(said).hasMatch()) << said.toStdString();
+    EXPECT_TRUE(said.endsWith("\nThe file was left as it was.")) << said.toStdString();
     EXPECT_NE(FindControl<frmEntrance>("frmEntrance"), nullptr);
     EXPECT_EQ(FileBytes(lookup), before);
 }

@@ -98,8 +98,8 @@ TEST_F(ProjectsElsewhere, TheUnfinishedChangeOfALinkedProjectIsLookedForBesideTh
         if (c.refused) {
             ASSERT_FALSE(dialogs.messages.empty());
             const QString said = dialogs.messages.back().text;
-            EXPECT_TRUE(said.startsWith("Unable to open " + link + "\r" + link + " cannot be opened: beside it lies " +
-                                        c.journal + ", left by a program that stopped"))
+            EXPECT_TRUE(said.startsWith(link + " cannot be opened: beside it lies " + c.journal +
+                                        ", left by a program that stopped"))
                 << said.toStdString();
             EXPECT_TRUE(window.windowTitle().contains(DataFile("First.kv3"))) << window.windowTitle().toStdString();
         } else {

@@ -4,7 +4,9 @@
 #include "FvsLines.h"
 #include "support/QtPrinters.h"
 #include "import/FvsTranslation.h"
+#include "project/StorageError.h"
 #include "support/AnotherTool.h"
+#include "support/FileBytes.h"
 
 namespace kv::test {
 namespace {
@@ -201,6 +203,26 @@ TEST_F(FvsImportTest, NoTreesOrNoPlotIdentifierImportNothing) {
     EXPECT_EQ(TreeCount(), 0);
     EXPECT_NE(AreaValue("Name").toString(), "FVS Elsewhere  1999");
     EXPECT_EQ(saves, 0);
+}
+
+// A translation table refused for what it declares stops the import before
+// anything is written; the message names the table once and says that it
+// was left as it was, which it is.
+TEST_F(FvsImportTest, ARefusedTranslationTableIsNamedOnceAndLeftAsItWas) {
+    const QString table = dir.filePath(FvsTranslationFileName);
+    ASSERT_TRUE(WriteWithAnotherTool(table, "CREATE VIEW species AS SELECT * FROM FVSTranslate"));
+    const QByteArray before = FileBytes(table);
+    window.answers = {true};
+    Import(CurrentLayoutFile({TreeLine("1", "DF", "1", "10.000", "0.000", "10.0", "40.0", "30")}), "S1  2020");
+    ASSERT_EQ(window.messages.size(), 1);
+    EXPECT_EQ(window.messages[0],
+              QString("Error reading record 0, import stopped\n%1 - %2 cannot be opened: it carries SQL of its own, "
+                      "which would run on the data without your knowing (view \"species\"). A Kavarin file holds "
+                      "only tables and their indexes.\nThe file was left as it was.")
+                  .arg(err::StoredSql)
+                  .arg(table));
+    EXPECT_EQ(TreeCount(), 0);
+    EXPECT_EQ(FileBytes(table), before);
 }
 
 TEST_F(FvsImportTest, TranslationTableOfEveryVariant) {

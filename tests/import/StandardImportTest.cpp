@@ -133,7 +133,7 @@ TEST_F(StandardImportTest, ReadErrorInTheImportPassLeavesTheProjectAsItWas) {
     Import(WriteFile("header.txt", "KV,STD,03.01\r\n"));
     EXPECT_EQ(window.messages, QStringList{"Error reading record 0, import stopped\n62 - " + dir.filePath("header.txt") +
                                            ": the file ends after line 1: line 2 must hold the analysis area record "
-                                           "(record type 1)"});
+                                           "(record type 1)\nThe file was left as it was."});
 }
 
 TEST_F(StandardImportTest, ProjectWithoutAnAreaRowIsNotWritten) {

@@ -90,8 +90,7 @@ TEST_F(DataSafety, JournalBesideAProjectFileIsExplainedAndNothingChanges) {
         EXPECT_FALSE(files->OpenProjectFile(other));
         ASSERT_EQ(dialogs.messages.size(), 1);
         const QString message = dialogs.messages.first();
-        EXPECT_TRUE(message.startsWith("Unable to open " + other));
-        EXPECT_TRUE(message.contains(other + " cannot be opened: beside it lies " + journal));
+        EXPECT_TRUE(message.startsWith(other + " cannot be opened: beside it lies " + journal));
         EXPECT_TRUE(message.contains("move " + journal + " to another folder"));
         EXPECT_FALSE(message.contains("readonly"));
         EXPECT_EQ(Bytes(other), otherBytes);
@@ -144,7 +143,8 @@ TEST_F(DataSafety, RefusedOpenLeavesThePreviousProjectAndSaveWritesOnlyIt) {
     dialogs.messages.clear();
     EXPECT_FALSE(files->OpenProjectFile(refused));
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages.first(), "Unable to open " + refused + "\rsettings of Unloadable unreadable");
+    EXPECT_EQ(dialogs.messages.first(),
+              "Unable to open " + refused + "\nsettings of Unloadable unreadable\nThe file was left as it was.");
 
     // As if the open had never been tried: the window shows what it showed,
     // the grid is bound to the same trees, the caption names the project.

@@ -223,7 +223,10 @@ TEST_F(ProjectFilesTest, RefusedFilesChangeNothing) {
         const QByteArray candidate = Bytes(c.file);
         EXPECT_FALSE(files->OpenProjectFile(c.file));
         ASSERT_FALSE(dialogs.messages.isEmpty());
-        EXPECT_TRUE(dialogs.messages.last().startsWith("Unable to open " + c.file));
+        // Named once; a file that is there was left as it was.
+        EXPECT_EQ(dialogs.messages.last().count(c.file), 1) << dialogs.messages.last().toStdString();
+        EXPECT_EQ(dialogs.messages.last().endsWith("\nThe file was left as it was."), QFile::exists(c.file))
+            << dialogs.messages.last().toStdString();
         EXPECT_TRUE(dialogs.messages.last().contains(c.says)) << dialogs.messages.last().toStdString();
         EXPECT_EQ(files->CurrentProjectFile(), path);
         EXPECT_TRUE(files->IsOpen());
@@ -379,7 +382,8 @@ TEST_F(ProjectFilesTest, SaveAsWhoseReopeningFailsShowsTheSaveError) {
     window.areaName = "Stand G copy";
     window.refusedName = "Stand G copy";
     EXPECT_FALSE(files->SaveProjectFileAs(target));
-    EXPECT_EQ(dialogs.messages.last(), "Error while saving file: \rError: 0 settings of Stand G copy unreadable");
+    EXPECT_EQ(dialogs.messages.last(),
+              "Error while saving file: \rError: 0 Unable to open " + target + "\nsettings of Stand G copy unreadable");
     // The copy itself was written whole; the project stays open under the
     // name it had, as a refused open leaves it.
     EXPECT_EQ(Scalar(target, "SELECT Name FROM BoundaryUnit").toString(), "Stand G copy");

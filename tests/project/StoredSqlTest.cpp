@@ -47,7 +47,7 @@ TEST_F(StoredSql, AFileCarryingTriggersOrViewsIsRefusedNamingEachOfThem) {
 
     EXPECT_FALSE(files->OpenProjectFile(crafted));
     ASSERT_FALSE(dialogs.messages.isEmpty());
-    EXPECT_EQ(dialogs.messages.last().toStdString(), "Unable to open " + crafted.toStdString() + "\r" + expected);
+    EXPECT_EQ(dialogs.messages.last().toStdString(), expected + "\nThe file was left as it was.");
     EXPECT_EQ(files->CurrentProjectFile(), path);
     EXPECT_EQ(Bytes(crafted), craftedBytes);
     window.areaName = "Still mine";

@@ -2,6 +2,8 @@
 // changed by another program, damaged or gone is never copied into the
 // project; the user is told, and a new work copy made from the last good
 // state holds what the window shows, so the next save has one to write.
+#include <functional>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -91,12 +93,64 @@ TEST_F(WorkCopyCheck, ADamagedWorkCopyIsNeverSavedAndNothingIsReadFromIt) {
     EXPECT_EQ(Bytes(path), saved);
     ASSERT_FALSE(dialogs.messages.isEmpty());
     EXPECT_TRUE(dialogs.messages.last().contains(workCopy + " is damaged: ")) << dialogs.messages.last().toStdString();
-    EXPECT_TRUE(dialogs.messages.last().contains("the trees last saved in " + path))
+    EXPECT_TRUE(dialogs.messages.last().contains("the notes, the trees, the tree classes and the crown results as "
+                                                 "last saved in " + path))
         << dialogs.messages.last().toStdString();
     EXPECT_EQ(CheckProjectFile(workCopy), "3.9");
     EXPECT_EQ(Trees(workCopy), 3);
     EXPECT_EQ(Scalar(workCopy, "SELECT Name FROM BoundaryUnit").toString(), "Typed");
     EXPECT_TRUE(files->SaveProjectFile());
+}
+
+// A new project made on the name of another (the user agreed to replace
+// it) has no last good file before its first save: a work copy refused then
+// is made again from the master template, and nothing of the project being
+// replaced (trees, tree classes, results, notes) comes into it; the message
+// names no file of it. The next save replaces that file without asking.
+TEST_F(WorkCopyCheck, ANewProjectOnAnotherProjectsNameTakesNothingOfIt) {
+    const QString path = DataPath("stand.kv3");
+    const QString workCopy = Path(WorkCopyFileName);
+    const struct {
+        const char* name;
+        std::function<void()> refuse;
+    } cases[] = {
+        {"a damaged work copy", [&] { DamagePageOf(workCopy, "EditTrees"); }},
+        {"a tree table changed by another program",
+         [&] {
+             ASSERT_TRUE(RunWithAnotherTool(
+                 workCopy, {"PRAGMA writable_schema = ON",
+                            "UPDATE sqlite_master SET sql = replace(sql, 'TreeNum INTEGER,', 'TreeNum INTEGER NOT NULL "
+                            "ON CONFLICT IGNORE,') WHERE name = 'EditTrees'"}));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        MakeSavedProject(path, "Replaced", 3);
+        ASSERT_TRUE(RunWithAnotherTool(
+            path, {"INSERT INTO TreeClass (SetName, treeclassid, StructStage, PropFoliage) VALUES ('Dry', 1, 'D', 1)",
+                   "INSERT INTO Plots (PlotNum) VALUES (1)", "UPDATE BoundaryUnit SET Notes = 'Replaced notes'"}));
+        const QByteArray replaced = Bytes(path);
+
+        ASSERT_TRUE(files->NewProjectFile(path));
+        window.areaName = "New";
+        c.refuse();
+        dialogs.messages.clear();
+        EXPECT_FALSE(files->SaveProjectFile());
+        EXPECT_EQ(Bytes(path), replaced);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_FALSE(SavedMessage().contains(path)) << SavedMessage().toStdString();
+        EXPECT_EQ(Trees(workCopy), 0);
+        EXPECT_EQ(Scalar(workCopy, "SELECT COUNT(*) FROM TreeClass").toInt(), 0);
+        EXPECT_EQ(Scalar(workCopy, "SELECT COUNT(*) FROM Plots").toInt(), 0);
+        EXPECT_TRUE(Scalar(workCopy, "SELECT Notes FROM BoundaryUnit").isNull());
+
+        dialogs.messages.clear();
+        EXPECT_TRUE(files->SaveProjectFile()) << SavedMessage().toStdString();
+        EXPECT_TRUE(dialogs.questions.isEmpty()) << dialogs.questions.join("; ").toStdString();
+        EXPECT_EQ(Scalar(path, "SELECT Name FROM BoundaryUnit").toString(), "New");
+        EXPECT_EQ(Trees(path), 0);
+    }
 }
 
 }  // namespace

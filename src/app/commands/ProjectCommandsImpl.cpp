@@ -13,6 +13,7 @@
 #include "app/commands/ImportCommandsImpl.h"
 #include "app/commands/ProjectSettings.h"
 #include "main_window/KvTabWidget.h"
+#include "main_window/NotesStore.h"
 #include "main_window/ProgramState.h"
 #include "main_window/frmKV2.h"
 #include "main_window/views/AnalysisAreaView.h"
@@ -21,6 +22,7 @@
 #include "main_window/views/TreeListView.h"
 #include "project/Database.h"
 #include "project/ProjectFiles.h"
+#include "project/StorageError.h"
 #include "reports/frmWeightsWarn.h"
 #include "startup/UserSettings.h"
 #include "window_conventions/StatusLine.h"
@@ -64,7 +66,8 @@ private:
 // table bound to the grid, the caption, the pointer and the status line.
 class MainWindowProject : public ProjectWindow {
 public:
-    MainWindowProject(frmKV2& window, StartupEnvironment& env) : window_(window), env_(env) {}
+    MainWindowProject(frmKV2& window, StartupEnvironment& env, SqlNotesStore& notes)
+        : window_(window), env_(env), notes_(notes) {}
 
     void SaveSettings(QSqlDatabase workCopy) override {
         SaveProjectSettings(window_, workCopy, EnvironmentShown(window_));
@@ -76,6 +79,15 @@ public:
         };
         // The scenario list is filled once the project is open.
         LoadProjectSettings(window_, workCopy, loading);
+    }
+    // The store reads the project's work copy, which `workCopy` is.
+    void KeepNotes(QSqlDatabase /*workCopy*/) override { notes_.ReadNotes(); }
+    bool SaveKeptNotes(QSqlDatabase workCopy) override {
+        if (!notes_.KeptNotes()) return false;
+        SqlNotesStore into([workCopy] { return workCopy; });
+        if (const std::optional<QString> failure = into.WriteNotes(*notes_.KeptNotes()))
+            RaiseStorageError(err::DatabaseFailure, "The notes could not be written: " + *failure);
+        return true;
     }
     void ForgetPreviousProject() override { window_.ForgetResults(); }
     void ApplyNewProjectPreferences() override {
@@ -127,6 +139,7 @@ public:
 private:
     frmKV2& window_;
     StartupEnvironment& env_;
+    SqlNotesStore& notes_;
     bool busy_ = false;
 };
 
@@ -137,11 +150,12 @@ std::optional<QString> Chosen(int answer, const QString& path) {
 
 }  // namespace
 
-ProjectCommandsImpl::ProjectCommandsImpl(frmKV2& window, StartupEnvironment& env, ImportCommandsImpl& scenarios)
+ProjectCommandsImpl::ProjectCommandsImpl(frmKV2& window, StartupEnvironment& env, ImportCommandsImpl& scenarios,
+                                         SqlNotesStore& notes)
     : window_(window),
       scenarios_(scenarios),
       dialogs_(std::make_unique<BridgedProjectDialogs>()),
-      projectWindow_(std::make_unique<MainWindowProject>(window, env)),
+      projectWindow_(std::make_unique<MainWindowProject>(window, env, notes)),
       files_(std::make_unique<ProjectFiles>(env.programFolder, *dialogs_, *projectWindow_)) {}
 
 ProjectCommandsImpl::~ProjectCommandsImpl() = default;

@@ -12,13 +12,15 @@ namespace kv {
 
 class ImportCommandsImpl;
 class ProjectFiles;
+class SqlNotesStore;
 class frmKV2;
 struct StartupEnvironment;
 
 class ProjectCommandsImpl : public ProjectCommands {
 public:
-    // A project that is really opened shows its tree class scenario through `scenarios`.
-    ProjectCommandsImpl(frmKV2& window, StartupEnvironment& env, ImportCommandsImpl& scenarios);
+    // A project that is really opened shows its tree class scenario through
+    // `scenarios`; `notes` keeps the project's notes for a work copy made anew.
+    ProjectCommandsImpl(frmKV2& window, StartupEnvironment& env, ImportCommandsImpl& scenarios, SqlNotesStore& notes);
     ~ProjectCommandsImpl() override;
 
     std::optional<QString> ChooseNewFileName() override;

@@ -21,6 +21,7 @@
 #include "main_window/views/FireResultsView.h"
 #include "main_window/views/SurfaceFuelView.h"
 #include "model/BoundaryUnit.h"
+#include "project/FileRefusal.h"
 #include "window_conventions/BusyPointer.h"
 #include "window_conventions/UserDialogs.h"
 
@@ -57,8 +58,13 @@ bool LogShownFireRun(frmKV2& window) {
         failure = QString::fromUtf8(error.what());
     }
     if (failure) {
-        ShowMessage(&window, "The run was not logged to " + log.RunLogFile + ":\r" + *failure,
-                    MessageIcon::Exclamation);
+        // The log is named once; one refused at its opening, before anything
+        // was written, was left as it was.
+        const QString& file = log.RunLogFile;
+        const QString said = !failure->contains(file)       ? "The run was not logged to " + file + ":\r" + *failure
+                             : IsRefusalOf(file, *failure) ? "The run was not logged.\r" + RefusalMessage(file, *failure)
+                                                           : "The run was not logged.\r" + *failure;
+        ShowMessage(&window, said, MessageIcon::Exclamation);
         return false;
     }
     return true;

@@ -18,8 +18,11 @@ namespace kv {
 WindowCommands::WindowCommands(frmKV2& window, StartupEnvironment& env) : QObject(&window) {
     setObjectName("WindowCommands");
     import_ = std::make_unique<ImportCommandsImpl>(window);
-    project_ = std::make_unique<ProjectCommandsImpl>(window, env, *import_);
-    // The calculations and the notes work on the open project's work copy.
+    // The calculations and the notes work on the open project's work copy;
+    // the project keeps the notes for a work copy made anew.
+    notes_ = std::make_unique<SqlNotesStore>(
+        [this] { return project_ ? project_->ProjectConnection() : QSqlDatabase(); });
+    project_ = std::make_unique<ProjectCommandsImpl>(window, env, *import_, *notes_);
     auto workCopy = [project = project_.get()] { return project->ProjectConnection(); };
     crownRun_ = std::make_unique<CrownRunCommandsImpl>(
         window, workCopy, window.State().CurrentBoundaryUnit,
@@ -29,14 +32,14 @@ WindowCommands::WindowCommands(frmKV2& window, StartupEnvironment& env) : QObjec
     surfaceFire_ = std::make_unique<SurfaceFireAssistantsImpl>(window, *fireRun_);
     reports_ = std::make_unique<ReportCommandsImpl>(window);
     program_ = std::make_unique<ProgramCommandsImpl>(window, env.programFolder, env.allowVersion2Files);
-    notes_ = std::make_unique<SqlNotesStore>(workCopy);
 }
 
-// The commands that use the work copy go before the project.
+// The commands that use the work copy go before the project, and the notes
+// the project keeps after it.
 WindowCommands::~WindowCommands() {
-    notes_.reset();
     crownRun_.reset();
     project_.reset();
+    notes_.reset();
 }
 
 MainWindowCommands WindowCommands::Commands() {

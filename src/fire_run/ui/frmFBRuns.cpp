@@ -19,6 +19,7 @@
 #include "common/KavarinError.h"
 #include "common/Numbers.h"
 #include "fire_run/store/RunLog.h"
+#include "project/FileRefusal.h"
 #include "window_conventions/ButtonLooks.h"
 #include "window_conventions/Controls.h"
 #include "window_conventions/EnterKey.h"
@@ -131,13 +132,13 @@ void frmFBRuns::Warn(const QString& text) { ShowMessage(this, text, MessageIcon:
 
 // ---- Append to an existing log ----
 
-bool frmFBRuns::TakeLastRunIdentifier(const QString& runId) {
+bool frmFBRuns::TakeLastRunIdentifier(const QString& path, const QString& runId) {
     const int dash = runId.indexOf('-');
     const std::optional<int32_t> number =
         dash < 0 ? std::nullopt : RunNumberOf(runId.mid(dash + 1));
     if (!number || *number + 1.0 > kLargestRunNumber) {
-        Warn("The last run of the log file is identified as \"" + runId +
-             "\", which is not a prefix, a dash and a run number.");
+        Warn(RefusalMessage(path, "The last run of the log file is identified as \"" + runId +
+                                      "\", which is not a prefix, a dash and a run number."));
         return false;
     }
     txtPrefix->setText(runId.left(dash));
@@ -160,11 +161,12 @@ void frmFBRuns::PickOpen(int& resultCode, QString& path) {
     try {
         lastRun = LastRunIdentifier(path);
     } catch (const KavarinError& error) {
-        Warn(QString::fromStdString(error.Description()));
+        // Only read so far: the log was left as it was.
+        Warn(RefusalMessage(path, QString::fromStdString(error.Description())));
         resultCode = log_choice::Refused;
         return;
     }
-    if (lastRun && !TakeLastRunIdentifier(*lastRun)) {
+    if (lastRun && !TakeLastRunIdentifier(path, *lastRun)) {
         resultCode = log_choice::Refused;
         return;
     }

@@ -70,7 +70,9 @@ private:
     void Build();
     void ShowFile(const QString& file);
     QString LogsFolder() const;
-    bool TakeLastRunIdentifier(const QString& runId);
+    // Takes the prefix and the next number from the last run of the log
+    // `path`; false (the user told) when the run's identifier has neither.
+    bool TakeLastRunIdentifier(const QString& path, const QString& runId);
     bool ValuesPass();
     void Warn(const QString& text);
 

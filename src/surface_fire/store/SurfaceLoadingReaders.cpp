@@ -12,6 +12,7 @@
 #include "common/Numbers.h"
 #include "common/KavarinError.h"
 #include "common/RecordFile.h"
+#include "project/FileRefusal.h"
 #include "project/GuardedConnection.h"
 #include "project/StorageError.h"
 #include "surface_fire/FuelModel.h"
@@ -64,7 +65,7 @@ public:
             // A file refused for what it is, declares or lies beside it, or
             // for damage, keeps that error; its message names the file.
             if (IsRefusedDatabase(e.Number())) throw;
-            Fail(path + ": " + QString::fromStdString(e.Description()));
+            Fail(NamingFileOnce(path, QString::fromStdString(e.Description()), "%1:"));
         }
     }
     ~InventoryConnection() { CloseConnection(name_); }

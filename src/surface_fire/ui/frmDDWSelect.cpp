@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "project/FileRefusal.h"
 #include "project/ProgramFolder.h"
 #include "surface_fire/BuiltInFuelModelSets.h"
 #include "surface_fire/FuelModelSetLoader.h"
@@ -217,7 +218,10 @@ void frmDDWSelect::FileChosen() {
         else
             ReadPhotoSeriesProfile(path, kind == ProfileV3, boxes);
     } catch (const std::exception& e) {
-        lblStatus->setText("Error: " + QString::fromUtf8(e.what()));
+        // Both kinds of file are only read: a refused one was left as it was.
+        // The status box shows one line.
+        const QString said = RefusalMessage(path, QString::fromUtf8(e.what()), "%1:");
+        lblStatus->setText("Error: " + said.split('\n', Qt::SkipEmptyParts).join(" - "));
     }
     Show(boxes);  // also what was read before a failure
 }

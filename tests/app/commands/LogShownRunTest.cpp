@@ -101,7 +101,8 @@ TEST_F(LogShownRunTest, LogThatCannotBeWrittenIsReported) {
     commands.CalculateFireCommand();
     ChooseMenuItem(Key("Log"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages.back().text.startsWith("The run was not logged to " + LogPath() + ":\r"));
+    EXPECT_TRUE(dialogs.messages.back().text.startsWith("The run was not logged.\r"));
+    EXPECT_EQ(dialogs.messages.back().text.count(LogPath()), 1) << dialogs.messages.back().text.toStdString();
     EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Exclamation);
     EXPECT_EQ(program.RunLog.NextRunNumber, 0);
     EXPECT_FALSE(QFile::exists(LogPath()));  // never created in its place

@@ -130,7 +130,10 @@ TEST_F(RunLogDialogTest, RefusedOrCancelledAppendTurnsLoggingOff) {
         kv::test::Click(dialog->cmdBrowse);
         EXPECT_FALSE(state.FireRunLogOpen) << c.path.toStdString();
         EXPECT_EQ(dialog->txtFile->text(), "Logging Off");
-        EXPECT_EQ(Messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        // The log is named, and was left as it was.
+        EXPECT_EQ(Messages(), c.message.isEmpty() ? QStringList()
+                                                  : QStringList{"Unable to open " + c.path + "\n" + c.message +
+                                                                "\nThe file was left as it was."});
         if (!c.message.isEmpty()) {
             EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Exclamation);
         }

@@ -190,7 +190,7 @@ TEST_F(InventoryReaderTest, EveryMessageNamesTheFile) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("these are notes, not an inventory\n");
     file.close();
-    EXPECT_EQ(Failure(notes).rfind((notes + ": ").toStdString(), 0), 0u) << Failure(notes);
+    EXPECT_EQ(QString::fromStdString(Failure(notes)).count(notes), 1) << Failure(notes);
     EXPECT_EQ(Failure(dir.filePath("gone.ds3")), (dir.filePath("gone.ds3") + ": the file does not exist").toStdString());
 
     const QString profile = dir.filePath("short.pro");

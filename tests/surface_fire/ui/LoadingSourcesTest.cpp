@@ -154,7 +154,8 @@ TEST_F(LoadingSourcesTest, AFileThatIsNoInventoryIsReportedAndLeftAlone) {
         EXPECT_TRUE(BoxText(d, "lblStatus").startsWith("Error: ")) << BoxText(d, "lblStatus").toStdString();
         EXPECT_EQ(Boxes(d), QStringList(9, QString()));
         ChooseFile(d, 0, Data(), "empty.di3");
-        EXPECT_EQ(BoxText(d, "lblStatus"), "Error: " + QDir(Data()).filePath("empty.di3") + ": InventoryArea holds no row");
+        EXPECT_EQ(BoxText(d, "lblStatus"), "Error: " + QDir(Data()).filePath("empty.di3") +
+                                               ": InventoryArea holds no row - The file was left as it was.");
         Click(d, "cmdCancel");
     });
     QFile after(Data() + "/notes.ds3");
@@ -171,7 +172,8 @@ TEST_F(LoadingSourcesTest, PhotoSeriesProfilesByPosition) {
         EXPECT_EQ(Boxes(d), QStringList({"10.23", "0.99", "0", "1.23", "2.00", "3.00", "4.00", "0.40", "0.60"}));
         EXPECT_EQ(BoxText(d, "txtName"), "Ridge Top");
         ChooseFile(d, 3, Data(), "short.pro");
-        EXPECT_EQ(BoxText(d, "lblStatus"), "Error: " + QDir(Data()).filePath("short.pro") + ": Input past end of file");
+        EXPECT_EQ(BoxText(d, "lblStatus"),
+                  "Error: " + QDir(Data()).filePath("short.pro") + ": Input past end of file - The file was left as it was.");
         // What was read before the end keeps its new values.
         EXPECT_EQ(Boxes(d), QStringList({"10.23", "0.99", "0", "1.50", "2.50", "3.50", "4.50", "0.40", "0.60"}));
         EXPECT_EQ(BoxText(d, "txtName"), "Short");
