@@ -30,7 +30,8 @@ TEST(ImportInputFiles, EachReaderRefusesWhatIsNoRegularFileNamingItWithoutWaitin
     }
     for (const SpecialFile& table : tables) {
         SCOPED_TRACE("the translation table as " + table.what);
-        EXPECT_EQ(Refusal([&] { FvsTranslateTable::Read(QString::fromStdString(table.path)); }), table.Said());
+        EXPECT_EQ(Refusal([&] { FvsTranslateTable::Read(QString::fromStdString(table.path)); }),
+                  table.Said() + "\nThe file was left as it was.");
     }
     for (const SpecialFile& lookup : lookups) {
         SCOPED_TRACE("the lookup as " + lookup.what);
