@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -154,14 +155,19 @@ void frmEntrance::HandOverToMainWindow() {
 
 void frmEntrance::Exit() {
     leaving_ = true;
+    // The main window's closing closes this dialog too, and the events run
+    // below may then delete it (it deletes itself on close): nothing of it
+    // is touched once it is gone.
+    const QPointer<frmEntrance> self(this);
+    StartDialogServices& services = services_;
     // The hidden main window asks nothing; its closing closes its own windows.
     try {
         if (QWidget* window = mainWindow_()) window->close();
     } catch (...) {
     }
     QCoreApplication::processEvents();
-    close();
-    services_.Quit();
+    if (self) close();
+    services.Quit();
 }
 
 void frmEntrance::closeEvent(QCloseEvent* event) {

@@ -69,15 +69,20 @@ QLineEdit* Display(const QString& name, const QString& initial) {
 QComboBox* Combo(const QString& name, bool editable, const QString& tooltip) {
     auto* combo = new QComboBox;
     combo->setObjectName(name);
-    combo->setEditable(editable);
     if (editable) {
-        combo->setInsertPolicy(QComboBox::NoInsert);
+        MakeEditable(combo);
         RefuseNumbersBeyondRange(combo->lineEdit());
     }
     if (!tooltip.isEmpty()) combo->setToolTip(tooltip);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(6);
     return combo;
+}
+
+void MakeEditable(QComboBox* combo, QComboBox::InsertPolicy insert) {
+    combo->setEditable(true);
+    combo->setInsertPolicy(insert);
+    combo->setCompleter(nullptr);
 }
 
 QPushButton* Button(const QString& name, const QString& caption, const QString& tooltip) {

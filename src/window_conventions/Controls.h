@@ -1,11 +1,11 @@
 #pragma once
 // Small factories for the controls of the program's windows: each gets its
 // objectName, caption, tooltip and initial state in one call.
+#include <QComboBox>
 #include <QString>
 
 class QChartView;
 class QCheckBox;
-class QComboBox;
 class QFrame;
 class QSize;
 class QGroupBox;
@@ -29,6 +29,12 @@ QLineEdit* Number(const QString& name, const QString& initial = QString(),
 // A locked display box: light grey, right-aligned, not a tab stop.
 QLineEdit* Display(const QString& name, const QString& initial = QString());
 QComboBox* Combo(const QString& name, bool editable, const QString& tooltip = QString());
+// Opens a list box to typing. The box keeps the text it shows until the user
+// types or picks another: nothing completes it, since Qt's completer puts
+// the list's current item over a text that is none of its items when Enter
+// is pressed in the box reached by Tab. A typed text joins the list only
+// where `insert` places it.
+void MakeEditable(QComboBox* combo, QComboBox::InsertPolicy insert = QComboBox::NoInsert);
 QPushButton* Button(const QString& name, const QString& caption,
                     const QString& tooltip = QString());
 // A picture button: no caption, the tooltip is its only text.

@@ -21,6 +21,7 @@
 #include "import/ui/WindowLayout.h"
 #include "import/ui/frmTreeClassTable.h"
 #include "window_conventions/BusyPointer.h"
+#include "window_conventions/Controls.h"
 #include "window_conventions/EnterKey.h"
 #include "window_conventions/FlatBorders.h"
 #include "window_conventions/UserDialogs.h"
@@ -97,8 +98,7 @@ void frmImport::Build() {
     lblArea->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(lblArea, 255, 750, 1815, 255);
     cboFVSArea = Named(new QComboBox(Frame1), "cboFVSArea");
-    cboFVSArea->setEditable(true);
-    cboFVSArea->setInsertPolicy(QComboBox::InsertAlphabetically);
+    controls::MakeEditable(cboFVSArea, QComboBox::InsertAlphabetically);
     PlaceTwips(cboFVSArea, 2295, 690, 1200, 315);
     cmdScan = FlatButton(Frame1, "cmdScan", "Scan", "Scan the FVS file for stands");
     PlaceTwips(cmdScan, 5370, 690, 1395, 330);

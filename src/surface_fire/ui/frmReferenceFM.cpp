@@ -14,6 +14,7 @@
 #include "common/Numbers.h"
 #include "surface_fire/ui/DialogParts.h"
 #include "surface_fire/ui/ReferenceFuelMoisture.h"
+#include "window_conventions/Controls.h"
 #include "window_conventions/FlatBorders.h"
 
 namespace kv {
@@ -25,8 +26,7 @@ constexpr double kHighestHumidity = 100;
 QComboBox* InputCombo(const QString& name) {
     auto* combo = new QComboBox;
     combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    controls::MakeEditable(combo);
     combo->setFixedWidth(80);
     return combo;
 }
