@@ -467,7 +467,10 @@ std::optional<QString> ProjectFiles::LastGoodProjectFile() {
 }
 
 void ProjectFiles::ReplaceRefusedWorkCopy(const QString& reason) {
-    QString said = "The project was not saved: the work copy " + WorkCopyPath() + " cannot be used.\r" + reason;
+    // The work copy is named once: most reasons begin with its path.
+    const QString workCopy = reason.contains(WorkCopyPath()) ? QString("the work copy")
+                                                              : "the work copy " + WorkCopyPath();
+    QString said = "The project was not saved: " + workCopy + " cannot be used.\r" + reason;
     const std::optional<QString> saved = LastGoodProjectFile();
     const QString built = WorkCopyPath() + TemporaryNameMark + "rebuilt";
     try {

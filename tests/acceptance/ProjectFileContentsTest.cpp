@@ -303,8 +303,10 @@ TEST_F(ProjectFileContents, AWorkCopyChangedBehindTheProgramIsNeverSaved) {
     EXPECT_EQ(FileBytes(mine), saved);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     const QString said = dialogs.messages.back().text;
-    EXPECT_TRUE(said.startsWith("The project was not saved: the work copy " + workCopy + " cannot be used.\r"))
+    EXPECT_TRUE(said.startsWith("The project was not saved: the work copy cannot be used.\r" + workCopy +
+                                " cannot be opened: "))
         << said.toStdString();
+    EXPECT_EQ(said.count(workCopy), 1) << said.toStdString();
     EXPECT_TRUE(said.contains("trigger \"rewrite_trees\" on table BoundaryUnit")) << said.toStdString();
     EXPECT_TRUE(said.contains("a new work copy holding the settings the window shows and the notes, the trees, the "
                               "tree classes and the crown results as the work copy held them."))
@@ -389,9 +391,10 @@ TEST_F(ProjectFileContents, ANewProjectOnAnotherProjectsNameTakesNothingOfItWhen
     Key("Save");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     const QString said = dialogs.messages.back().text;
-    EXPECT_TRUE(said.startsWith("The project was not saved: the work copy " + workCopy + " cannot be used.\r" +
-                                workCopy + " is damaged: "))
+    EXPECT_TRUE(said.startsWith("The project was not saved: the work copy cannot be used.\r" + workCopy +
+                                " is damaged: "))
         << said.toStdString();
+    EXPECT_EQ(said.count(workCopy), 1) << said.toStdString();
     EXPECT_FALSE(said.contains(replaced)) << said.toStdString();
     EXPECT_TRUE(said.endsWith("\rKavarin goes on with a new work copy holding the settings the window shows, the "
                               "notes as they were last stored and no trees, tree classes or crown results: they "

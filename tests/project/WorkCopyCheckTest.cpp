@@ -58,9 +58,10 @@ TEST_F(WorkCopyCheck, AWorkCopyChangedBehindTheProgramIsNeverSavedAndIsMadeAgain
         EXPECT_FALSE(files->SaveProjectFile());
         EXPECT_EQ(Bytes(path), saved);
         ASSERT_EQ(dialogs.messages.size(), 1);
-        EXPECT_TRUE(SavedMessage().startsWith("The project was not saved: the work copy " + workCopy +
-                                              " cannot be used.\r"))
+        // The work copy named once, by the reason or else in front of it.
+        EXPECT_TRUE(SavedMessage().startsWith("The project was not saved: the work copy "))
             << SavedMessage().toStdString();
+        EXPECT_EQ(SavedMessage().count(workCopy), 1) << SavedMessage().toStdString();
         EXPECT_TRUE(SavedMessage().contains(c.reason)) << SavedMessage().toStdString();
 
         // A sound work copy is open again, holding what the window shows.
