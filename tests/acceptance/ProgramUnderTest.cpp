@@ -54,14 +54,17 @@ frmKV2& ProgramUnderTest::Start(const QStringList& arguments, bool superUser) {
     return Window();
 }
 
+frmEntrance& ProgramUnderTest::StartAtTheStartDialog(bool superUser) {
+    Start({}, superUser);
+    auto* entrance = FindControl<frmEntrance>("frmEntrance");
+    if (!entrance) throw std::runtime_error("the start dialog did not show");
+    return *entrance;
+}
+
 frmKV2& ProgramUnderTest::StartWithNewProject(const QString& fileName, bool superUser) {
     dialogs.files.push_back({DataFile(fileName), QString()});
-    frmKV2& window = Start({}, superUser);
-    auto* entrance = FindControl<frmEntrance>("frmEntrance");
-    EXPECT_NE(entrance, nullptr) << "the start dialog did not show";
-    if (entrance) {
-        Click(entrance->cmdContinue);
-    }
+    Click(StartAtTheStartDialog(superUser).cmdContinue);
+    frmKV2& window = Window();
     EXPECT_TRUE(window.isVisible()) << "the main window did not show";
     // A window manager gives a new window the keyboard; offscreen does too.
     if (window.isVisible()) Activate(&window);

@@ -18,6 +18,7 @@ class QAction;
 class QComboBox;
 
 namespace kv {
+class frmEntrance;
 class frmKV2;
 }
 
@@ -33,6 +34,9 @@ protected:
     // question and starts a new inventory saved as `fileName` in the Data
     // folder. The main window is shown afterwards.
     frmKV2& StartWithNewProject(const QString& fileName = "Stand.kv3", bool superUser = false);
+    // Starts the program without a project, as StartWithNewProject does, and
+    // leaves it at the start dialog.
+    frmEntrance& StartAtTheStartDialog(bool superUser = false);
     // Starts the program with a project file named on the command line.
     frmKV2& StartWithProject(const QString& path, bool superUser = false);
     // Closes the main window as the user does, answering "Save Changes?".

@@ -27,7 +27,6 @@
 #include "main_window/frmNotes.h"
 #include "main_window/views/TreeListView.h"
 #include "startup/frmEntrance.h"
-#include "startup/frmSplash.h"
 #include "support/AnotherTool.h"
 #include "support/CraftedDatabase.h"
 #include "support/CraftedProjects.h"
@@ -50,18 +49,6 @@ const QString kRewriteTrees = "CREATE TRIGGER rewrite_trees AFTER UPDATE ON Boun
 
 class ProjectFileContents : public ProgramUnderTest {
 protected:
-    // Starts the program without a project, past the splash (a key hands
-    // over at once), answering the Super User question.
-    void StartWithoutProject() {
-        program = std::make_unique<KavarinProgram>(QStringList{}, Home());
-        dialogs.answers = {MessageAnswer::No};  // "Enable Super User Mode?"
-        ASSERT_TRUE(program->Start());
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* splash = qobject_cast<frmSplash*>(w); splash && splash->isVisible() && Activate(splash))
-                PressKey(Qt::Key_Space);
-        Pump();
-    }
-
     // File > Open of `file` is refused with a message naming it once, saying
     // `why` and that the file was left as it was; the project that was open
     // stays open, as the user left it ("My stand" typed as its name), and
@@ -426,7 +413,7 @@ TEST_F(ProjectFileContents, ALookupCarryingATriggerIsRefusedWhenTheProgramStarts
         WriteWithAnotherTool(lookup, "CREATE TRIGGER wipe_sets AFTER INSERT ON Sets BEGIN DELETE FROM Sets; END"));
     const QByteArray before = FileBytes(lookup);
 
-    StartWithoutProject();
+    StartAtTheStartDialog();
 
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].text.toStdString(),
@@ -456,7 +443,7 @@ TEST_F(ProjectFileContents, ADamagedLookupIsRefusedWhenTheProgramStarts) {
     DamagePageOf(lookup, "Classes");
     const QByteArray before = FileBytes(lookup);
 
-    StartWithoutProject();
+    StartAtTheStartDialog();
 
     ASSERT_EQ(dialogs.messages.size(), 2u);
     const QString said = dialogs.messages[1].text;
@@ -561,7 +548,7 @@ TEST_F(ProjectFileContents, ALookupWithAWriteAheadLogBesideItIsRefusedWhenThePro
     const QByteArray before = FileBytes(lookup);
     const QByteArray log = FileBytes(lookup + "-wal");
 
-    StartWithoutProject();
+    StartAtTheStartDialog();
 
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_TRUE(dialogs.messages[1].text.startsWith(lookup + " cannot be opened: beside it lies " + lookup + "-wal"))

@@ -26,6 +26,7 @@ public:
 
     MessageAnswer Message(QWidget*, const MessageRequest& request) override {
         messages.push_back(request);
+        if (whileAsked) whileAsked(request);
         if (answers.empty()) return request.buttons == MessageButtons::YesNo ? MessageAnswer::No
                                                                              : MessageAnswer::Ok;
         const std::optional<MessageAnswer> answer = answers.front();
@@ -38,6 +39,7 @@ public:
     }
     FileChoice OpenFileName(QWidget*, const FileChoiceRequest& request) override {
         fileRequests.push_back(request);
+        if (whileChoosingFile) whileChoosingFile(request);
         return NextFile();
     }
     void Beep() override { ++beeps; }
@@ -71,6 +73,10 @@ public:
     std::vector<MessageRequest> messages;
     std::vector<FileChoiceRequest> fileRequests;
     int beeps = 0;
+    // Run while a message box or a file dialog to open is shown, before its
+    // answer: what the user does meanwhile, or what the test looks at then.
+    std::function<void(const MessageRequest&)> whileAsked;
+    std::function<void(const FileChoiceRequest&)> whileChoosingFile;
 
 private:
     FileChoice NextFile() {

@@ -99,12 +99,16 @@ public:
         window_.Environment().EnterSpotReferenceMoisture(1);
     }
     void ProjectOpened() override {
-        // Back to the inputs, with the adjusted base height in force.
+        // Back to the inputs, with the adjusted base height in force. Each
+        // page change is handled and drawn at once; what the user clicked or
+        // typed meanwhile (a window manager's close included) waits until the
+        // open is over: a save now would write this project into the file of
+        // the one before it, and a close would delete this window under it.
         window_.FireResults().UseAdjustedBaseHeight();
         window_.tabMain->setCurrentIndex(0);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         window_.tabCrownFire->setCurrentIndex(1);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         window_.SetCrownCalcState(0);
         // A fire-only project has no crown calculation to wait for: its fire
         // calculation is what is needed.
