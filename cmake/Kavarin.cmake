@@ -31,11 +31,14 @@ function(kavarin_library name)
   endif()
 endfunction()
 
-# kavarin_test(<name> [QT] [DEPS <targets...>])
+# kavarin_test(<name> [QT] [DEPS <targets...>] [ONLY_ON_X <gtest filter>])
 # One test program per tests/ folder from every .cpp in it; QT tests get a
-# main that starts a QApplication on the offscreen platform.
+# main that starts a QApplication on the offscreen platform. ONLY_ON_X names
+# the tests that mean something only on a real X display: they get no test of
+# their own here (offscreen they would only skip), and the folder runs them
+# on a display of its own (tests/support/with-x-display).
 function(kavarin_test name)
-  cmake_parse_arguments(KT "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(KT "QT" "ONLY_ON_X" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -50,7 +53,11 @@ function(kavarin_test name)
   # Windows show offscreen unless QT_QPA_PLATFORM names another platform
   # (the test main sees to it), so that the same tests also run on a display;
   # each test carries its program's name as a label (ctest -L).
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+  set(filter)
+  if(KT_ONLY_ON_X)
+    set(filter TEST_FILTER "-${KT_ONLY_ON_X}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${filter} PROPERTIES LABELS ${name})
 endfunction()
 
 # kavarin_benchmark(<name> <source> [QT] [DEPS <targets...>])
