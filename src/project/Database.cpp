@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -125,13 +127,18 @@ QStringList DatabaseSideFiles(const QString& databasePath) {
     return {databasePath + "-journal", databasePath + "-wal", databasePath + "-shm"};
 }
 
+bool SideFileHoldsChange(const QString& side) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(side).constData(), &status) != 0) return false;
+    return !S_ISREG(status.st_mode) || status.st_size > 0;
+}
+
 std::optional<QString> UnfinishedChangeFile(const QString& databasePath) {
     // SQLite keeps them beside the file a link names, not beside the link.
     const QString file = FileNamedBy(databasePath);
-    // An empty journal is not one SQLite would roll back; a shared-memory
-    // index holds nothing of the content.
+    // A shared-memory index holds nothing of the content.
     for (const QString& side : {file + "-journal", file + "-wal"})
-        if (QFileInfo(side).size() > 0) return side;
+        if (SideFileHoldsChange(side)) return side;
     return std::nullopt;
 }
 

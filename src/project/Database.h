@@ -76,9 +76,13 @@ QString QuotedIdentifier(const QString& name);
 
 // The files SQLite keeps beside a database while it changes it.
 QStringList DatabaseSideFiles(const QString& databasePath);
-// A journal or write-ahead log with content beside the database (beside the
-// file a symbolic link names): the trace of a change that was not finished.
-// None when there is no such file.
+// Whether SQLite takes the side file `side` (a journal or write-ahead log)
+// for one that holds a change: anything of that name but an empty regular
+// file (an empty journal is not one SQLite would roll back).
+bool SideFileHoldsChange(const QString& side);
+// A journal or write-ahead log beside the database (beside the file a
+// symbolic link names) that holds a change: the trace of a change that was
+// not finished. None when there is no such file.
 std::optional<QString> UnfinishedChangeFile(const QString& databasePath);
 // Removes the side files of a database that nothing has open; raises
 // FileFailure when one stays.

@@ -2,13 +2,13 @@
 
 #include <cerrno>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QFile>
 
 #include "common/InputFile.h"
+#include "project/Database.h"
 #include "project/FileIdentity.h"
 #include "project/StorageError.h"
 
@@ -40,13 +40,6 @@ QByteArray HeaderOf(const QString& path) {
     ::close(fd);
     header.truncate(count < 0 ? 0 : static_cast<int>(count));
     return header;
-}
-
-// A side file as SQLite sees one: anything of that name but an empty file.
-bool SqliteSees(const QString& side) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(side).constData(), &status) != 0) return false;
-    return !S_ISREG(status.st_mode) || status.st_size > 0;
 }
 
 // Whether a journal beside a file of `kind` comes from a write of the
@@ -82,7 +75,7 @@ bool CheckDatabaseFile(const QString& path, DatabaseKind kind, bool readOnly) {
     // SQLite keeps them beside the file a link names, not beside the link.
     const QString named = FileNamedBy(path);
     const QString log = named + "-wal";
-    if (SqliteSees(log))
+    if (SideFileHoldsChange(log))
         RaiseStorageError(err::UnfinishedChange,
                           QString("%1 cannot be opened: beside it lies %2, a write-ahead log, which Kavarin never "
                                   "writes: it holds changes another program has not yet written into the file. Let "
@@ -91,7 +84,7 @@ bool CheckDatabaseFile(const QString& path, DatabaseKind kind, bool readOnly) {
                                   "again.")
                               .arg(path, log));
     const QString journal = named + "-journal";
-    if (!SqliteSees(journal)) return false;
+    if (!SideFileHoldsChange(journal)) return false;
     if (JournalIsOwn(kind, readOnly)) return readOnly;
     RaiseStorageError(err::UnfinishedChange,
                       QString("%1 cannot be opened: beside it lies %2, left by a program that stopped while it was "
