@@ -247,7 +247,7 @@ bool ProjectFiles::NewProjectFile(const QString& path) {
     step([&] { window_.BindTreeTable(ProjectConnection()); });
     step([&] { window_.SetCaption(MainWindowCaption(currentProjectFile_)); });
     step([&] { window_.LoadSettings(ProjectConnection()); });
-    step([&] { window_.KeepNotes(ProjectConnection()); });
+    step([&] { window_.KeepNotes(); });
     step([&] { window_.ApplyNewProjectPreferences(); });
     return true;
 }
@@ -321,7 +321,7 @@ bool ProjectFiles::BringBackPreviousProject(const QString& caption) {
     // The window shows the previous project again; each step is tried.
     for (const auto& step : std::initializer_list<std::function<void()>>{
              [&] { window_.LoadSettings(ProjectConnection()); },
-             [&] { window_.KeepNotes(ProjectConnection()); },
+             [&] { window_.KeepNotes(); },
              [&] { window_.BindTreeTable(ProjectConnection()); },
              [&] { window_.SetCaption(caption); }}) {
         try {
@@ -375,7 +375,7 @@ bool ProjectFiles::OpenProject(const QString& path, OpenFailureMessage message) 
         ReplaceWorkCopy(file);
         OpenWorkCopy();
         window_.LoadSettings(ProjectConnection());
-        window_.KeepNotes(ProjectConnection());
+        window_.KeepNotes();
         TrimTreeTableTexts(*workCopy_);
         window_.BindTreeTable(ProjectConnection());
         window_.SetCaption(MainWindowCaption(file));
@@ -430,7 +430,7 @@ bool ProjectFiles::WriteSettingsForSave() {
         // Checked before anything more is written into it: a work copy that
         // is gone takes no writes.
         if (!WorkCopyIsSound()) return false;
-        window_.KeepNotes(ProjectConnection());
+        window_.KeepNotes();
         window_.SaveSettings(ProjectConnection());
         Hook(SaveStep::SettingsWritten);
         return true;
@@ -488,7 +488,7 @@ void ProjectFiles::ReplaceRefusedWorkCopy(const QString& reason) {
         RenameOver(built, WorkCopyPath());
         OpenWorkCopy();
         window_.BindTreeTable(ProjectConnection());
-        window_.KeepNotes(ProjectConnection());
+        window_.KeepNotes();
         said += "\r" + RebuiltWorkCopyContents(carried, notesKept, saved);
     } catch (...) {
         QFile::remove(built);

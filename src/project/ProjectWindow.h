@@ -20,8 +20,8 @@ public:
     // The notes live in the work copy, not in the window's boxes: the window
     // keeps them as it last read them from a sound work copy or the user
     // stored them, so that a new work copy made in place of a refused one
-    // carries them as it carries the settings.
-    virtual void KeepNotes(QSqlDatabase /*workCopy*/) {}
+    // carries them as it carries the settings. Read from the open work copy.
+    virtual void KeepNotes() {}
     // Writes the kept notes into `workCopy`; false when none are kept.
     virtual bool SaveKeptNotes(QSqlDatabase /*workCopy*/) { return false; }
 

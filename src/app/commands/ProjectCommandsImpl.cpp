@@ -80,8 +80,7 @@ public:
         // The scenario list is filled once the project is open.
         LoadProjectSettings(window_, workCopy, loading);
     }
-    // The store reads the project's work copy, which `workCopy` is.
-    void KeepNotes(QSqlDatabase /*workCopy*/) override { notes_.ReadNotes(); }
+    void KeepNotes() override { notes_.ReadNotes(); }
     bool SaveKeptNotes(QSqlDatabase workCopy) override {
         if (!notes_.KeptNotes()) return false;
         SqlNotesStore into([workCopy] { return workCopy; });
