@@ -394,7 +394,7 @@ TEST_F(ProjectFileContents, ANewProjectOnAnotherProjectsNameTakesNothingOfItWhen
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text.toStdString();
     EXPECT_EQ(Scalar(replaced, "SELECT Name FROM BoundaryUnit").toString(), "New stand");
     EXPECT_EQ(Scalar(replaced, "SELECT Notes FROM BoundaryUnit").toString(), "Typed, stored, not saved");
-    for (const QString& table : {"EditTrees", "TreeClass", "Plots"})
+    for (const QString& table : QStringList{"EditTrees", "TreeClass", "Plots"})
         EXPECT_EQ(Scalar(replaced, "SELECT COUNT(*) FROM " + table).toInt(), 0) << table.toStdString();
     Click("cmdNotes");
     auto* notes = Control<QPlainTextEdit>("txtNotes");
